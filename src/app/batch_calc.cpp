@@ -1,0 +1,41 @@
+#include "app/batch_commands.h"
+
+#include "engine/calculator.h"
+#include "engine/compiler.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+namespace curvex {
+
+int RunCalcCommand(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Evaluates DEFINITION, a function of x and z, as the function calculator does.");
+    parser.addHelpOption();
+    const QCommandLineOption xOption("x", "The value of x, an expression (default 0).", "TEXT", "0");
+    const QCommandLineOption zOption("z", "The value of z, an expression (default 0).", "TEXT", "0");
+    const QCommandLineOption sciOption("scientific", "Show the result in scientific notation.");
+    parser.addOptions({xOption, zOption, sciOption});
+    parser.addPositionalArgument("DEFINITION", "The function definition, for example 'x^2+z'.");
+    parser.process(arguments);
+
+    QTextStream err(stderr);
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1) {
+        err << "curvex-batch calc: expected one DEFINITION (use -- before one that starts with '-')\n";
+        return 1;
+    }
+    AllocateTokenList();
+    TFuncCalc calc;
+    const TCalcOutcome outcome =
+        CalculateFunction(calc, positional[0].toLatin1().toStdString(), parser.value(xOption).toLatin1().toStdString(),
+                          parser.value(zOption).toLatin1().toStdString(),
+                          parser.isSet(sciOption) ? TResultFormat::Scientific : TResultFormat::Decimal);
+    ReleaseTokenList();
+    QTextStream out(stdout);
+    out << QString::fromLatin1(outcome.Text.c_str()) << '\n';
+    return outcome.IsValue ? 0 : 1;
+}
+
+} // namespace curvex

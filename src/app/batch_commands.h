@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringList>
+
+namespace curvex {
+
+// Each command takes its own arguments (program name first, command name
+// removed) and returns the exit status.
+int RunCalcCommand(const QStringList& arguments);
+
+} // namespace curvex

@@ -1,0 +1,652 @@
+#include "engine/calc_machine.h"
+
+#include "engine/x87.h"
+
+#include <iterator>
+
+namespace curvex {
+namespace {
+
+using namespace x87;
+
+// A domain check or computation on one value: returns 0 or an error kind.
+using TFunctionBody = int (*)(long double& x);
+// The same for a binary operator, a := a op b.
+using TBinaryBody = int (*)(long double& a, long double b);
+
+inline TCalcStep Fail(int error, const TCalcInstr* next)
+{
+    CalcError = error;
+    return {nullptr, next};
+}
+
+template <TFunctionBody Body>
+TCalcStep FunctionRoutine(long double* top, const TCalcInstr* ip)
+{
+    if (const int error = Body(*top))
+        return Fail(error, ip + 1);
+    return {top, ip + 1};
+}
+
+template <TBinaryBody Body>
+TCalcStep BinaryRoutine(long double* top, const TCalcInstr* ip)
+{
+    if (const int error = Body(top[-1], top[0]))
+        return Fail(error, ip + 1);
+    return {top - 1, ip + 1};
+}
+
+TCalcStep PushConst(long double* top, const TCalcInstr* ip)
+{
+    top[1] = ip->Value;
+    return {top + 1, ip + 1};
+}
+
+template <int Slot>
+TCalcStep PushVar(long double* top, const TCalcInstr* ip)
+{
+    top[1] = CalcVars[Slot];
+    return {top + 1, ip + 1};
+}
+
+// Fused routines: pushes and the instruction after them that consumes the
+// values. Source 0 is the constant of the push, 1 and 2 the variable slots.
+template <int Source>
+inline long double Fetch(const TCalcInstr* push)
+{
+    if constexpr (Source == 0)
+        return push->Value;
+    else
+        return CalcVars[Source];
+}
+
+template <TBinaryBody Body, int Source>
+TCalcStep PushThenBinary(long double* top, const TCalcInstr* ip)
+{
+    if (const int error = Body(top[0], Fetch<Source>(ip)))
+        return Fail(error, ip + 2);
+    return {top, ip + 2};
+}
+
+template <TBinaryBody Body, int Source1, int Source2>
+TCalcStep TwoPushesThenBinary(long double* top, const TCalcInstr* ip)
+{
+    long double a = Fetch<Source1>(ip);
+    if (const int error = Body(a, Fetch<Source2>(ip + 1)))
+        return Fail(error, ip + 3);
+    top[1] = a;
+    return {top + 1, ip + 3};
+}
+
+template <TFunctionBody Body, int Source>
+TCalcStep PushThenFunction(long double* top, const TCalcInstr* ip)
+{
+    long double x = Fetch<Source>(ip);
+    if (const int error = Body(x))
+        return Fail(error, ip + 2);
+    top[1] = x;
+    return {top + 1, ip + 2};
+}
+
+int AddBody(long double& a, long double b)
+{
+    a = a + b;
+    return 0;
+}
+
+int SubtractBody(long double& a, long double b)
+{
+    a = a - b;
+    return 0;
+}
+
+int MultiplyBody(long double& a, long double b)
+{
+    a = a * b;
+    return 0;
+}
+
+int DivideBody(long double& a, long double b)
+{
+    if (b == 0.0L)
+        return CalcDivByZero;
+    a = a / b;
+    return 0;
+}
+
+// a^b, always through exp and ln.
+int PowerOf(long double a, long double b, long double& result)
+{
+    if (a == 0.0L) {
+        if (b == 0.0L)
+            return CalcBadPower;
+        result = 0.0L;
+    } else if (b == 0.0L) {
+        result = 1.0L;
+    } else if (a > 0.0L) {
+        result = Exp(b * Ln(a));
+    } else if (Frac(b) != 0.0L) {
+        return CalcBadPower;
+    } else if (b == 1.0L) {
+        result = a;
+    } else if (b == -1.0L) {
+        result = 1.0L / a;
+    } else if (Frac(b / 2.0L) == 0.0L) {
+        result = Exp(b * Ln(Abs(a)));
+    } else {
+        result = -Exp(b * Ln(Abs(a)));
+    }
+    return 0;
+}
+
+int PowerBody(long double& a, long double b) { return PowerOf(a, b, a); }
+
+// Ln 10 through the machine's own logarithm.
+const long double Ln10 = Ln(10.0L);
+
+int ArcSinh(long double& x)
+{
+    x = Ln(x + Sqrt(x * x + 1.0L));
+    return 0;
+}
+
+int ArcCosh(long double& x)
+{
+    if (x < 1.0L)
+        return CalcDomain;
+    x = Ln(x + Sqrt(x * x - 1.0L));
+    return 0;
+}
+
+int ArcTanh(long double& x)
+{
+    if (Abs(x) >= 1.0L)
+        return CalcDomain;
+    x = 0.5L * Ln((x + 1.0L) / (1.0L - x));
+    return 0;
+}
+
+int ArcCsch(long double& x)
+{
+    if (x == 0.0L)
+        return CalcDomain;
+    x = Ln(Sqrt(x * x + 1.0L) / Abs(x) + 1.0L / x);
+    return 0;
+}
+
+int ArcSech(long double& x)
+{
+    if (x <= 0.0L || x > 1.0L)
+        return CalcDomain;
+    x = Ln((Sqrt(1.0L - x * x) + 1.0L) / x);
+    return 0;
+}
+
+int ArcCoth(long double& x)
+{
+    if (Abs(x) <= 1.0L)
+        return CalcDomain;
+    x = 0.5L * Ln((x + 1.0L) / (x - 1.0L));
+    return 0;
+}
+
+int ArcSin(long double& x)
+{
+    if (x < -1.0L || x > 1.0L)
+        return CalcDomain;
+    if (x == 1.0L)
+        x = Pi / 2.0L;
+    else if (x == -1.0L)
+        x = -Pi / 2.0L;
+    else
+        x = Atan(x / Sqrt(1.0L - x * x));
+    return 0;
+}
+
+int ArcCos(long double& x)
+{
+    if (x < -1.0L || x > 1.0L)
+        return CalcDomain;
+    if (x == 1.0L)
+        x = 0.0L;
+    else if (x == -1.0L)
+        x = Pi;
+    else
+        x = Pi / 2.0L + Atan(-x / Sqrt(1.0L - x * x));
+    return 0;
+}
+
+int ArcTan(long double& x)
+{
+    x = Atan(x);
+    return 0;
+}
+
+int ArcCsc(long double& x)
+{
+    if (x > -1.0L && x < 1.0L)
+        return CalcDomain;
+    x = 1.0L / x;
+    return ArcSin(x);
+}
+
+int ArcSec(long double& x)
+{
+    if (x > -1.0L && x < 1.0L)
+        return CalcDomain;
+    x = 1.0L / x;
+    return ArcCos(x);
+}
+
+int ArcCot(long double& x)
+{
+    if (x > 0.0L)
+        x = Atan(1.0L / x);
+    else if (x < 0.0L)
+        x = Atan(1.0L / x) + Pi;
+    else
+        x = Pi / 2.0L;
+    return 0;
+}
+
+// The hyperbolic functions use both exponentials as written, so a large |x|
+// overflows even where the true value is bounded.
+int Sinh(long double& x)
+{
+    x = (Exp(x) - Exp(-x)) * 0.5L;
+    return 0;
+}
+
+int Cosh(long double& x)
+{
+    x = (Exp(x) + Exp(-x)) * 0.5L;
+    return 0;
+}
+
+int Tanh(long double& x)
+{
+    const long double ep = Exp(x), em = Exp(-x);
+    x = (ep - em) / (ep + em);
+    return 0;
+}
+
+int Csch(long double& x)
+{
+    if (x == 0.0L)
+        return CalcDomain;
+    x = 2.0L / (Exp(x) - Exp(-x));
+    return 0;
+}
+
+int Sech(long double& x)
+{
+    x = 2.0L / (Exp(x) + Exp(-x));
+    return 0;
+}
+
+int Coth(long double& x)
+{
+    if (x == 0.0L)
+        return CalcDomain;
+    const long double ep = Exp(x), em = Exp(-x);
+    x = (ep + em) / (ep - em);
+    return 0;
+}
+
+// The processor cannot reduce arguments of 2^63 and above; they give 0.
+inline bool Reducible(long double x) { return Abs(x) < TwoPow63; }
+
+int SinF(long double& x)
+{
+    x = Reducible(x) ? x87::Sin(x) : 0.0L;
+    return 0;
+}
+
+int CosF(long double& x)
+{
+    x = Reducible(x) ? x87::Cos(x) : 0.0L;
+    return 0;
+}
+
+void SinAndCos(long double x, long double& s, long double& c)
+{
+    if (Reducible(x)) {
+        SinCos(x, s, c);
+    } else {
+        s = 0.0L;
+        c = 0.0L;
+    }
+}
+
+int TanF(long double& x)
+{
+    long double s, c;
+    SinAndCos(x, s, c);
+    if (c == 0.0L)
+        return CalcDomain;
+    x = s / c;
+    return 0;
+}
+
+int CscF(long double& x)
+{
+    long double s, c;
+    SinAndCos(x, s, c);
+    if (s == 0.0L)
+        return CalcDomain;
+    x = 1.0L / s;
+    return 0;
+}
+
+int SecF(long double& x)
+{
+    long double s, c;
+    SinAndCos(x, s, c);
+    if (c == 0.0L)
+        return CalcDomain;
+    x = 1.0L / c;
+    return 0;
+}
+
+int CotF(long double& x)
+{
+    long double s, c;
+    SinAndCos(x, s, c);
+    if (s == 0.0L)
+        return CalcDomain;
+    x = c / s;
+    return 0;
+}
+
+int ExpF(long double& x)
+{
+    x = Exp(x);
+    return 0;
+}
+
+int GrInt(long double& x)
+{
+    if (x < 0.0L && Frac(x) != 0.0L)
+        x = Trunc(x) - 1.0L;
+    else
+        x = Trunc(x);
+    return 0;
+}
+
+int TruncF(long double& x)
+{
+    x = Trunc(x);
+    return 0;
+}
+
+int SqrtF(long double& x)
+{
+    if (x < 0.0L)
+        return CalcDomain;
+    x = Sqrt(x);
+    return 0;
+}
+
+int Square(long double& x)
+{
+    x = x * x;
+    return 0;
+}
+
+// Halves round away from zero.
+int RoundF(long double& x)
+{
+    const long double t = Trunc(x);
+    if (Abs(x - t) >= 0.5L)
+        x = x >= 0.0L ? t + 1.0L : t - 1.0L;
+    else
+        x = t;
+    return 0;
+}
+
+int FracF(long double& x)
+{
+    x = Frac(x);
+    return 0;
+}
+
+int AbsF(long double& x)
+{
+    x = Abs(x);
+    return 0;
+}
+
+int LnF(long double& x)
+{
+    if (x <= 0.0L)
+        return CalcDomain;
+    x = Ln(x);
+    return 0;
+}
+
+int LogF(long double& x)
+{
+    if (x <= 0.0L)
+        return CalcDomain;
+    x = Ln(x) / Ln10;
+    return 0;
+}
+
+int Fact(long double& x)
+{
+    if (x == 0.0L) {
+        x = 1.0L;
+        return 0;
+    }
+    if (x < 0.0L || Frac(x) != 0.0L)
+        return CalcDomain;
+    if (x > 20.0L)
+        return CalcFactTooBig;
+    long double r = x, t = x;
+    while (t > 2.0L) {
+        t = t - 1.0L;
+        r = r * t;
+    }
+    x = r;
+    return 0;
+}
+
+template <TFunctionBody... Bodies>
+struct TFunctionTables {
+    static constexpr TCalcRoutine Plain[] = {FunctionRoutine<Bodies>...};
+    // After a push of source 1 or 2; constants never reach a function.
+    static constexpr TCalcRoutine AfterPush[3][sizeof...(Bodies)] = {
+        {},
+        {PushThenFunction<Bodies, 1>...},
+        {PushThenFunction<Bodies, 2>...},
+    };
+};
+// Codes 8 to 43, in token-code order.
+using FunctionTables =
+    TFunctionTables<ArcSinh, ArcCosh, ArcTanh, ArcCsch, ArcSech, ArcCoth, ArcSin, ArcCos, ArcTan, ArcCsc, ArcSec,
+                    ArcCot, Sinh, Cosh, Tanh, Csch, Sech, Coth, SinF, CosF, TanF, CscF, SecF, CotF, ExpF, GrInt,
+                    TruncF, SqrtF, Square, TruncF, RoundF, FracF, AbsF, LnF, LogF, Fact>;
+static_assert(std::size(FunctionTables::Plain) == OpLastFunction - OpFirstFunction + 1);
+
+template <TBinaryBody Body>
+struct TFusedBinary {
+    static constexpr TCalcRoutine AfterPush[3] = {PushThenBinary<Body, 0>, PushThenBinary<Body, 1>,
+                                                  PushThenBinary<Body, 2>};
+    // Two constants never meet: folding has combined them.
+    static constexpr TCalcRoutine AfterTwoPushes[3][3] = {
+        {nullptr, TwoPushesThenBinary<Body, 0, 1>, TwoPushesThenBinary<Body, 0, 2>},
+        {TwoPushesThenBinary<Body, 1, 0>, TwoPushesThenBinary<Body, 1, 1>, TwoPushesThenBinary<Body, 1, 2>},
+        {TwoPushesThenBinary<Body, 2, 0>, TwoPushesThenBinary<Body, 2, 1>, TwoPushesThenBinary<Body, 2, 2>},
+    };
+};
+
+template <TBinaryBody... Bodies>
+struct TBinaryTables {
+    static constexpr TCalcRoutine Plain[] = {BinaryRoutine<Bodies>...};
+    static constexpr const TCalcRoutine (*AfterPush[])[3] = {&TFusedBinary<Bodies>::AfterPush...};
+    static constexpr const TCalcRoutine (*AfterTwoPushes[])[3][3] = {&TFusedBinary<Bodies>::AfterTwoPushes...};
+};
+// Operators 3 to 7: + - * / ^
+using BinaryTables = TBinaryTables<AddBody, SubtractBody, MultiplyBody, DivideBody, PowerBody>;
+
+bool IsBinaryOp(std::int32_t op) { return op >= OpPlus && op <= OpPower; }
+bool IsFunctionOp(std::int32_t op) { return op >= OpFirstFunction && op <= OpLastFunction; }
+
+// 0 for a constant push, 1 or 2 for a variable push, -1 for anything else.
+int PushSource(std::int32_t op)
+{
+    if (op == OpConst)
+        return 0;
+    if (op == OpVar1 || op == OpVar2)
+        return op - OpVar1 + 1;
+    return -1;
+}
+
+// A routine that runs code[0] and the one or two instructions after it, with
+// the number of instructions it covers; nullptr when none applies.
+TCalcRoutine FusedRoutine(const TCalcInstr* code, int remaining, int& covers)
+{
+    const int first = PushSource(code[0].Op);
+    if (first < 0 || remaining < 2)
+        return nullptr;
+    const int second = PushSource(code[1].Op);
+    if (second >= 0 && remaining >= 3 && IsBinaryOp(code[2].Op)) {
+        covers = 3;
+        return (*BinaryTables::AfterTwoPushes[code[2].Op - OpPlus])[first][second];
+    }
+    covers = 2;
+    if (IsBinaryOp(code[1].Op))
+        return (*BinaryTables::AfterPush[code[1].Op - OpPlus])[first];
+    if (IsFunctionOp(code[1].Op))
+        return FunctionTables::AfterPush[first][code[1].Op - OpFirstFunction];
+    return nullptr;
+}
+
+std::int32_t FaultKind(std::uint16_t status)
+{
+    // An overflow or a division by zero yields an infinity that later
+    // operations may turn into an invalid one, never the reverse.
+    if (status & OverflowFlag)
+        return CalcOverflow;
+    if (status & ZeroDivideFlag)
+        return CalcDivByZero;
+    return CalcInvalidOp;
+}
+
+// Runs the program without looking at the fault flags.
+long double* RunUnchecked(const TCalcInstr* code, int len, int& executed)
+{
+    long double* top = CalcStack;
+    const TCalcInstr* ip = code;
+    const TCalcInstr* const end = code + len;
+    while (ip < end) {
+        const TCalcStep step = ip->Routine(top, ip);
+        top = step.Top;
+        ip = step.Next;
+        if (!top)
+            break;
+    }
+    executed = static_cast<int>(ip - code);
+    return top;
+}
+
+// A fault was flagged somewhere in the run: run again one routine at a time to
+// find which came first, a fault or a domain error.
+long double* RunStepwise(const TCalcInstr* code, int len, int& executed)
+{
+    ClearFlags();
+    CalcError = 0;
+    long double* top = CalcStack;
+    const TCalcInstr* ip = code;
+    const TCalcInstr* const end = code + len;
+    while (ip < end) {
+        const TCalcStep step = ip->Routine(top, ip);
+        top = step.Top;
+        ip = step.Next;
+        if (const std::uint16_t status = StatusWord() & FaultFlags) {
+            CalcError = FaultKind(status);
+            top = nullptr;
+            break;
+        }
+        if (!top)
+            break;
+    }
+    ClearFlags();
+    executed = static_cast<int>(ip - code);
+    return top;
+}
+
+} // namespace
+
+TCalcRoutine RoutineForOp(std::int32_t op)
+{
+    if (op == OpConst)
+        return PushConst;
+    if (op == OpVar1)
+        return PushVar<1>;
+    if (op == OpVar2)
+        return PushVar<2>;
+    if (IsBinaryOp(op))
+        return BinaryTables::Plain[op - OpPlus];
+    if (IsFunctionOp(op))
+        return FunctionTables::Plain[op - OpFirstFunction];
+    return nullptr;
+}
+
+void BindRoutines(TCalcInstr* code, int codeLen)
+{
+    for (int i = 0; i < codeLen; ++i)
+        code[i].Routine = RoutineForOp(code[i].Op);
+    for (int i = 0; i < codeLen;) {
+        int covers = 1;
+        if (const TCalcRoutine fused = FusedRoutine(code + i, codeLen - i, covers))
+            code[i].Routine = fused;
+        else
+            covers = 1;
+        i += covers;
+    }
+}
+
+// The fault flags stay clear between runs, so a clean run costs one status read.
+void RunCurrentProgram()
+{
+    CalcError = 0;
+    int executed = 0;
+    long double* top = RunUnchecked(CurProgram, CurProgramLen, executed);
+    if (StatusWord() & FaultFlags)
+        top = RunStepwise(CurProgram, CurProgramLen, executed);
+    ProgCounter = executed;
+    if (top)
+        StackTop = static_cast<int>(top - CalcStack);
+}
+
+long double RunProgram(const TCalcInstr* code, int codeLen, long double v1, long double v2, std::int32_t& errorCode)
+{
+    CurProgram = code;
+    CurProgramLen = codeLen;
+    CalcVars[1] = v1;
+    CalcVars[2] = v2;
+    RunCurrentProgram();
+    errorCode = CalcError;
+    return CalcStack[1];
+}
+
+long double ApplyOperation(TCalcRoutine routine, int operandCount, long double a, long double b,
+                           std::int32_t& errorCode)
+{
+    ClearFlags();
+    CalcError = 0;
+    StackTop = operandCount;
+    CalcStack[1] = a;
+    CalcStack[2] = b;
+    const TCalcInstr instr{routine, 0, 0.0L};
+    routine(CalcStack + operandCount, &instr);
+    if (const std::uint16_t status = StatusWord() & FaultFlags) {
+        CalcError = FaultKind(status);
+        ClearFlags();
+    }
+    errorCode = CalcError;
+    return CalcError == 0 ? CalcStack[1] : 0.0L;
+}
+
+} // namespace curvex
