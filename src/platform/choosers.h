@@ -1,0 +1,39 @@
+#pragma once
+
+// The colour, font, file and print choosers: Qt dialogs in the GUI, scripted
+// in tests. Each returns false when the user cancels.
+
+#include "platform/color.h"
+#include "platform/font_spec.h"
+
+#include <string>
+
+namespace curvex {
+
+struct TFileDialogSpec {
+    std::string Title;            // "Open A Curvex File"
+    std::string Filter;           // "Curvex File(*.cxf)"
+    std::string DefaultExtension; // "cxf"
+};
+
+struct TPrintRequest {
+    bool SelectionAllowed = false; // the page-selection range may be chosen
+    bool SelectionChosen = false;  // in and out: the print range is the selection
+    int Copies = 1;                // out
+};
+
+class TChoosers {
+public:
+    virtual ~TChoosers() = default;
+    virtual bool ChooseColor(TColor initial, TColor& chosen) = 0;
+    virtual bool ChooseFont(TFontSpec& font) = 0;
+    virtual bool ChooseOpenFile(const TFileDialogSpec& spec, std::string& path) = 0;
+    virtual bool ChooseSaveFile(const TFileDialogSpec& spec, std::string& path) = 0;
+    virtual bool ChoosePrint(TPrintRequest& request) = 0;
+};
+
+// The installed choosers; without any, every chooser reports Cancel.
+TChoosers& Choosers();
+TChoosers* SetChoosers(TChoosers* choosers);
+
+} // namespace curvex

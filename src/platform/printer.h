@@ -1,0 +1,18 @@
+#pragma once
+
+// A print destination: one job per BeginDocument/EndDocument pair, drawn on
+// the page through a QPainter. QPrinter in the GUI, an image recorder in tests.
+
+class QPainter;
+
+namespace curvex {
+
+class TPrinterTarget {
+public:
+    virtual ~TPrinterTarget() = default;
+    // The painter for the new job's page, or nullptr when it cannot start.
+    virtual QPainter* BeginDocument() = 0;
+    virtual void EndDocument() = 0;
+};
+
+} // namespace curvex

@@ -1,0 +1,42 @@
+#pragma once
+
+// Every message box of the program goes through the installed TPrompt: a
+// QMessageBox in the GUI, a scripted double in tests, standard error in the
+// batch tool.
+
+#include <string>
+
+namespace curvex {
+
+enum class TMsgKind { Error, Information, Confirmation };
+
+enum TMsgButtons : unsigned {
+    mbOK = 1,
+    mbCancel = 2,
+    mbYes = 4,
+    mbNo = 8,
+    mbAbort = 16,
+    mbRetry = 32,
+    mbIgnore = 64,
+};
+
+enum class TMsgResult { OK, Cancel, Yes, No, Abort, Retry, Ignore };
+
+class TPrompt {
+public:
+    virtual ~TPrompt() = default;
+    // Shows text with the given buttons (a set of TMsgButtons) and returns the one pressed.
+    virtual TMsgResult Show(TMsgKind kind, const std::string& text, unsigned buttons) = 0;
+};
+
+// The installed prompt; without one, messages go to standard error and the
+// answer is the most cautious button offered (Cancel, No, Abort, then OK).
+TPrompt& Prompt();
+// Installs prompt (not owned) and returns the previous one; nullptr restores the default.
+TPrompt* SetPrompt(TPrompt* prompt);
+
+// The error box with an OK button used for limits, refusals and failures.
+void ShowError(const std::string& text);
+void ShowInformation(const std::string& text);
+
+} // namespace curvex
