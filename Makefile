@@ -24,6 +24,7 @@ test: build
 
 bench: build
 	$(BUILD)/bin/engine_bench
+	$(BUILD)/bin/redraw_bench
 
 clean:
 	rm -rf $(BUILD)

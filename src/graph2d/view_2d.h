@@ -10,4 +10,25 @@ struct TView2D {
     long double CenterPixY = 0.0L;
 };
 
+// The view laid over a bitmap: which scaled coordinates each edge shows, and
+// the conversions between scaled values and pixels (rounded half to even).
+struct TViewMap2D {
+    TViewMap2D(const TView2D& view, int bmpWidth, int bmpHeight);
+
+    int PixToColumn(long double scaledX) const;
+    int PixToRow(long double scaledY) const;
+    long double ColumnToGraphX(int column) const;
+
+    TView2D View;
+    int MidColumn;
+    int MidRow;
+    long double LeftEdge;
+    long double RightEdge;
+    long double TopEdge;
+    long double BottomEdge;
+};
+
+// Clamp for centre values changed by paging.
+inline constexpr long double MaxCenterPix = 1000000.0L;
+
 } // namespace curvex

@@ -10,7 +10,7 @@ namespace {
 
 bool IsSystemFace(const std::string& name)
 {
-    return name.size() == 6 && std::equal(name.begin(), name.end(), "System",
+    return name.size() == 6 && std::equal(name.begin(), name.end(), "SYSTEM",
                                           [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; });
 }
 

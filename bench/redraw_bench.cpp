@@ -1,0 +1,106 @@
+// Redraw of a 2D Cartesian window (background, axes, ticks, labels) against
+// the same picture drawn directly with one QPainter.
+
+#include "graph2d/func_2d_win.h"
+#include "graph2d/tick_label.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+using namespace curvex;
+
+void BM_Redraw2D(benchmark::State& state)
+{
+    TFunc2DWin window;
+    window.InitNewGraph();
+    if (state.range(0) != 1000)
+        window.ApplyBitmapSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        window.RedrawGraph();
+}
+BENCHMARK(BM_Redraw2D)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// The limit: clear, two axes, the ticks and their labels with one QPainter.
+void BM_DirectPainter(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    QImage image(side, side, QImage::Format_RGB32);
+    const int mid = side / 2 - 1;
+    const QFont font = ToQFont(CreateSystemFont());
+    const QFontMetrics metrics(font);
+    struct TTick {
+        int Column;
+        std::string Text;
+        int Width;
+    };
+    std::vector<TTick> ticks;
+    for (int k = -(mid / 35); k <= (side - 1 - mid) / 35; ++k) {
+        if (k == 0)
+            continue;
+        const std::string text = TickLabelText(k, 1);
+        ticks.push_back({mid + 35 * k, text, metrics.horizontalAdvance(QString::fromLatin1(text.c_str()))});
+    }
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), Qt::white);
+        painter.setPen(Qt::black);
+        painter.setFont(font);
+        painter.drawLine(0, mid, side - 1, mid);
+        painter.drawLine(mid, 0, mid, side - 1);
+        const int height = metrics.height();
+        for (const TTick& tick : ticks) {
+            painter.drawLine(tick.Column, mid - 5, tick.Column, mid + 5);
+            painter.drawText(tick.Column - tick.Width / 2, mid + 6 + metrics.ascent(), QString::fromLatin1(tick.Text.c_str()));
+            const int row = 2 * mid - tick.Column; // the y tick at the same distance
+            painter.drawLine(mid - 5, row, mid + 5, row);
+            painter.drawText(mid + 6, row - height / 2 + metrics.ascent(), QString::fromLatin1(tick.Text.c_str()));
+        }
+    }
+}
+BENCHMARK(BM_DirectPainter)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const auto& run : runs)
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean")
+                Times[run.run_name.str()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-6s %12s %12s %8s\n", "size", "redraw us", "direct us", "ratio");
+        for (const char* size : {"1000", "2000"}) {
+            const auto redraw = Times.find(std::string("BM_Redraw2D/") + size);
+            const auto direct = Times.find(std::string("BM_DirectPainter/") + size);
+            if (redraw != Times.end() && direct != Times.end())
+                std::printf("%-6s %12.1f %12.1f %8.2f\n", size, redraw->second, direct->second,
+                            redraw->second / direct->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> Times;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}

@@ -1,0 +1,39 @@
+// curvex: the graphical program.
+
+#include "frame/main_form.h"
+#include "frame/qt_window_dialogs.h"
+#include "graph2d/func_2d_view.h"
+#include "platform/help_window.h"
+#include "platform/qt_choosers.h"
+#include "platform/qt_prompt.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Curvex");
+    QApplication::setApplicationDisplayName("Curvex");
+
+    curvex::TQtPrompt prompt;
+    curvex::TQtChoosers choosers;
+    curvex::TQtWindowDialogs dialogs;
+    curvex::SetPrompt(&prompt);
+    curvex::SetChoosers(&choosers);
+    curvex::SetWindowDialogs(&dialogs);
+
+    int status = 0;
+    {
+        curvex::THelpWindow help;
+        curvex::SetHelp(&help);
+        curvex::TMainForm mainForm;
+        mainForm.RegisterWindowKind(curvex::TWindowKind::Cartesian2D, [] { return new curvex::TFunc2DView; });
+        mainForm.show();
+        status = QApplication::exec();
+        curvex::SetHelp(nullptr);
+    }
+    curvex::SetWindowDialogs(nullptr);
+    curvex::SetChoosers(nullptr);
+    curvex::SetPrompt(nullptr);
+    return status;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+// The function calculator: type y = f(x, z), values for x and z, and read the
+// value in decimal or scientific form.
+
+#include "engine/func_calc.h"
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace curvex {
+
+class TCaculatorDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContext = 4050;
+
+    explicit TCaculatorDlg(QWidget* parent = nullptr);
+    ~TCaculatorDlg() override;
+
+    // Compiles the definition with the dialog's own calculator, evaluates x
+    // and z and runs it; the result field shows the value or a message, and
+    // the focus goes to the field a failure names. Also run by both format
+    // buttons, so that switching the format redisplays at once.
+    void CalculateButtonClick();
+
+    QGroupBox* FDefBox;
+    QLabel* Label1;
+    QLineEdit* EFunctionStr;
+    QLabel* Label2;
+    QLabel* Label4;
+    QLineEdit* EVariableX;
+    QLabel* Label3;
+    QLabel* Label5;
+    QLineEdit* EVariableZ;
+    QGroupBox* ResultBox;
+    QLabel* Label6;
+    QLineEdit* EFunctionResult;
+    QGroupBox* FormatBox;
+    QRadioButton* EDecimal;
+    QRadioButton* EScientific;
+    QPushButton* CalculateButton;
+    QPushButton* OKBtn;
+    QPushButton* HelpBtn;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
+
+    TFuncCalc Calc;
+};
+
+// Shows the calculator modally over parent.
+void ShowFunctionCalculator(QWidget* parent = nullptr);
+
+} // namespace curvex

@@ -1,0 +1,304 @@
+#include "frame/func_win_ancestor.h"
+
+#include "frame/print_scale.h"
+#include "frame/window_dialogs.h"
+#include "platform/printer.h"
+#include "platform/prompt.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+namespace curvex {
+namespace {
+
+constexpr int MaxBitmapSide = 2000;
+
+std::string FileNamePart(const std::string& path)
+{
+    return QFileInfo(QString::fromLocal8Bit(path.c_str())).fileName().toLocal8Bit().toStdString();
+}
+
+// The busy cursor for the life of a redraw, also when drawing throws.
+class TBusyBracket {
+public:
+    TBusyBracket() { MainForm().BeginBusy(); }
+    ~TBusyBracket() { MainForm().EndBusy(); }
+    TBusyBracket(const TBusyBracket&) = delete;
+    TBusyBracket& operator=(const TBusyBracket&) = delete;
+};
+
+// Round((side - 1) * percent * 0.01), ties to even, in extended precision.
+int ScaledSide(int side, int percent)
+{
+    return static_cast<int>(std::nearbyint(static_cast<long double>(side - 1) * percent * 0.01L));
+}
+
+} // namespace
+
+TFuncWinAncestor::TFuncWinAncestor() : CanvasPtr(std::make_unique<TCanvas>(GraphImage))
+{
+    MainForm().WindowOpened();
+}
+
+TFuncWinAncestor::~TFuncWinAncestor()
+{
+    ClearSelections();
+    MainForm().WindowClosed();
+    MainForm().AddRecentFile(FileName);
+}
+
+void TFuncWinAncestor::AttachHost(TWindowHost* host)
+{
+    CurrentHost = host ? host : &HeadlessHost;
+    CurrentHost->SetCaption(CaptionText.empty() ? FormCaption() : CaptionText);
+}
+
+bool TFuncWinAncestor::IsColorInUse(TColor color) const { return color == BackgroundColor; }
+
+void TFuncWinAncestor::SetFileName(const std::string& name)
+{
+    FileName = name.substr(0, 255);
+    CaptionText = GetGraphKindName() + " - [" + FileNamePart(FileName) + "]";
+    Host().SetCaption(CaptionText);
+}
+
+void TFuncWinAncestor::SaveGraph()
+{
+    ClearSelections();
+    if (SaveGraphToFile(FileName))
+        Modified = false;
+}
+
+void TFuncWinAncestor::SaveGraphAs(const std::string& name)
+{
+    ClearSelections();
+    if (SaveGraphToFile(name)) {
+        Modified = false;
+        SetFileName(name);
+    }
+}
+
+bool TFuncWinAncestor::QuerySaveChanges()
+{
+    ClearSelections();
+    if (FileName.empty() || !Modified)
+        return true;
+    const TMsgResult answer = Prompt().Show(TMsgKind::Confirmation,
+                                            "Save Changes To Graph " + FileNamePart(FileName) + "?",
+                                            mbYes | mbNo | mbCancel);
+    if (answer == TMsgResult::No)
+        return true;
+    if (answer != TMsgResult::Yes)
+        return false;
+    ClearSelections();
+    if (!SaveGraphToFile(FileName))
+        return false;
+    Modified = false;
+    return true;
+}
+
+TColor TFuncWinAncestor::PickFunctionColor(int index) const
+{
+    for (const TColor color : FunctionPalette) {
+        if (!IsColorInUse(color))
+            return color;
+    }
+    return index < 0 ? FunctionPalette[0] : FunctionPalette[index % FunctionPalette.size()];
+}
+
+void TFuncWinAncestor::ClearBitmap(TColor color)
+{
+    TCanvas& canvas = Canvas();
+    canvas.SetPenMode(TPenMode::Copy);
+    canvas.SetPenStyle(TPenStyle::Solid);
+    canvas.SetPenColor(clBlue);
+    canvas.SetPenWidth(1);
+    canvas.SetBrushStyle(TBrushStyle::Solid);
+    canvas.SetBrushColor(color);
+    BackgroundColor = color;
+    canvas.FillRect(QRect(0, 0, BmpWidth, BmpHeight));
+    canvas.SetBrushStyle(TBrushStyle::Clear);
+}
+
+void TFuncWinAncestor::DrawLabelsAndFills()
+{
+    Canvas().SetBrushStyle(TBrushStyle::Clear);
+}
+
+void TFuncWinAncestor::RedrawWith(TColor background, const std::function<void()>& drawKind)
+{
+    Modified = true;
+    TBusyBracket busy;
+    ClearBitmap(background);
+    drawKind();
+    DrawLabelsAndFills();
+    Host().ImageChanged(GraphImage.rect());
+    UpdateStatusLine();
+    MainForm().RepaintStatusBar();
+}
+
+void TFuncWinAncestor::CenterBitmap()
+{
+    const QSize client = Host().ClientSize();
+    Host().SetScrollPosition(QPoint(std::abs(BmpWidth - client.width()) / 2, std::abs(BmpHeight - client.height()) / 2));
+}
+
+void TFuncWinAncestor::SetBitmapSize(int width, int height)
+{
+    width = std::clamp(width, 1, MaxBitmapSide);
+    height = std::clamp(height, 1, MaxBitmapSide);
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        throw std::bad_alloc();
+    image.fill(ToRgb32(BackgroundColor));
+    CanvasPtr.reset();
+    GraphImage = std::move(image);
+    CanvasPtr = std::make_unique<TCanvas>(GraphImage);
+    BmpWidth = GraphImage.width();
+    BmpHeight = GraphImage.height();
+    Host().ImageResized();
+}
+
+void TFuncWinAncestor::ChangeBitmapSize()
+{
+    int height = BmpHeight, width = BmpWidth;
+    if (!WindowDialogs().EditBitmapSize(height, width))
+        return;
+    ClearSelections();
+    try {
+        SetBitmapSize(width, height);
+    } catch (const std::bad_alloc&) {
+        ShowError("Out of Memory");
+    }
+    CenterBitmap();
+    RedrawGraph();
+}
+
+QImage TFuncWinAncestor::RegionImage() const
+{
+    const QRect region = QRect(RegionTopLeft, RegionBottomRight).normalized();
+    QImage image(region.width(), region.height(), QImage::Format_RGB32);
+    if (image.isNull())
+        throw std::bad_alloc();
+    QPainter painter(&image);
+    painter.drawImage(QPoint(0, 0), GraphImage, region);
+    return image;
+}
+
+void TFuncWinAncestor::PrintGraph(bool selectionOnly, int copies, TPrinterTarget& printer)
+{
+    const bool useRegion = selectionOnly && RegionSelected;
+    ClearSelections();
+    const int percent = PrintScalePercent;
+    QImage source;
+    try {
+        source = useRegion ? RegionImage() : GraphImage;
+    } catch (const std::bad_alloc&) {
+        ShowError("Out of Memory");
+        return;
+    }
+    for (int copy = 0; copy < copies; ++copy) {
+        QPainter* page = printer.BeginDocument();
+        if (!page)
+            return;
+        if (percent == 100)
+            page->drawImage(QPoint(0, 0), source);
+        else
+            page->drawImage(QRect(0, 0, ScaledSide(source.width(), percent), ScaledSide(source.height(), percent)),
+                            source);
+        printer.EndDocument();
+    }
+}
+
+// The region choice of the export commands arrives with the region itself.
+bool TFuncWinAncestor::SaveBitmapToFile(const std::string& name)
+{
+    ClearSelections();
+    return WriteBitmapFile(GraphImage, name);
+}
+
+void TFuncWinAncestor::CopyBitmapToClipboard()
+{
+    ClearSelections();
+    QGuiApplication::clipboard()->setImage(GraphImage);
+}
+
+// Writes a Windows bitmap file; an existing file is replaced only by a
+// complete new one.
+bool TFuncWinAncestor::WriteBitmapFile(const QImage& image, const std::string& name)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    bool ok = image.save(&buffer, "BMP");
+    QSaveFile file(QString::fromLocal8Bit(name.c_str()));
+    ok = ok && file.open(QIODevice::WriteOnly);
+    ok = ok && file.write(bytes) == bytes.size() && file.flush();
+    if (!ok) {
+        file.cancelWriting();
+        file.commit();
+    } else {
+        ok = file.commit();
+    }
+    if (!ok)
+        ShowError("Unable to Write Bitmap File " + FileNamePart(name));
+    return ok;
+}
+
+void TFuncWinAncestor::ClearSelections()
+{
+    if (RegionSelected) {
+        MainForm().SetEditTextEnabled(false);
+        MainForm().RestoreNewLabelPen();
+        RegionSelected = false;
+    }
+    if (SelectedLabel != -1) {
+        MainForm().SetEditTextEnabled(false);
+        MainForm().RestoreNewLabelPen();
+        SelectedLabel = -1;
+    }
+    if (MouseMode == TMouseMode::Typing) {
+        MainForm().RestoreNewLabelPen();
+        MouseMode = TMouseMode::Idle;
+    }
+}
+
+// Label tools, fills and the region take over these with the labels.
+void TFuncWinAncestor::GraphMouseDown(unsigned, int, int) {}
+
+void TFuncWinAncestor::GraphMouseMove(unsigned, int, int) {}
+
+void TFuncWinAncestor::GraphMouseUp(unsigned, int, int)
+{
+    if (MouseMode != TMouseMode::Typing)
+        MouseMode = TMouseMode::Idle;
+}
+
+void TFuncWinAncestor::GraphKeyPress(char) {}
+
+void TFuncWinAncestor::MouseMovedOverImage(unsigned shift, int x, int y)
+{
+    GraphMouseMove(shift, x, y);
+    LastMouseX = x;
+    LastMouseY = y;
+    UpdateStatusLine();
+}
+
+void TFuncWinAncestor::Activated()
+{
+    LastMouseX = -1;
+    LastMouseY = -1;
+    UpdateStatusLine();
+}
+
+void TFuncWinAncestor::Deactivated() { ClearSelections(); }
+
+} // namespace curvex

@@ -1,0 +1,128 @@
+#pragma once
+
+// The base of the three graph windows: the bitmap and its size, the file name
+// and modified flag, the redraw cycle, centring, printing and export. A window
+// is a core object; its Qt view (or a headless host) shows it.
+
+#include "frame/main_services.h"
+#include "frame/window_host.h"
+#include "platform/canvas.h"
+#include "platform/color.h"
+#include "platform/font_spec.h"
+
+#include <QImage>
+#include <QPoint>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace curvex {
+
+class TPrinterTarget;
+
+// The function colours in the order new functions take them.
+inline constexpr std::array<TColor, 15> FunctionPalette = {
+    clBlue, clRed, clGreen, clMaroon, clNavy, clOlive, clPurple, clTeal,
+    clGray, clSilver, clLime, clFuchsia, clAqua, clBlack, clWhite,
+};
+
+enum class TMouseMode : std::uint8_t { Idle = 0, RubberBand = 1, Typing = 2, RegionDrag = 3, LabelDrag = 4 };
+
+enum TShiftState : unsigned {
+    ssShift = 1,
+    ssAlt = 2,
+    ssCtrl = 4,
+    ssLeft = 8,
+    ssRight = 16,
+    ssMiddle = 32,
+};
+
+class TFuncWinAncestor {
+public:
+    TFuncWinAncestor();
+    virtual ~TFuncWinAncestor();
+    TFuncWinAncestor(const TFuncWinAncestor&) = delete;
+    TFuncWinAncestor& operator=(const TFuncWinAncestor&) = delete;
+
+    // The eight operations every window kind provides, in this order.
+    virtual std::string GetGraphKindName() const = 0;
+    virtual void InitNewGraph() = 0;
+    virtual bool LoadGraphData() = 0;
+    virtual bool SaveGraphToFile(const std::string& name) = 0;
+    virtual bool IsColorInUse(TColor color) const;
+    virtual void RedrawGraph() = 0;
+    virtual void EditGraphSettings() = 0;
+    virtual void UpdateStatusLine() = 0;
+
+    // The caption before a file name is set ("2D Cartesian Graph Window").
+    virtual std::string FormCaption() const = 0;
+
+    // The view that shows this window; a headless host until one attaches.
+    void AttachHost(TWindowHost* host);
+    TWindowHost& Host() { return *CurrentHost; }
+    std::string Caption() const { return CaptionText; }
+
+    void SetFileName(const std::string& name);
+    void SaveGraph();
+    void SaveGraphAs(const std::string& name);
+    // True when the window may close; asks to save a changed window.
+    bool QuerySaveChanges();
+
+    TColor PickFunctionColor(int index) const;
+    void ClearBitmap(TColor color);
+    void DrawLabelsAndFills();
+    void CenterBitmap();
+    void ChangeBitmapSize();
+    void PrintGraph(bool selectionOnly, int copies, TPrinterTarget& printer);
+    bool SaveBitmapToFile(const std::string& name);
+    void CopyBitmapToClipboard();
+    void ClearSelections();
+
+    // Mouse and keys over the image, in bitmap pixels.
+    void GraphMouseDown(unsigned shift, int x, int y);
+    void GraphMouseMove(unsigned shift, int x, int y);
+    void GraphMouseUp(unsigned shift, int x, int y);
+    void GraphKeyPress(char key);
+    // The view's events: a move over the image, activation, deactivation.
+    void MouseMovedOverImage(unsigned shift, int x, int y);
+    void Activated();
+    void Deactivated();
+
+    TCanvas& Canvas() { return *CanvasPtr; }
+
+    std::string FileName;
+    bool Modified = false;
+    int BmpWidth = 0;
+    int BmpHeight = 0;
+    int LastMouseX = -1;
+    int LastMouseY = -1;
+    QImage GraphImage;
+    TColor BackgroundColor = clWhite;
+    TMouseMode MouseMode = TMouseMode::Idle;
+    int SelectedLabel = -1;
+    std::string TypedText;
+    TFontSpec TextFont = CreateSystemFont();
+    bool RegionSelected = false;
+    QPoint RegionTopLeft;
+    QPoint RegionBottomRight;
+
+protected:
+    // Resizes the bitmap (each side 1..2000 is kept as asked) and reads the size back.
+    void SetBitmapSize(int width, int height);
+    // The redraw cycle every kind's RedrawGraph runs: mark modified, busy
+    // cursor, clear to background, drawKind(), the overlay, show the result.
+    void RedrawWith(TColor background, const std::function<void()>& drawKind);
+
+private:
+    QImage RegionImage() const;
+    bool WriteBitmapFile(const QImage& image, const std::string& name);
+
+    std::unique_ptr<TCanvas> CanvasPtr;
+    THeadlessHost HeadlessHost;
+    TWindowHost* CurrentHost = &HeadlessHost;
+    std::string CaptionText;
+};
+
+} // namespace curvex

@@ -1,0 +1,162 @@
+#include "frame/graph_window_view.h"
+
+#include "frame/event_guard.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace curvex {
+
+// Shows the bitmap unscaled on any screen and maps the mouse to bitmap pixels.
+class TImageWidget : public QWidget {
+public:
+    explicit TImageWidget(TGraphWindowView* view) : QWidget(view), View(view)
+    {
+        setObjectName("Image1");
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    void UpdateSize()
+    {
+        const qreal ratio = View->DevicePixelRatio();
+        const QImage& image = View->Window().GraphImage;
+        setFixedSize(static_cast<int>(std::ceil(image.width() / ratio)), static_cast<int>(std::ceil(image.height() / ratio)));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QImage image = View->Window().GraphImage;
+        image.setDevicePixelRatio(View->DevicePixelRatio());
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().window());
+        painter.drawImage(QPoint(0, 0), image);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        Forward(event, [this](unsigned shift, int x, int y) { View->Window().GraphMouseDown(shift, x, y); });
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        Forward(event, [this](unsigned shift, int x, int y) { View->Window().MouseMovedOverImage(shift, x, y); });
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        Forward(event, [this](unsigned shift, int x, int y) { View->Window().GraphMouseUp(shift, x, y); });
+    }
+
+private:
+    template <class F>
+    void Forward(QMouseEvent* event, F action)
+    {
+        const qreal ratio = View->DevicePixelRatio();
+        const QPointF p = event->position() * ratio;
+        unsigned shift = 0;
+        const auto modifiers = event->modifiers();
+        if (modifiers & Qt::ShiftModifier)
+            shift |= ssShift;
+        if (modifiers & Qt::ControlModifier)
+            shift |= ssCtrl;
+        if (modifiers & Qt::AltModifier)
+            shift |= ssAlt;
+        const auto buttons = event->buttons() | event->button();
+        if (buttons & Qt::LeftButton)
+            shift |= ssLeft;
+        if (buttons & Qt::RightButton)
+            shift |= ssRight;
+        if (buttons & Qt::MiddleButton)
+            shift |= ssMiddle;
+        GuardEvent([&] { action(shift, static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))); });
+    }
+
+    TGraphWindowView* View;
+};
+
+TGraphWindowView::TGraphWindowView(std::unique_ptr<TFuncWinAncestor> window, QWidget* parent)
+    : QWidget(parent), GraphWindow(std::move(window)), ScrollBox1(new QScrollArea(this)), Image1(new TImageWidget(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::StrongFocus);
+    ScrollBox1->setObjectName("ScrollBox1");
+    ScrollBox1->setWidget(Image1);
+    ScrollBox1->setWidgetResizable(false);
+    ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ScrollBox1->setGeometry(rect());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ScrollBox1);
+    resize(480, 360);
+    GraphWindow->AttachHost(this);
+}
+
+TGraphWindowView::~TGraphWindowView() { GraphWindow->AttachHost(nullptr); }
+
+qreal TGraphWindowView::DevicePixelRatio() const { return devicePixelRatioF(); }
+
+void TGraphWindowView::ImageChanged(const QRect&) { Image1->update(); }
+
+void TGraphWindowView::ImageResized() { Image1->UpdateSize(); }
+
+void TGraphWindowView::SetCaption(const std::string& caption) { setWindowTitle(QString::fromLocal8Bit(caption.c_str())); }
+
+QSize TGraphWindowView::ClientSize() const
+{
+    const qreal ratio = DevicePixelRatio();
+    const QSize size = ScrollBox1->viewport()->size();
+    return QSize(static_cast<int>(size.width() * ratio), static_cast<int>(size.height() * ratio));
+}
+
+QPoint TGraphWindowView::ScrollPosition() const
+{
+    const qreal ratio = DevicePixelRatio();
+    return QPoint(static_cast<int>(ScrollBox1->horizontalScrollBar()->value() * ratio),
+                  static_cast<int>(ScrollBox1->verticalScrollBar()->value() * ratio));
+}
+
+void TGraphWindowView::SetScrollPosition(const QPoint& position)
+{
+    const qreal ratio = DevicePixelRatio();
+    ScrollBox1->horizontalScrollBar()->setValue(static_cast<int>(position.x() / ratio));
+    ScrollBox1->verticalScrollBar()->setValue(static_cast<int>(position.y() / ratio));
+}
+
+void TGraphWindowView::SetImageCursor(TCursorKind cursor)
+{
+    switch (cursor) {
+    case TCursorKind::IBeam: Image1->setCursor(Qt::IBeamCursor); break;
+    case TCursorKind::Drag: Image1->setCursor(Qt::DragMoveCursor); break;
+    case TCursorKind::NoDrop: Image1->setCursor(Qt::ForbiddenCursor); break;
+    default: Image1->unsetCursor(); break;
+    }
+}
+
+void TGraphWindowView::closeEvent(QCloseEvent* event)
+{
+    bool mayClose = true;
+    GuardEvent([&] { mayClose = GraphWindow->QuerySaveChanges(); });
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TGraphWindowView::keyPressEvent(QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.size() == 1 && text.at(0).unicode() < 256) {
+        GuardEvent([&] { GraphWindow->GraphKeyPress(static_cast<char>(text.at(0).unicode())); });
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace curvex

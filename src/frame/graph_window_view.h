@@ -1,0 +1,54 @@
+#pragma once
+
+// The Qt view of a graph window: a scroll area showing the window bitmap at
+// one bitmap pixel per device pixel, forwarding mouse and keys in bitmap
+// pixels, asking the window before it closes. Each window kind adds its menus.
+
+#include "frame/func_win_ancestor.h"
+#include "frame/window_host.h"
+
+#include <QList>
+#include <QScrollArea>
+#include <QWidget>
+
+#include <memory>
+
+class QMenu;
+
+namespace curvex {
+
+class TImageWidget;
+
+class TGraphWindowView : public QWidget, public TWindowHost {
+    Q_OBJECT
+public:
+    TGraphWindowView(std::unique_ptr<TFuncWinAncestor> window, QWidget* parent = nullptr);
+    ~TGraphWindowView() override;
+
+    TFuncWinAncestor& Window() { return *GraphWindow; }
+    // The window kind's own top-level menus ("F&unction", "&View").
+    virtual QList<QMenu*> KindMenus() { return {}; }
+
+    void ImageChanged(const QRect& rect) override;
+    void ImageResized() override;
+    void SetCaption(const std::string& caption) override;
+    QSize ClientSize() const override;
+    QPoint ScrollPosition() const override;
+    void SetScrollPosition(const QPoint& position) override;
+    void SetImageCursor(TCursorKind cursor) override;
+
+    // Device pixels per bitmap pixel's logical size.
+    qreal DevicePixelRatio() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    friend class TImageWidget;
+    std::unique_ptr<TFuncWinAncestor> GraphWindow;
+    QScrollArea* ScrollBox1;
+    TImageWidget* Image1;
+};
+
+} // namespace curvex

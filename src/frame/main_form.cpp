@@ -1,0 +1,604 @@
+#include "frame/main_form.h"
+
+#include "engine/calculator_dlg.h"
+#include "engine/compiler.h"
+#include "frame/about_dlg.h"
+#include "frame/event_guard.h"
+#include "frame/graph_window_view.h"
+#include "frame/print_scale_dlg.h"
+#include "frame/status_line_dlg.h"
+#include "platform/choosers.h"
+#include "platform/color_grid_widget.h"
+#include "platform/help.h"
+#include "platform/prompt.h"
+#include "platform/qprinter_target.h"
+#include "platform/qt_choosers.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace curvex {
+namespace {
+
+constexpr int MaxWindows = 10;
+constexpr int ZoomPanelWidth = 144;
+constexpr int CenterPanelWidth = 246;
+
+// A small glyph for a tool or pen-style button.
+QIcon Glyph(const std::function<void(QPainter&)>& draw)
+{
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::black, 1.5));
+    draw(painter);
+    return QIcon(pixmap);
+}
+
+QToolButton* ToolButton(QWidget* parent, const char* name, const QString& hint, const QIcon& icon,
+                        const QString& caption = {})
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setCheckable(true);
+    button->setAutoRaise(true);
+    if (caption.isEmpty())
+        button->setIcon(icon);
+    else
+        button->setText(caption);
+    button->setFixedSize(26, 26);
+    return button;
+}
+
+std::string FileNamePart(const std::string& path)
+{
+    return QFileInfo(QString::fromLocal8Bit(path.c_str())).fileName().toLocal8Bit().toStdString();
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), MdiArea(new QMdiArea(this))
+{
+    setObjectName("MainForm");
+    setWindowTitle("Curvex");
+    AllocateTokenList();
+    MdiArea->setObjectName("MdiArea");
+    setCentralWidget(MdiArea);
+    BuildFileMenu();
+    BuildGraphMenu();
+    BuildLabelMenu();
+    BuildWindowMenu();
+    BuildHelpMenu();
+    BuildLabelToolBar();
+    BuildStatusBar();
+    connect(MdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { SubWindowActivated(w); });
+    SetMainForm(this);
+    SetStatusPanels(this);
+    RefreshWindowItems();
+    RefreshRecentMenu();
+    resize(1000, 720);
+}
+
+TMainForm::~TMainForm()
+{
+    MdiArea->closeAllSubWindows();
+    for (QMdiSubWindow* window : MdiArea->subWindowList())
+        delete window;
+    SetStatusPanels(nullptr);
+    SetMainForm(nullptr);
+    ReleaseTokenList();
+}
+
+void TMainForm::RegisterWindowKind(TWindowKind kind, TViewFactory factory)
+{
+    Factories[kind] = std::move(factory);
+    if (kind == TWindowKind::Cartesian2D)
+        Item("New2DCartisian1")->setEnabled(true);
+}
+
+QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> command,
+                            bool needsWindow, const QKeySequence& shortcut)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    if (command) {
+        connect(action, &QAction::triggered, this, [command] { GuardEvent(command); });
+        if (needsWindow)
+            WindowItems.push_back(action);
+    } else {
+        action->setEnabled(false); // arrives with a later part of the program
+    }
+    return action;
+}
+
+QAction* TMainForm::Item(const char* name) const { return findChild<QAction*>(name); }
+
+void TMainForm::BuildFileMenu()
+{
+    FileMenu = menuBar()->addMenu("&File");
+    FileMenu->setObjectName("File1");
+    AddItem(FileMenu, "New2DCartisian1", "New &2D Cartisian", [this] { NewWindow(TWindowKind::Cartesian2D); }, false)
+        ->setEnabled(false);
+    AddItem(FileMenu, "New2DPolar1", "New &Polar", nullptr, false);
+    AddItem(FileMenu, "New3DCartisian1", "New &3D Cartesian", nullptr, false);
+    FileMenu->addSeparator();
+    AddItem(FileMenu, "OpenFile1", "&Open File...", nullptr, false);
+    AddItem(FileMenu, "SaveFile1", "&Save File", nullptr, true, QKeySequence("Ctrl+S"));
+    AddItem(FileMenu, "SaveFileAs1", "Save File &As...", nullptr, true);
+    AddItem(FileMenu, "CloseFile1", "&Close File", [this] { MdiArea->closeActiveSubWindow(); }, true);
+    FileMenu->addSeparator();
+    AddItem(FileMenu, "SaveAsBMPFile1", "Save As &Bitmap File...", [this] { SaveAsBitmap(); }, true);
+    FileMenu->addSeparator();
+    AddItem(FileMenu, "PrintScale1", "Print Sca&le...", [this] {
+        if (EditPrintScale())
+            Print();
+    }, true);
+    AddItem(FileMenu, "Print1", "P&rint...", [this] { Print(); }, true);
+    FileMenu->addSeparator();
+    AddItem(FileMenu, "Exit1", "E&xit", [this] { close(); }, false);
+    FileSeparatorLine = FileMenu->addSeparator();
+    FileSeparatorLine->setObjectName("FileSeparatorLine");
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "FL" + std::to_string(i + 1);
+        QAction* action = FileMenu->addAction(QString::number(i + 1));
+        action->setObjectName(QString::fromStdString(name));
+        action->setData(i + 1);
+        RecentItems[i] = action;
+    }
+}
+
+void TMainForm::BuildGraphMenu()
+{
+    QMenu* menu = menuBar()->addMenu("&Graph");
+    menu->setObjectName("Graph1");
+    AddItem(menu, "GraphSettings1", "Graph &Settings...", nullptr, true);
+    AddItem(menu, "BitmapSize1", "&Bitmap Size...", [this] { ActiveView()->Window().ChangeBitmapSize(); }, true);
+    menu->addSeparator();
+    QAction* region = AddItem(menu, "SelectBitmapRegion1", "Select Bitmap &Region", nullptr, true);
+    region->setCheckable(true);
+    AddItem(menu, "BitmapRegionDialog1", "Bitmap Region &Dialog...", nullptr, true);
+    menu->addSeparator();
+    AddItem(menu, "CopyBitmaptoClopboard1", "&Copy Bitmap to Clipboard",
+            [this] { ActiveView()->Window().CopyBitmapToClipboard(); }, true);
+}
+
+void TMainForm::BuildLabelMenu()
+{
+    LabelMenu = menuBar()->addMenu("&Label");
+    LabelMenu->setObjectName("Label1");
+    QAction* show = AddItem(LabelMenu, "ShowLabelToolBar1", "&Show Label Tool Bar", [this] {
+        LabelToolBarHolder->setVisible(!LabelToolBarHolder->isVisible());
+        Item("ShowLabelToolBar1")->setChecked(LabelToolBarHolder->isVisible());
+        SetLabelTool(TLabelTool::Off);
+    }, false);
+    show->setCheckable(true);
+    AddItem(LabelMenu, "FloodFillStyle1", "Flood Fill St&yle...", nullptr, false);
+    LabelMenu->addSeparator();
+    AddItem(LabelMenu, "EditSelectedTextLabel1", "&Edit Selected Text Label...", nullptr, false,
+            QKeySequence("Ctrl+E"));
+    AddItem(LabelMenu, "SelectLastCreatedLabel1", "Select Last &Created Label", nullptr, true);
+    AddItem(LabelMenu, "DeleteSelected2", "&Delete Selected Label", nullptr, true, QKeySequence(Qt::Key_Delete));
+    AddItem(LabelMenu, "DeleteAllShapes1", "Delete All Labels", nullptr, true);
+    LabelMenu->addSeparator();
+    AddItem(LabelMenu, "DeleteLastFloodFill1", "Delete Last &Flood Fill", nullptr, true);
+    AddItem(LabelMenu, "DeleteAllFloodFills1", "Delete All Flood Fills", nullptr, true);
+}
+
+void TMainForm::BuildWindowMenu()
+{
+    QMenu* menu = menuBar()->addMenu("&Window");
+    menu->setObjectName("Window1");
+    AddItem(menu, "Tile1", "&Tile", [this] { MdiArea->tileSubWindows(); }, false);
+    AddItem(menu, "Cascade1", "Casca&de", [this] { MdiArea->cascadeSubWindows(); }, false);
+    AddItem(menu, "ArrangeAll1", "&Arrange Icons", [this] { MdiArea->tileSubWindows(); }, false);
+    menu->addSeparator();
+    AddItem(menu, "CenterBitmap1", "&Center Bitmap", [this] { ActiveView()->Window().CenterBitmap(); }, true,
+            QKeySequence(Qt::Key_F12));
+}
+
+void TMainForm::BuildHelpMenu()
+{
+    QMenu* menu = menuBar()->addMenu("&Help");
+    menu->setObjectName("Help1");
+    AddItem(menu, "hlp1", "Help &Contents...", [] { Help().ShowTopic(HelpContents); }, false,
+            QKeySequence(Qt::Key_F1));
+    AddItem(menu, "About1", "&About...", [this] { ShowAboutBox(this); }, false);
+    menu->addSeparator();
+    AddItem(menu, "FunctionCalculator1", "&Function Calculator...", [this] { ShowFunctionCalculator(this); }, false);
+    AddItem(menu, "StatusLineSettings1", "Status &Line Settings...", [this] {
+        if (RunStatusLineDialog(this) && ActiveView())
+            ActiveView()->Window().UpdateStatusLine();
+    }, false);
+}
+
+void TMainForm::BuildLabelToolBar()
+{
+    LabelToolBar = new QWidget(this);
+    LabelToolBar->setObjectName("LabelToolBar");
+    LabelToolBar->setFixedHeight(33);
+    auto* layout = new QHBoxLayout(LabelToolBar);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(2);
+    ToolButtons = new QButtonGroup(LabelToolBar);
+    const struct {
+        const char* Name;
+        const char* Hint;
+        TLabelTool Tool;
+        std::function<void(QPainter&)> Draw;
+    } tools[] = {
+        {"ShapeOffButton", "Label Tools Off", TLabelTool::Off, nullptr},
+        {"LineButton", "Draw Line", TLabelTool::Line, [](QPainter& p) { p.drawLine(3, 17, 17, 3); }},
+        {"RectangleButton", "Draw Rectangle", TLabelTool::Rectangle, [](QPainter& p) { p.drawRect(3, 5, 14, 10); }},
+        {"EllipseButton", "Draw Ellipse", TLabelTool::Ellipse, [](QPainter& p) { p.drawEllipse(2, 5, 16, 10); }},
+        {"RoundRectButton", "Draw Round Rectangle", TLabelTool::RoundRect,
+         [](QPainter& p) { p.drawRoundedRect(3, 5, 14, 10, 4, 4); }},
+        {"FloodFillButton", "Flood Fill", TLabelTool::FloodFill,
+         [](QPainter& p) { p.fillRect(4, 6, 12, 10, Qt::darkGray); }},
+        {"TextButton", "Text Label", TLabelTool::Text, [](QPainter& p) { p.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, "A"); }},
+    };
+    for (const auto& tool : tools) {
+        QToolButton* button = ToolButton(LabelToolBar, tool.Name, tool.Hint, tool.Draw ? Glyph(tool.Draw) : QIcon(),
+                                         tool.Draw ? QString() : QString("off"));
+        ToolButtons->addButton(button, static_cast<int>(tool.Tool));
+        // Drawing labels arrives with the labels themselves.
+        button->setEnabled(tool.Tool == TLabelTool::Off);
+        layout->addWidget(button);
+    }
+    ToolButtons->button(0)->setChecked(true);
+    connect(ToolButtons, &QButtonGroup::idClicked, this, [this](int id) {
+        GuardEvent([&] { SetLabelTool(static_cast<TLabelTool>(id)); });
+    });
+    layout->addSpacing(8);
+    auto* font = new QToolButton(LabelToolBar);
+    font->setObjectName("FontButton");
+    font->setText("Font");
+    font->setToolTip("Change Text Font");
+    font->setEnabled(false);
+    layout->addWidget(font);
+    layout->addSpacing(8);
+    LabelColorGrid = new TColorGrid(LabelToolBar);
+    LabelColorGrid->setObjectName("LabelColorGrid");
+    LabelColorGrid->setToolTip("Label Color");
+    connect(LabelColorGrid, &TColorGrid::Changed, this, [this] {
+        if (SelLabelShown)
+            return;
+        NewColor = LabelColorGrid->ForegroundColor();
+        NewColorIndex = LabelColorGrid->ForegroundIndex();
+    });
+    layout->addWidget(LabelColorGrid);
+    layout->addSpacing(8);
+    PenButtons = new QButtonGroup(LabelToolBar);
+    const char* penNames[] = {"SolidPen", "DashPen", "DotPen", "DashDotPen", "DashDotDotPen"};
+    const char* penHints[] = {"Solid Line", "Dash Line", "Dot Line", "Dash Dot Line", "Dash Dot Dot Line"};
+    const Qt::PenStyle penStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+    for (int i = 0; i < 5; ++i) {
+        const Qt::PenStyle style = penStyles[i];
+        QToolButton* button = ToolButton(LabelToolBar, penNames[i], penHints[i], Glyph([style](QPainter& p) {
+            p.setPen(QPen(Qt::black, 1, style));
+            p.drawLine(1, 10, 19, 10);
+        }));
+        PenButtons->addButton(button, i);
+        layout->addWidget(button);
+    }
+    PenButtons->button(0)->setChecked(true);
+    connect(PenButtons, &QButtonGroup::idClicked, this, [this](int style) {
+        if (!SelLabelShown)
+            NewPenStyle = style;
+    });
+    layout->addSpacing(8);
+    LabelPenWidth = new QScrollBar(Qt::Horizontal, LabelToolBar);
+    LabelPenWidth->setObjectName("LabelPenWidth");
+    LabelPenWidth->setRange(1, 10);
+    LabelPenWidth->setPageStep(2);
+    LabelPenWidth->setValue(1);
+    LabelPenWidth->setToolTip("Label Width");
+    LabelPenWidth->setFixedWidth(90);
+    LabelPenSize = new QLabel("1", LabelToolBar);
+    LabelPenSize->setObjectName("LabelPenSize");
+    LabelPenSize->setMinimumWidth(20);
+    connect(LabelPenWidth, &QScrollBar::valueChanged, this, [this](int width) {
+        LabelPenSize->setText(QString::number(width));
+        if (!SelLabelShown)
+            NewPenWidth = width;
+    });
+    layout->addWidget(LabelPenWidth);
+    layout->addWidget(LabelPenSize);
+    layout->addStretch();
+    NewColor = LabelColorGrid->ForegroundColor();
+    NewColorIndex = LabelColorGrid->ForegroundIndex();
+    SelColor = NewColor;
+    SelColorIndex = NewColorIndex;
+    LabelToolBarHolder = addToolBar("Label Tools");
+    LabelToolBarHolder->setObjectName("LabelToolBarHolder");
+    LabelToolBarHolder->setMovable(false);
+    LabelToolBarHolder->setFloatable(false);
+    LabelToolBarHolder->toggleViewAction()->setEnabled(false);
+    LabelToolBarHolder->addWidget(LabelToolBar);
+    LabelToolBarHolder->hide();
+}
+
+void TMainForm::BuildStatusBar()
+{
+    StatusBarPanel = new QWidget(this);
+    StatusBarPanel->setObjectName("StatusBar");
+    StatusBarPanel->setFixedHeight(22);
+    auto* layout = new QHBoxLayout(StatusBarPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    const char* names[] = {"ZoomStatusPanel", "CenterStatusPanel", "MouseStatusPanel"};
+    for (int i = 0; i < 3; ++i) {
+        auto* panel = new QLabel(StatusBarPanel);
+        panel->setObjectName(names[i]);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setContentsMargins(4, 0, 4, 0);
+        panel->installEventFilter(this);
+        StatusPanels[i] = panel;
+        layout->addWidget(panel, i == 2 ? 1 : 0);
+    }
+    StatusPanels[0]->setFixedWidth(ZoomPanelWidth);
+    StatusPanels[1]->setFixedWidth(CenterPanelWidth);
+    StatusBarPanel->installEventFilter(this);
+    statusBar()->setSizeGripEnabled(true);
+    statusBar()->addWidget(StatusBarPanel, 1);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == StatusBarPanel && event->type() == QEvent::Resize)
+        UpdateCenterPanelWidth();
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        (watched == StatusBarPanel || std::find(StatusPanels.begin(), StatusPanels.end(), watched) != StatusPanels.end())) {
+        Item("StatusLineSettings1")->trigger();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::UpdateCenterPanelWidth()
+{
+    const int width = StatusBarPanel->width();
+    StatusPanels[1]->setFixedWidth(width < 639 ? CenterPanelWidth : (width - ZoomPanelWidth) / 2);
+}
+
+TGraphWindowView* TMainForm::NewWindow(TWindowKind kind)
+{
+    if (MdiArea->subWindowList().size() >= MaxWindows) {
+        ShowInformation("A Maximum of 10 Graph Windows May be Open At Once.");
+        return nullptr;
+    }
+    const auto factory = Factories.find(kind);
+    if (factory == Factories.end())
+        return nullptr;
+    WindowCreating = true;
+    TGraphWindowView* view = nullptr;
+    try {
+        view = factory->second();
+        QMdiSubWindow* sub = MdiArea->addSubWindow(view);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->resize(560, 420);
+        view->show();
+        view->Window().InitNewGraph();
+        view->SetImageCursor(CurrentTool == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
+    } catch (const std::bad_alloc&) {
+        delete view;
+        view = nullptr;
+        ShowError("Out of Memory");
+        OpenWindowCount = static_cast<int>(MdiArea->subWindowList().size());
+        RefreshWindowItems();
+    }
+    WindowCreating = false;
+    if (view)
+        SubWindowActivated(MdiArea->activeSubWindow());
+    return view;
+}
+
+TGraphWindowView* TMainForm::ActiveView() const
+{
+    QMdiSubWindow* sub = MdiArea->activeSubWindow();
+    return sub ? qobject_cast<TGraphWindowView*>(sub->widget()) : nullptr;
+}
+
+int TMainForm::WindowCount() const { return static_cast<int>(MdiArea->subWindowList().size()); }
+
+void TMainForm::SubWindowActivated(QMdiSubWindow* window)
+{
+    TGraphWindowView* view = window ? qobject_cast<TGraphWindowView*>(window->widget()) : nullptr;
+    if (view == LastActiveView && view)
+        return;
+    if (LastActiveView && MdiArea->subWindowList().contains(qobject_cast<QMdiSubWindow*>(LastActiveView->parentWidget())))
+        GuardEvent([&] { LastActiveView->Window().Deactivated(); });
+    LastActiveView = view;
+    SwapKindMenus(view);
+    if (view) {
+        connect(view, &QObject::destroyed, this, [this, view] {
+            if (LastActiveView == view)
+                LastActiveView = nullptr;
+        }, Qt::UniqueConnection);
+        GuardEvent([&] { view->Window().Activated(); });
+    }
+}
+
+// The active window's own menus sit between Graph and Label.
+void TMainForm::SwapKindMenus(TGraphWindowView* view)
+{
+    for (QMenu* menu : CurrentKindMenus)
+        menuBar()->removeAction(menu->menuAction());
+    CurrentKindMenus = view ? view->KindMenus() : QList<QMenu*>{};
+    for (QMenu* menu : CurrentKindMenus)
+        menuBar()->insertMenu(LabelMenu->menuAction(), menu);
+}
+
+void TMainForm::BeginBusy()
+{
+    if (BusyCursorOn)
+        return;
+    BusyCursorOn = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void TMainForm::EndBusy()
+{
+    if (!BusyCursorOn)
+        return;
+    BusyCursorOn = false;
+    QApplication::restoreOverrideCursor();
+}
+
+void TMainForm::WindowOpened()
+{
+    ++OpenWindowCount;
+    RefreshWindowItems();
+}
+
+void TMainForm::WindowClosed()
+{
+    if (--OpenWindowCount <= 0)
+        OpenWindowCount = 0;
+    RefreshWindowItems();
+}
+
+void TMainForm::RefreshWindowItems()
+{
+    for (QAction* action : WindowItems)
+        action->setEnabled(OpenWindowCount > 0);
+}
+
+void TMainForm::AddRecentFile(const std::string& path)
+{
+    if (path.empty())
+        return;
+    RecentFiles.insert(RecentFiles.begin(), path.substr(0, 255));
+    if (RecentFiles.size() > 5)
+        RecentFiles.resize(5);
+    RefreshRecentMenu();
+}
+
+void TMainForm::RefreshRecentMenu()
+{
+    FileSeparatorLine->setVisible(!RecentFiles.empty());
+    for (std::size_t i = 0; i < RecentItems.size(); ++i) {
+        const bool shown = i < RecentFiles.size();
+        RecentItems[i]->setText(shown ? QString::fromLocal8Bit(FileNamePart(RecentFiles[i]).c_str()) : QString());
+        RecentItems[i]->setVisible(shown);
+    }
+}
+
+TColor TMainForm::ChooseColor(TColor initial)
+{
+    TColor chosen = initial;
+    return Choosers().ChooseColor(initial, chosen) ? chosen : initial;
+}
+
+bool TMainForm::RegionSelectChecked() const { return Item("SelectBitmapRegion1")->isChecked(); }
+
+void TMainForm::SetRegionSelectChecked(bool checked) { Item("SelectBitmapRegion1")->setChecked(checked); }
+
+// Editing text labels arrives with the labels; until then the item stays off.
+void TMainForm::SetEditTextEnabled(bool) {}
+
+void TMainForm::RepaintStatusBar() { StatusBarPanel->repaint(); }
+
+void TMainForm::SetPanelCaption(int panel, const std::string& text)
+{
+    if (panel >= 0 && panel < 3)
+        StatusPanels[panel]->setText(QString::fromLatin1(text.c_str()));
+}
+
+QString TMainForm::PanelCaption(int panel) const { return StatusPanels.at(panel)->text(); }
+
+void TMainForm::SetLabelTool(TLabelTool tool)
+{
+    CurrentTool = tool;
+    if (tool != TLabelTool::Off)
+        SetRegionSelectChecked(false);
+    if (QAbstractButton* button = ToolButtons->button(static_cast<int>(tool)))
+        button->setChecked(true);
+}
+
+void TMainForm::ShowPen(int style, int colorIndex, int width)
+{
+    if (QAbstractButton* button = PenButtons->button(style))
+        button->setChecked(true);
+    const QSignalBlocker gridBlock(LabelColorGrid), widthBlock(LabelPenWidth);
+    LabelColorGrid->SetForegroundIndex(colorIndex);
+    LabelPenWidth->setValue(width);
+    LabelPenSize->setText(QString::number(width));
+}
+
+void TMainForm::ShowSelectedLabelPen(int style, TColor color, int width, int colorIndex)
+{
+    if (SelLabelShown && SelPenStyle == style && SelColor == color && SelPenWidth == width &&
+        SelColorIndex == colorIndex)
+        return;
+    SelLabelShown = true;
+    SelPenStyle = style;
+    SelColor = color;
+    SelPenWidth = width;
+    SelColorIndex = colorIndex;
+    ShowPen(style, colorIndex, width);
+}
+
+void TMainForm::RestoreNewLabelPen()
+{
+    if (!SelLabelShown)
+        return;
+    SelLabelShown = false;
+    ShowPen(NewPenStyle, NewColorIndex, NewPenWidth);
+}
+
+void TMainForm::Print()
+{
+    TGraphWindowView* view = ActiveView();
+    if (!view)
+        return;
+    TFuncWinAncestor& window = view->Window();
+    TPrintRequest request;
+    request.SelectionAllowed = window.RegionSelected;
+    request.SelectionChosen = window.RegionSelected;
+    if (!Choosers().ChoosePrint(request))
+        return;
+    auto* qtChoosers = dynamic_cast<TQtChoosers*>(&Choosers());
+    if (!qtChoosers)
+        return;
+    TQPrinterTarget target(qtChoosers->Printer());
+    window.PrintGraph(request.SelectionChosen, request.Copies, target);
+    // Without a printer the pages go to a PDF file; say where.
+    if (!target.LastOutputFile().isEmpty())
+        ShowInformation("Printed To File " + target.LastOutputFile().toLocal8Bit().toStdString());
+}
+
+void TMainForm::SaveAsBitmap()
+{
+    std::string path;
+    if (!Choosers().ChooseSaveFile({"Save As Bitmap File", "Bitmap File (*.bmp)", "bmp"}, path) || path.empty())
+        return;
+    ActiveView()->Window().SaveBitmapToFile(path);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    MdiArea->closeAllSubWindows();
+    if (!MdiArea->subWindowList().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+} // namespace curvex

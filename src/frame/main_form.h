@@ -1,0 +1,131 @@
+#pragma once
+
+// The MDI frame: menus, the label tool bar, the status panels and the graph
+// windows. Window kinds register a factory; the frame drives every window
+// through TFuncWinAncestor and its view.
+
+#include "frame/main_services.h"
+#include "frame/status_line.h"
+#include "platform/font_spec.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QScrollBar;
+class QToolBar;
+class QWidget;
+
+namespace curvex {
+
+class TColorGrid;
+class TGraphWindowView;
+
+enum class TWindowKind { Cartesian2D = 1, Polar = 2, Cartesian3D = 3 };
+
+class TMainForm : public QMainWindow, public TMainFormServices, public TStatusPanels {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    using TViewFactory = std::function<TGraphWindowView*()>;
+    void RegisterWindowKind(TWindowKind kind, TViewFactory factory);
+
+    // The New commands: a window of kind, unless ten are open.
+    TGraphWindowView* NewWindow(TWindowKind kind);
+    TGraphWindowView* ActiveView() const;
+    int WindowCount() const;
+    QAction* Item(const char* name) const;
+
+    // TMainFormServices
+    void BeginBusy() override;
+    void EndBusy() override;
+    void WindowOpened() override;
+    void WindowClosed() override;
+    void AddRecentFile(const std::string& path) override;
+    TColor ChooseColor(TColor initial) override;
+    TLabelTool LabelTool() const override { return CurrentTool; }
+    bool RegionSelectChecked() const override;
+    void SetRegionSelectChecked(bool checked) override;
+    void RestoreNewLabelPen() override;
+    void SetEditTextEnabled(bool enabled) override;
+    void RepaintStatusBar() override;
+
+    // TStatusPanels
+    void SetPanelCaption(int panel, const std::string& text) override;
+    QString PanelCaption(int panel) const;
+
+    void SetLabelTool(TLabelTool tool);
+    void ShowSelectedLabelPen(int style, TColor color, int width, int colorIndex);
+
+    int OpenWindowCount = 0;
+    std::vector<std::string> RecentFiles; // most recent first, at most 5
+    int NewPenStyle = 0;
+    int NewColorIndex = 0;
+    TColor NewColor = clBlack;
+    int NewPenWidth = 1;
+    TFontSpec NewTextFont = CreateSystemFont();
+    bool SelLabelShown = false;
+    int SelPenStyle = 0;
+    int SelColorIndex = 0;
+    TColor SelColor = clBlack;
+    int SelPenWidth = 1;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildFileMenu();
+    void BuildGraphMenu();
+    void BuildLabelMenu();
+    void BuildWindowMenu();
+    void BuildHelpMenu();
+    void BuildLabelToolBar();
+    void BuildStatusBar();
+    QAction* AddItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> command,
+                     bool needsWindow, const QKeySequence& shortcut = {});
+    void RefreshWindowItems();
+    void RefreshRecentMenu();
+    void SubWindowActivated(QMdiSubWindow* window);
+    void SwapKindMenus(TGraphWindowView* view);
+    void ShowPen(int style, int colorIndex, int width);
+    void UpdateCenterPanelWidth();
+    void Print();
+    void SaveAsBitmap();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QMdiArea* MdiArea;
+    QMenu* LabelMenu = nullptr;
+    QMenu* FileMenu = nullptr;
+    QAction* FileSeparatorLine = nullptr;
+    std::array<QAction*, 5> RecentItems{};
+    std::vector<QAction*> WindowItems;
+    QList<QMenu*> CurrentKindMenus;
+    TGraphWindowView* LastActiveView = nullptr;
+    std::map<TWindowKind, TViewFactory> Factories;
+    TLabelTool CurrentTool = TLabelTool::Off;
+    bool BusyCursorOn = false;
+
+    QToolBar* LabelToolBarHolder = nullptr;
+    QWidget* LabelToolBar = nullptr;
+    QButtonGroup* ToolButtons = nullptr;
+    QButtonGroup* PenButtons = nullptr;
+    TColorGrid* LabelColorGrid = nullptr;
+    QScrollBar* LabelPenWidth = nullptr;
+    QLabel* LabelPenSize = nullptr;
+    QWidget* StatusBarPanel = nullptr;
+    std::array<QLabel*, 3> StatusPanels{};
+};
+
+} // namespace curvex

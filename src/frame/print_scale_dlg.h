@@ -1,0 +1,37 @@
+#pragma once
+
+// The print scale dialog: the percentage the page is stretched or shrunk by.
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace curvex {
+
+class TSpinEdit;
+
+class TPrintScaleDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContext = 4035;
+    // The result of exec() when the dialog was closed with BPrint.
+    static constexpr int PrintResult = 2;
+
+    explicit TPrintScaleDlg(QWidget* parent = nullptr);
+
+    QGroupBox* ScaleBox;
+    TSpinEdit* EPercent;
+    QLabel* PercentLabel;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+    QPushButton* HelpBtn;
+    QPushButton* BPrint;
+};
+
+// Shows PrintScalePercent; OK and Print store the value. True only for Print.
+bool EditPrintScale(QWidget* parent = nullptr);
+
+} // namespace curvex

@@ -1,0 +1,47 @@
+#include "graph2d/func_2d_view.h"
+
+#include "frame/event_guard.h"
+
+#include <QMenu>
+
+namespace curvex {
+
+TFunc2DView::TFunc2DView(QWidget* parent)
+    : TGraphWindowView(std::make_unique<TFunc2DWin>(), parent),
+      Function1(new QMenu("F&unction", this)),
+      View1(new QMenu("&View", this))
+{
+    Function1->setObjectName("Function1");
+    View1->setObjectName("View1");
+    // Functions, zooming and the view dialogs arrive with curve plotting.
+    AddItem(Function1, "New1", "&New 2D Function...", {}, nullptr);
+    AddItem(Function1, "EditFunctionList1", "&Edit Function List...", {}, nullptr);
+    AddItem(View1, "ChangeView1", "C&hange View...", {}, nullptr);
+    AddItem(View1, "ZoomHotKeySettings1", "Zoom &Hot Key Settings...", {}, nullptr);
+    View1->addSeparator();
+    AddItem(View1, "ZoomIn1", "Zoom &In", Qt::Key_F3, nullptr);
+    AddItem(View1, "ZoomOut1", "Zoom &Out", Qt::Key_F4, nullptr);
+    View1->addSeparator();
+    AddItem(View1, "PageViewUp1", "Page View &Up", Qt::Key_F5, &TFunc2DWin::PageViewUp);
+    AddItem(View1, "PageViewDown1", "Page View &Down", Qt::Key_F6, &TFunc2DWin::PageViewDown);
+    AddItem(View1, "PageViewLeft1", "Page View &Left", Qt::Key_F7, &TFunc2DWin::PageViewLeft);
+    AddItem(View1, "PageViewRight1", "Page View &Right", Qt::Key_F8, &TFunc2DWin::PageViewRight);
+    View1->addSeparator();
+    AddItem(View1, "CenterFunctionView1", "&Center Function View", {}, &TFunc2DWin::CenterFunctionView);
+}
+
+TFunc2DView::~TFunc2DView() = default;
+
+QAction* TFunc2DView::AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
+                              void (TFunc2DWin::*command)())
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    action->setEnabled(command != nullptr);
+    if (command)
+        connect(action, &QAction::triggered, this, [this, command] { GuardEvent([&] { (Window2D().*command)(); }); });
+    return action;
+}
+
+} // namespace curvex

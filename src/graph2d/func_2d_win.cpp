@@ -1,0 +1,178 @@
+#include "graph2d/func_2d_win.h"
+
+#include "frame/status_line.h"
+#include "graph2d/tick_label.h"
+#include "platform/prompt.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace curvex {
+namespace {
+
+// No view shows more ticks than this on one half axis; a guard against
+// spacings that floating point cannot step through.
+constexpr int MaxTicksPerHalf = 100000;
+
+// The first tick index on a half axis that starts at s: ceil(|s| / d), at least 1.
+long double FirstTickIndex(long double s, long double d)
+{
+    const long double ratio = std::fabs(s) / d;
+    if (!(d < std::fabs(s)))
+        return 1.0L;
+    const long double whole = std::trunc(ratio);
+    return ratio - whole != 0.0L ? whole + 1.0L : whole;
+}
+
+} // namespace
+
+TFunc2DWin::TFunc2DWin() = default;
+
+TFunc2DWin::~TFunc2DWin() { ClearStatusPanels(); }
+
+void TFunc2DWin::InitNewGraph() { ApplyBitmapSize(1000, 1000); }
+
+// Graph files arrive with the file format.
+bool TFunc2DWin::LoadGraphData() { return false; }
+
+bool TFunc2DWin::SaveGraphToFile(const std::string&) { return false; }
+
+bool TFunc2DWin::IsColorInUse(TColor color) const { return TFuncWinAncestor::IsColorInUse(color); }
+
+void TFunc2DWin::EditGraphSettings() {}
+
+void TFunc2DWin::UpdateStatusLine() { ShowStatus2D(View, true, BmpHeight, LastMouseY, LastMouseX, BmpWidth); }
+
+void TFunc2DWin::ApplyBitmapSize(int width, int height)
+{
+    SetBitmapSize(width, height);
+    CenterBitmap();
+    RedrawGraph();
+    Modified = false;
+}
+
+void TFunc2DWin::RedrawGraph()
+{
+    RedrawWith(Settings.BackColor, [this] {
+        if (Settings.ShowLabels)
+            Canvas().SetFont(LabelFont);
+        const TViewMap2D map(View, BmpWidth, BmpHeight);
+        if (Settings.ShowAxisLines)
+            DrawAxes(map);
+    });
+}
+
+void TFunc2DWin::DrawAxes(const TViewMap2D& map)
+{
+    TCanvas& canvas = Canvas();
+    canvas.SetPenColor(Settings.AxisColor);
+    canvas.SetPenWidth(Settings.AxisWidth);
+    canvas.SetPenStyle(static_cast<TPenStyle>(std::min<int>(Settings.AxisStyle, 4)));
+    const bool xAxisVisible = map.BottomEdge <= 0 && 0 <= map.TopEdge;
+    const bool yAxisVisible = map.LeftEdge <= 0 && 0 <= map.RightEdge;
+    if (xAxisVisible) {
+        const int row = map.PixToRow(0);
+        canvas.MoveTo(0, row);
+        canvas.LineTo(BmpWidth, row);
+    }
+    if (yAxisVisible) {
+        const int column = map.PixToColumn(0);
+        canvas.MoveTo(column, 0);
+        canvas.LineTo(column, BmpHeight);
+    }
+    const long double spacing = Settings.TickIncr * View.Zoom;
+    if (!Settings.ShowTickMarks || !(Settings.TickIncr > 0) || !(spacing >= 5))
+        return;
+    canvas.SetPenColor(Settings.TickColor);
+    canvas.SetPenStyle(TPenStyle::Solid);
+    if (xAxisVisible)
+        DrawXTicks(map, yAxisVisible);
+    if (yAxisVisible)
+        DrawYTicks(map, xAxisVisible);
+}
+
+void TFunc2DWin::DrawXTicks(const TViewMap2D& map, bool yAxisVisible)
+{
+    const long double d = Settings.TickIncr * View.Zoom;
+    if (map.RightEdge > 0) {
+        long double k = FirstTickIndex(yAxisVisible ? 0 : map.LeftEdge, d);
+        for (int n = 0; k * d <= map.RightEdge && n < MaxTicksPerHalf; ++n, k += 1)
+            DrawXTick(map, k, k * d);
+    }
+    if (map.LeftEdge < 0) {
+        long double k = -FirstTickIndex(yAxisVisible ? 0 : map.RightEdge, d);
+        for (int n = 0; k * d >= map.LeftEdge && n < MaxTicksPerHalf; ++n, k -= 1)
+            DrawXTick(map, k, k * d);
+    }
+}
+
+void TFunc2DWin::DrawYTicks(const TViewMap2D& map, bool xAxisVisible)
+{
+    const long double d = Settings.TickIncr * View.Zoom;
+    if (map.TopEdge > 0) {
+        long double k = FirstTickIndex(xAxisVisible ? 0 : map.BottomEdge, d);
+        for (int n = 0; k * d <= map.TopEdge && n < MaxTicksPerHalf; ++n, k += 1)
+            DrawYTick(map, k, k * d);
+    }
+    if (map.BottomEdge < 0) {
+        long double k = -FirstTickIndex(xAxisVisible ? 0 : map.TopEdge, d);
+        for (int n = 0; k * d >= map.BottomEdge && n < MaxTicksPerHalf; ++n, k -= 1)
+            DrawYTick(map, k, k * d);
+    }
+}
+
+void TFunc2DWin::DrawXTick(const TViewMap2D& map, long double k, long double position)
+{
+    TCanvas& canvas = Canvas();
+    const int c = map.PixToColumn(position);
+    const int r = map.PixToRow(0);
+    const int length = Settings.TickLength;
+    canvas.MoveTo(c, r - length);
+    canvas.LineTo(c, r + length);
+    canvas.SetPixel(c, r + length, Settings.TickColor);
+    if (!Settings.ShowLabels)
+        return;
+    const std::string text = TickLabelText(k * Settings.TickIncr, Settings.LabelDecimals);
+    canvas.TextOut(c - canvas.TextWidth(text) / 2, r + length + 1, text);
+}
+
+void TFunc2DWin::DrawYTick(const TViewMap2D& map, long double k, long double position)
+{
+    TCanvas& canvas = Canvas();
+    const int c = map.PixToColumn(0);
+    const int r = map.PixToRow(position);
+    const int length = Settings.TickLength;
+    canvas.MoveTo(c - length, r);
+    canvas.LineTo(c + length, r);
+    canvas.SetPixel(c + length, r, Settings.TickColor);
+    if (!Settings.ShowLabels)
+        return;
+    const std::string text = TickLabelText(k * Settings.TickIncr, Settings.LabelDecimals);
+    const int gap = k > 0 ? 1 : 4;
+    canvas.TextOut(c + length + gap, r - canvas.TextHeight(text) / 2, text);
+}
+
+void TFunc2DWin::MoveCenter(long double& center, long double by)
+{
+    center = std::clamp(center + by, -MaxCenterPix, MaxCenterPix);
+    RedrawGraph();
+}
+
+void TFunc2DWin::PageViewUp() { MoveCenter(View.CenterPixY, BmpHeight / 2); }
+
+void TFunc2DWin::PageViewDown() { MoveCenter(View.CenterPixY, -(BmpHeight / 2)); }
+
+void TFunc2DWin::PageViewLeft() { MoveCenter(View.CenterPixX, -(BmpWidth / 2)); }
+
+void TFunc2DWin::PageViewRight() { MoveCenter(View.CenterPixX, BmpWidth / 2); }
+
+void TFunc2DWin::CenterFunctionView()
+{
+    if (View.CenterPixX == 0 && View.CenterPixY == 0)
+        return;
+    View.CenterPixX = 0;
+    View.CenterPixY = 0;
+    RedrawGraph();
+}
+
+} // namespace curvex

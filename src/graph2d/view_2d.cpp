@@ -1,0 +1,41 @@
+#include "graph2d/view_2d.h"
+
+#include <cmath>
+
+namespace curvex {
+namespace {
+
+// Pixels far outside any bitmap saturate instead of overflowing an int.
+int RoundToPixel(long double v)
+{
+    constexpr long double limit = 1.0e9L;
+    if (!(v > -limit))
+        return -1000000000;
+    if (!(v < limit))
+        return 1000000000;
+    return static_cast<int>(std::nearbyint(v));
+}
+
+} // namespace
+
+TViewMap2D::TViewMap2D(const TView2D& view, int bmpWidth, int bmpHeight)
+    : View(view),
+      MidColumn(bmpWidth / 2 - 1),
+      MidRow(bmpHeight / 2 - 1),
+      LeftEdge(view.CenterPixX - MidColumn),
+      RightEdge(view.CenterPixX + (bmpWidth - 1 - MidColumn)),
+      TopEdge(view.CenterPixY + MidRow),
+      BottomEdge(view.CenterPixY - (bmpHeight - 1 - MidRow))
+{
+}
+
+int TViewMap2D::PixToColumn(long double scaledX) const { return RoundToPixel(scaledX - View.CenterPixX) + MidColumn; }
+
+int TViewMap2D::PixToRow(long double scaledY) const { return RoundToPixel(View.CenterPixY - scaledY) + MidRow; }
+
+long double TViewMap2D::ColumnToGraphX(int column) const
+{
+    return (column - MidColumn + View.CenterPixX) / View.Zoom;
+}
+
+} // namespace curvex

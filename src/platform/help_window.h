@@ -1,0 +1,33 @@
+#pragma once
+
+// The in-program help: a non-modal window showing the manual pages compiled
+// into the program. Install it with SetHelp to serve Help().ShowTopic.
+
+#include "platform/help.h"
+
+#include <QWidget>
+
+class QPushButton;
+class QTextBrowser;
+
+namespace curvex {
+
+class THelpWindow : public QWidget, public THelp {
+    Q_OBJECT
+
+public:
+    explicit THelpWindow(QWidget* parent = nullptr);
+
+    // Shows and raises the window at the page of context (the contents for
+    // HelpContents and for any number without a page).
+    void ShowTopic(int context) override;
+
+    QTextBrowser* Browser() const { return TextBrowser; }
+
+private:
+    QTextBrowser* TextBrowser;
+    QPushButton* BackButton;
+    QPushButton* ForwardButton;
+};
+
+} // namespace curvex

@@ -1,0 +1,26 @@
+#include "platform/qt_dialog_util.h"
+
+#include "platform/help.h"
+
+#include <QDialog>
+#include <QPushButton>
+
+namespace curvex {
+
+QDialogButtonBox* MakeDialogButtons(QDialog* dialog, QDialogButtonBox::StandardButtons buttons, int helpContext)
+{
+    auto* box = new QDialogButtonBox(buttons, dialog);
+    box->setObjectName("ButtonBox");
+    const std::pair<QDialogButtonBox::StandardButton, const char*> names[] = {
+        {QDialogButtonBox::Ok, "OKBtn"}, {QDialogButtonBox::Cancel, "CancelBtn"}, {QDialogButtonBox::Help, "HelpBtn"}};
+    for (const auto& [which, name] : names)
+        if (QPushButton* button = box->button(which))
+            button->setObjectName(QString::fromLatin1(name));
+    QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    QObject::connect(box, &QDialogButtonBox::helpRequested, dialog,
+                     [helpContext] { GuardSlot([helpContext] { Help().ShowTopic(helpContext); }); });
+    return box;
+}
+
+} // namespace curvex

@@ -1,0 +1,262 @@
+#include "frame/func_win_ancestor.h"
+
+#include "frame/print_scale.h"
+#include "frame/window_dialogs.h"
+#include "platform/printer.h"
+#include "scripted_prompt.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace curvex {
+namespace {
+
+using testing::TScriptedPrompt;
+
+// The smallest window kind: a coloured bitmap and a set of function colours.
+class TTestWindow : public TFuncWinAncestor {
+public:
+    std::string GetGraphKindName() const override { return "Test Kind"; }
+    std::string FormCaption() const override { return "Test Graph Window"; }
+    void InitNewGraph() override
+    {
+        SetBitmapSize(40, 30);
+        RedrawGraph();
+        Modified = false;
+    }
+    bool LoadGraphData() override { return false; }
+    bool SaveGraphToFile(const std::string& name) override
+    {
+        SavedTo.push_back(name);
+        return SaveSucceeds;
+    }
+    bool IsColorInUse(TColor color) const override
+    {
+        return TFuncWinAncestor::IsColorInUse(color) || Used.count(color) > 0;
+    }
+    void RedrawGraph() override
+    {
+        ++Redraws;
+        RedrawWith(clWhite, [this] { Canvas().SetPixel(0, 0, clRed); });
+    }
+    void EditGraphSettings() override {}
+    void UpdateStatusLine() override {}
+
+    std::set<TColor> Used;
+    std::vector<std::string> SavedTo;
+    bool SaveSucceeds = true;
+    int Redraws = 0;
+};
+
+class TScriptedSize : public TWindowDialogs {
+public:
+    TScriptedSize() : Previous(SetWindowDialogs(this)) {}
+    ~TScriptedSize() override { SetWindowDialogs(Previous); }
+    bool EditBitmapSize(int& height, int& width) override
+    {
+        AskedWith = {width, height};
+        if (!Answer)
+            return false;
+        width = NewWidth;
+        height = NewHeight;
+        return true;
+    }
+    bool Answer = true;
+    int NewWidth = 100, NewHeight = 50;
+    std::pair<int, int> AskedWith;
+
+private:
+    TWindowDialogs* Previous;
+};
+
+// Each print job becomes an image of the page.
+class TRecordingPrinter : public TPrinterTarget {
+public:
+    QPainter* BeginDocument() override
+    {
+        Pages.emplace_back(3000, 3000, QImage::Format_RGB32);
+        Pages.back().fill(Qt::white);
+        Painter = std::make_unique<QPainter>(&Pages.back());
+        return Painter.get();
+    }
+    void EndDocument() override { Painter.reset(); }
+    std::vector<QImage> Pages;
+    std::unique_ptr<QPainter> Painter;
+};
+
+// The extent of the non-white part of a page.
+QSize InkExtent(const QImage& page)
+{
+    int w = 0, h = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixel(x, y) != 0xFFFFFFFFu) {
+                w = std::max(w, x + 1);
+                h = std::max(h, y + 1);
+            }
+    return {w, h};
+}
+
+class AncestorTest : public ::testing::Test {
+protected:
+    void SetUp() override { Window.InitNewGraph(); }
+    THeadlessFrame Frame;
+    TMainFormServices* PreviousFrame = SetMainForm(&Frame);
+    TTestWindow Window;
+    void TearDown() override { SetMainForm(PreviousFrame); }
+};
+
+TEST_F(AncestorTest, PickFunctionColorTakesTheFirstFreePaletteColour)
+{
+    EXPECT_EQ(Window.PickFunctionColor(0), clBlue);
+    Window.Used = {clBlue, clRed};
+    EXPECT_EQ(Window.PickFunctionColor(2), clGreen);
+    // White is the background, so it counts as used as well.
+    Window.Used.insert(FunctionPalette.begin(), FunctionPalette.end() - 1);
+    EXPECT_EQ(Window.PickFunctionColor(16), clRed); // 16 mod 15 = 1
+    EXPECT_EQ(Window.PickFunctionColor(-3), clBlue);
+}
+
+TEST_F(AncestorTest, CaptionAndFileName)
+{
+    Window.SetFileName("/tmp/some dir/graph.cxf");
+    EXPECT_EQ(Window.FileName, "/tmp/some dir/graph.cxf");
+    EXPECT_EQ(Window.Caption(), "Test Kind - [graph.cxf]");
+}
+
+TEST_F(AncestorTest, CloseQuestion)
+{
+    TScriptedPrompt prompt;
+    // Never saved: no question even after changes.
+    Window.Modified = true;
+    EXPECT_TRUE(Window.QuerySaveChanges());
+    Window.SetFileName("/tmp/a.cxf");
+    Window.Modified = false;
+    EXPECT_TRUE(Window.QuerySaveChanges());
+
+    Window.Modified = true;
+    prompt.Expect("Save Changes To Graph a.cxf?", TMsgResult::Cancel);
+    EXPECT_FALSE(Window.QuerySaveChanges());
+    prompt.Expect("Save Changes To Graph a.cxf?", TMsgResult::No);
+    EXPECT_TRUE(Window.QuerySaveChanges());
+    EXPECT_TRUE(Window.SavedTo.empty());
+    Window.SaveSucceeds = false;
+    prompt.Expect("Save Changes To Graph a.cxf?", TMsgResult::Yes);
+    EXPECT_FALSE(Window.QuerySaveChanges());
+    EXPECT_TRUE(Window.Modified);
+    Window.SaveSucceeds = true;
+    prompt.Expect("Save Changes To Graph a.cxf?", TMsgResult::Yes);
+    EXPECT_TRUE(Window.QuerySaveChanges());
+    EXPECT_FALSE(Window.Modified);
+    EXPECT_EQ(Window.SavedTo, (std::vector<std::string>{"/tmp/a.cxf", "/tmp/a.cxf"}));
+    ASSERT_EQ(prompt.Shown.size(), 4u);
+    EXPECT_EQ(prompt.Shown[0].Kind, TMsgKind::Confirmation);
+    EXPECT_EQ(prompt.Shown[0].Buttons, unsigned(mbYes | mbNo | mbCancel));
+}
+
+TEST_F(AncestorTest, FailedSaveAsKeepsTheOldName)
+{
+    Window.SetFileName("/tmp/old.cxf");
+    Window.Modified = true;
+    Window.SaveSucceeds = false;
+    Window.SaveGraphAs("/tmp/new.cxf");
+    EXPECT_EQ(Window.FileName, "/tmp/old.cxf");
+    EXPECT_TRUE(Window.Modified);
+    Window.SaveSucceeds = true;
+    Window.SaveGraphAs("/tmp/new.cxf");
+    EXPECT_EQ(Window.FileName, "/tmp/new.cxf");
+    EXPECT_FALSE(Window.Modified);
+}
+
+TEST_F(AncestorTest, RedrawMarksModifiedAndBalancesTheBusyCursor)
+{
+    Window.RedrawGraph();
+    EXPECT_TRUE(Window.Modified);
+    EXPECT_EQ(Frame.BusyDepth, 0);
+    EXPECT_EQ(Window.GraphImage.pixel(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(Window.GraphImage.pixel(1, 0), 0xFFFFFFFFu);
+}
+
+TEST_F(AncestorTest, ChangeBitmapSize)
+{
+    TScriptedSize size;
+    size.Answer = false;
+    const int redraws = Window.Redraws;
+    Window.ChangeBitmapSize();
+    EXPECT_EQ(size.AskedWith, std::make_pair(40, 30));
+    EXPECT_EQ(Window.Redraws, redraws); // unchanged OK or Cancel: nothing happens
+    size.Answer = true;
+    Window.ChangeBitmapSize();
+    EXPECT_EQ(Window.BmpWidth, 100);
+    EXPECT_EQ(Window.BmpHeight, 50);
+    EXPECT_EQ(Window.GraphImage.size(), QSize(100, 50));
+    EXPECT_EQ(Window.Redraws, redraws + 1);
+}
+
+TEST_F(AncestorTest, CenterBitmapShowsTheMiddle)
+{
+    THeadlessHost host;
+    host.Client = QSize(30, 100);
+    Window.AttachHost(&host);
+    Window.CenterBitmap();
+    EXPECT_EQ(host.Scroll, QPoint(5, 35)); // |40 - 30| div 2, |30 - 100| div 2
+    Window.AttachHost(nullptr);
+}
+
+TEST_F(AncestorTest, PrintOneJobPerCopyAtTheScale)
+{
+    TRecordingPrinter printer;
+    Window.PrintGraph(false, 3, printer);
+    ASSERT_EQ(printer.Pages.size(), 3u);
+    EXPECT_EQ(printer.Pages[0].pixel(0, 0), 0xFFFF0000u);
+    Window.PrintGraph(false, 0, printer);
+    EXPECT_EQ(printer.Pages.size(), 3u);
+
+    // 200 %: Round((40 - 1) * 2) by Round((30 - 1) * 2).
+    PrintScalePercent = 200;
+    Window.Canvas().SetPixel(39, 29, clBlack);
+    TRecordingPrinter scaled;
+    Window.PrintGraph(false, 1, scaled);
+    PrintScalePercent = 100;
+    ASSERT_EQ(scaled.Pages.size(), 1u);
+    EXPECT_EQ(InkExtent(scaled.Pages[0]), QSize(78, 58));
+}
+
+TEST_F(AncestorTest, SaveBitmapFile)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("graph.bmp").toStdString();
+    ASSERT_TRUE(Window.SaveBitmapToFile(path));
+    QImageReader reader(QString::fromStdString(path));
+    EXPECT_EQ(reader.format(), "bmp");
+    const QImage image = reader.read();
+    EXPECT_EQ(image.size(), QSize(40, 30));
+    EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, 0xFF0000u);
+
+    TScriptedPrompt prompt;
+    prompt.Expect("Unable to Write Bitmap File graph.bmp");
+    EXPECT_FALSE(Window.SaveBitmapToFile(dir.filePath("missing/graph.bmp").toStdString()));
+}
+
+TEST(AncestorLifetime, WindowsCountThemselvesAndListTheirFiles)
+{
+    THeadlessFrame frame;
+    TMainFormServices* previous = SetMainForm(&frame);
+    {
+        TTestWindow saved, unsaved;
+        EXPECT_EQ(frame.OpenWindowCount, 2);
+        saved.SetFileName("/tmp/x.cxf");
+    }
+    EXPECT_EQ(frame.OpenWindowCount, 0);
+    EXPECT_EQ(frame.RecentFiles, std::vector<std::string>{"/tmp/x.cxf"});
+    SetMainForm(previous);
+}
+
+} // namespace
+} // namespace curvex

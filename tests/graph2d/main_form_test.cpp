@@ -1,0 +1,157 @@
+#include "frame/main_form.h"
+
+#include "graph2d/func_2d_view.h"
+#include "scripted_prompt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+#include <cmath>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace curvex {
+namespace {
+
+using testing::TScriptedPrompt;
+
+class MainFormTest : public ::testing::Test {
+protected:
+    MainFormTest()
+    {
+        Form.RegisterWindowKind(TWindowKind::Cartesian2D, [] { return new TFunc2DView; });
+        Form.show();
+    }
+    QStringList MenuTitles() const
+    {
+        QStringList titles;
+        for (QAction* action : Form.menuBar()->actions())
+            titles << action->text();
+        return titles;
+    }
+    TMainForm Form;
+};
+
+TEST_F(MainFormTest, WindowItemsFollowTheOpenWindows)
+{
+    const char* windowItems[] = {"CloseFile1", "SaveAsBMPFile1", "PrintScale1", "Print1", "BitmapSize1",
+                                 "CopyBitmaptoClopboard1", "CenterBitmap1"};
+    for (const char* name : windowItems)
+        EXPECT_FALSE(Form.Item(name)->isEnabled()) << name;
+    Form.Item("New2DCartisian1")->trigger();
+    ASSERT_EQ(Form.WindowCount(), 1);
+    for (const char* name : windowItems)
+        EXPECT_TRUE(Form.Item(name)->isEnabled()) << name;
+    // What arrives later stays off.
+    for (const char* name : {"New2DPolar1", "New3DCartisian1", "OpenFile1", "SaveFile1", "SaveFileAs1",
+                             "GraphSettings1", "SelectBitmapRegion1", "DeleteAllShapes1"})
+        EXPECT_FALSE(Form.Item(name)->isEnabled()) << name;
+    Form.Item("CloseFile1")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Form.WindowCount(), 0);
+    EXPECT_EQ(Form.OpenWindowCount, 0);
+    EXPECT_FALSE(Form.Item("CloseFile1")->isEnabled());
+}
+
+TEST_F(MainFormTest, TheEleventhWindowIsRefused)
+{
+    TScriptedPrompt prompt;
+    for (int i = 0; i < 10; ++i)
+        ASSERT_NE(Form.NewWindow(TWindowKind::Cartesian2D), nullptr);
+    prompt.Expect("A Maximum of 10 Graph Windows May be Open At Once.");
+    EXPECT_EQ(Form.NewWindow(TWindowKind::Cartesian2D), nullptr);
+    EXPECT_EQ(Form.WindowCount(), 10);
+    EXPECT_EQ(prompt.Shown.at(0).Kind, TMsgKind::Information);
+}
+
+TEST_F(MainFormTest, KindMenusMergeIntoTheMenuBar)
+{
+    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Graph", "&Label", "&Window", "&Help"}));
+    Form.NewWindow(TWindowKind::Cartesian2D);
+    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Graph", "F&unction", "&View", "&Label", "&Window", "&Help"}));
+}
+
+TEST_F(MainFormTest, StatusPanelsAndPaging)
+{
+    TFunc2DView* view = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Form.PanelCaption(0), "Zoom: 35");
+    EXPECT_EQ(Form.PanelCaption(1), "Center X:0 Y:0");
+    EXPECT_EQ(view->windowTitle(), "2D Cartesian Graph Window");
+    QAction* pageUp = view->findChild<QAction*>("PageViewUp1");
+    ASSERT_NE(pageUp, nullptr);
+    EXPECT_EQ(pageUp->shortcut(), QKeySequence(Qt::Key_F5));
+    pageUp->trigger();
+    EXPECT_EQ(view->Window2D().View.CenterPixY, 500.0L);
+    EXPECT_EQ(Form.PanelCaption(1), "Center X:0 Y:14.28571");
+    view->findChild<QAction*>("PageViewDown1")->trigger();
+    EXPECT_EQ(Form.PanelCaption(1), "Center X:0 Y:0");
+}
+
+TEST_F(MainFormTest, CloseFileOfAChangedUnsavedWindowAsksNothing)
+{
+    TScriptedPrompt prompt;
+    TFunc2DView* view = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
+    view->Window2D().PageViewUp();
+    Form.Item("CloseFile1")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Form.WindowCount(), 0);
+    EXPECT_TRUE(prompt.Shown.empty());
+}
+
+TEST_F(MainFormTest, MouseOverTheImageIsInBitmapPixels)
+{
+    auto* view = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
+    QWidget* image = view->findChild<QWidget*>("Image1");
+    ASSERT_NE(image, nullptr);
+    const qreal ratio = view->DevicePixelRatio();
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, 20), image->mapToGlobal(QPointF(10, 20)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(image, &move);
+    EXPECT_EQ(view->Window().LastMouseX, static_cast<int>(10 * ratio));
+    EXPECT_EQ(view->Window().LastMouseY, static_cast<int>(20 * ratio));
+    EXPECT_EQ(image->width(), static_cast<int>(std::ceil(1000 / ratio)));
+    EXPECT_TRUE(Form.PanelCaption(2).startsWith("Mouse X:"));
+}
+
+TEST_F(MainFormTest, LabelToolBarToggles)
+{
+    QWidget* bar = Form.findChild<QWidget*>("LabelToolBarHolder");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible());
+    Form.Item("ShowLabelToolBar1")->trigger();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(Form.Item("ShowLabelToolBar1")->isChecked());
+    Form.Item("ShowLabelToolBar1")->trigger();
+    EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(MainFormTest, ShortcutsAndCaptions)
+{
+    const struct {
+        const char* Name;
+        const char* Caption;
+        QKeySequence Shortcut;
+    } items[] = {
+        {"SaveFile1", "&Save File", QKeySequence("Ctrl+S")},
+        {"EditSelectedTextLabel1", "&Edit Selected Text Label...", QKeySequence("Ctrl+E")},
+        {"DeleteSelected2", "&Delete Selected Label", QKeySequence(Qt::Key_Delete)},
+        {"CenterBitmap1", "&Center Bitmap", QKeySequence(Qt::Key_F12)},
+        {"hlp1", "Help &Contents...", QKeySequence(Qt::Key_F1)},
+        {"New2DCartisian1", "New &2D Cartisian", {}},
+        {"FunctionCalculator1", "&Function Calculator...", {}},
+    };
+    for (const auto& item : items) {
+        QAction* action = Form.Item(item.Name);
+        ASSERT_NE(action, nullptr) << item.Name;
+        EXPECT_EQ(action->text(), item.Caption);
+        EXPECT_EQ(action->shortcut(), item.Shortcut) << item.Name;
+    }
+}
+
+} // namespace
+} // namespace curvex

@@ -1,0 +1,74 @@
+#pragma once
+
+// Helpers for driving widgets as a user would: typing into a field, steps run
+// on modal dialogs once they show, and screenshots. Shared by the widget and
+// dialog tests of several folders.
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace curvex::testing {
+
+// Replaces the whole text of an edit by typing.
+template <class Edit>
+void TypeInto(Edit* edit, const QString& text)
+{
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+// Runs one step on each new modal dialog of type T, in order, as it shows;
+// gives up (and closes whatever is modal) when a dialog does not come.
+template <class T>
+void OnEachModal(std::vector<std::function<void(T*)>> steps)
+{
+    auto* timer = new QTimer(qApp);
+    auto handled = std::make_shared<QPointer<QWidget>>();
+    auto next = std::make_shared<std::size_t>(0);
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (dialog && dialog != handled->data() && dialog->isVisible()) {
+            *handled = dialog;
+            *waited = 0;
+            steps[(*next)++](dialog);
+        } else if (++*waited > 1000) {
+            ADD_FAILURE() << "an expected dialog did not show";
+            if (QWidget* stuck = QApplication::activeModalWidget())
+                stuck->close();
+            *next = steps.size();
+        }
+        if (*next >= steps.size()) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start(5);
+}
+
+template <class T>
+void OnModal(std::function<void(T*)> step)
+{
+    OnEachModal<T>({std::move(step)});
+}
+
+// Saves a picture of widget when CURVEX_SHOTS names a folder.
+inline void SaveShot(QWidget& widget, const char* name)
+{
+    const QString folder = qEnvironmentVariable("CURVEX_SHOTS");
+    if (!folder.isEmpty())
+        widget.grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+}
+
+} // namespace curvex::testing
