@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -38,6 +39,12 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), palette().window());
         painter.drawImage(QPoint(0, 0), image);
+        if (View->CaretOn && !View->Caret.isEmpty()) {
+            const qreal ratio = View->DevicePixelRatio();
+            painter.fillRect(QRectF(View->Caret.x() / ratio, View->Caret.y() / ratio, View->Caret.width() / ratio,
+                                    View->Caret.height() / ratio),
+                             Qt::black);
+        }
     }
 
     void mousePressEvent(QMouseEvent* event) override
@@ -81,8 +88,17 @@ private:
 };
 
 TGraphWindowView::TGraphWindowView(std::unique_ptr<TFuncWinAncestor> window, QWidget* parent)
-    : QWidget(parent), GraphWindow(std::move(window)), ScrollBox1(new QScrollArea(this)), Image1(new TImageWidget(this))
+    : QWidget(parent),
+      GraphWindow(std::move(window)),
+      ScrollBox1(new QScrollArea(this)),
+      Image1(new TImageWidget(this)),
+      CaretBlink(new QTimer(this))
 {
+    CaretBlink->setInterval(530);
+    connect(CaretBlink, &QTimer::timeout, this, [this] {
+        CaretOn = !CaretOn;
+        Image1->update();
+    });
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
     ScrollBox1->setObjectName("ScrollBox1");
@@ -136,6 +152,21 @@ void TGraphWindowView::SetImageCursor(TCursorKind cursor)
     case TCursorKind::NoDrop: Image1->setCursor(Qt::ForbiddenCursor); break;
     default: Image1->unsetCursor(); break;
     }
+}
+
+void TGraphWindowView::ShowCaret(const QPoint& position, int height)
+{
+    Caret = QRect(position.x(), position.y(), 2, height);
+    CaretOn = true;
+    CaretBlink->start();
+    Image1->update();
+}
+
+void TGraphWindowView::HideCaret()
+{
+    Caret = QRect();
+    CaretBlink->stop();
+    Image1->update();
 }
 
 void TGraphWindowView::closeEvent(QCloseEvent* event)

@@ -14,6 +14,7 @@
 #include <memory>
 
 class QMenu;
+class QTimer;
 
 namespace curvex {
 
@@ -36,6 +37,10 @@ public:
     QPoint ScrollPosition() const override;
     void SetScrollPosition(const QPoint& position) override;
     void SetImageCursor(TCursorKind cursor) override;
+    void ShowCaret(const QPoint& position, int height) override;
+    void HideCaret() override;
+    // The caret in bitmap pixels; empty when there is none.
+    QRect CaretRect() const { return Caret; }
 
     // Device pixels per bitmap pixel's logical size.
     qreal DevicePixelRatio() const;
@@ -49,6 +54,9 @@ private:
     std::unique_ptr<TFuncWinAncestor> GraphWindow;
     QScrollArea* ScrollBox1;
     TImageWidget* Image1;
+    QRect Caret;
+    bool CaretOn = false;
+    QTimer* CaretBlink;
 };
 
 } // namespace curvex

@@ -27,6 +27,10 @@ public:
     virtual QPoint ScrollPosition() const = 0;
     virtual void SetScrollPosition(const QPoint& position) = 0;
     virtual void SetImageCursor(TCursorKind cursor) = 0;
+    // The typing caret: a blinking 2-pixel bar of height pixels with its top
+    // at position, or none.
+    virtual void ShowCaret(const QPoint& position, int height) = 0;
+    virtual void HideCaret() = 0;
 };
 
 class THeadlessHost : public TWindowHost {
@@ -38,11 +42,14 @@ public:
     QPoint ScrollPosition() const override { return Scroll; }
     void SetScrollPosition(const QPoint& position) override { Scroll = position; }
     void SetImageCursor(TCursorKind cursor) override { Cursor = cursor; }
+    void ShowCaret(const QPoint& position, int height) override { Caret = QRect(position.x(), position.y(), 2, height); }
+    void HideCaret() override { Caret = QRect(); }
 
     std::string Caption;
     QSize Client{600, 400};
     QPoint Scroll;
     TCursorKind Cursor = TCursorKind::Default;
+    QRect Caret;
     int ChangeCount = 0;
 };
 

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <unordered_map>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -488,9 +490,10 @@ private:
 } // namespace
 
 struct TCanvas::TState {
-    explicit TState(const TFontSpec& font) : Font(ToQFont(font)), Metrics(Font) {}
+    explicit TState(const TFontSpec& font) : Font(ToQFont(font)), Metrics(Font), FontKey(Font.key()) {}
     QFont Font;
     QFontMetrics Metrics;
+    QString FontKey;
     TPenShape Pen = MakePenShape(TPenStyle::Solid, 1);
 };
 
@@ -533,6 +536,7 @@ void TCanvas::SetFont(const TFontSpec& font)
     FontValue = font;
     State->Font = ToQFont(font);
     State->Metrics = QFontMetrics(State->Font);
+    State->FontKey = State->Font.key();
 }
 
 bool TCanvas::FastPen() const
@@ -613,23 +617,82 @@ void TCanvas::FillRect(const QRect& rect)
     PaintBrush(*Target, rows, ToRgb32(BrushColorValue), BrushStyleValue, TPenMode::Copy);
 }
 
+namespace {
+
+// Text without antialiasing is a set of pixels in one colour. Rendering it once
+// and stamping it afterwards makes the tick labels, which every redraw repeats,
+// cheap; the result is the same as drawing the text directly.
+struct TTextStamp {
+    QImage Mask; // ARGB32_Premultiplied, alpha 0 or 255
+    QPoint Offset;
+    int Advance;
+};
+
+class TTextStampCache {
+public:
+    const TTextStamp& Get(const QString& fontKey, const QFont& font, const QFontMetrics& metrics, const QString& text)
+    {
+        QString key = fontKey;
+        key += QChar(0);
+        key += text;
+        if (auto found = Stamps.find(key); found != Stamps.end())
+            return found->second;
+        if (Stamps.size() >= MaxStamps)
+            Stamps.clear();
+        return Stamps.emplace(key, Render(font, metrics, text)).first->second;
+    }
+
+private:
+    static TTextStamp Render(const QFont& font, const QFontMetrics& metrics, const QString& text)
+    {
+        const QRect ink = metrics.boundingRect(text).united(QRect(0, -metrics.ascent(), 1, 1));
+        const QRect box = ink.adjusted(-2, -2, 2, 2);
+        TTextStamp stamp{QImage(box.size(), QImage::Format_ARGB32_Premultiplied), box.topLeft(),
+                         metrics.horizontalAdvance(text)};
+        stamp.Mask.fill(Qt::transparent);
+        QPainter painter(&stamp.Mask);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(-box.topLeft(), text);
+        return stamp;
+    }
+
+    static constexpr std::size_t MaxStamps = 2048;
+    std::unordered_map<QString, TTextStamp> Stamps;
+};
+
+// One cache for the process: every window draws the same kinds of labels.
+TTextStampCache TextStamps;
+
+} // namespace
+
 void TCanvas::TextOut(int x, int y, const std::string& text)
 {
     if (text.empty() || !Ready())
         return;
     const QString string = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    FillRect(QRect(x, y, State->Metrics.horizontalAdvance(string), State->Metrics.height()));
-    QPainter painter(Target);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(State->Font);
-    painter.setPen(QColor(ToRgb32(FontValue.Color)));
-    painter.drawText(QPoint(x, y + State->Metrics.ascent()), string);
+    const TTextStamp& stamp = TextStamps.Get(State->FontKey, State->Font, State->Metrics, string);
+    if (BrushStyleValue != TBrushStyle::Clear)
+        FillRect(QRect(x, y, stamp.Advance, State->Metrics.height()));
+    const std::uint32_t rgb = ToRgb32(FontValue.Color);
+    const QPoint origin = QPoint(x, y + State->Metrics.ascent()) + stamp.Offset;
+    const int y0 = std::max(0, -origin.y()), y1 = std::min(stamp.Mask.height(), Target->height() - origin.y());
+    const int x0 = std::max(0, -origin.x()), x1 = std::min(stamp.Mask.width(), Target->width() - origin.x());
+    for (int row = y0; row < y1; ++row) {
+        const auto* mask = reinterpret_cast<const std::uint32_t*>(stamp.Mask.constScanLine(row));
+        std::uint32_t* dest = RowOf(*Target, origin.y() + row) + origin.x();
+        for (int col = x0; col < x1; ++col)
+            if (mask[col] >> 24)
+                dest[col] = rgb;
+    }
 }
 
 int TCanvas::TextWidth(const std::string& text) const
 {
-    return State->Metrics.horizontalAdvance(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    const QString string = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return TextStamps.Get(State->FontKey, State->Font, State->Metrics, string).Advance;
 }
 
 int TCanvas::TextHeight(const std::string&) const { return State->Metrics.height(); }

@@ -155,3 +155,23 @@ TEST_F(MainFormTest, ShortcutsAndCaptions)
 
 } // namespace
 } // namespace curvex
+
+namespace curvex {
+namespace {
+
+TEST_F(MainFormTest, TheCaretBlinksOverTheImage)
+{
+    auto* view = Form.NewWindow(TWindowKind::Cartesian2D);
+    ASSERT_NE(view, nullptr);
+    view->ShowCaret(QPoint(10, 20), 16);
+    EXPECT_EQ(view->CaretRect(), QRect(10, 20, 2, 16));
+    QWidget* image = view->findChild<QWidget*>("Image1");
+    const qreal ratio = view->DevicePixelRatio();
+    const QImage shown = image->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(QPointF(11, 30).toPoint() * static_cast<int>(ratio)), QColor(Qt::black));
+    view->HideCaret();
+    EXPECT_TRUE(view->CaretRect().isEmpty());
+}
+
+} // namespace
+} // namespace curvex

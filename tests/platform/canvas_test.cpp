@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QPainter>
+
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <cstdlib>
@@ -933,6 +936,43 @@ TEST(CanvasCopy, CopyRectWithinTheSameImage)
     TCanvas canvas(image);
     canvas.CopyRect(QRect(1, 1, 10, 10), image, QRect(0, 0, 10, 10));
     EXPECT_EQ(Differences(image.copy(1, 1, 10, 10), original.copy(0, 0, 10, 10)), 0);
+}
+
+} // namespace
+} // namespace curvex
+
+namespace curvex {
+namespace {
+
+// Stamped text must be pixel for pixel what QPainter draws in its place, also
+// for glyphs that reach left of the origin or below the baseline.
+TEST(CanvasText, StampedTextMatchesDirectDrawing)
+{
+    TFontSpec italic = CreateSystemFont();
+    italic.Style = fsItalic | fsBold;
+    italic.Size = 18;
+    italic.Color = clRed;
+    for (const TFontSpec& font : {CreateSystemFont(), italic}) {
+        for (const std::string text : {"1", "-2.5", "1,000", "Wjgy|", "f(x)"}) {
+            QImage stamped(120, 60, QImage::Format_RGB32), direct(120, 60, QImage::Format_RGB32);
+            stamped.fill(Qt::white);
+            direct.fill(Qt::white);
+            TCanvas canvas(stamped);
+            canvas.SetFont(font);
+            canvas.SetBrushStyle(TBrushStyle::Clear);
+            canvas.TextOut(7, 9, text);
+            canvas.TextOut(-3, 50, text); // clipped at the edges
+            QPainter painter(&direct);
+            painter.setRenderHint(QPainter::TextAntialiasing, false);
+            painter.setFont(ToQFont(font));
+            painter.setPen(QColor(ToRgb32(font.Color)));
+            const QFontMetrics metrics(ToQFont(font));
+            painter.drawText(QPoint(7, 9 + metrics.ascent()), QString::fromLatin1(text.c_str()));
+            painter.drawText(QPoint(-3, 50 + metrics.ascent()), QString::fromLatin1(text.c_str()));
+            painter.end();
+            EXPECT_EQ(stamped, direct) << text;
+        }
+    }
 }
 
 } // namespace
