@@ -533,8 +533,12 @@ std::int32_t FaultKind(std::uint16_t status)
     return CalcInvalidOp;
 }
 
-// Runs the program without looking at the fault flags.
-long double* RunUnchecked(const TCalcInstr* code, int len, int& executed)
+enum class TFaultCheck { AtEnd, AfterEachRoutine };
+
+// Runs the program. Checked after each routine, the first fault ends the run
+// with its code; otherwise the flags are left for the caller to read once.
+template <TFaultCheck Check>
+long double* RunLoop(const TCalcInstr* code, int len, int& executed)
 {
     long double* top = CalcStack;
     const TCalcInstr* ip = code;
@@ -543,6 +547,12 @@ long double* RunUnchecked(const TCalcInstr* code, int len, int& executed)
         const TCalcStep step = ip->Routine(top, ip);
         top = step.Top;
         ip = step.Next;
+        if constexpr (Check == TFaultCheck::AfterEachRoutine) {
+            if (const std::uint16_t status = StatusWord() & FaultFlags) {
+                CalcError = FaultKind(status);
+                top = nullptr;
+            }
+        }
         if (!top)
             break;
     }
@@ -556,23 +566,8 @@ long double* RunStepwise(const TCalcInstr* code, int len, int& executed)
 {
     ClearFlags();
     CalcError = 0;
-    long double* top = CalcStack;
-    const TCalcInstr* ip = code;
-    const TCalcInstr* const end = code + len;
-    while (ip < end) {
-        const TCalcStep step = ip->Routine(top, ip);
-        top = step.Top;
-        ip = step.Next;
-        if (const std::uint16_t status = StatusWord() & FaultFlags) {
-            CalcError = FaultKind(status);
-            top = nullptr;
-            break;
-        }
-        if (!top)
-            break;
-    }
+    long double* top = RunLoop<TFaultCheck::AfterEachRoutine>(code, len, executed);
     ClearFlags();
-    executed = static_cast<int>(ip - code);
     return top;
 }
 
@@ -612,7 +607,7 @@ void RunCurrentProgram()
 {
     CalcError = 0;
     int executed = 0;
-    long double* top = RunUnchecked(CurProgram, CurProgramLen, executed);
+    long double* top = RunLoop<TFaultCheck::AtEnd>(CurProgram, CurProgramLen, executed);
     if (StatusWord() & FaultFlags)
         top = RunStepwise(CurProgram, CurProgramLen, executed);
     ProgCounter = executed;

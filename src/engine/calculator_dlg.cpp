@@ -124,7 +124,7 @@ TCaculatorDlg::TCaculatorDlg(QWidget* parent) : QDialog(parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{CalculateButton, EDecimal, EScientific})
-        connect(button, &QAbstractButton::clicked, this, [this] { GuardSlot([this] { CalculateButtonClick(); }); });
+        connect(button, &QAbstractButton::clicked, this, [this] { GuardEvent([this] { CalculateButtonClick(); }); });
 
     setTabOrder(EFunctionStr, EVariableX);
     setTabOrder(EVariableX, EVariableZ);

@@ -1,6 +1,6 @@
 #include "frame/graph_window_view.h"
 
-#include "frame/event_guard.h"
+#include "platform/event_guard.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

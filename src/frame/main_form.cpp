@@ -3,7 +3,7 @@
 #include "engine/calculator_dlg.h"
 #include "engine/compiler.h"
 #include "frame/about_dlg.h"
-#include "frame/event_guard.h"
+#include "platform/event_guard.h"
 #include "frame/graph_window_view.h"
 #include "frame/print_scale_dlg.h"
 #include "frame/status_line_dlg.h"

@@ -1,11 +1,13 @@
 #include "frame/main_services.h"
 
+#include "platform/installed.h"
+
 namespace curvex {
 namespace {
 
 THeadlessFrame DefaultFrame;
 // The one main window of the process.
-TMainFormServices* CurrentFrame = &DefaultFrame;
+TInstalled<TMainFormServices> CurrentFrame(DefaultFrame);
 
 } // namespace
 
@@ -26,13 +28,8 @@ void THeadlessFrame::AddRecentFile(const std::string& path)
         RecentFiles.resize(5);
 }
 
-TMainFormServices& MainForm() { return *CurrentFrame; }
+TMainFormServices& MainForm() { return CurrentFrame.Get(); }
 
-TMainFormServices* SetMainForm(TMainFormServices* frame)
-{
-    TMainFormServices* previous = CurrentFrame == &DefaultFrame ? nullptr : CurrentFrame;
-    CurrentFrame = frame ? frame : &DefaultFrame;
-    return previous;
-}
+TMainFormServices* SetMainForm(TMainFormServices* frame) { return CurrentFrame.Set(frame); }
 
 } // namespace curvex

@@ -1,5 +1,7 @@
 #include "frame/window_dialogs.h"
 
+#include "platform/installed.h"
+
 namespace curvex {
 namespace {
 
@@ -9,18 +11,13 @@ public:
 };
 
 TCancelledDialogs DefaultDialogs;
-// One set of dialogs for the process, as for the message boxes.
-TWindowDialogs* CurrentDialogs = &DefaultDialogs;
+// The one set of window dialogs of the process.
+TInstalled<TWindowDialogs> CurrentDialogs(DefaultDialogs);
 
 } // namespace
 
-TWindowDialogs& WindowDialogs() { return *CurrentDialogs; }
+TWindowDialogs& WindowDialogs() { return CurrentDialogs.Get(); }
 
-TWindowDialogs* SetWindowDialogs(TWindowDialogs* dialogs)
-{
-    TWindowDialogs* previous = CurrentDialogs == &DefaultDialogs ? nullptr : CurrentDialogs;
-    CurrentDialogs = dialogs ? dialogs : &DefaultDialogs;
-    return previous;
-}
+TWindowDialogs* SetWindowDialogs(TWindowDialogs* dialogs) { return CurrentDialogs.Set(dialogs); }
 
 } // namespace curvex

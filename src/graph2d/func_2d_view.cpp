@@ -1,6 +1,6 @@
 #include "graph2d/func_2d_view.h"
 
-#include "frame/event_guard.h"
+#include "platform/event_guard.h"
 
 #include <QMenu>
 

@@ -24,6 +24,20 @@ long double FirstTickIndex(long double s, long double d)
     return ratio - whole != 0.0L ? whole + 1.0L : whole;
 }
 
+// Calls tick(k, k d) along one half axis whose near end is start, from the
+// first tick beyond it to the far edge; sign is -1 on the negative half.
+template <class F>
+void ForEachTick(long double start, long double farEdge, long double d, int sign, F tick)
+{
+    long double k = sign * FirstTickIndex(start, d);
+    for (int n = 0; n < MaxTicksPerHalf; ++n, k += sign) {
+        const long double p = k * d;
+        if (sign > 0 ? p > farEdge : p < farEdge)
+            break;
+        tick(k, p);
+    }
+}
+
 } // namespace
 
 TFunc2DWin::TFunc2DWin() = default;
@@ -94,31 +108,21 @@ void TFunc2DWin::DrawAxes(const TViewMap2D& map)
 void TFunc2DWin::DrawXTicks(const TViewMap2D& map, bool yAxisVisible)
 {
     const long double d = Settings.TickIncr * View.Zoom;
-    if (map.RightEdge > 0) {
-        long double k = FirstTickIndex(yAxisVisible ? 0 : map.LeftEdge, d);
-        for (int n = 0; k * d <= map.RightEdge && n < MaxTicksPerHalf; ++n, k += 1)
-            DrawXTick(map, k, k * d);
-    }
-    if (map.LeftEdge < 0) {
-        long double k = -FirstTickIndex(yAxisVisible ? 0 : map.RightEdge, d);
-        for (int n = 0; k * d >= map.LeftEdge && n < MaxTicksPerHalf; ++n, k -= 1)
-            DrawXTick(map, k, k * d);
-    }
+    const auto tick = [&](long double k, long double p) { DrawXTick(map, k, p); };
+    if (map.RightEdge > 0)
+        ForEachTick(yAxisVisible ? 0 : map.LeftEdge, map.RightEdge, d, 1, tick);
+    if (map.LeftEdge < 0)
+        ForEachTick(yAxisVisible ? 0 : map.RightEdge, map.LeftEdge, d, -1, tick);
 }
 
 void TFunc2DWin::DrawYTicks(const TViewMap2D& map, bool xAxisVisible)
 {
     const long double d = Settings.TickIncr * View.Zoom;
-    if (map.TopEdge > 0) {
-        long double k = FirstTickIndex(xAxisVisible ? 0 : map.BottomEdge, d);
-        for (int n = 0; k * d <= map.TopEdge && n < MaxTicksPerHalf; ++n, k += 1)
-            DrawYTick(map, k, k * d);
-    }
-    if (map.BottomEdge < 0) {
-        long double k = -FirstTickIndex(xAxisVisible ? 0 : map.TopEdge, d);
-        for (int n = 0; k * d >= map.BottomEdge && n < MaxTicksPerHalf; ++n, k -= 1)
-            DrawYTick(map, k, k * d);
-    }
+    const auto tick = [&](long double k, long double p) { DrawYTick(map, k, p); };
+    if (map.TopEdge > 0)
+        ForEachTick(xAxisVisible ? 0 : map.BottomEdge, map.TopEdge, d, 1, tick);
+    if (map.BottomEdge < 0)
+        ForEachTick(xAxisVisible ? 0 : map.TopEdge, map.BottomEdge, d, -1, tick);
 }
 
 void TFunc2DWin::DrawXTick(const TViewMap2D& map, long double k, long double position)

@@ -1,5 +1,7 @@
 #include "platform/choosers.h"
 
+#include "platform/installed.h"
+
 namespace curvex {
 namespace {
 
@@ -13,18 +15,13 @@ public:
 };
 
 TCancellingChoosers DefaultChoosers;
-// One set of choosers for the process, as there is one user to ask.
-TChoosers* CurrentChoosers = &DefaultChoosers;
+// The one set of choosers of the process.
+TInstalled<TChoosers> CurrentChoosers(DefaultChoosers);
 
 } // namespace
 
-TChoosers& Choosers() { return *CurrentChoosers; }
+TChoosers& Choosers() { return CurrentChoosers.Get(); }
 
-TChoosers* SetChoosers(TChoosers* choosers)
-{
-    TChoosers* previous = CurrentChoosers == &DefaultChoosers ? nullptr : CurrentChoosers;
-    CurrentChoosers = choosers ? choosers : &DefaultChoosers;
-    return previous;
-}
+TChoosers* SetChoosers(TChoosers* choosers) { return CurrentChoosers.Set(choosers); }
 
 } // namespace curvex

@@ -1,5 +1,7 @@
 #include "platform/help.h"
 
+#include "platform/installed.h"
+
 namespace curvex {
 namespace {
 
@@ -9,18 +11,13 @@ public:
 };
 
 TNoHelp DefaultHelp;
-// One help viewer for the process.
-THelp* CurrentHelp = &DefaultHelp;
+// The one help viewer of the process.
+TInstalled<THelp> CurrentHelp(DefaultHelp);
 
 } // namespace
 
-THelp& Help() { return *CurrentHelp; }
+THelp& Help() { return CurrentHelp.Get(); }
 
-THelp* SetHelp(THelp* help)
-{
-    THelp* previous = CurrentHelp == &DefaultHelp ? nullptr : CurrentHelp;
-    CurrentHelp = help ? help : &DefaultHelp;
-    return previous;
-}
+THelp* SetHelp(THelp* help) { return CurrentHelp.Set(help); }
 
 } // namespace curvex

@@ -1,5 +1,7 @@
 #include "platform/prompt.h"
 
+#include "platform/installed.h"
+
 #include <cstdio>
 
 namespace curvex {
@@ -10,30 +12,30 @@ public:
     TMsgResult Show(TMsgKind, const std::string& text, unsigned buttons) override
     {
         std::fprintf(stderr, "%s\n", text.c_str());
-        if (buttons & mbCancel)
-            return TMsgResult::Cancel;
-        if (buttons & mbNo)
-            return TMsgResult::No;
-        if (buttons & mbAbort)
-            return TMsgResult::Abort;
-        return TMsgResult::OK;
+        return CautiousAnswer(buttons);
     }
 };
 
 TStderrPrompt DefaultPrompt;
-// The one prompt of the process, like the one screen its boxes appear on.
-TPrompt* CurrentPrompt = &DefaultPrompt;
+// The one prompt of the process.
+TInstalled<TPrompt> CurrentPrompt(DefaultPrompt);
 
 } // namespace
 
-TPrompt& Prompt() { return *CurrentPrompt; }
-
-TPrompt* SetPrompt(TPrompt* prompt)
+TMsgResult CautiousAnswer(unsigned buttons)
 {
-    TPrompt* previous = CurrentPrompt == &DefaultPrompt ? nullptr : CurrentPrompt;
-    CurrentPrompt = prompt ? prompt : &DefaultPrompt;
-    return previous;
+    if (buttons & mbCancel)
+        return TMsgResult::Cancel;
+    if (buttons & mbNo)
+        return TMsgResult::No;
+    if (buttons & mbAbort)
+        return TMsgResult::Abort;
+    return TMsgResult::OK;
 }
+
+TPrompt& Prompt() { return CurrentPrompt.Get(); }
+
+TPrompt* SetPrompt(TPrompt* prompt) { return CurrentPrompt.Set(prompt); }
 
 void ShowError(const std::string& text) { Prompt().Show(TMsgKind::Error, text, mbOK); }
 

@@ -29,6 +29,10 @@ public:
     virtual TMsgResult Show(TMsgKind kind, const std::string& text, unsigned buttons) = 0;
 };
 
+// The answer when a box is closed without a choice: Cancel, No, Abort, then OK,
+// whichever is offered first.
+TMsgResult CautiousAnswer(unsigned buttons);
+
 // The installed prompt; without one, messages go to standard error and the
 // answer is the most cautious button offered (Cancel, No, Abort, then OK).
 TPrompt& Prompt();

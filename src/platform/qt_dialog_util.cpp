@@ -19,7 +19,7 @@ QDialogButtonBox* MakeDialogButtons(QDialog* dialog, QDialogButtonBox::StandardB
     QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     QObject::connect(box, &QDialogButtonBox::helpRequested, dialog,
-                     [helpContext] { GuardSlot([helpContext] { Help().ShowTopic(helpContext); }); });
+                     [helpContext] { GuardEvent([helpContext] { Help().ShowTopic(helpContext); }); });
     return box;
 }
 

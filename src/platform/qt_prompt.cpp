@@ -21,17 +21,6 @@ constexpr TButtonMap ButtonMap[] = {
     {mbCancel, QMessageBox::Cancel, TMsgResult::Cancel},
 };
 
-TMsgResult EscapeResult(unsigned buttons)
-{
-    if (buttons & mbCancel)
-        return TMsgResult::Cancel;
-    if (buttons & mbNo)
-        return TMsgResult::No;
-    if (buttons & mbAbort)
-        return TMsgResult::Abort;
-    return TMsgResult::OK;
-}
-
 QMessageBox::Icon IconOf(TMsgKind kind)
 {
     switch (kind) {
@@ -52,7 +41,7 @@ TMsgResult TQtPrompt::Show(TMsgKind kind, const std::string& text, unsigned butt
     constexpr unsigned known = mbOK | mbCancel | mbYes | mbNo | mbAbort | mbRetry | mbIgnore;
     if (!(buttons & known))
         buttons = mbOK;
-    const TMsgResult escape = EscapeResult(buttons);
+    const TMsgResult escape = CautiousAnswer(buttons);
 
     QMessageBox box(IconOf(kind), QStringLiteral("Curvex"), QString::fromLocal8Bit(text.c_str()),
                     QMessageBox::NoButton, QApplication::activeWindow());

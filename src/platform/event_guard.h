@@ -20,6 +20,8 @@ void GuardEvent(F&& body)
         ShowError("Out of Memory");
     } catch (const std::exception& e) {
         ShowError(e.what());
+    } catch (...) {
+        ShowError("Unexpected Error");
     }
 }
 
