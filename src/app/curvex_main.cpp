@@ -2,6 +2,7 @@
 
 #include "frame/main_form.h"
 #include "frame/qt_window_dialogs.h"
+#include "graph2d/add_2d_func_dlg.h"
 #include "graph2d/func_2d_view.h"
 #include "platform/help_window.h"
 #include "platform/qt_choosers.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     curvex::SetPrompt(&prompt);
     curvex::SetChoosers(&choosers);
     curvex::SetWindowDialogs(&dialogs);
+    curvex::SetFunc2DDialog(curvex::RunAdd2DFuncDialog);
 
     int status = 0;
     {

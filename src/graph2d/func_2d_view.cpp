@@ -13,8 +13,7 @@ TFunc2DView::TFunc2DView(QWidget* parent)
 {
     Function1->setObjectName("Function1");
     View1->setObjectName("View1");
-    // Functions, zooming and the view dialogs arrive with curve plotting.
-    AddItem(Function1, "New1", "&New 2D Function...", {}, nullptr);
+    AddItem(Function1, "New1", "&New 2D Function...", {}, &TFunc2DWin::NewFunction);
     AddItem(Function1, "EditFunctionList1", "&Edit Function List...", {}, nullptr);
     AddItem(View1, "ChangeView1", "C&hange View...", {}, nullptr);
     AddItem(View1, "ZoomHotKeySettings1", "Zoom &Hot Key Settings...", {}, nullptr);

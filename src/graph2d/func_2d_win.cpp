@@ -1,6 +1,7 @@
 #include "graph2d/func_2d_win.h"
 
 #include "frame/status_line.h"
+#include "graph2d/plot_2d.h"
 #include "graph2d/tick_label.h"
 #include "platform/prompt.h"
 
@@ -13,6 +14,9 @@ namespace {
 // No view shows more ticks than this on one half axis; a guard against
 // spacings that floating point cannot step through.
 constexpr int MaxTicksPerHalf = 100000;
+
+// The one settings dialog of the process, installed by the GUI.
+TSettings2DDialog InstalledSettingsDialog = nullptr;
 
 // The first tick index on a half axis that starts at s: ceil(|s| / d), at least 1.
 long double FirstTickIndex(long double s, long double d)
@@ -51,9 +55,42 @@ bool TFunc2DWin::LoadGraphData() { return false; }
 
 bool TFunc2DWin::SaveGraphToFile(const std::string&) { return false; }
 
-bool TFunc2DWin::IsColorInUse(TColor color) const { return TFuncWinAncestor::IsColorInUse(color); }
+bool TFunc2DWin::IsColorInUse(TColor color) const
+{
+    if (TFuncWinAncestor::IsColorInUse(color))
+        return true;
+    return std::any_of(FuncList.begin(), FuncList.end(),
+                       [color](const auto& f) { return static_cast<const TFunc2DObj&>(*f).Color == color; });
+}
 
-void TFunc2DWin::EditGraphSettings() {}
+void SetSettings2DDialog(TSettings2DDialog dialog) { InstalledSettingsDialog = dialog; }
+
+void TFunc2DWin::EditGraphSettings()
+{
+    if (InstalledSettingsDialog && InstalledSettingsDialog(Settings, LabelFont))
+        RedrawGraph();
+}
+
+void TFunc2DWin::NewFunction()
+{
+    if (FuncList.size() >= MaxFunctions) {
+        ShowError("This Window Can Not Accept More Than 50 Functions");
+        return;
+    }
+    auto object = std::make_unique<TFunc2DObj>();
+    if (!object->RunAddDialog(PickFunctionColor(static_cast<int>(FuncList.size()))))
+        return;
+    FuncList.push_back(std::move(object));
+    RedrawGraph();
+}
+
+bool TFunc2DWin::AddFunction(std::unique_ptr<TFunc2DObj> object)
+{
+    if (FuncList.size() >= MaxFunctions)
+        return false;
+    FuncList.push_back(std::move(object));
+    return true;
+}
 
 void TFunc2DWin::UpdateStatusLine() { ShowStatus2D(View, true, BmpHeight, LastMouseY, LastMouseX, BmpWidth); }
 
@@ -73,6 +110,9 @@ void TFunc2DWin::RedrawGraph()
         const TViewMap2D map(View, BmpWidth, BmpHeight);
         if (Settings.ShowAxisLines)
             DrawAxes(map);
+        Canvas().SetPenStyle(TPenStyle::Solid);
+        for (std::size_t i = 0; i < FuncList.size(); ++i)
+            PlotFunction2D(Canvas(), Function(i), map, BmpWidth);
     });
 }
 

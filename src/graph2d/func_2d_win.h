@@ -3,6 +3,8 @@
 // The 2D Cartesian graph window: its view, axes, tick marks and tick labels.
 
 #include "frame/func_win_ancestor.h"
+#include "frame/graph_func_obj.h"
+#include "graph2d/func_2d_obj.h"
 #include "graph2d/settings_2d.h"
 #include "graph2d/view_2d.h"
 
@@ -31,10 +33,17 @@ public:
     void CenterFunctionView();
     // Resizes the bitmap, shows its middle, redraws and leaves it unmodified.
     void ApplyBitmapSize(int width, int height);
+    // "&New 2D Function...": runs the add dialog for a new curve.
+    void NewFunction();
+    // Appends a curve that already holds its definition, as the add dialog
+    // would; false at the limit.
+    bool AddFunction(std::unique_ptr<TFunc2DObj> object);
+    TFunc2DObj& Function(std::size_t index) const { return static_cast<TFunc2DObj&>(*FuncList.at(index)); }
 
     TView2D View;
     TSettings2D Settings;
     TFontSpec LabelFont = CreateSystemFont();
+    TFuncList FuncList; // of TFunc2DObj
 
 private:
     void DrawAxes(const TViewMap2D& map);
@@ -44,5 +53,10 @@ private:
     void DrawYTick(const TViewMap2D& map, long double k, long double position);
     void MoveCenter(long double& center, long double by);
 };
+
+// The settings dialog the windows run; the GUI installs it. Without one, the
+// settings are never changed.
+using TSettings2DDialog = bool (*)(TSettings2D& settings, TFontSpec& labelFont);
+void SetSettings2DDialog(TSettings2DDialog dialog);
 
 } // namespace curvex

@@ -2,6 +2,7 @@
 // for the manual and for looking at; otherwise skipped.
 
 #include "frame/main_form.h"
+#include "graph2d/add_2d_func_dlg.h"
 #include "graph2d/func_2d_view.h"
 
 #include <QAction>
@@ -39,6 +40,49 @@ TEST(Screenshots, MainWindowWithTwoGraphs)
     second->Window().MouseMovedOverImage(0, 534, 464);
     QApplication::processEvents();
     EXPECT_TRUE(form.grab().save(folder + "/main-window.png"));
+}
+
+void AddCurve(TFunc2DWin& window, const char* definition, const char* lo = "", const char* hi = "", bool fixUp = true)
+{
+    auto object = std::make_unique<TFunc2DObj>();
+    const TFunc2DCheck check = CheckFunc2DFields(*object, definition, lo, hi);
+    ASSERT_TRUE(check.Ok) << check.Message;
+    object->LoBoundStr = lo;
+    object->HiBoundStr = hi;
+    object->NoLoBound = check.NoLoBound;
+    object->NoHiBound = check.NoHiBound;
+    object->LoBound = check.LoBound;
+    object->HiBound = check.HiBound;
+    object->AsymFixUp = fixUp;
+    object->Color = window.PickFunctionColor(static_cast<int>(window.FuncList.size()));
+    object->LineWidth = window.FuncList.size() == 4 ? 3 : 1;
+    window.AddFunction(std::move(object));
+}
+
+TEST(Screenshots, PlottedCurves)
+{
+    const QString folder = qEnvironmentVariable("CURVEX_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "CURVEX_SCREENSHOTS not set";
+    TFunc2DWin window;
+    window.InitNewGraph();
+    window.View.Zoom = 70;
+    AddCurve(window, "sin(x)");
+    AddCurve(window, "tan(x)");
+    AddCurve(window, "1/x");
+    AddCurve(window, "sqrt(x)");
+    AddCurve(window, "x^2/4-3", "-2", "2.5");
+    window.RedrawGraph();
+    EXPECT_TRUE(window.GraphImage.copy(150, 150, 700, 700).save(folder + "/plot.png"));
+
+    TFunc2DObj object;
+    object.Calc.SetFunction(TVarSet::vsX, "sin(x)/x");
+    object.LoBoundStr = "-2pi";
+    object.HiBoundStr = "2pi";
+    TAdd2DFuncDlg dialog(object, true);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog.grab().save(folder + "/add-2d-function.png"));
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+// The base of every function object a graph window holds: the window, the
+// function list editor and the graph files use these operations without
+// knowing the concrete kind.
+
+#include "platform/color.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace curvex {
+
+class TGraphFuncObj {
+public:
+    virtual ~TGraphFuncObj() = default;
+    // The line for this function in the function list editor (at most 255 characters).
+    virtual std::string GetDescription() const = 0;
+    // Takes defaultColor and runs the add dialog; true when the user confirmed
+    // and the object holds the accepted values.
+    virtual bool RunAddDialog(TColor defaultColor) = 0;
+    // Runs the modify dialog on the current values; true when confirmed.
+    virtual bool RunModifyDialog() = 0;
+};
+
+// A window's functions in drawing order; the window owns them.
+using TFuncList = std::vector<std::unique_ptr<TGraphFuncObj>>;
+
+inline constexpr int MaxFunctions = 50;
+
+} // namespace curvex

@@ -1,0 +1,63 @@
+#include "graph2d/func_2d_obj.h"
+
+#include "engine/compiler.h"
+
+namespace curvex {
+namespace {
+
+// The one add/modify dialog of the process, installed by the GUI.
+TFunc2DDialog InstalledDialog = nullptr;
+
+// An empty text means no bound; anything else must evaluate.
+bool CheckBound(const std::string& text, const char* name, TFunc2DField field, bool& none, long double& value,
+                TFunc2DCheck& check)
+{
+    none = text.empty();
+    value = 0.0L;
+    if (none)
+        return true;
+    ExprError error = 0;
+    value = EvalConstExpr(text, error);
+    if (!error)
+        return true;
+    check.Message = std::string(name) + ": " + ErrorText(error);
+    check.Focus = field;
+    return false;
+}
+
+} // namespace
+
+std::string TFunc2DObj::GetDescription() const { return ("Y=f(x)=" + Calc.FuncStr).substr(0, 255); }
+
+bool TFunc2DObj::RunAddDialog(TColor defaultColor)
+{
+    Color = defaultColor;
+    return InstalledDialog && InstalledDialog(*this, true);
+}
+
+bool TFunc2DObj::RunModifyDialog() { return InstalledDialog && InstalledDialog(*this, false); }
+
+void SetFunc2DDialog(TFunc2DDialog dialog) { InstalledDialog = dialog; }
+
+TFunc2DCheck CheckFunc2DFields(TFunc2DObj& object, const std::string& definition, const std::string& loText,
+                               const std::string& hiText)
+{
+    TFunc2DCheck check;
+    if (!CheckBound(loText, "Lower Bound", TFunc2DField::LoBound, check.NoLoBound, check.LoBound, check) ||
+        !CheckBound(hiText, "Upper Bound", TFunc2DField::HiBound, check.NoHiBound, check.HiBound, check))
+        return check;
+    if (!check.NoLoBound && !check.NoHiBound && check.LoBound > check.HiBound) {
+        check.Message = "Lower Bound must be <= Upper Bound";
+        check.Focus = TFunc2DField::LoBound;
+        return check;
+    }
+    if (!object.Calc.SetFunction(TVarSet::vsX, definition)) {
+        check.Message = "The Function Definition: " + ErrorText(object.Calc.ErrorCode);
+        check.Focus = TFunc2DField::Definition;
+        return check;
+    }
+    check.Ok = true;
+    return check;
+}
+
+} // namespace curvex

@@ -1,0 +1,130 @@
+#include "graph2d/add_2d_func_dlg.h"
+#include "graph2d/func_2d_win.h"
+
+#include "scripted_prompt.h"
+#include "ui_driver.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+namespace curvex {
+namespace {
+
+using testing::TScriptedPrompt;
+using testing::TypeInto;
+
+struct TFields {
+    const char* Definition;
+    const char* Lo;
+    const char* Hi;
+};
+
+void Fill(TAdd2DFuncDlg& dialog, const TFields& fields)
+{
+    TypeInto(dialog.EUserFuncStr, fields.Definition);
+    TypeInto(dialog.ELoBoundStr, fields.Lo);
+    TypeInto(dialog.EHiBoundStr, fields.Hi);
+}
+
+TEST(Add2DFuncDlg, RefusesBadFieldsInOrderAndKeepsTheObject)
+{
+    const struct {
+        const char* Name;
+        TFields Fields;
+        const char* Message;
+        const char* Focus;
+    } cases[] = {
+        {"LowerBound", {"sin(x)", "1/0", "x"}, "Lower Bound: Division by Zero", "ELoBoundStr"},
+        {"BlanksAreNotEmpty", {"sin(x)", "  ", ""}, "Lower Bound: Empty Expression", "ELoBoundStr"},
+        {"UpperBound", {"sin(x)", "", "x"}, "Upper Bound: UnKnown Symbol at Character 1", "EHiBoundStr"},
+        {"Order", {"sin(x)", "2", "1"}, "Lower Bound must be <= Upper Bound", "ELoBoundStr"},
+        {"Definition", {"sin(x", "", ""}, "The Function Definition: Invalid Parentheses Grouping", "EUserFuncStr"},
+    };
+    for (const auto& c : cases) {
+        TScriptedPrompt prompt;
+        TFunc2DObj object;
+        ASSERT_TRUE(object.Calc.SetFunction(TVarSet::vsX, "x^2"));
+        object.LoBoundStr = "-3";
+        TAdd2DFuncDlg dialog(object, false);
+        dialog.show();
+        Fill(dialog, c.Fields);
+        prompt.Expect(c.Message);
+        dialog.OKBtn->click();
+        EXPECT_TRUE(dialog.isVisible()) << c.Name;
+        EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : dialog.focusWidget()->objectName(),
+                  c.Focus)
+            << c.Name;
+        dialog.reject(); // Cancel after the failed OK
+        EXPECT_EQ(object.Calc.FuncStr, "x^2") << c.Name;
+        EXPECT_EQ(object.LoBoundStr, "-3") << c.Name;
+    }
+}
+
+TEST(Add2DFuncDlg, OkStoresEveryField)
+{
+    TScriptedPrompt prompt;
+    TFunc2DObj object;
+    TAdd2DFuncDlg dialog(object, true);
+    EXPECT_EQ(dialog.windowTitle(), "Add 2D Function");
+    dialog.show();
+    Fill(dialog, {"sin (x)", "-2pi", "1"});
+    dialog.EAsymFixUp->setChecked(false);
+    dialog.ELineWidth->setValue(4);
+    EXPECT_EQ(dialog.LineWidthLabel->text(), "4");
+    dialog.OKBtn->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(object.Calc.FuncStr, "sin (x)");
+    EXPECT_EQ(object.GetDescription(), "Y=f(x)=sin (x)");
+    EXPECT_EQ(object.LoBoundStr, "-2pi");
+    EXPECT_FALSE(object.NoLoBound);
+    EXPECT_FALSE(object.NoHiBound);
+    EXPECT_EQ(object.HiBound, 1.0L);
+    EXPECT_LT(object.LoBound, -6.28L);
+    EXPECT_FALSE(object.AsymFixUp);
+    EXPECT_EQ(object.LineWidth, 4);
+
+    // Equal bounds and a single bound are fine; no bounds make an unlimited curve.
+    for (const TFields fields : {TFields{"x", "1", "1"}, TFields{"x", "5", ""}, TFields{"x", "", ""}}) {
+        TAdd2DFuncDlg again(object, false);
+        EXPECT_EQ(again.windowTitle(), "Modify 2D Function");
+        again.show();
+        Fill(again, fields);
+        again.OKBtn->click();
+        EXPECT_EQ(again.result(), QDialog::Accepted) << fields.Lo << ".." << fields.Hi;
+    }
+    EXPECT_TRUE(object.NoLoBound);
+    EXPECT_TRUE(object.NoHiBound);
+}
+
+TEST(NewFunction, AddsWithThePaletteColourAndStopsAtFifty)
+{
+    TScriptedPrompt prompt;
+    SetFunc2DDialog(RunAdd2DFuncDialog);
+    TFunc2DWin window;
+    window.InitNewGraph();
+    testing::OnModal<TAdd2DFuncDlg>([](TAdd2DFuncDlg* dialog) {
+        TypeInto(dialog->EUserFuncStr, "sin(x)");
+        dialog->OKBtn->click();
+    });
+    window.NewFunction();
+    ASSERT_EQ(window.FuncList.size(), 1u);
+    EXPECT_EQ(window.Function(0).Color, clBlue);
+    EXPECT_TRUE(window.Modified);
+    testing::OnModal<TAdd2DFuncDlg>([](TAdd2DFuncDlg* dialog) { dialog->reject(); });
+    window.NewFunction();
+    EXPECT_EQ(window.FuncList.size(), 1u);
+    while (window.FuncList.size() < MaxFunctions)
+        window.FuncList.push_back(std::make_unique<TFunc2DObj>());
+    prompt.Expect("This Window Can Not Accept More Than 50 Functions");
+    window.NewFunction();
+    EXPECT_EQ(window.FuncList.size(), 50u);
+    SetFunc2DDialog(nullptr);
+}
+
+} // namespace
+} // namespace curvex
