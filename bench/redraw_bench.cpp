@@ -1,6 +1,7 @@
 // Redraw of a 2D Cartesian window (background, axes, ticks, labels) against
 // the same picture drawn directly with one QPainter.
 
+#include "engine/x87.h"
 #include "graph2d/func_2d_win.h"
 #include "graph2d/tick_label.h"
 
@@ -67,6 +68,52 @@ void BM_DirectPainter(benchmark::State& state)
 }
 BENCHMARK(BM_DirectPainter)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
+constexpr int CurveCount = 50;
+
+// A window with the 50 curves sin(k x) + x / k.
+void AddCurves(TFunc2DWin& window, bool fixUp)
+{
+    for (int k = 1; k <= CurveCount; ++k) {
+        auto object = std::make_unique<TFunc2DObj>();
+        object->Calc.SetFunction(TVarSet::vsX, "sin(" + std::to_string(k) + "*x)+x/" + std::to_string(k));
+        object->AsymFixUp = fixUp;
+        object->Color = window.PickFunctionColor(k - 1);
+        window.AddFunction(std::move(object));
+    }
+}
+
+void BM_Redraw50Curves(benchmark::State& state)
+{
+    TFunc2DWin window;
+    window.InitNewGraph();
+    AddCurves(window, state.range(0) != 0);
+    for (auto _ : state)
+        window.RedrawGraph();
+}
+BENCHMARK(BM_Redraw50Curves)->Arg(0)->Arg(1)->ArgName("fixup")->Unit(benchmark::kMicrosecond);
+
+// The limit: the same 50 x 1000 values by native code, and their polylines
+// drawn by the canvas's fastest path, onto a cleared bitmap.
+void BM_Limit50Curves(benchmark::State& state)
+{
+    QImage image(1000, 1000, QImage::Format_RGB32);
+    TCanvas canvas(image);
+    std::vector<QPoint> points(1000);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        for (int k = 1; k <= CurveCount; ++k) {
+            for (int j = 0; j < 1000; ++j) {
+                const long double x = (j - 499) / 35.0L;
+                const long double y = x87::Sin(k * x) + x / k;
+                points[j] = QPoint(j, static_cast<int>(std::nearbyint(-y * 35)) + 499);
+            }
+            canvas.Polyline(points.data(), 1000);
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_Limit50Curves)->Unit(benchmark::kMicrosecond);
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -80,6 +127,13 @@ public:
     {
         ConsoleReporter::Finalize();
         std::printf("\n%-6s %12s %12s %8s\n", "size", "redraw us", "direct us", "ratio");
+        const auto limit = Times.find("BM_Limit50Curves");
+        for (const char* fixUp : {"0", "1"}) {
+            const auto redraw = Times.find(std::string("BM_Redraw50Curves/fixup:") + fixUp);
+            if (redraw != Times.end() && limit != Times.end())
+                std::printf("50 curves, fix-up %s: %.1f us, limit %.1f us, ratio %.2f\n", fixUp, redraw->second,
+                            limit->second, redraw->second / limit->second);
+        }
         for (const char* size : {"1000", "2000"}) {
             const auto redraw = Times.find(std::string("BM_Redraw2D/") + size);
             const auto direct = Times.find(std::string("BM_DirectPainter/") + size);
