@@ -10,6 +10,7 @@ namespace {
 
 constexpr THelpTopic Topics[] = {
     {HelpContents, "index.md"},
+    {1005, "plotting.md"},
     {4000, "bitmap-size.md"},
     {4010, "status-line.md"},
     {4035, "printing.md"},
