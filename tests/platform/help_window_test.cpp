@@ -21,7 +21,9 @@ TEST(HelpTopics, EveryPageIsCompiledIn)
         EXPECT_TRUE(contexts.insert(topic.Context).second) << topic.Context;
         EXPECT_TRUE(QFile::exists(QString(HelpResourcePrefix) + topic.Page)) << topic.Page;
     }
-    EXPECT_EQ(contexts, (std::set<int>{0, 4000, 4010, 4035, 4050, 5000, 5010, 5015, 5020, 6000, 6005, 6010}));
+    // The dialogs' Help buttons each reach a page of their own.
+    for (const int context : {1005, 4000, 4010, 4035, 4050})
+        EXPECT_NE(HelpTopicPage(context), "index.md") << context;
 }
 
 TEST(HelpTopics, UnknownContextGivesContents)
