@@ -4,6 +4,7 @@
 #include "frame/qt_window_dialogs.h"
 #include "graph2d/add_2d_func_dlg.h"
 #include "graph2d/func_2d_view.h"
+#include "graph2d/settings_2d_dlg.h"
 #include "platform/help_window.h"
 #include "platform/qt_choosers.h"
 #include "platform/qt_prompt.h"
@@ -23,6 +24,9 @@ int main(int argc, char* argv[])
     curvex::SetChoosers(&choosers);
     curvex::SetWindowDialogs(&dialogs);
     curvex::SetFunc2DDialog(curvex::RunAdd2DFuncDialog);
+    curvex::SetSettings2DDialog([](curvex::TSettings2D& settings, curvex::TFontSpec& font) {
+        return curvex::EditSettings2D(settings, font);
+    });
 
     int status = 0;
     {

@@ -167,7 +167,7 @@ void TMainForm::BuildGraphMenu()
 {
     QMenu* menu = menuBar()->addMenu("&Graph");
     menu->setObjectName("Graph1");
-    AddItem(menu, "GraphSettings1", "Graph &Settings...", nullptr, true);
+    AddItem(menu, "GraphSettings1", "Graph &Settings...", [this] { ActiveView()->Window().EditGraphSettings(); }, true);
     AddItem(menu, "BitmapSize1", "&Bitmap Size...", [this] { ActiveView()->Window().ChangeBitmapSize(); }, true);
     menu->addSeparator();
     QAction* region = AddItem(menu, "SelectBitmapRegion1", "Select Bitmap &Region", nullptr, true);

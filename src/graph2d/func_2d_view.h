@@ -3,6 +3,8 @@
 #include "frame/graph_window_view.h"
 #include "graph2d/func_2d_win.h"
 
+#include <functional>
+
 namespace curvex {
 
 // The view of a 2D Cartesian window with its "F&unction" and "&View" menus.
@@ -17,7 +19,8 @@ public:
 
 private:
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
-                     void (TFunc2DWin::*command)());
+                     std::function<void()> command);
+    void EditFunctions();
     QMenu* Function1;
     QMenu* View1;
 };

@@ -10,9 +10,11 @@ namespace {
 
 constexpr THelpTopic Topics[] = {
     {HelpContents, "index.md"},
+    {1000, "settings-2d.md"},
     {1005, "plotting.md"},
     {4000, "bitmap-size.md"},
     {4010, "status-line.md"},
+    {4005, "settings-2d.md"},
     {4035, "printing.md"},
     {4050, "calculator.md"},
     {5000, "bitmap-window.md"},

@@ -48,7 +48,7 @@ TEST_F(MainFormTest, WindowItemsFollowTheOpenWindows)
         EXPECT_TRUE(Form.Item(name)->isEnabled()) << name;
     // What arrives later stays off.
     for (const char* name : {"New2DPolar1", "New3DCartisian1", "OpenFile1", "SaveFile1", "SaveFileAs1",
-                             "GraphSettings1", "SelectBitmapRegion1", "DeleteAllShapes1"})
+                             "SelectBitmapRegion1", "DeleteAllShapes1"})
         EXPECT_FALSE(Form.Item(name)->isEnabled()) << name;
     Form.Item("CloseFile1")->trigger();
     QApplication::processEvents();

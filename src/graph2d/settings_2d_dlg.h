@@ -1,0 +1,104 @@
+#pragma once
+
+// The settings dialog of a 2D Cartesian window: axes, background, tick marks,
+// tick labels and the label font.
+
+#include "graph2d/settings_2d.h"
+#include "platform/font_spec.h"
+
+#include <QDialog>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QToolButton;
+
+namespace curvex {
+
+class TColorSample;
+class TSpinEdit;
+
+class TSettings2DDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContext = 1000;
+
+    explicit TSettings2DDlg(QWidget* parent = nullptr);
+    ~TSettings2DDlg() override;
+
+    // Fills every control from settings and takes a private copy of labelFont.
+    void LoadSettings(const TSettings2D& settings, const TFontSpec& labelFont);
+    // Writes every control, the accepted increment and the dialog's font back;
+    // only after a successful ValidateEntries.
+    void StoreSettings(TSettings2D& settings, TFontSpec& labelFont) const;
+    // Evaluates the increment; on failure shows the error, focuses the edit
+    // and returns false.
+    bool ValidateEntries();
+    // The dialog's copy of the label font, which the font button edits.
+    const TFontSpec& DialogFont() const { return LabelFontCopy; }
+
+    // Closes only when ValidateEntries succeeds.
+    void accept() override;
+
+    QGroupBox* AxisBox;
+    QCheckBox* EShowAxisLines;
+    QPushButton* AxisColorButton;
+    TColorSample* EAxisColorSample;
+    QLabel* AxisWidthCaption;
+    QScrollBar* EAxisWidth;
+    QLabel* EAxisWidthLabel;
+    QLabel* AxisStyleCaption;
+    QToolButton* ASolidPen;
+    QToolButton* ADashPen;
+    QToolButton* ADotPen;
+    QToolButton* ADashDotPen;
+    QToolButton* ADashDotDotPen;
+    QButtonGroup* AxisStyleGroup; // ids are the pen styles 0..4
+
+    QGroupBox* BackBox;
+    QPushButton* BackColorButton;
+    TColorSample* EBackColorSample;
+
+    QGroupBox* TickBox;
+    QCheckBox* EShowTickMarks;
+    QPushButton* TickMarkColorButton;
+    TColorSample* ETickMarkColorSample;
+    QLabel* IncrementsCaption;
+    QLineEdit* ETickMarkIncrements;
+    QLabel* TickLengthCaption;
+    QScrollBar* ETickMarkLength;
+    QLabel* ETMSizeLabel;
+
+    QGroupBox* LabelBox;
+    QCheckBox* ELabelTickMarks;
+    QLabel* DecimalsCaption;
+    TSpinEdit* ELabelDecimalPlaces;
+    QPushButton* LabelFontButton;
+
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+    QPushButton* HelpBtn;
+
+private:
+    void BuildAxisBox();
+    void BuildBackBox();
+    void BuildTickBox();
+    void BuildLabelBox();
+    QToolButton* AddStyleButton(int style, const char* name, const char* hint);
+    void ChooseSampleColor(TColorSample* sample);
+    void LabelFontButtonClick();
+
+    long double TickIncr = 1.0L;
+    TFontSpec LabelFontCopy = CreateSystemFont();
+};
+
+// Shows settings and labelFont; on OK writes the edited values back into both
+// and returns true. Cancel changes nothing.
+bool EditSettings2D(TSettings2D& settings, TFontSpec& labelFont, QWidget* parent = nullptr);
+
+} // namespace curvex
