@@ -1,6 +1,8 @@
 #include "graph2d/func_2d_view.h"
 
 #include "frame/func_list_dlg.h"
+#include "navigation/change_2d_view_dlg.h"
+#include "navigation/zoom_2d_hot_key_dlg.h"
 #include "platform/event_guard.h"
 
 #include <QMenu>
@@ -16,11 +18,14 @@ TFunc2DView::TFunc2DView(QWidget* parent)
     View1->setObjectName("View1");
     AddItem(Function1, "New1", "&New 2D Function...", {}, [this] { Window2D().NewFunction(); });
     AddItem(Function1, "EditFunctionList1", "&Edit Function List...", {}, [this] { EditFunctions(); });
-    AddItem(View1, "ChangeView1", "C&hange View...", {}, nullptr);
-    AddItem(View1, "ZoomHotKeySettings1", "Zoom &Hot Key Settings...", {}, nullptr);
+    AddItem(View1, "ChangeView1", "C&hange View...", {}, [this] {
+        if (ShowChange2DViewDlg(Window2D().View, this))
+            Window2D().RedrawGraph();
+    });
+    AddItem(View1, "ZoomHotKeySettings1", "Zoom &Hot Key Settings...", {}, [this] { ShowZoom2DHotKeyDlg(this); });
     View1->addSeparator();
-    AddItem(View1, "ZoomIn1", "Zoom &In", Qt::Key_F3, nullptr);
-    AddItem(View1, "ZoomOut1", "Zoom &Out", Qt::Key_F4, nullptr);
+    AddItem(View1, "ZoomIn1", "Zoom &In", Qt::Key_F3, [this] { Window2D().ZoomIn(); });
+    AddItem(View1, "ZoomOut1", "Zoom &Out", Qt::Key_F4, [this] { Window2D().ZoomOut(); });
     View1->addSeparator();
     AddItem(View1, "PageViewUp1", "Page View &Up", Qt::Key_F5, [this] { Window2D().PageViewUp(); });
     AddItem(View1, "PageViewDown1", "Page View &Down", Qt::Key_F6, [this] { Window2D().PageViewDown(); });

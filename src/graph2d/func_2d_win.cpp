@@ -2,6 +2,7 @@
 
 #include "frame/status_line.h"
 #include "graph2d/plot_2d.h"
+#include "navigation/zoom_2d.h"
 #include "graph2d/tick_label.h"
 #include "platform/prompt.h"
 
@@ -209,6 +210,18 @@ void TFunc2DWin::PageViewDown() { MoveCenter(View.CenterPixY, -(BmpHeight / 2));
 void TFunc2DWin::PageViewLeft() { MoveCenter(View.CenterPixX, -(BmpWidth / 2)); }
 
 void TFunc2DWin::PageViewRight() { MoveCenter(View.CenterPixX, BmpWidth / 2); }
+
+void TFunc2DWin::ZoomIn()
+{
+    if (ZoomIn2D(View.Zoom))
+        RedrawGraph();
+}
+
+void TFunc2DWin::ZoomOut()
+{
+    if (ZoomOut2D(View.Zoom))
+        RedrawGraph();
+}
 
 void TFunc2DWin::CenterFunctionView()
 {

@@ -29,6 +29,9 @@ public:
     void PageViewDown();
     void PageViewLeft();
     void PageViewRight();
+    // F3 and F4: one zoom step; no redraw at the limits.
+    void ZoomIn();
+    void ZoomOut();
     // Centres the view on the origin; no redraw when it already is.
     void CenterFunctionView();
     // Resizes the bitmap, shows its middle, redraws and leaves it unmodified.

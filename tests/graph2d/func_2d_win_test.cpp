@@ -191,3 +191,26 @@ TEST_F(Func2DWinTest, StatusLineFollowsTheView)
 
 } // namespace
 } // namespace curvex
+
+namespace curvex {
+namespace {
+
+TEST(Func2DWinZoom, StepsRedrawOnlyWhenTheZoomChanges)
+{
+    TFunc2DWin window;
+    window.InitNewGraph();
+    window.ZoomIn();
+    EXPECT_GT(window.View.Zoom, 35.0L);
+    EXPECT_TRUE(window.Modified);
+    window.View.Zoom = 10000;
+    window.Modified = false;
+    window.ZoomIn();
+    EXPECT_EQ(window.View.Zoom, 10000.0L);
+    EXPECT_FALSE(window.Modified);
+    window.ZoomOut();
+    EXPECT_LT(window.View.Zoom, 10000.0L);
+    EXPECT_TRUE(window.Modified);
+}
+
+} // namespace
+} // namespace curvex

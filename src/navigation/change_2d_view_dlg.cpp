@@ -1,0 +1,345 @@
+#include "navigation/change_2d_view_dlg.h"
+
+#include "engine/compiler.h"
+#include "engine/x87.h"
+#include "navigation/number_text.h"
+#include "navigation/zoom_2d.h"
+#include "platform/qt_dialog_util.h"
+#include "platform/spin_edit_widget.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace curvex {
+namespace {
+
+constexpr int EditMaxLength = 50;
+constexpr int PixelsMaxDigits = 9;
+// Beyond this a product is not converted at all.
+constexpr long double ConvertibleLimit = 2147483597.0L;
+
+template <class W>
+W* Named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QLineEdit* MakeEdit(const char* name, QWidget* parent)
+{
+    auto* edit = Named(new QLineEdit(parent), name);
+    edit->setMaxLength(EditMaxLength);
+    return edit;
+}
+
+TSpinEdit* MakePixelsEdit(const char* name, QWidget* parent)
+{
+    auto* edit = Named(new TSpinEdit(parent), name);
+    edit->setRange(-MaxViewCenterPix, MaxViewCenterPix);
+    edit->SetMaxDigits(PixelsMaxDigits);
+    edit->setValue(0);
+    return edit;
+}
+
+QLabel* MakeLabel(const char* name, const char* text, QWidget* parent)
+{
+    return Named(new QLabel(text, parent), name);
+}
+
+// X= [x]   Y= [y]
+void AddCentreRow(QGroupBox* box, QLabel* labelX, QWidget* editX, QLabel* labelY, QWidget* editY)
+{
+    labelX->setBuddy(editX);
+    labelY->setBuddy(editY);
+    auto* row = new QGridLayout(box);
+    row->addWidget(labelX, 0, 0);
+    row->addWidget(editX, 0, 1);
+    row->addItem(new QSpacerItem(16, 0), 0, 2);
+    row->addWidget(labelY, 0, 3);
+    row->addWidget(editY, 0, 4);
+    row->setColumnStretch(1, 1);
+    row->setColumnStretch(4, 1);
+}
+
+void SetText(QLineEdit* edit, const std::string& text)
+{
+    edit->setText(QString::fromLatin1(text.c_str()));
+    edit->setCursorPosition(0);
+}
+
+// A centre pixel of a view as the spin edits hold it: toward zero, within the limits.
+int WholePixel(long double pix)
+{
+    if (std::isnan(pix))
+        return 0;
+    return static_cast<int>(std::clamp<long double>(x87::Trunc(pix), -MaxViewCenterPix, MaxViewCenterPix));
+}
+
+} // namespace
+
+TChange2DViewDlg::TChange2DViewDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("Change2DViewDlg");
+    setWindowTitle("Change 2D Cartesian View");
+    const int fieldWidth = fontMetrics().horizontalAdvance(QStringLiteral("-00000000000.000000000")) + 12;
+
+    GraphBox = Named(new QGroupBox("View Center (Graph Units From Center)", this), "GraphBox");
+    Label6 = MakeLabel("Label6", "X=", GraphBox);
+    Label7 = MakeLabel("Label7", "Y=", GraphBox);
+    ECartesianX = MakeEdit("ECartesianX", GraphBox);
+    ECartesianY = MakeEdit("ECartesianY", GraphBox);
+    ECartesianX->setMinimumWidth(fieldWidth);
+    ECartesianY->setMinimumWidth(fieldWidth);
+    AddCentreRow(GraphBox, Label6, ECartesianX, Label7, ECartesianY);
+
+    PixelsBox = Named(new QGroupBox("View Center (Pixels From Center)", this), "PixelsBox");
+    Label8 = MakeLabel("Label8", "X=", PixelsBox);
+    Label9 = MakeLabel("Label9", "Y=", PixelsBox);
+    EPixelsX = MakePixelsEdit("EPixelsX", PixelsBox);
+    EPixelsY = MakePixelsEdit("EPixelsY", PixelsBox);
+    AddCentreRow(PixelsBox, Label8, EPixelsX, Label9, EPixelsY);
+
+    ZoomBox = Named(new QGroupBox("View Zoom", this), "ZoomBox");
+    Label1 = MakeLabel("Label1", "Values given in Pixels Per Graph Unit.", ZoomBox);
+    Label2 = MakeLabel("Label2", "Values where (1 > Zoom > 0) Give", ZoomBox);
+    Label5 = MakeLabel("Label5", "Multiple Graph Units Per Pixel.", ZoomBox);
+    EViewZoom = MakeEdit("EViewZoom", ZoomBox);
+    EViewZoom->setText("1");
+    EViewZoom->setMinimumWidth(fieldWidth);
+    auto* zoomLayout = new QGridLayout(ZoomBox);
+    zoomLayout->addWidget(Label1, 0, 0);
+    zoomLayout->addWidget(Label2, 1, 0);
+    zoomLayout->addWidget(Label5, 2, 0);
+    zoomLayout->addWidget(EViewZoom, 0, 2, 3, 1, Qt::AlignVCenter);
+    zoomLayout->setColumnMinimumWidth(1, 16);
+    zoomLayout->setColumnStretch(2, 1);
+
+    QDialogButtonBox* buttons =
+        MakeDialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, HelpContext);
+    OKBtn = buttons->button(QDialogButtonBox::Ok);
+    CancelBtn = buttons->button(QDialogButtonBox::Cancel);
+    HelpBtn = buttons->button(QDialogButtonBox::Help);
+    // A click leaves the focus in the field: OK checks it itself, Cancel and Help must not.
+    for (QPushButton* button : {OKBtn, CancelBtn, HelpBtn})
+        button->setFocusPolicy(Qt::TabFocus);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(GraphBox);
+    layout->addWidget(PixelsBox);
+    layout->addWidget(ZoomBox);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    QWidget* order[] = {ECartesianX, ECartesianY, EPixelsX, EPixelsY, EViewZoom, OKBtn, CancelBtn, HelpBtn};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget* old, QWidget* now) { GuardEvent([&] { FocusChanged(old, now); }); });
+}
+
+void TChange2DViewDlg::LoadView(const TView2D& view)
+{
+    // A zoom beyond the limits is brought within them, so that OK never confirms one.
+    ViewZoom = std::isnan(view.Zoom) ? 1.0L : std::clamp(view.Zoom, MinZoom2D, MaxZoom2D);
+    SetText(EViewZoom, FormatValue15(ViewZoom));
+    EPixelsX->setValue(WholePixel(view.CenterPixX));
+    EPixelsY->setValue(WholePixel(view.CenterPixY));
+    UpdateFromPixels();
+}
+
+void TChange2DViewDlg::StoreView(TView2D& view)
+{
+    view.Zoom = ViewZoom;
+    view.CenterPixX = EPixelsX->Value();
+    view.CenterPixY = EPixelsY->Value();
+}
+
+void TChange2DViewDlg::UpdateFromPixels()
+{
+    CenterX = EPixelsX->Value() / ViewZoom;
+    CenterY = EPixelsY->Value() / ViewZoom;
+    SetText(ECartesianX, FormatValue15(CenterX));
+    SetText(ECartesianY, FormatValue15(CenterY));
+}
+
+std::optional<std::pair<int, int>> TChange2DViewDlg::GraphToPixels(long double x, long double y) const
+{
+    x87::ClearFlags();
+    const long double p = x * ViewZoom;
+    const long double q = y * ViewZoom;
+    const bool fault = (x87::StatusWord() & x87::FaultFlags) != 0;
+    x87::ClearFlags();
+    if (fault || !(std::fabs(p) < ConvertibleLimit) || !(std::fabs(q) < ConvertibleLimit))
+        return std::nullopt;
+    const long double pixX = x87::RoundInt(p);
+    const long double pixY = x87::RoundInt(q);
+    if (std::fabs(pixX) > MaxViewCenterPix || std::fabs(pixY) > MaxViewCenterPix)
+        return std::nullopt;
+    return std::pair{static_cast<int>(pixX), static_cast<int>(pixY)};
+}
+
+bool TChange2DViewDlg::EvalField(const char* name, QLineEdit* edit, long double& value)
+{
+    ExprError code = ErrNone;
+    value = EvalConstExpr(edit->text().toLatin1().toStdString(), code);
+    if (code == ErrNone)
+        return true;
+    ShowError(std::string(name) + ": " + ErrorText(code));
+    return false;
+}
+
+bool TChange2DViewDlg::EViewZoomExit()
+{
+    long double zoom = 0;
+    if (!EvalField("Zoom Value", EViewZoom, zoom)) {
+        EViewZoom->setFocus();
+        return false;
+    }
+    if (zoom >= MinZoom2D && zoom <= MaxZoom2D) {
+        ViewZoom = zoom;
+        UpdateFromPixels();
+        return true;
+    }
+    constexpr unsigned buttons = mbOK | mbCancel | mbIgnore;
+    switch (Prompt().Show(TMsgKind::Error, "Error View Zoom Must Be <= 10,000 and >= 0.0001", buttons)) {
+    case TMsgResult::Cancel:
+        SetText(EViewZoom, FormatValue15(ViewZoom));
+        break;
+    case TMsgResult::Ignore:
+        ViewZoom = zoom >= 1 ? MaxZoom2D : MinZoom2D;
+        SetText(EViewZoom, FormatValue15(ViewZoom));
+        UpdateFromPixels();
+        break;
+    default:
+        break;
+    }
+    EViewZoom->setFocus();
+    return false;
+}
+
+bool TChange2DViewDlg::ECartesianXExit() { return CartesianExit(true); }
+
+bool TChange2DViewDlg::ECartesianYExit() { return CartesianExit(false); }
+
+bool TChange2DViewDlg::CartesianExit(bool isX)
+{
+    const char* name = isX ? "Cartesian X Center Value" : "Cartesian Y Center Value";
+    QLineEdit* edit = isX ? ECartesianX : ECartesianY;
+    long double value = 0;
+    if (!EvalField(name, edit, value)) {
+        edit->setFocus();
+        return false;
+    }
+    if (const auto pixels = isX ? GraphToPixels(value, CenterY) : GraphToPixels(CenterX, value)) {
+        EPixelsX->setValue(pixels->first);
+        EPixelsY->setValue(pixels->second);
+        UpdateFromPixels();
+        return true;
+    }
+    const bool negative = value < 0;
+    const long double bound = (negative ? -1.0L : 1.0L) * MaxViewCenterPix / ViewZoom;
+    const std::string message = std::string("Error ") + name + " Must Be " + (negative ? ">= " : "<= ") +
+                                FormatValue15(bound) + " at the Current Zoom";
+    switch (Prompt().Show(TMsgKind::Error, message, mbOK | mbCancel | mbIgnore)) {
+    case TMsgResult::Cancel:
+        SetText(edit, FormatValue15(isX ? CenterX : CenterY));
+        break;
+    case TMsgResult::Ignore:
+        (isX ? EPixelsX : EPixelsY)->setValue(negative ? -MaxViewCenterPix : MaxViewCenterPix);
+        UpdateFromPixels();
+        break;
+    default:
+        break;
+    }
+    edit->setFocus();
+    return false;
+}
+
+bool TChange2DViewDlg::EPixelsXExit() { return PixelsExit(EPixelsX); }
+
+bool TChange2DViewDlg::EPixelsYExit() { return PixelsExit(EPixelsY); }
+
+bool TChange2DViewDlg::PixelsExit(TSpinEdit* edit)
+{
+    // Value() reads a text beyond the limits clamped, and one that is no whole number as the minimum.
+    edit->setValue(edit->Value());
+    UpdateFromPixels();
+    return true;
+}
+
+QWidget* TChange2DViewDlg::FieldOf(QWidget* widget) const
+{
+    for (QWidget* field : {static_cast<QWidget*>(ECartesianX), static_cast<QWidget*>(ECartesianY),
+                           static_cast<QWidget*>(EPixelsX), static_cast<QWidget*>(EPixelsY),
+                           static_cast<QWidget*>(EViewZoom)})
+        if (widget && (widget == field || field->isAncestorOf(widget)))
+            return field;
+    return nullptr;
+}
+
+bool TChange2DViewDlg::RunExit(QWidget* field)
+{
+    // The focus moves while a handler runs (boxes, focus back); those moves are no exits.
+    const QScopedValueRollback<bool> busy(InExit, true);
+    if (field == EViewZoom)
+        return EViewZoomExit();
+    if (field == ECartesianX)
+        return ECartesianXExit();
+    if (field == ECartesianY)
+        return ECartesianYExit();
+    return PixelsExit(static_cast<TSpinEdit*>(field));
+}
+
+void TChange2DViewDlg::FocusChanged(QWidget* old, QWidget* now)
+{
+    // Only a move to another control of this dialog leaves a field; a box or
+    // another window taking the focus, or the dialog closing, does not.
+    if (InExit || !now || now->window() != this || !isVisible())
+        return;
+    QWidget* field = FieldOf(old);
+    if (field && field != FieldOf(now))
+        RunExit(field);
+}
+
+void TChange2DViewDlg::accept()
+{
+    GuardEvent([this] {
+        // Enter or a click on OK leaves the focus in the field: it is checked here.
+        if (QWidget* field = FieldOf(QApplication::focusWidget()); field && !RunExit(field))
+            return;
+        QDialog::accept();
+    });
+}
+
+void TChange2DViewDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (const QScreen* shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
+    OKBtn->setFocus();
+}
+
+bool ShowChange2DViewDlg(TView2D& view, QWidget* parent)
+{
+    TChange2DViewDlg dialog(parent ? parent : QApplication::activeWindow());
+    dialog.LoadView(view);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.StoreView(view);
+    return true;
+}
+
+} // namespace curvex

@@ -1,0 +1,95 @@
+#pragma once
+
+// The view dialog of a 2D Cartesian window: the zoom and the view centre,
+// shown at once in graph units and in whole pixels from the graph origin.
+
+#include "graph2d/view_2d.h"
+
+#include <QDialog>
+
+#include <optional>
+#include <utility>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace curvex {
+
+class TSpinEdit;
+
+inline constexpr int MaxViewCenterPix = 1000000;
+
+// Each field is checked when the focus leaves it for another control of the
+// dialog; a field that refuses its text shows why and takes the focus back.
+// The centre always passes through the pixel form, so the centre in graph
+// units follows the whole pixels. OK first checks the field that has the
+// focus and stays open if it refuses; Cancel and Help check nothing.
+class TChange2DViewDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContext = 1010;
+
+    explicit TChange2DViewDlg(QWidget* parent = nullptr);
+
+    // Zoom (brought within 0.0001..10000) and the centre, truncated to whole pixels.
+    void LoadView(const TView2D& view);
+    // Writes the zoom and the whole-pixel centre as they stand into view.
+    void StoreView(TView2D& view);
+
+    // The exit handlers; false when the field refused its text or showed a box,
+    // the focus being back on it.
+    bool EViewZoomExit();
+    bool ECartesianXExit();
+    bool ECartesianYExit();
+    bool EPixelsXExit();
+    bool EPixelsYExit();
+
+    void accept() override;
+
+    QGroupBox* GraphBox;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLineEdit* ECartesianX;
+    QLineEdit* ECartesianY;
+    QGroupBox* PixelsBox;
+    QLabel* Label8;
+    QLabel* Label9;
+    TSpinEdit* EPixelsX;
+    TSpinEdit* EPixelsY;
+    QGroupBox* ZoomBox;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label5;
+    QLineEdit* EViewZoom;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+    QPushButton* HelpBtn;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void UpdateFromPixels();
+    // The whole pixels of a centre in graph units, or nothing when beyond ±1,000,000.
+    std::optional<std::pair<int, int>> GraphToPixels(long double x, long double y) const;
+    bool EvalField(const char* name, QLineEdit* edit, long double& value);
+    bool CartesianExit(bool isX);
+    bool PixelsExit(TSpinEdit* edit);
+    QWidget* FieldOf(QWidget* widget) const;
+    bool RunExit(QWidget* field);
+    void FocusChanged(QWidget* old, QWidget* now);
+
+    long double CenterX = 0;
+    long double CenterY = 0;
+    long double ViewZoom = 1;
+    bool InExit = false;
+};
+
+// Runs the dialog on view; true when closed with OK, view then holding the
+// zoom and the whole-pixel centre. Any other close leaves view untouched.
+bool ShowChange2DViewDlg(TView2D& view, QWidget* parent = nullptr);
+
+} // namespace curvex

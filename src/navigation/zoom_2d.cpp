@@ -1,0 +1,51 @@
+#include "navigation/zoom_2d.h"
+
+namespace curvex {
+namespace {
+
+// Band k (from 1) spans BandEdges[k] to BandEdges[k - 1].
+constexpr std::array<long double, 7> BandEdges = {MaxZoom2D, 1000.0L, 100.0L, 20.0L, 1.0L, 0.01L, MinZoom2D};
+
+} // namespace
+
+TZoomIncrements2D ZoomIncrements2D = DefaultZoomIncrements2D;
+TZoomIncrements3D ZoomIncrements3D = DefaultZoomIncrements3D;
+long double RotationAmount3D = DefaultRotationAmount3D;
+
+bool ZoomIn2D(long double& zoom)
+{
+    const long double before = zoom;
+    if (zoom >= MaxZoom2D) {
+        zoom = MaxZoom2D;
+    } else {
+        // The lowest band whose upper edge lies above zoom, band 1 otherwise.
+        std::size_t band = 6;
+        while (band > 1 && !(zoom < BandEdges[band - 1]))
+            --band;
+        const long double top = BandEdges[band - 1];
+        zoom += ZoomIncrements2D[band - 1];
+        if (zoom > top)
+            zoom = top;
+    }
+    return zoom != before;
+}
+
+bool ZoomOut2D(long double& zoom)
+{
+    const long double before = zoom;
+    if (zoom <= MinZoom2D) {
+        zoom = MinZoom2D;
+    } else {
+        // The highest band whose lower edge lies below zoom, band 6 otherwise.
+        std::size_t band = 1;
+        while (band < 6 && !(zoom > BandEdges[band]))
+            ++band;
+        const long double bottom = BandEdges[band];
+        zoom -= ZoomIncrements2D[band - 1];
+        if (zoom < bottom)
+            zoom = bottom;
+    }
+    return zoom != before;
+}
+
+} // namespace curvex

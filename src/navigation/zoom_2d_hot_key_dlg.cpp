@@ -1,0 +1,122 @@
+#include "navigation/zoom_2d_hot_key_dlg.h"
+
+#include "engine/compiler.h"
+#include "navigation/number_text.h"
+#include "platform/qt_dialog_util.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace curvex {
+namespace {
+
+constexpr int EditMaxLength = 50;
+constexpr std::array<const char*, 6> LabelNames = {"Label4", "Label3", "Label2", "Label1", "Label5", "Label6"};
+
+std::string Latin1(const QLineEdit* edit) { return edit->text().toLatin1().toStdString(); }
+
+std::string Quoted(const char* text) { return std::string("\"") + text + "\""; }
+
+// The value of field k (from 0), or the message that refuses it.
+bool CheckIncrement(const std::string& text, std::size_t k, long double& value, std::string& message)
+{
+    ExprError code = ErrNone;
+    value = EvalConstExpr(text, code);
+    if (code != ErrNone) {
+        message = "Error: " + ErrorText(code) + "; in Field: " + Quoted(ZoomRangeNames[k]);
+        return false;
+    }
+    if (!(value >= MinZoomIncrement2D && value <= MaxZoomIncrement2D)) {
+        message = "Error in Field: " + Quoted(ZoomRangeNames[k]) + "; Value Must be <= 10000 and >= 0.00001";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TZoom2DHotKeyDlg::TZoom2DHotKeyDlg(TZoomIncrements2D& increments, QWidget* parent)
+    : QDialog(parent), Increments(increments)
+{
+    setObjectName("Zoom2DHotKeyDlg");
+    setWindowTitle("Global 2D Cartesian and Polar: Zoom Hot Key Settings");
+
+    GroupBox1 = new QGroupBox("Zoom Increment Ranges", this);
+    GroupBox1->setObjectName("GroupBox1");
+    // Two rows of three bands, each a label above its edit, from the largest zooms.
+    auto* grid = new QGridLayout(GroupBox1);
+    grid->setHorizontalSpacing(12);
+    const int editWidth = fontMetrics().horizontalAdvance(QStringLiteral("0.000000000")) + 12;
+    for (std::size_t k = 0; k < Edits.size(); ++k) {
+        Edits[k] = new QLineEdit(GroupBox1);
+        Edits[k]->setObjectName(QStringLiteral("Edit%1").arg(k + 1));
+        Edits[k]->setMaxLength(EditMaxLength);
+        Edits[k]->setMinimumWidth(editWidth);
+        ShownTexts[k] = FormatValue8_6(increments[k]);
+        Edits[k]->setText(QString::fromLatin1(ShownTexts[k].c_str()));
+        Labels[k] = new QLabel(ZoomRangeNames[k], GroupBox1);
+        Labels[k]->setObjectName(QString::fromLatin1(LabelNames[k]));
+        Labels[k]->setBuddy(Edits[k]);
+        const int row = static_cast<int>(k / 3) * 3;
+        const int column = static_cast<int>(k % 3);
+        grid->addWidget(Labels[k], row, column);
+        grid->addWidget(Edits[k], row + 1, column);
+    }
+    grid->setRowMinimumHeight(2, grid->verticalSpacing() + 8);
+
+    QDialogButtonBox* buttons =
+        MakeDialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, HelpContext);
+    OKBtn = buttons->button(QDialogButtonBox::Ok);
+    CancelBtn = buttons->button(QDialogButtonBox::Cancel);
+    HelpBtn = buttons->button(QDialogButtonBox::Help);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(GroupBox1);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TZoom2DHotKeyDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (const QScreen* shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
+    OKBtn->setFocus();
+}
+
+void TZoom2DHotKeyDlg::accept()
+{
+    GuardEvent([this] {
+        TZoomIncrements2D values = Increments;
+        for (std::size_t k = 0; k < Edits.size(); ++k) {
+            const std::string text = Latin1(Edits[k]);
+            if (text == ShownTexts[k])
+                continue;
+            std::string message;
+            if (!CheckIncrement(text, k, values[k], message)) {
+                ShowError(message);
+                Edits[k]->setFocus();
+                return;
+            }
+        }
+        Increments = values;
+        QDialog::accept();
+    });
+}
+
+bool ShowZoom2DHotKeyDlg(QWidget* parent)
+{
+    TZoom2DHotKeyDlg dialog(ZoomIncrements2D, parent ? parent : QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace curvex
