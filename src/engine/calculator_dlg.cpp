@@ -18,13 +18,6 @@
 namespace curvex {
 namespace {
 
-template <class W>
-W* Named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QLineEdit* MakeEdit(const char* name, int maxLength, QWidget* parent)
 {
     auto* edit = Named(new QLineEdit(parent), name);

@@ -16,13 +16,6 @@
 namespace curvex {
 namespace {
 
-template <class W>
-W* Named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QString LineText(const TGraphFuncObj& object) { return QString::fromLatin1(object.GetDescription().c_str()); }
 
 QToolButton* MakeArrow(const char* name, Qt::ArrowType arrow, QWidget* parent)

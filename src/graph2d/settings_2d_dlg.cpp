@@ -33,13 +33,6 @@ constexpr int MaxExprTextLen = 50;
 constexpr int MinPenSize = 1;
 constexpr int MaxPenSize = 10;
 
-template <class W>
-W* Named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QLabel* MakeLabel(const char* name, const char* caption, QWidget* parent)
 {
     return Named(new QLabel(QString::fromLatin1(caption), parent), name);

@@ -29,13 +29,6 @@ constexpr int PixelsMaxDigits = 9;
 // Beyond this a product is not converted at all.
 constexpr long double ConvertibleLimit = 2147483597.0L;
 
-template <class W>
-W* Named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QLineEdit* MakeEdit(const char* name, QWidget* parent)
 {
     auto* edit = Named(new QLineEdit(parent), name);
@@ -327,8 +320,7 @@ void TChange2DViewDlg::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
+    CenterOnScreen(this);
     OKBtn->setFocus();
 }
 

@@ -88,8 +88,7 @@ void TZoom2DHotKeyDlg::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
+    CenterOnScreen(this);
     OKBtn->setFocus();
 }
 

@@ -1,5 +1,8 @@
 #include "platform/qt_dialog_util.h"
 
+#include <QDialog>
+#include <QScreen>
+
 #include "platform/help.h"
 
 #include <QDialog>
@@ -21,6 +24,12 @@ QDialogButtonBox* MakeDialogButtons(QDialog* dialog, QDialogButtonBox::StandardB
     QObject::connect(box, &QDialogButtonBox::helpRequested, dialog,
                      [helpContext] { GuardEvent([helpContext] { Help().ShowTopic(helpContext); }); });
     return box;
+}
+
+void CenterOnScreen(QDialog* dialog)
+{
+    if (const QScreen* shown = dialog->screen())
+        dialog->move(shown->availableGeometry().center() - dialog->rect().center());
 }
 
 } // namespace curvex

@@ -15,4 +15,15 @@ namespace curvex {
 // Cancel rejects, Help opens helpContext.
 QDialogButtonBox* MakeDialogButtons(QDialog* dialog, QDialogButtonBox::StandardButtons buttons, int helpContext);
 
+// widget, named name, for the control tables of the dialogs.
+template <class W>
+W* Named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// Centres dialog on its screen; for the dialogs that place themselves.
+void CenterOnScreen(QDialog* dialog);
+
 } // namespace curvex

@@ -21,15 +21,8 @@ namespace curvex {
 namespace {
 
 using testing::OnModal;
+using testing::Child;
 using testing::TypeInto;
-
-template <class W>
-W* Child(QWidget* parent, const char* name)
-{
-    W* child = parent->findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
 
 struct TBmpCase {
     const char* Name;

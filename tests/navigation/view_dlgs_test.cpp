@@ -27,15 +27,8 @@ namespace curvex {
 namespace {
 
 using testing::OnModal;
+using testing::Child;
 using testing::TypeInto;
-
-template <class W>
-W* Child(QWidget* parent, const char* name)
-{
-    W* child = parent->findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
 
 // The field that has the focus; the inner edit of a spin edit counts as the spin edit.
 QString FocusName()

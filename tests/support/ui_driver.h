@@ -19,6 +19,15 @@
 
 namespace curvex::testing {
 
+// The child of parent with that object name; a missing one fails the test.
+template <class W>
+W* Child(QWidget* parent, const char* name)
+{
+    W* child = parent->findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
 // Replaces the whole text of an edit by typing.
 template <class Edit>
 void TypeInto(Edit* edit, const QString& text)
