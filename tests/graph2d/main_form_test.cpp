@@ -175,3 +175,32 @@ TEST_F(MainFormTest, TheCaretBlinksOverTheImage)
 
 } // namespace
 } // namespace curvex
+
+namespace curvex {
+namespace {
+
+TEST_F(MainFormTest, GraphSettingsRunTheWindowsDialogAndRedraw)
+{
+    auto* view = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
+    SetSettings2DDialog([](TSettings2D& settings, TFontSpec&) {
+        settings.BackColor = clYellow;
+        return true;
+    });
+    Form.Item("GraphSettings1")->trigger();
+    SetSettings2DDialog(nullptr);
+    EXPECT_EQ(view->Window2D().Settings.BackColor, clYellow);
+    EXPECT_EQ(view->Window().GraphImage.pixel(10, 10), 0xFFFFFF00u);
+}
+
+TEST_F(MainFormTest, ZoomKeysStepTheActiveWindow)
+{
+    auto* view = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
+    view->findChild<QAction*>("ZoomIn1")->trigger();
+    EXPECT_EQ(view->Window2D().View.Zoom, 40.0L); // a step of 5 between 20 and 100
+    EXPECT_EQ(Form.PanelCaption(0), "Zoom: 40");
+    view->findChild<QAction*>("ZoomOut1")->trigger();
+    EXPECT_EQ(Form.PanelCaption(0), "Zoom: 35");
+}
+
+} // namespace
+} // namespace curvex
