@@ -11,8 +11,6 @@
 #include "platform/color_grid_widget.h"
 #include "platform/help.h"
 #include "platform/prompt.h"
-#include "platform/qprinter_target.h"
-#include "platform/qt_choosers.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -573,14 +571,13 @@ void TMainForm::Print()
     request.SelectionChosen = window.RegionSelected;
     if (!Choosers().ChoosePrint(request))
         return;
-    auto* qtChoosers = dynamic_cast<TQtChoosers*>(&Choosers());
-    if (!qtChoosers)
+    const std::unique_ptr<TPrinterTarget> target = Choosers().PrintTarget();
+    if (!target)
         return;
-    TQPrinterTarget target(qtChoosers->Printer());
-    window.PrintGraph(request.SelectionChosen, request.Copies, target);
+    window.PrintGraph(request.SelectionChosen, request.Copies, *target);
     // Without a printer the pages go to a PDF file; say where.
-    if (!target.LastOutputFile().isEmpty())
-        ShowInformation("Printed To File " + target.LastOutputFile().toLocal8Bit().toStdString());
+    if (!target->OutputFile().empty())
+        ShowInformation("Printed To File " + target->OutputFile());
 }
 
 void TMainForm::SaveAsBitmap()

@@ -5,7 +5,9 @@
 
 #include "platform/color.h"
 #include "platform/font_spec.h"
+#include "platform/printer.h"
 
+#include <memory>
 #include <string>
 
 namespace curvex {
@@ -30,6 +32,8 @@ public:
     virtual bool ChooseOpenFile(const TFileDialogSpec& spec, std::string& path) = 0;
     virtual bool ChooseSaveFile(const TFileDialogSpec& spec, std::string& path) = 0;
     virtual bool ChoosePrint(TPrintRequest& request) = 0;
+    // Where the jobs of the last print request go; nullptr when nothing can print.
+    virtual std::unique_ptr<TPrinterTarget> PrintTarget() { return nullptr; }
 };
 
 // The installed choosers; without any, every chooser reports Cancel.

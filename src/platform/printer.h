@@ -3,6 +3,8 @@
 // A print destination: one job per BeginDocument/EndDocument pair, drawn on
 // the page through a QPainter. QPrinter in the GUI, an image recorder in tests.
 
+#include <string>
+
 class QPainter;
 
 namespace curvex {
@@ -13,6 +15,8 @@ public:
     // The painter for the new job's page, or nullptr when it cannot start.
     virtual QPainter* BeginDocument() = 0;
     virtual void EndDocument() = 0;
+    // The file the last job went to when it printed to a file, else empty.
+    virtual std::string OutputFile() const { return {}; }
 };
 
 } // namespace curvex

@@ -47,7 +47,7 @@ QPainter* TQPrinterTarget::BeginDocument()
     EndDocument();
     Painter = std::make_unique<QPainter>();
     if (IsUsable(Printer) && Painter->begin(&Printer)) {
-        OutputFile = Printer.outputFileName();
+        LastFile = Printer.outputFileName();
         return Painter.get();
     }
     const QString path = NextFallbackFile(FallbackFolder());
@@ -62,7 +62,7 @@ QPainter* TQPrinterTarget::BeginDocument()
         Fallback.reset();
         return nullptr;
     }
-    OutputFile = path;
+    LastFile = path;
     return Painter.get();
 }
 

@@ -27,7 +27,8 @@ public:
 
     // The file the last job was written to (a fallback PDF or the printer's
     // own output file); empty when it went to a printer.
-    const QString& LastOutputFile() const { return OutputFile; }
+    const QString& LastOutputFile() const { return LastFile; }
+    std::string OutputFile() const override { return LastFile.toLocal8Bit().toStdString(); }
 
     // curvex-print-N.pdf in folder, with the smallest N >= 1 not yet used.
     static QString NextFallbackFile(const QString& folder);
@@ -38,7 +39,7 @@ private:
     QPrinter& Printer;
     std::unique_ptr<QPrinter> Fallback;
     std::unique_ptr<QPainter> Painter;
-    QString OutputFile;
+    QString LastFile;
 };
 
 } // namespace curvex

@@ -1,5 +1,7 @@
 #include "platform/qt_choosers.h"
 
+#include "platform/qprinter_target.h"
+
 #include "platform/prompt.h"
 
 #include <QApplication>
@@ -151,5 +153,7 @@ bool TQtChoosers::ChoosePrint(TPrintRequest& request)
     printer.setCopyCount(1);
     return true;
 }
+
+std::unique_ptr<TPrinterTarget> TQtChoosers::PrintTarget() { return std::make_unique<TQPrinterTarget>(*ThePrinter); }
 
 } // namespace curvex

@@ -33,6 +33,7 @@ public:
     // Copies are returned in request and printed by the caller one job each,
     // so the printer itself is left at one copy.
     bool ChoosePrint(TPrintRequest& request) override;
+    std::unique_ptr<TPrinterTarget> PrintTarget() override;
 
     // The printer the print dialog set up; print jobs go to it.
     QPrinter& Printer() { return *ThePrinter; }
