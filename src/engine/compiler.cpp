@@ -21,6 +21,22 @@ constexpr int SymbolPi = 44;
 constexpr int SymbolE = 45;
 static_assert(std::size(Symbols) == 45);
 
+// For each first character, the symbols starting with it in table order.
+struct TSymbolIndex {
+    std::uint8_t Count[128] = {};
+    std::uint8_t Symbols[128][16] = {}; // "A" starts the most: 13
+};
+
+const TSymbolIndex SymbolsByFirst = [] {
+    TSymbolIndex index;
+    for (int k = 1; k <= static_cast<int>(std::size(Symbols)); ++k) {
+        const auto c = static_cast<unsigned char>(Symbols[k - 1][0]);
+        if (index.Count[c] < std::size(index.Symbols[c]))
+            index.Symbols[c][index.Count[c]++] = static_cast<std::uint8_t>(k);
+    }
+    return index;
+}();
+
 // e through the machine's own exponential.
 const long double ConstE = x87::Exp(1.0L);
 
@@ -150,7 +166,9 @@ ExprError Tokenize(const std::string& text, std::span<const std::string> varName
             continue;
         }
         bool matched = false;
-        for (int k = 1; k <= static_cast<int>(std::size(Symbols)) && !matched; ++k) {
+        const auto first = static_cast<unsigned char>(text[pos]) & 0x7F;
+        for (int n = 0; n < SymbolsByFirst.Count[first] && !matched; ++n) {
+            const int k = SymbolsByFirst.Symbols[first][n];
             const std::string_view symbol = Symbols[k - 1];
             if (text.compare(pos, symbol.size(), symbol) != 0)
                 continue;

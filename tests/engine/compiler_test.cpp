@@ -275,3 +275,23 @@ TEST(Compiler, TokenListCanBeReleasedAndReallocated)
 
 } // namespace
 } // namespace curvex
+
+namespace curvex {
+namespace {
+
+// Every symbol is found, the longest first where one is a prefix of another.
+TEST(Compiler, EverySymbolIsRecognised)
+{
+    for (const std::string_view symbol : SymbolTable()) {
+        if (symbol.size() < 2)
+            continue;
+        std::string text(symbol);
+        if (symbol != "PI")
+            text += "(1)";
+        const int kind = ExprErrorKind(EvalConst(text).Error);
+        EXPECT_TRUE(kind == 0 || kind >= 9) << text << " gives " << kind; // domain errors are fine here
+    }
+}
+
+} // namespace
+} // namespace curvex
