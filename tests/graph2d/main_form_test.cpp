@@ -204,3 +204,24 @@ TEST_F(MainFormTest, ZoomKeysStepTheActiveWindow)
 
 } // namespace
 } // namespace curvex
+
+namespace curvex {
+namespace {
+
+TEST_F(MainFormTest, CentrePanelWidthFollowsTheStatusBar)
+{
+    QWidget* bar = Form.findChild<QWidget*>("StatusBar");
+    QLabel* centre = Form.findChild<QLabel*>("CenterStatusPanel");
+    ASSERT_TRUE(bar && centre);
+    Form.resize(620, 500);
+    QApplication::processEvents();
+    ASSERT_LT(bar->width(), 639);
+    EXPECT_EQ(centre->width(), 246);
+    Form.resize(1200, 500);
+    QApplication::processEvents();
+    ASSERT_GE(bar->width(), 639);
+    EXPECT_EQ(centre->width(), (bar->width() - 144) / 2);
+}
+
+} // namespace
+} // namespace curvex
