@@ -130,7 +130,18 @@ void TFuncWinAncestor::ClearBitmap(TColor color)
 
 void TFuncWinAncestor::DrawLabelsAndFills()
 {
-    Canvas().SetBrushStyle(TBrushStyle::Clear);
+    TCanvas& canvas = Canvas();
+    canvas.SetBrushStyle(TBrushStyle::Clear);
+    for (const auto& label : LabelList)
+        label->Draw(canvas, TPenMode::Copy);
+    if (!FloodFillList.empty()) {
+        canvas.SetPenMode(TPenMode::Copy);
+        ReplayFloodFills(canvas, FloodFillList);
+    }
+    if (RegionSelected)
+        DrawRegionFrame(canvas, RegionTopLeft, RegionBottomRight, TPenMode::NotXor);
+    if (SelectedLabel >= 0 && SelectedLabel < static_cast<int>(LabelList.size()))
+        LabelList[SelectedLabel]->ToggleSelectMarks(canvas);
 }
 
 void TFuncWinAncestor::RedrawWith(TColor background, const std::function<void()>& drawKind)
@@ -173,18 +184,29 @@ void TFuncWinAncestor::ChangeBitmapSize()
     if (!WindowDialogs().EditBitmapSize(height, width))
         return;
     ClearSelections();
+    const int oldWidth = BmpWidth, oldHeight = BmpHeight;
     try {
         SetBitmapSize(width, height);
     } catch (const std::bad_alloc&) {
         ShowError("Out of Memory");
     }
+    if (BmpWidth < oldWidth || BmpHeight < oldHeight)
+        DropLabelsAndFillsBeyond(BmpWidth, BmpHeight);
     CenterBitmap();
     RedrawGraph();
 }
 
+void TFuncWinAncestor::DropLabelsAndFillsBeyond(int width, int height)
+{
+    std::erase_if(LabelList, [=](const auto& label) {
+        return (label->X1 > width - 1 && label->X2 > width - 1) || (label->Y1 > height - 1 && label->Y2 > height - 1);
+    });
+    std::erase_if(FloodFillList, [=](const TFloodFillRec& fill) { return fill.X > width - 1 || fill.Y > height - 1; });
+}
+
 QImage TFuncWinAncestor::RegionImage() const
 {
-    const QRect region = QRect(RegionTopLeft, RegionBottomRight).normalized();
+    const QRect region = RegionRect(RegionTopLeft, RegionBottomRight);
     QImage image(region.width(), region.height(), QImage::Format_RGB32);
     if (image.isNull())
         throw std::bad_alloc();
@@ -259,11 +281,16 @@ void TFuncWinAncestor::ClearSelections()
         MainForm().SetEditTextEnabled(false);
         MainForm().RestoreNewLabelPen();
         RegionSelected = false;
+        DrawRegionFrame(Canvas(), RegionTopLeft, RegionBottomRight, TPenMode::NotXor);
+        Host().ImageChanged(GraphImage.rect());
     }
     if (SelectedLabel != -1) {
         MainForm().SetEditTextEnabled(false);
         MainForm().RestoreNewLabelPen();
+        if (SelectedLabel < static_cast<int>(LabelList.size()))
+            LabelList[SelectedLabel]->ToggleSelectMarks(Canvas());
         SelectedLabel = -1;
+        Host().ImageChanged(GraphImage.rect());
     }
     if (MouseMode == TMouseMode::Typing) {
         MainForm().RestoreNewLabelPen();

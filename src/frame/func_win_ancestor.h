@@ -4,6 +4,8 @@
 // and modified flag, the redraw cycle, centring, printing and export. A window
 // is a core object; its Qt view (or a headless host) shows it.
 
+#include "frame/draw_label.h"
+#include "frame/flood_fill.h"
 #include "frame/main_services.h"
 #include "frame/window_host.h"
 #include "platform/canvas.h"
@@ -92,6 +94,8 @@ public:
 
     TCanvas& Canvas() { return *CanvasPtr; }
 
+    TLabelList LabelList;
+    TFloodFillList FloodFillList;
     std::string FileName;
     bool Modified = false;
     int BmpWidth = 0;
@@ -117,6 +121,8 @@ protected:
 
 private:
     QImage RegionImage() const;
+    // Drops the labels and fills that lie wholly beyond a smaller bitmap.
+    void DropLabelsAndFillsBeyond(int width, int height);
     bool WriteBitmapFile(const QImage& image, const std::string& name);
 
     std::unique_ptr<TCanvas> CanvasPtr;

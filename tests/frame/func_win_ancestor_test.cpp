@@ -260,3 +260,58 @@ TEST(AncestorLifetime, WindowsCountThemselvesAndListTheirFiles)
 
 } // namespace
 } // namespace curvex
+
+namespace curvex {
+namespace {
+
+std::unique_ptr<TDrawLabel> Box(int code, int x1, int y1, int x2, int y2)
+{
+    auto label = CreateLabel(code);
+    label->X1 = x1;
+    label->Y1 = y1;
+    label->X2 = x2;
+    label->Y2 = y2;
+    return label;
+}
+
+TEST_F(AncestorTest, LabelsAreDrawnAndFillsReplayedAfterThem)
+{
+    Window.LabelList.push_back(Box(LabelCodeRectangle, 5, 5, 20, 20));
+    Window.FloodFillList.push_back(MakeFloodFill(10, 10, Window.BmpWidth, Window.BmpHeight, clLime, 0));
+    Window.RedrawGraph();
+    EXPECT_EQ(Window.GraphImage.pixel(5, 5), 0xFF000000u);  // the rectangle's outline
+    EXPECT_EQ(Window.GraphImage.pixel(10, 10), 0xFF00FF00u); // flooded inside it
+    EXPECT_EQ(Window.GraphImage.pixel(30, 25), 0xFFFFFFFFu); // not outside
+}
+
+TEST_F(AncestorTest, SelectionMarksComeAndGoWithoutATrace)
+{
+    Window.LabelList.push_back(Box(LabelCodeRectangle, 5, 5, 30, 25));
+    Window.RedrawGraph();
+    const QImage plain = Window.GraphImage.copy();
+    Window.SelectedLabel = 0;
+    Window.RedrawGraph();
+    EXPECT_NE(Window.GraphImage, plain);
+    Window.ClearSelections();
+    EXPECT_EQ(Window.SelectedLabel, -1);
+    EXPECT_EQ(Window.GraphImage, plain);
+}
+
+TEST_F(AncestorTest, ShrinkingTheBitmapDropsWhatLiesWhollyBeyond)
+{
+    TScriptedSize size;
+    size.NewWidth = 30;
+    size.NewHeight = 30;
+    Window.LabelList.push_back(Box(LabelCodeRectangle, 32, 2, 38, 8)); // wholly right of the new edge
+    Window.LabelList.push_back(Box(LabelCodeEllipse, 25, 2, 35, 8));   // straddles it
+    Window.FloodFillList.push_back({35, 5, clRed, 0});
+    Window.FloodFillList.push_back({5, 5, clRed, 0});
+    Window.ChangeBitmapSize();
+    ASSERT_EQ(Window.LabelList.size(), 1u);
+    EXPECT_EQ(Window.LabelList[0]->LabelTypeCode(), LabelCodeEllipse);
+    ASSERT_EQ(Window.FloodFillList.size(), 1u);
+    EXPECT_EQ(Window.FloodFillList[0].X, 5);
+}
+
+} // namespace
+} // namespace curvex

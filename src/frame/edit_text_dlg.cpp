@@ -1,0 +1,68 @@
+#include "frame/edit_text_dlg.h"
+
+#include "platform/qt_dialog_util.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace curvex {
+namespace {
+
+constexpr int EditMinimumWidth = 360;
+
+} // namespace
+
+TEditTextDlg::TEditTextDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("EditTextDlg");
+    setWindowTitle("Edit Label Text");
+
+    TextLabel = Named(new QLabel("Current Text Label", this), "TextLabel");
+    ETheLabel = Named(new QLineEdit(this), "ETheLabel");
+    ETheLabel->setMaxLength(EditMaxLength);
+    ETheLabel->setMinimumWidth(EditMinimumWidth);
+    TextLabel->setBuddy(ETheLabel);
+
+    QDialogButtonBox* buttons =
+        MakeDialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, HelpContext);
+    OKBtn = buttons->button(QDialogButtonBox::Ok);
+    CancelBtn = buttons->button(QDialogButtonBox::Cancel);
+    HelpBtn = buttons->button(QDialogButtonBox::Help);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TextLabel);
+    layout->addWidget(ETheLabel);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TEditTextDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        CenterOnScreen(this);
+}
+
+bool EditLabelText(std::string& text, int maxLength, QWidget* parent)
+{
+    TEditTextDlg dialog(parent ? parent : QApplication::activeWindow());
+    dialog.ETheLabel->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    // A text longer than the edit takes arrives cut; that alone is no change.
+    const QString shown = dialog.ETheLabel->text();
+    if (dialog.exec() != QDialog::Accepted || dialog.ETheLabel->text() == shown)
+        return false;
+    std::string edited = dialog.ETheLabel->text().toLatin1().toStdString();
+    edited.resize(std::min(edited.size(), static_cast<std::size_t>(std::max(maxLength, 0))));
+    if (edited == text)
+        return false;
+    text = std::move(edited);
+    return true;
+}
+
+} // namespace curvex

@@ -1,0 +1,130 @@
+#include "frame/selected_region_dlg.h"
+
+#include "frame/flood_fill.h"
+#include "platform/qt_dialog_util.h"
+#include "platform/spin_edit_widget.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace curvex {
+namespace {
+
+// Bitmaps have at most 2000 pixels a side.
+constexpr int CornerDigits = 4;
+
+TSpinEdit* MakeCornerEdit(const char* name, int size, QWidget* parent)
+{
+    auto* edit = Named(new TSpinEdit(parent), name);
+    edit->setRange(0, std::max(size - 1, 0));
+    edit->SetMaxDigits(CornerDigits);
+    return edit;
+}
+
+QGroupBox* MakeCornerBox(const char* name, const char* caption, QLabel*& xLabel, TSpinEdit* xEdit, QLabel*& yLabel,
+                         TSpinEdit* yEdit, QWidget* parent)
+{
+    auto* box = Named(new QGroupBox(QString::fromLatin1(caption), parent), name);
+    xEdit->setParent(box);
+    yEdit->setParent(box);
+    xLabel = new QLabel("X Pixel", box);
+    xLabel->setBuddy(xEdit);
+    yLabel = new QLabel("Y Pixel", box);
+    yLabel->setBuddy(yEdit);
+    auto* fields = new QFormLayout(box);
+    fields->addRow(xLabel, xEdit);
+    fields->addRow(yLabel, yEdit);
+    return box;
+}
+
+} // namespace
+
+TSelectedRegionDlg::TSelectedRegionDlg(int bmpWidth, int bmpHeight, QWidget* parent) : QDialog(parent)
+{
+    setObjectName("SelectedRegionDlg");
+    setWindowTitle("Selected Bitmap Region");
+
+    ETopX = MakeCornerEdit("ETopX", bmpWidth, this);
+    ETopY = MakeCornerEdit("ETopY", bmpHeight, this);
+    EBottomX = MakeCornerEdit("EBottomX", bmpWidth, this);
+    EBottomY = MakeCornerEdit("EBottomY", bmpHeight, this);
+    TopLeftBox = MakeCornerBox("TopLeftBox", "Top Left Corner", TopXLabel, ETopX, TopYLabel, ETopY, this);
+    BottomRightBox =
+        MakeCornerBox("BottomRightBox", "Bottom Right Corner", BottomXLabel, EBottomX, BottomYLabel, EBottomY, this);
+    TopXLabel->setObjectName("TopXLabel");
+    TopYLabel->setObjectName("TopYLabel");
+    BottomXLabel->setObjectName("BottomXLabel");
+    BottomYLabel->setObjectName("BottomYLabel");
+
+    QDialogButtonBox* buttons =
+        MakeDialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, HelpContext);
+    OKBtn = buttons->button(QDialogButtonBox::Ok);
+    CancelBtn = buttons->button(QDialogButtonBox::Cancel);
+    HelpBtn = buttons->button(QDialogButtonBox::Help);
+
+    auto* corners = new QHBoxLayout;
+    corners->addWidget(TopLeftBox);
+    corners->addWidget(BottomRightBox);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(corners);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TSelectedRegionDlg::SetCorners(QPoint topLeft, QPoint bottomRight)
+{
+    ETopX->setValue(topLeft.x());
+    ETopY->setValue(topLeft.y());
+    EBottomX->setValue(bottomRight.x());
+    EBottomY->setValue(bottomRight.y());
+}
+
+QPoint TSelectedRegionDlg::TopLeft()
+{
+    return {ETopX->Value(), ETopY->Value()};
+}
+
+QPoint TSelectedRegionDlg::BottomRight()
+{
+    return {EBottomX->Value(), EBottomY->Value()};
+}
+
+void TSelectedRegionDlg::accept()
+{
+    GuardEvent([this] {
+        if (IsOrderedRegion(TopLeft(), BottomRight()))
+            QDialog::accept();
+        else
+            ShowError("The Bottom Right (X,Y) Must be At Least 5 Greater Than the Top Left (X,Y)");
+    });
+}
+
+void TSelectedRegionDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        CenterOnScreen(this);
+}
+
+bool EditRegion(bool& hasRegion, QPoint& topLeft, QPoint& bottomRight, int bmpHeight, int bmpWidth, QWidget* parent)
+{
+    TSelectedRegionDlg dialog(bmpWidth, bmpHeight, parent ? parent : QApplication::activeWindow());
+    if (hasRegion)
+        dialog.SetCorners(topLeft, bottomRight);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    hasRegion = true;
+    topLeft = dialog.TopLeft();
+    bottomRight = dialog.BottomRight();
+    return true;
+}
+
+} // namespace curvex

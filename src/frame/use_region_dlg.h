@@ -1,0 +1,40 @@
+#pragma once
+
+// The area query of bitmap export and the clipboard: the selected region or
+// the whole bitmap.
+
+#include <QDialog>
+
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class QShowEvent;
+
+namespace curvex {
+
+class TUseSelectedRectDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContext = 4040;
+
+    // The caller sets the caption.
+    explicit TUseSelectedRectDlg(QWidget* parent = nullptr);
+
+    QGroupBox* AreaBox;
+    QRadioButton* SelectedButton;
+    QRadioButton* AllButton;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+    QPushButton* HelpBtn;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+// Asks under "Area to Paste to Clipboard" (forClipboard) or "Area to Save to
+// File". OK: useSelected := "Selected Rectangle" checked, true. Cancel: false,
+// useSelected unchanged.
+bool UseRegionQuery(bool forClipboard, bool& useSelected, QWidget* parent = nullptr);
+
+} // namespace curvex
