@@ -48,11 +48,7 @@ TBmpSizeDlg::TBmpSizeDlg(QWidget* parent) : QDialog(parent)
     fields->addRow(WidthLabel, TheBmpWidth);
     fields->addRow(HeightLabel, TheBmpHeight);
 
-    QDialogButtonBox* buttons =
-        MakeDialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, HelpContext);
-    OKBtn = buttons->button(QDialogButtonBox::Ok);
-    CancelBtn = buttons->button(QDialogButtonBox::Cancel);
-    HelpBtn = buttons->button(QDialogButtonBox::Help);
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RangeLabel);

@@ -48,11 +48,7 @@ TFloodFillStyleDlg::TFloodFillStyleDlg(QWidget* parent)
     SampleView->setAlignment(Qt::AlignCenter);
     SampleLabel->setBuddy(SampleView);
 
-    QDialogButtonBox* buttons =
-        MakeDialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, HelpContext);
-    OKBtn = buttons->button(QDialogButtonBox::Ok);
-    CancelBtn = buttons->button(QDialogButtonBox::Cancel);
-    HelpBtn = buttons->button(QDialogButtonBox::Help);
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
 
     auto* sampleColumn = new QVBoxLayout;
     sampleColumn->addStretch();

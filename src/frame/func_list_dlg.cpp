@@ -49,11 +49,7 @@ TFuncListDlg::TFuncListDlg(const TFuncList& list, QWidget* parent) : QDialog(par
     ModifyButton = Named(new QPushButton("&Modify", this), "ModifyButton");
     DeleteButton = Named(new QPushButton("Delete", this), "DeleteButton");
 
-    QDialogButtonBox* buttons =
-        MakeDialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, HelpContext);
-    OKBtn = buttons->button(QDialogButtonBox::Ok);
-    CancelBtn = buttons->button(QDialogButtonBox::Cancel);
-    HelpBtn = buttons->button(QDialogButtonBox::Help);
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
 
     LayOut(buttons);
     ConnectButtons();

@@ -34,11 +34,7 @@ TPrintScaleDlg::TPrintScaleDlg(QWidget* parent) : QDialog(parent)
     row->addWidget(PercentLabel);
     row->addStretch();
 
-    QDialogButtonBox* buttons =
-        MakeDialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, HelpContext);
-    OKBtn = buttons->button(QDialogButtonBox::Ok);
-    CancelBtn = buttons->button(QDialogButtonBox::Cancel);
-    HelpBtn = buttons->button(QDialogButtonBox::Help);
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
     BPrint = buttons->addButton("&Print", QDialogButtonBox::ActionRole);
     BPrint->setObjectName("BPrint");
     connect(BPrint, &QPushButton::clicked, this, [this] { done(PrintResult); });

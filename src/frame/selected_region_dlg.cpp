@@ -64,11 +64,7 @@ TSelectedRegionDlg::TSelectedRegionDlg(int bmpWidth, int bmpHeight, QWidget* par
     BottomXLabel->setObjectName("BottomXLabel");
     BottomYLabel->setObjectName("BottomYLabel");
 
-    QDialogButtonBox* buttons =
-        MakeDialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, HelpContext);
-    OKBtn = buttons->button(QDialogButtonBox::Ok);
-    CancelBtn = buttons->button(QDialogButtonBox::Cancel);
-    HelpBtn = buttons->button(QDialogButtonBox::Help);
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
 
     auto* corners = new QHBoxLayout;
     corners->addWidget(TopLeftBox);

@@ -101,11 +101,7 @@ TSettings2DDlg::TSettings2DDlg(QWidget* parent) : QDialog(parent)
     BuildTickBox();
     BuildLabelBox();
 
-    QDialogButtonBox* buttons =
-        MakeDialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, HelpContext);
-    OKBtn = buttons->button(QDialogButtonBox::Ok);
-    CancelBtn = buttons->button(QDialogButtonBox::Cancel);
-    HelpBtn = buttons->button(QDialogButtonBox::Help);
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
 
     // Axis Properties     | Tick Mark Properties
     // Background Color    | Label Properties

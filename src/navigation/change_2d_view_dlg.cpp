@@ -118,11 +118,7 @@ TChange2DViewDlg::TChange2DViewDlg(QWidget* parent) : QDialog(parent)
     zoomLayout->setColumnMinimumWidth(1, 16);
     zoomLayout->setColumnStretch(2, 1);
 
-    QDialogButtonBox* buttons =
-        MakeDialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, HelpContext);
-    OKBtn = buttons->button(QDialogButtonBox::Ok);
-    CancelBtn = buttons->button(QDialogButtonBox::Cancel);
-    HelpBtn = buttons->button(QDialogButtonBox::Help);
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
     // A click leaves the focus in the field: OK checks it itself, Cancel and Help must not.
     for (QPushButton* button : {OKBtn, CancelBtn, HelpBtn})
         button->setFocusPolicy(Qt::TabFocus);

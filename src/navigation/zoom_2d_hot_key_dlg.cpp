@@ -71,11 +71,7 @@ TZoom2DHotKeyDlg::TZoom2DHotKeyDlg(TZoomIncrements2D& increments, QWidget* paren
     }
     grid->setRowMinimumHeight(2, grid->verticalSpacing() + 8);
 
-    QDialogButtonBox* buttons =
-        MakeDialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, HelpContext);
-    OKBtn = buttons->button(QDialogButtonBox::Ok);
-    CancelBtn = buttons->button(QDialogButtonBox::Cancel);
-    HelpBtn = buttons->button(QDialogButtonBox::Help);
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox1);

@@ -32,4 +32,15 @@ void CenterOnScreen(QDialog* dialog)
         dialog->move(shown->availableGeometry().center() - dialog->rect().center());
 }
 
+QDialogButtonBox* MakeOkCancelHelp(QDialog* dialog, int helpContext, QPushButton*& ok, QPushButton*& cancel,
+                                   QPushButton*& help)
+{
+    QDialogButtonBox* buttons = MakeDialogButtons(
+        dialog, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, helpContext);
+    ok = buttons->button(QDialogButtonBox::Ok);
+    cancel = buttons->button(QDialogButtonBox::Cancel);
+    help = buttons->button(QDialogButtonBox::Help);
+    return buttons;
+}
+
 } // namespace curvex

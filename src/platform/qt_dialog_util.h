@@ -15,6 +15,10 @@ namespace curvex {
 // Cancel rejects, Help opens helpContext.
 QDialogButtonBox* MakeDialogButtons(QDialog* dialog, QDialogButtonBox::StandardButtons buttons, int helpContext);
 
+// OK, Cancel and Help as MakeDialogButtons makes them, handing out each button.
+QDialogButtonBox* MakeOkCancelHelp(QDialog* dialog, int helpContext, QPushButton*& ok, QPushButton*& cancel,
+                                   QPushButton*& help);
+
 // widget, named name, for the control tables of the dialogs.
 template <class W>
 W* Named(W* widget, const char* name)
