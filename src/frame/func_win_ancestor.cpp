@@ -207,11 +207,9 @@ void TFuncWinAncestor::DropLabelsAndFillsBeyond(int width, int height)
 QImage TFuncWinAncestor::RegionImage() const
 {
     const QRect region = RegionRect(RegionTopLeft, RegionBottomRight);
-    QImage image(region.width(), region.height(), QImage::Format_RGB32);
+    QImage image = GraphImage.copy(region);
     if (image.isNull())
         throw std::bad_alloc();
-    QPainter painter(&image);
-    painter.drawImage(QPoint(0, 0), GraphImage, region);
     return image;
 }
 
@@ -240,17 +238,38 @@ void TFuncWinAncestor::PrintGraph(bool selectionOnly, int copies, TPrinterTarget
     }
 }
 
-// The region choice of the export commands arrives with the region itself.
+// With a region selected, asks whether it or the whole bitmap is wanted.
+bool TFuncWinAncestor::ChooseOutputImage(bool forClipboard, QImage& image)
+{
+    if (!RegionSelected) {
+        ClearSelections();
+        image = GraphImage;
+        return true;
+    }
+    bool useSelected = true;
+    if (!WindowDialogs().UseRegionQuery(forClipboard, useSelected))
+        return false;
+    ClearSelections();
+    try {
+        image = useSelected ? RegionImage() : GraphImage;
+    } catch (const std::bad_alloc&) {
+        ShowError("Out of Memory");
+        return false;
+    }
+    return true;
+}
+
 bool TFuncWinAncestor::SaveBitmapToFile(const std::string& name)
 {
-    ClearSelections();
-    return WriteBitmapFile(GraphImage, name);
+    QImage image;
+    return ChooseOutputImage(false, image) && WriteBitmapFile(image, name);
 }
 
 void TFuncWinAncestor::CopyBitmapToClipboard()
 {
-    ClearSelections();
-    QGuiApplication::clipboard()->setImage(GraphImage);
+    QImage image;
+    if (ChooseOutputImage(true, image))
+        QGuiApplication::clipboard()->setImage(image);
 }
 
 // Writes a Windows bitmap file; an existing file is replaced only by a
@@ -294,22 +313,82 @@ void TFuncWinAncestor::ClearSelections()
     }
     if (MouseMode == TMouseMode::Typing) {
         MainForm().RestoreNewLabelPen();
-        MouseMode = TMouseMode::Idle;
+        FinishTyping();
     }
 }
 
-// Label tools, fills and the region take over these with the labels.
-void TFuncWinAncestor::GraphMouseDown(unsigned, int, int) {}
+void TFuncWinAncestor::GraphMouseDown(unsigned shift, int x, int y)
+{
+    if (shift == (ssShift | ssLeft) || MainForm().RegionSelectChecked()) {
+        MainForm().SetRegionSelectChecked(false);
+        ClearSelections();
+        StartRegion(x, y);
+        return;
+    }
+    const TLabelTool tool = MainForm().LabelTool();
+    if (tool == TLabelTool::FloodFill) {
+        ClearSelections();
+        AddFloodFill(x, y);
+        return;
+    }
+    if (TryStartLabelDrag(x, y))
+        return;
+    ClearSelections();
+    if (tool == TLabelTool::Text) {
+        StartTyping(x, y);
+    } else if (tool == TLabelTool::Off) {
+        SelectNearestLabel(x, y);
+    } else {
+        MouseMode = TMouseMode::Idle;
+        if (!CheckLabelLimit())
+            return;
+        MouseMode = TMouseMode::RubberBand;
+        DragStart = DragEnd = QPoint(x, y);
+    }
+}
 
-void TFuncWinAncestor::GraphMouseMove(unsigned, int, int) {}
+void TFuncWinAncestor::GraphMouseMove(unsigned, int x, int y)
+{
+    switch (MouseMode) {
+    case TMouseMode::RubberBand:
+        DrawShape(DragStart, DragEnd, TPenMode::NotXor);
+        DragEnd = QPoint(x, y);
+        DrawShape(DragStart, DragEnd, TPenMode::NotXor);
+        break;
+    case TMouseMode::LabelDrag: MoveDraggedLabel(x, y); break;
+    case TMouseMode::RegionDrag: MoveRegion(x, y); break;
+    default: break;
+    }
+}
 
 void TFuncWinAncestor::GraphMouseUp(unsigned, int, int)
 {
+    switch (MouseMode) {
+    case TMouseMode::RubberBand: {
+        const bool created = CreateShapeLabel();
+        DrawShape(DragStart, DragEnd, created ? TPenMode::Copy : TPenMode::NotXor);
+        break;
+    }
+    case TMouseMode::LabelDrag: EndLabelDrag(); break;
+    case TMouseMode::RegionDrag: EndRegion(); break;
+    default: break;
+    }
     if (MouseMode != TMouseMode::Typing)
         MouseMode = TMouseMode::Idle;
 }
 
-void TFuncWinAncestor::GraphKeyPress(char) {}
+void TFuncWinAncestor::GraphKeyPress(char key)
+{
+    if (MouseMode != TMouseMode::Typing)
+        return;
+    Canvas().SetFont(TextFont);
+    if (key == 8)
+        EraseTypedCharacter();
+    else if (key == 13 || key == 27)
+        FinishTyping();
+    else if (static_cast<unsigned char>(key) >= 32)
+        TypeCharacter(key);
+}
 
 void TFuncWinAncestor::MouseMovedOverImage(unsigned shift, int x, int y)
 {

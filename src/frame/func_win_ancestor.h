@@ -94,6 +94,33 @@ public:
 
     TCanvas& Canvas() { return *CanvasPtr; }
 
+    // Labels: creating, selecting, dragging, restyling, typing, deleting.
+    bool CheckLabelLimit();
+    void SelectNearestLabel(int x, int y);
+    bool TryStartLabelDrag(int x, int y);
+    void SelectLabel(int index);
+    void SelectLastLabel();
+    void DeleteSelectedLabel();
+    void DeleteAllLabels();
+    void ApplyPenToSelectedLabel(int style, TColor color, int width, int colorIndex);
+    void DrawShape(QPoint a, QPoint b, TPenMode mode);
+    bool CreateShapeLabel();
+    void StartTyping(int x, int y);
+    void FinishTyping();
+    void ShowTypingCaret();
+    void HideTypingCaret();
+    // The font the font button edits: the typing font, or the selected text label's.
+    bool GetEditableFont(TFontSpec& font);
+    // Takes font (from the font button) for the typing or the selected text label.
+    void ApplyFontChange(const TFontSpec& font);
+    void EditSelectedText();
+    // Flood fills and the region.
+    void AddFloodFill(int x, int y);
+    void DeleteLastFloodFill();
+    void DeleteAllFloodFills();
+    void StartRegion(int x, int y);
+    void EditRegionByDialog();
+
     TLabelList LabelList;
     TFloodFillList FloodFillList;
     std::string FileName;
@@ -111,6 +138,14 @@ public:
     bool RegionSelected = false;
     QPoint RegionTopLeft;
     QPoint RegionBottomRight;
+    QPoint DragStart;
+    QPoint DragEnd;
+    QRect DragOrigRect;
+    QPoint DragLastPoint;
+    bool LabelMoved = false;
+    bool TypingNeedsRedraw = false;
+    bool CaretShown = false;
+    bool DragOnBitmap = true;
 
 protected:
     // Resizes the bitmap (each side 1..2000 is kept as asked) and reads the size back.
@@ -121,6 +156,14 @@ protected:
 
 private:
     QImage RegionImage() const;
+    bool ChooseOutputImage(bool forClipboard, QImage& image);
+    void MoveDraggedLabel(int x, int y);
+    void EndLabelDrag();
+    void MoveRegion(int x, int y);
+    void EndRegion();
+    void TypeCharacter(char key);
+    void EraseTypedCharacter();
+    void ImageChanged() { Host().ImageChanged(GraphImage.rect()); }
     // Drops the labels and fills that lie wholly beyond a smaller bitmap.
     void DropLabelsAndFillsBeyond(int width, int height);
     bool WriteBitmapFile(const QImage& image, const std::string& name);

@@ -66,8 +66,10 @@ public:
     void SetPanelCaption(int panel, const std::string& text) override;
     QString PanelCaption(int panel) const;
 
-    void SetLabelTool(TLabelTool tool);
-    void ShowSelectedLabelPen(int style, TColor color, int width, int colorIndex);
+    void SetLabelTool(TLabelTool tool) override;
+    void ShowSelectedLabelPen(int style, TColor color, int width, int colorIndex) override;
+    TLabelPen NewLabelPen() const override { return {NewPenStyle, NewColorIndex, NewColor, NewPenWidth}; }
+    TFontSpec NewLabelTextFont() const override { return NewTextFont; }
 
     int OpenWindowCount = 0;
     std::vector<std::string> RecentFiles; // most recent first, at most 5

@@ -4,6 +4,7 @@
 // implements it; tests and the batch tool use the headless frame.
 
 #include "platform/color.h"
+#include "platform/font_spec.h"
 
 #include <string>
 #include <vector>
@@ -11,6 +12,14 @@
 namespace curvex {
 
 enum class TLabelTool : int { Off = 0, Line = 1, FloodFill = 2, Rectangle = 3, Ellipse = 4, RoundRect = 5, Text = 6 };
+
+// The tool bar's pen for new labels and fills.
+struct TLabelPen {
+    int Style = 0; // TPenStyle
+    int ColorIndex = 0;
+    TColor Color = clBlack;
+    int Width = 1;
+};
 
 class TMainFormServices {
 public:
@@ -27,6 +36,10 @@ public:
     virtual void SetRegionSelectChecked(bool checked) = 0;
     virtual void RestoreNewLabelPen() = 0;
     virtual void SetEditTextEnabled(bool enabled) = 0;
+    virtual TLabelPen NewLabelPen() const = 0;
+    virtual TFontSpec NewLabelTextFont() const = 0;
+    virtual void SetLabelTool(TLabelTool tool) = 0;
+    virtual void ShowSelectedLabelPen(int style, TColor color, int width, int colorIndex) = 0;
     // Lets the status bar repaint now, after a redraw.
     virtual void RepaintStatusBar() = 0;
 };
@@ -43,8 +56,16 @@ public:
     TLabelTool LabelTool() const override { return Tool; }
     bool RegionSelectChecked() const override { return RegionChecked; }
     void SetRegionSelectChecked(bool checked) override { RegionChecked = checked; }
-    void RestoreNewLabelPen() override {}
+    void RestoreNewLabelPen() override { SelectedPenShown = false; }
     void SetEditTextEnabled(bool enabled) override { EditTextEnabled = enabled; }
+    TLabelPen NewLabelPen() const override { return Pen; }
+    TFontSpec NewLabelTextFont() const override { return TextFont; }
+    void SetLabelTool(TLabelTool tool) override { Tool = tool; }
+    void ShowSelectedLabelPen(int style, TColor color, int width, int colorIndex) override
+    {
+        SelectedPenShown = true;
+        SelectedPen = {style, colorIndex, color, width};
+    }
     void RepaintStatusBar() override {}
 
     int OpenWindowCount = 0;
@@ -53,6 +74,10 @@ public:
     TLabelTool Tool = TLabelTool::Off;
     bool RegionChecked = false;
     bool EditTextEnabled = false;
+    TLabelPen Pen;
+    TFontSpec TextFont = CreateSystemFont();
+    bool SelectedPenShown = false;
+    TLabelPen SelectedPen;
 };
 
 // The main window of the process, reached by every graph window; a headless

@@ -8,6 +8,9 @@ namespace {
 class TCancelledDialogs final : public TWindowDialogs {
 public:
     bool EditBitmapSize(int&, int&) override { return false; }
+    bool EditRegion(bool&, QPoint&, QPoint&, int, int) override { return false; }
+    bool UseRegionQuery(bool, bool&) override { return false; }
+    bool EditLabelText(std::string&, int) override { return false; }
 };
 
 TCancelledDialogs DefaultDialogs;

@@ -3,6 +3,10 @@
 // The dialogs a graph window runs, behind an interface so that the windows
 // stay free of widgets: the GUI installs the real dialogs, tests script them.
 
+#include <QPoint>
+
+#include <string>
+
 namespace curvex {
 
 class TWindowDialogs {
@@ -10,6 +14,12 @@ public:
     virtual ~TWindowDialogs() = default;
     // True only for OK with a changed value; then both values are set.
     virtual bool EditBitmapSize(int& height, int& width) = 0;
+    // True for OK; the corners are then set and ordered.
+    virtual bool EditRegion(bool& hasRegion, QPoint& topLeft, QPoint& bottomRight, int bmpHeight, int bmpWidth) = 0;
+    // True for OK; useSelected tells whether "Selected Rectangle" was chosen.
+    virtual bool UseRegionQuery(bool forClipboard, bool& useSelected) = 0;
+    // True for OK with a changed text, which is then returned cut to maxLength.
+    virtual bool EditLabelText(std::string& text, int maxLength) = 0;
 };
 
 // The installed dialogs; without any, every dialog is cancelled.

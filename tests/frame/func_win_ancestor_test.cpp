@@ -67,8 +67,34 @@ public:
         height = NewHeight;
         return true;
     }
+    bool EditRegion(bool& hasRegion, QPoint& topLeft, QPoint& bottomRight, int, int) override
+    {
+        if (!RegionAnswer)
+            return false;
+        hasRegion = true;
+        topLeft = RegionTopLeft;
+        bottomRight = RegionBottomRight;
+        return true;
+    }
+    bool UseRegionQuery(bool forClipboard, bool& useSelected) override
+    {
+        AskedForClipboard = forClipboard;
+        useSelected = UseSelected;
+        return AreaAnswer;
+    }
+    bool EditLabelText(std::string& text, int maxLength) override
+    {
+        if (NewText.empty() || NewText == text)
+            return false;
+        text = NewText.substr(0, maxLength);
+        return true;
+    }
     bool Answer = true;
     int NewWidth = 100, NewHeight = 50;
+    bool RegionAnswer = true;
+    QPoint RegionTopLeft{2, 3}, RegionBottomRight{12, 13};
+    bool AreaAnswer = true, UseSelected = true, AskedForClipboard = false;
+    std::string NewText;
     std::pair<int, int> AskedWith;
 
 private:
@@ -311,6 +337,154 @@ TEST_F(AncestorTest, ShrinkingTheBitmapDropsWhatLiesWhollyBeyond)
     EXPECT_EQ(Window.LabelList[0]->LabelTypeCode(), LabelCodeEllipse);
     ASSERT_EQ(Window.FloodFillList.size(), 1u);
     EXPECT_EQ(Window.FloodFillList[0].X, 5);
+}
+
+} // namespace
+} // namespace curvex
+
+namespace curvex {
+namespace {
+
+class WindowLabelsTest : public AncestorTest {
+protected:
+    void SetUp() override
+    {
+        AncestorTest::SetUp();
+        TScriptedSize size; // 100 x 50 is room enough for the cases
+        Window.ChangeBitmapSize();
+        Blank = Window.GraphImage.copy();
+    }
+    void Drag(TLabelTool tool, QPoint from, QPoint to, unsigned shift = ssLeft)
+    {
+        Frame.Tool = tool;
+        Window.GraphMouseDown(shift, from.x(), from.y());
+        Window.GraphMouseMove(shift, (from.x() + to.x()) / 2, (from.y() + to.y()) / 2);
+        Window.GraphMouseMove(shift, to.x(), to.y());
+        Window.GraphMouseUp(shift, to.x(), to.y());
+    }
+    void Click(TLabelTool tool, QPoint at) { Drag(tool, at, at); }
+    QImage Blank;
+};
+
+TEST_F(WindowLabelsTest, ShapesFromTheRubberBand)
+{
+    Click(TLabelTool::Rectangle, {10, 10}); // under 2 pixels of movement: nothing, no trace
+    Window.GraphMouseDown(ssLeft, 10, 10);
+    Window.GraphMouseMove(ssLeft, 11, 11);
+    Window.GraphMouseUp(ssLeft, 11, 11);
+    EXPECT_TRUE(Window.LabelList.empty());
+    EXPECT_EQ(Window.GraphImage, Blank);
+
+    Frame.Pen = {2, 4, clRed, 3};
+    Drag(TLabelTool::Line, {60, 40}, {20, 5}); // drawn from bottom right to top left
+    ASSERT_EQ(Window.LabelList.size(), 1u);
+    const TDrawLabel& line = *Window.LabelList[0];
+    EXPECT_EQ(std::make_tuple(line.X1, line.Y1, line.X2, line.Y2), std::make_tuple(20, 5, 60, 40));
+    EXPECT_EQ(std::make_tuple(int(line.PenStyle), line.ColorIndex, line.PenColor, line.PenWidth),
+              std::make_tuple(2, 4, clRed, 3));
+    Drag(TLabelTool::Ellipse, {50, 30}, {10, 20});
+    const TDrawLabel& ellipse = *Window.LabelList[1];
+    EXPECT_EQ(std::make_tuple(ellipse.X1, ellipse.Y1, ellipse.X2, ellipse.Y2), std::make_tuple(10, 20, 50, 30));
+    EXPECT_TRUE(Window.Modified);
+}
+
+TEST_F(WindowLabelsTest, SelectingAndDragging)
+{
+    Drag(TLabelTool::Rectangle, {10, 10}, {30, 30});
+    Drag(TLabelTool::Rectangle, {10, 10}, {30, 30}); // the same box: the later one wins a tie
+    Click(TLabelTool::Off, {10, 20});
+    EXPECT_EQ(Window.SelectedLabel, 1);
+    EXPECT_TRUE(Frame.SelectedPenShown);
+    Window.ClearSelections();
+    Drag(TLabelTool::Rectangle, {60, 10}, {80, 30});
+    Click(TLabelTool::Off, {10, 20});
+    ASSERT_EQ(Window.SelectedLabel, 1);
+    Drag(TLabelTool::Off, {10, 20}, {15, 22}); // dragging a label puts it on top
+    ASSERT_EQ(Window.LabelList.size(), 3u);
+    EXPECT_EQ(Window.SelectedLabel, 2);
+    EXPECT_EQ(Window.LabelList[2]->X1, 15);
+    EXPECT_EQ(Window.LabelList[2]->Y1, 12);
+    Drag(TLabelTool::Off, {15, 22}, {500, 22}); // dropped off the bitmap: back where it was
+    EXPECT_EQ(Window.LabelList[2]->X1, 15);
+}
+
+TEST_F(WindowLabelsTest, TypingATextLabel)
+{
+    Click(TLabelTool::Text, {5, 5});
+    ASSERT_EQ(Window.MouseMode, TMouseMode::Typing);
+    EXPECT_TRUE(Frame.EditTextEnabled);
+    for (const char c : std::string("ab\bcd"))
+        Window.GraphKeyPress(c);
+    EXPECT_EQ(Window.TypedText, "acd");
+    Window.GraphKeyPress(13);
+    ASSERT_EQ(Window.LabelList.size(), 1u);
+    const auto& text = static_cast<const TDrawText&>(*Window.LabelList[0]);
+    EXPECT_EQ(text.Text, "acd");
+    EXPECT_GT(text.X2, text.X1);
+    EXPECT_EQ(Window.LabelList[0]->DistanceFromPix(6, 7), 0); // inside its box
+    Click(TLabelTool::Text, {5, 30});
+    Window.GraphKeyPress(27); // nothing typed: no label
+    EXPECT_EQ(Window.LabelList.size(), 1u);
+    // The bitmap's width limits the text.
+    Click(TLabelTool::Text, {60, 30});
+    for (int i = 0; i < 40; ++i)
+        Window.GraphKeyPress('m');
+    EXPECT_LT(Window.TypedText.size(), 40u);
+    EXPECT_LE(Window.Canvas().TextWidth(Window.TypedText) + 60, Window.BmpWidth);
+}
+
+TEST_F(WindowLabelsTest, TheLabelLimit)
+{
+    TScriptedPrompt prompt;
+    while (Window.LabelList.size() < MaxLabels)
+        Window.LabelList.push_back(CreateLabel(LabelCodeLine));
+    prompt.Expect("This Window Can Not Accept More Than 200 Labels");
+    Drag(TLabelTool::Rectangle, {10, 10}, {30, 30});
+    EXPECT_EQ(Window.LabelList.size(), 200u);
+    prompt.Expect("Delete All Labels From This Window?", TMsgResult::Cancel);
+    Window.DeleteAllLabels();
+    EXPECT_EQ(Window.LabelList.size(), 200u);
+    prompt.Expect("Delete All Labels From This Window?", TMsgResult::Yes);
+    Window.DeleteAllLabels();
+    EXPECT_TRUE(Window.LabelList.empty());
+}
+
+TEST_F(WindowLabelsTest, FloodFills)
+{
+    Frame.Pen.Color = clWhite; // the fill's own colour: recorded all the same
+    Click(TLabelTool::FloodFill, {20, 20});
+    ASSERT_EQ(Window.FloodFillList.size(), 1u);
+    Frame.Pen.Color = clRed;
+    Click(TLabelTool::FloodFill, {500, -7}); // the seed is clamped to the edge
+    ASSERT_EQ(Window.FloodFillList.size(), 2u);
+    EXPECT_EQ(Window.FloodFillList[1].X, Window.BmpWidth - 1);
+    EXPECT_EQ(Window.FloodFillList[1].Y, 0);
+    Window.RedrawGraph();
+    EXPECT_EQ(Window.GraphImage.pixel(50, 25), 0xFFFF0000u);
+    Window.DeleteLastFloodFill();
+    EXPECT_EQ(Window.FloodFillList.size(), 1u);
+    EXPECT_EQ(Window.GraphImage.pixel(50, 25), 0xFFFFFFFFu);
+}
+
+TEST_F(WindowLabelsTest, TheRegionByMouseAndItsOutput)
+{
+    Drag(TLabelTool::Off, {10, 10}, {14, 30}, ssShift | ssLeft); // 4 pixels wide: vanishes
+    EXPECT_FALSE(Window.RegionSelected);
+    EXPECT_EQ(Window.GraphImage, Blank);
+    Drag(TLabelTool::Rectangle, {30, 20}, {10, 5}, ssShift | ssLeft); // 5 or more: kept, ordered
+    ASSERT_TRUE(Window.RegionSelected);
+    EXPECT_EQ(Window.RegionTopLeft, QPoint(10, 5));
+    EXPECT_EQ(Window.RegionBottomRight, QPoint(30, 20));
+    EXPECT_EQ(Frame.Tool, TLabelTool::Off);
+
+    TScriptedSize dialogs;
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("region.bmp").toStdString();
+    ASSERT_TRUE(Window.SaveBitmapToFile(path));
+    EXPECT_FALSE(dialogs.AskedForClipboard);
+    EXPECT_EQ(QImage(QString::fromStdString(path)).size(), QSize(21, 16)); // (|dx| + 1) x (|dy| + 1)
+    EXPECT_FALSE(Window.RegionSelected);
+    EXPECT_EQ(Window.GraphImage, Blank); // the frame never reaches the bitmap's output
 }
 
 } // namespace
