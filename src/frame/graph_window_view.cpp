@@ -49,6 +49,7 @@ protected:
 
     void mousePressEvent(QMouseEvent* event) override
     {
+        View->setFocus(Qt::MouseFocusReason);
         Forward(event, [this](unsigned shift, int x, int y) { View->Window().GraphMouseDown(shift, x, y); });
     }
     void mouseMoveEvent(QMouseEvent* event) override

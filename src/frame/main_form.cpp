@@ -3,6 +3,7 @@
 #include "engine/calculator_dlg.h"
 #include "engine/compiler.h"
 #include "frame/about_dlg.h"
+#include "frame/flood_fill_style_dlg.h"
 #include "platform/event_guard.h"
 #include "frame/graph_window_view.h"
 #include "frame/print_scale_dlg.h"
@@ -168,9 +169,13 @@ void TMainForm::BuildGraphMenu()
     AddItem(menu, "GraphSettings1", "Graph &Settings...", [this] { ActiveView()->Window().EditGraphSettings(); }, true);
     AddItem(menu, "BitmapSize1", "&Bitmap Size...", [this] { ActiveView()->Window().ChangeBitmapSize(); }, true);
     menu->addSeparator();
-    QAction* region = AddItem(menu, "SelectBitmapRegion1", "Select Bitmap &Region", nullptr, true);
+    QAction* region = AddItem(menu, "SelectBitmapRegion1", "Select Bitmap &Region", [this] {
+        if (RegionSelectChecked())
+            SetLabelTool(TLabelTool::Off);
+    }, true);
     region->setCheckable(true);
-    AddItem(menu, "BitmapRegionDialog1", "Bitmap Region &Dialog...", nullptr, true);
+    AddItem(menu, "BitmapRegionDialog1", "Bitmap Region &Dialog...", [this] { ActiveWindow()->EditRegionByDialog(); },
+            true);
     menu->addSeparator();
     AddItem(menu, "CopyBitmaptoClopboard1", "&Copy Bitmap to Clipboard",
             [this] { ActiveView()->Window().CopyBitmapToClipboard(); }, true);
@@ -186,16 +191,24 @@ void TMainForm::BuildLabelMenu()
         SetLabelTool(TLabelTool::Off);
     }, false);
     show->setCheckable(true);
-    AddItem(LabelMenu, "FloodFillStyle1", "Flood Fill St&yle...", nullptr, false);
+    AddItem(LabelMenu, "FloodFillStyle1", "Flood Fill St&yle...", [this] { EditFloodFillStyle(this); }, false);
     LabelMenu->addSeparator();
-    AddItem(LabelMenu, "EditSelectedTextLabel1", "&Edit Selected Text Label...", nullptr, false,
-            QKeySequence("Ctrl+E"));
-    AddItem(LabelMenu, "SelectLastCreatedLabel1", "Select Last &Created Label", nullptr, true);
-    AddItem(LabelMenu, "DeleteSelected2", "&Delete Selected Label", nullptr, true, QKeySequence(Qt::Key_Delete));
-    AddItem(LabelMenu, "DeleteAllShapes1", "Delete All Labels", nullptr, true);
+    AddItem(LabelMenu, "EditSelectedTextLabel1", "&Edit Selected Text Label...", [this] {
+        if (ActiveView())
+            ActiveWindow()->EditSelectedText();
+    }, false, QKeySequence("Ctrl+E"))->setEnabled(false);
+    AddItem(LabelMenu, "SelectLastCreatedLabel1", "Select Last &Created Label", [this] {
+        SetLabelTool(TLabelTool::Off);
+        ActiveWindow()->SelectLastLabel();
+    }, true);
+    AddItem(LabelMenu, "DeleteSelected2", "&Delete Selected Label", [this] { ActiveWindow()->DeleteSelectedLabel(); },
+            true, QKeySequence(Qt::Key_Delete));
+    AddItem(LabelMenu, "DeleteAllShapes1", "Delete All Labels", [this] { ActiveWindow()->DeleteAllLabels(); }, true);
     LabelMenu->addSeparator();
-    AddItem(LabelMenu, "DeleteLastFloodFill1", "Delete Last &Flood Fill", nullptr, true);
-    AddItem(LabelMenu, "DeleteAllFloodFills1", "Delete All Flood Fills", nullptr, true);
+    AddItem(LabelMenu, "DeleteLastFloodFill1", "Delete Last &Flood Fill",
+            [this] { ActiveWindow()->DeleteLastFloodFill(); }, true);
+    AddItem(LabelMenu, "DeleteAllFloodFills1", "Delete All Flood Fills",
+            [this] { ActiveWindow()->DeleteAllFloodFills(); }, true);
 }
 
 void TMainForm::BuildWindowMenu()
@@ -254,30 +267,38 @@ void TMainForm::BuildLabelToolBar()
         QToolButton* button = ToolButton(LabelToolBar, tool.Name, tool.Hint, tool.Draw ? Glyph(tool.Draw) : QIcon(),
                                          tool.Draw ? QString() : QString("off"));
         ToolButtons->addButton(button, static_cast<int>(tool.Tool));
-        // Drawing labels arrives with the labels themselves.
-        button->setEnabled(tool.Tool == TLabelTool::Off);
         layout->addWidget(button);
     }
     ToolButtons->button(0)->setChecked(true);
     connect(ToolButtons, &QButtonGroup::idClicked, this, [this](int id) {
-        GuardEvent([&] { SetLabelTool(static_cast<TLabelTool>(id)); });
+        GuardEvent([&] {
+            SetLabelTool(static_cast<TLabelTool>(id));
+            for (TGraphWindowView* view : Views())
+                view->Window().ClearSelections();
+        });
     });
     layout->addSpacing(8);
     auto* font = new QToolButton(LabelToolBar);
     font->setObjectName("FontButton");
     font->setText("Font");
     font->setToolTip("Change Text Font");
-    font->setEnabled(false);
+    connect(font, &QToolButton::clicked, this, [this] { GuardEvent([this] { FontButtonClick(); }); });
     layout->addWidget(font);
     layout->addSpacing(8);
     LabelColorGrid = new TColorGrid(LabelToolBar);
     LabelColorGrid->setObjectName("LabelColorGrid");
     LabelColorGrid->setToolTip("Label Color");
     connect(LabelColorGrid, &TColorGrid::Changed, this, [this] {
-        if (SelLabelShown)
-            return;
-        NewColor = LabelColorGrid->ForegroundColor();
-        NewColorIndex = LabelColorGrid->ForegroundIndex();
+        const TColor color = LabelColorGrid->ForegroundColor();
+        const int index = LabelColorGrid->ForegroundIndex();
+        if (!SelLabelShown) {
+            NewColor = color;
+            NewColorIndex = index;
+        } else if (color != SelColor || index != SelColorIndex) {
+            SelColor = color;
+            SelColorIndex = index;
+            ApplySelectedPen();
+        }
     });
     layout->addWidget(LabelColorGrid);
     layout->addSpacing(8);
@@ -296,8 +317,12 @@ void TMainForm::BuildLabelToolBar()
     }
     PenButtons->button(0)->setChecked(true);
     connect(PenButtons, &QButtonGroup::idClicked, this, [this](int style) {
-        if (!SelLabelShown)
+        if (!SelLabelShown) {
             NewPenStyle = style;
+        } else if (style != SelPenStyle) {
+            SelPenStyle = style;
+            ApplySelectedPen();
+        }
     });
     layout->addSpacing(8);
     LabelPenWidth = new QScrollBar(Qt::Horizontal, LabelToolBar);
@@ -312,8 +337,12 @@ void TMainForm::BuildLabelToolBar()
     LabelPenSize->setMinimumWidth(20);
     connect(LabelPenWidth, &QScrollBar::valueChanged, this, [this](int width) {
         LabelPenSize->setText(QString::number(width));
-        if (!SelLabelShown)
+        if (!SelLabelShown) {
             NewPenWidth = width;
+        } else if (width != SelPenWidth) {
+            SelPenWidth = width;
+            ApplySelectedPen();
+        }
     });
     layout->addWidget(LabelPenWidth);
     layout->addWidget(LabelPenSize);
@@ -428,7 +457,13 @@ void TMainForm::SubWindowActivated(QMdiSubWindow* window)
             if (LastActiveView == view)
                 LastActiveView = nullptr;
         }, Qt::UniqueConnection);
-        GuardEvent([&] { view->Window().Activated(); });
+        GuardEvent([&] {
+            view->Window().Activated();
+            if (!WindowCreating) {
+                view->Window().HideTypingCaret();
+                view->Window().ShowTypingCaret();
+            }
+        });
     }
 }
 
@@ -507,8 +542,7 @@ bool TMainForm::RegionSelectChecked() const { return Item("SelectBitmapRegion1")
 
 void TMainForm::SetRegionSelectChecked(bool checked) { Item("SelectBitmapRegion1")->setChecked(checked); }
 
-// Editing text labels arrives with the labels; until then the item stays off.
-void TMainForm::SetEditTextEnabled(bool) {}
+void TMainForm::SetEditTextEnabled(bool enabled) { Item("EditSelectedTextLabel1")->setEnabled(enabled); }
 
 void TMainForm::RepaintStatusBar() { StatusBarPanel->repaint(); }
 
@@ -522,11 +556,58 @@ QString TMainForm::PanelCaption(int panel) const { return StatusPanels.at(panel)
 
 void TMainForm::SetLabelTool(TLabelTool tool)
 {
+    if (tool != TLabelTool::Text && CurrentTool == TLabelTool::Text) {
+        for (TGraphWindowView* view : Views()) {
+            view->SetImageCursor(TCursorKind::Default);
+            view->Window().FinishTyping();
+        }
+    }
     CurrentTool = tool;
     if (tool != TLabelTool::Off)
         SetRegionSelectChecked(false);
     if (QAbstractButton* button = ToolButtons->button(static_cast<int>(tool)))
         button->setChecked(true);
+    if (tool == TLabelTool::Text) {
+        for (TGraphWindowView* view : Views())
+            view->SetImageCursor(TCursorKind::IBeam);
+    }
+}
+
+QList<TGraphWindowView*> TMainForm::Views() const
+{
+    QList<TGraphWindowView*> views;
+    for (QMdiSubWindow* sub : MdiArea->subWindowList())
+        if (auto* view = qobject_cast<TGraphWindowView*>(sub->widget()))
+            views << view;
+    return views;
+}
+
+TFuncWinAncestor* TMainForm::ActiveWindow() const
+{
+    TGraphWindowView* view = ActiveView();
+    return view ? &view->Window() : nullptr;
+}
+
+void TMainForm::ApplySelectedPen()
+{
+    if (TFuncWinAncestor* window = ActiveWindow())
+        window->ApplyPenToSelectedLabel(SelPenStyle, SelColor, SelPenWidth, SelColorIndex);
+}
+
+void TMainForm::FontButtonClick()
+{
+    TFuncWinAncestor* window = ActiveWindow();
+    TFontSpec font;
+    if (window && window->GetEditableFont(font)) {
+        if (Choosers().ChooseFont(font))
+            window->ApplyFontChange(font);
+        return;
+    }
+    font = NewTextFont;
+    if (Choosers().ChooseFont(font)) {
+        ForceSystemFace(font);
+        NewTextFont = font;
+    }
 }
 
 void TMainForm::ShowPen(int style, int colorIndex, int width)

@@ -29,6 +29,7 @@ class QWidget;
 namespace curvex {
 
 class TColorGrid;
+class TFuncWinAncestor;
 class TGraphWindowView;
 
 enum class TWindowKind { Cartesian2D = 1, Polar = 2, Cartesian3D = 3 };
@@ -45,6 +46,8 @@ public:
     // The New commands: a window of kind, unless ten are open.
     TGraphWindowView* NewWindow(TWindowKind kind);
     TGraphWindowView* ActiveView() const;
+    TFuncWinAncestor* ActiveWindow() const;
+    QList<TGraphWindowView*> Views() const;
     int WindowCount() const;
     QAction* Item(const char* name) const;
 
@@ -104,6 +107,8 @@ private:
     void ShowPen(int style, int colorIndex, int width);
     void UpdateCenterPanelWidth();
     void Print();
+    void ApplySelectedPen();
+    void FontButtonClick();
     void SaveAsBitmap();
     bool eventFilter(QObject* watched, QEvent* event) override;
 

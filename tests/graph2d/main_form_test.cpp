@@ -3,6 +3,7 @@
 #include "graph2d/func_2d_view.h"
 #include "scripted_prompt.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -48,7 +49,7 @@ TEST_F(MainFormTest, WindowItemsFollowTheOpenWindows)
         EXPECT_TRUE(Form.Item(name)->isEnabled()) << name;
     // What arrives later stays off.
     for (const char* name : {"New2DPolar1", "New3DCartisian1", "OpenFile1", "SaveFile1", "SaveFileAs1",
-                             "SelectBitmapRegion1", "DeleteAllShapes1"})
+                             "EditSelectedTextLabel1"})
         EXPECT_FALSE(Form.Item(name)->isEnabled()) << name;
     Form.Item("CloseFile1")->trigger();
     QApplication::processEvents();
@@ -221,6 +222,62 @@ TEST_F(MainFormTest, CentrePanelWidthFollowsTheStatusBar)
     QApplication::processEvents();
     ASSERT_GE(bar->width(), 639);
     EXPECT_EQ(centre->width(), (bar->width() - 144) / 2);
+}
+
+} // namespace
+} // namespace curvex
+
+namespace curvex {
+namespace {
+
+TEST_F(MainFormTest, LeavingTheTextToolFinishesTypingEverywhere)
+{
+    auto* first = Form.NewWindow(TWindowKind::Cartesian2D);
+    auto* second = Form.NewWindow(TWindowKind::Cartesian2D);
+    Form.findChild<QAbstractButton*>("TextButton")->click();
+    EXPECT_EQ(Form.LabelTool(), TLabelTool::Text);
+    for (auto* view : {first, second}) {
+        view->Window().StartTyping(20, 20);
+        view->Window().GraphKeyPress('A');
+    }
+    Form.SetLabelTool(TLabelTool::Line);
+    for (auto* view : {first, second}) {
+        EXPECT_EQ(view->Window().MouseMode, TMouseMode::Idle);
+        ASSERT_EQ(view->Window().LabelList.size(), 1u);
+        EXPECT_EQ(view->Window().LabelList[0]->LabelTypeCode(), LabelCodeText);
+    }
+}
+
+TEST_F(MainFormTest, RegionCheckAndToolsExcludeEachOther)
+{
+    Form.NewWindow(TWindowKind::Cartesian2D);
+    Form.SetLabelTool(TLabelTool::Rectangle);
+    Form.Item("SelectBitmapRegion1")->trigger();
+    EXPECT_TRUE(Form.RegionSelectChecked());
+    EXPECT_EQ(Form.LabelTool(), TLabelTool::Off);
+    Form.findChild<QAbstractButton*>("EllipseButton")->click();
+    EXPECT_FALSE(Form.RegionSelectChecked());
+}
+
+TEST_F(MainFormTest, TheToolBarRestylesTheSelectedLabel)
+{
+    auto* view = Form.NewWindow(TWindowKind::Cartesian2D);
+    TFuncWinAncestor& window = view->Window();
+    Form.SetLabelTool(TLabelTool::Rectangle);
+    window.GraphMouseDown(ssLeft, 100, 100);
+    window.GraphMouseMove(ssLeft, 200, 150);
+    window.GraphMouseUp(ssLeft, 200, 150);
+    ASSERT_EQ(window.LabelList.size(), 1u);
+    Form.SetLabelTool(TLabelTool::Off);
+    window.GraphMouseDown(ssLeft, 100, 120);
+    window.GraphMouseUp(ssLeft, 100, 120);
+    ASSERT_EQ(window.SelectedLabel, 0);
+    EXPECT_TRUE(Form.SelLabelShown);
+    Form.findChild<QAbstractButton*>("DashPen")->click();
+    EXPECT_EQ(window.LabelList[0]->PenStyle, 1);
+    EXPECT_EQ(Form.NewPenStyle, 0); // the pen for new labels is untouched
+    window.ClearSelections();
+    EXPECT_FALSE(Form.SelLabelShown);
 }
 
 } // namespace
