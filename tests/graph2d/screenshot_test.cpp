@@ -11,6 +11,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "frame/flood_fill.h"
+
 #include <gtest/gtest.h>
 
 namespace curvex {
@@ -83,6 +85,65 @@ TEST(Screenshots, PlottedCurves)
     dialog.show();
     QApplication::processEvents();
     EXPECT_TRUE(dialog.grab().save(folder + "/add-2d-function.png"));
+}
+
+TEST(Screenshots, LabelsFillsAndRegion)
+{
+    const QString folder = qEnvironmentVariable("CURVEX_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "CURVEX_SCREENSHOTS not set";
+    TMainForm form;
+    form.RegisterWindowKind(TWindowKind::Cartesian2D, [] { return new TFunc2DView; });
+    form.resize(900, 700);
+    form.show();
+    form.Item("ShowLabelToolBar1")->trigger();
+    auto* view = static_cast<TFunc2DView*>(form.NewWindow(TWindowKind::Cartesian2D));
+    TFunc2DWin& window = view->Window2D();
+    AddCurve(window, "sin(x)*2");
+    window.RedrawGraph();
+    form.findChild<QMdiArea*>()->activeSubWindow()->showMaximized();
+    QApplication::processEvents();
+    window.CenterBitmap();
+    const auto drag = [&](TLabelTool tool, QPoint a, QPoint b, unsigned shift = ssLeft) {
+        form.SetLabelTool(tool);
+        window.GraphMouseDown(shift, a.x(), a.y());
+        window.GraphMouseMove(shift, b.x(), b.y());
+        window.GraphMouseUp(shift, b.x(), b.y());
+    };
+    form.NewColor = clRed;
+    form.NewPenWidth = 2;
+    drag(TLabelTool::Line, {330, 330}, {460, 420});
+    form.NewColor = clBlue;
+    form.NewPenStyle = 1;
+    drag(TLabelTool::Rectangle, {520, 320}, {640, 400});
+    form.NewColor = clGreen;
+    form.NewPenStyle = 0;
+    drag(TLabelTool::Ellipse, {330, 560}, {470, 650});
+    form.NewColor = clPurple;
+    drag(TLabelTool::RoundRect, {520, 560}, {650, 650});
+    form.NewColor = clOlive;
+    FloodFillStyle = 5;
+    drag(TLabelTool::FloodFill, {580, 360}, {580, 360});
+    FloodFillStyle = 6;
+    form.NewColor = clTeal;
+    drag(TLabelTool::FloodFill, {400, 600}, {400, 600});
+    drag(TLabelTool::Text, {330, 450}, {330, 450});
+    for (const char c : std::string("y = 2 sin(x)"))
+        window.GraphKeyPress(c);
+    form.SetLabelTool(TLabelTool::Off);
+    drag(TLabelTool::Text, {520, 450}, {520, 450});
+    for (const char c : std::string("typing here"))
+        window.GraphKeyPress(c);
+    QApplication::processEvents();
+    EXPECT_TRUE(form.grab().save(folder + "/labels-typing.png"));
+    window.FinishTyping();
+    form.SetLabelTool(TLabelTool::Off);
+    window.GraphMouseDown(ssLeft, 520, 340);
+    window.GraphMouseUp(ssLeft, 520, 340);
+    drag(TLabelTool::Off, {300, 300}, {700, 680}, ssShift | ssLeft);
+    window.SelectLabel(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(form.grab().save(folder + "/labels-selected.png"));
 }
 
 } // namespace
