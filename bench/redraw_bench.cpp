@@ -2,6 +2,7 @@
 // the same picture drawn directly with one QPainter.
 
 #include "engine/x87.h"
+#include "frame/draw_label.h"
 #include "graph2d/func_2d_win.h"
 #include "graph2d/tick_label.h"
 
@@ -114,6 +115,44 @@ void BM_Limit50Curves(benchmark::State& state)
 }
 BENCHMARK(BM_Limit50Curves)->Unit(benchmark::kMicrosecond);
 
+// 200 rectangles with a fill inside each (38 x 38 pixels flooded), on the
+// default window; the figure beside it is the same window without them.
+void BM_Redraw200LabelsAndFills(benchmark::State& state)
+{
+    TFunc2DWin window;
+    window.InitNewGraph();
+    if (state.range(0)) {
+        for (int i = 0; i < 200; ++i) {
+            const int x = 20 + (i % 20) * 48, y = 20 + (i / 20) * 48;
+            auto label = CreateLabel(LabelCodeRectangle);
+            label->X1 = x;
+            label->Y1 = y;
+            label->X2 = x + 40;
+            label->Y2 = y + 40;
+            window.LabelList.push_back(std::move(label));
+            window.FloodFillList.push_back({x + 20, y + 20, clRed, static_cast<std::uint8_t>(i % 2 ? 0 : 5)});
+        }
+    }
+    for (auto _ : state)
+        window.RedrawGraph();
+}
+BENCHMARK(BM_Redraw200LabelsAndFills)->Arg(0)->Arg(1)->ArgName("with")->Unit(benchmark::kMicrosecond);
+
+void BM_FloodWholeBitmap(benchmark::State& state)
+{
+    QImage image(1000, 1000, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TCanvas canvas(image);
+    canvas.SetBrushStyle(TBrushStyle::Solid);
+    bool red = false;
+    for (auto _ : state) {
+        canvas.SetBrushColor(red ? clWhite : clRed);
+        canvas.FloodFill(500, 500, red ? clRed : clWhite);
+        red = !red;
+    }
+}
+BENCHMARK(BM_FloodWholeBitmap)->Unit(benchmark::kMicrosecond);
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -127,6 +166,11 @@ public:
     {
         ConsoleReporter::Finalize();
         std::printf("\n%-6s %12s %12s %8s\n", "size", "redraw us", "direct us", "ratio");
+        const auto plain = Times.find("BM_Redraw200LabelsAndFills/with:0");
+        const auto with = Times.find("BM_Redraw200LabelsAndFills/with:1");
+        if (plain != Times.end() && with != Times.end())
+            std::printf("200 labels and 200 fills: %.1f us, without them %.1f us, their share %.1f us\n", with->second,
+                        plain->second, with->second - plain->second);
         const auto limit = Times.find("BM_Limit50Curves");
         for (const char* fixUp : {"0", "1"}) {
             const auto redraw = Times.find(std::string("BM_Redraw50Curves/fixup:") + fixUp);
