@@ -282,3 +282,25 @@ TEST_F(MainFormTest, TheToolBarRestylesTheSelectedLabel)
 
 } // namespace
 } // namespace curvex
+
+namespace curvex {
+namespace {
+
+TEST_F(MainFormTest, KeysTypedIntoTheViewReachTheText)
+{
+    auto* view = Form.NewWindow(TWindowKind::Cartesian2D);
+    Form.SetLabelTool(TLabelTool::Text);
+    QWidget* image = view->findChild<QWidget*>("Image1");
+    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(30, 30));
+    ASSERT_EQ(view->Window().MouseMode, TMouseMode::Typing);
+    EXPECT_FALSE(view->CaretRect().isEmpty());
+    QTest::keyClicks(view, "xy");
+    QTest::keyClick(view, Qt::Key_Backspace);
+    EXPECT_EQ(view->Window().TypedText, "x");
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(view->Window().LabelList.size(), 1u);
+    EXPECT_TRUE(view->CaretRect().isEmpty());
+}
+
+} // namespace
+} // namespace curvex
