@@ -9,8 +9,8 @@ class TCancellingChoosers final : public TChoosers {
 public:
     bool ChooseColor(TColor, TColor&) override { return false; }
     bool ChooseFont(TFontSpec&) override { return false; }
-    bool ChooseOpenFile(const TFileDialogSpec&, std::string&) override { return false; }
-    bool ChooseSaveFile(const TFileDialogSpec&, std::string&) override { return false; }
+    bool ChooseOpenFile(const TFileDialogInfo&, std::string&) override { return false; }
+    bool ChooseSaveFile(const TFileDialogInfo&, std::string&) override { return false; }
     bool ChoosePrint(TPrintRequest&) override { return false; }
 };
 

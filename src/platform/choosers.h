@@ -12,7 +12,7 @@
 
 namespace curvex {
 
-struct TFileDialogSpec {
+struct TFileDialogInfo {
     std::string Title;            // "Open A Curvex File"
     std::string Filter;           // "Curvex File(*.cxf)"
     std::string DefaultExtension; // "cxf"
@@ -29,8 +29,8 @@ public:
     virtual ~TChoosers() = default;
     virtual bool ChooseColor(TColor initial, TColor& chosen) = 0;
     virtual bool ChooseFont(TFontSpec& font) = 0;
-    virtual bool ChooseOpenFile(const TFileDialogSpec& spec, std::string& path) = 0;
-    virtual bool ChooseSaveFile(const TFileDialogSpec& spec, std::string& path) = 0;
+    virtual bool ChooseOpenFile(const TFileDialogInfo& dialog, std::string& path) = 0;
+    virtual bool ChooseSaveFile(const TFileDialogInfo& dialog, std::string& path) = 0;
     virtual bool ChoosePrint(TPrintRequest& request) = 0;
     // Where the jobs of the last print request go; nullptr when nothing can print.
     virtual std::unique_ptr<TPrinterTarget> PrintTarget() { return nullptr; }

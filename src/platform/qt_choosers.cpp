@@ -38,7 +38,7 @@ QString StyleNameFor(const QFont& font)
     return best;
 }
 
-void SetUpFileDialog(QFileDialog& dialog, const TFileDialogSpec& options, const std::string& path)
+void SetUpFileDialog(QFileDialog& dialog, const TFileDialogInfo& options, const std::string& path)
 {
     dialog.setObjectName("FileDialog");
     dialog.setWindowTitle(QString::fromLatin1(options.Title.c_str()));
@@ -101,7 +101,7 @@ bool TQtChoosers::ChooseFont(TFontSpec& font)
     return true;
 }
 
-bool TQtChoosers::ChooseOpenFile(const TFileDialogSpec& options, std::string& path)
+bool TQtChoosers::ChooseOpenFile(const TFileDialogInfo& options, std::string& path)
 {
     QFileDialog dialog(QApplication::activeWindow());
     SetUpFileDialog(dialog, options, path);
@@ -113,7 +113,7 @@ bool TQtChoosers::ChooseOpenFile(const TFileDialogSpec& options, std::string& pa
     return true;
 }
 
-bool TQtChoosers::ChooseSaveFile(const TFileDialogSpec& options, std::string& path)
+bool TQtChoosers::ChooseSaveFile(const TFileDialogInfo& options, std::string& path)
 {
     std::string proposed = path;
     for (;;) {

@@ -26,10 +26,10 @@ public:
     // Keeps the font's colour.
     bool ChooseFont(TFontSpec& font) override;
     // The file must exist.
-    bool ChooseOpenFile(const TFileDialogSpec& options, std::string& path) override;
+    bool ChooseOpenFile(const TFileDialogInfo& options, std::string& path) override;
     // Adds the default extension to a name without one and asks before
     // replacing an existing file.
-    bool ChooseSaveFile(const TFileDialogSpec& options, std::string& path) override;
+    bool ChooseSaveFile(const TFileDialogInfo& options, std::string& path) override;
     // Copies are returned in request and printed by the caller one job each,
     // so the printer itself is left at one copy.
     bool ChoosePrint(TPrintRequest& request) override;

@@ -54,8 +54,8 @@ public:
         font = *std::exchange(NextFont, std::nullopt);
         return true;
     }
-    bool ChooseOpenFile(const TFileDialogSpec&, std::string&) override { return false; }
-    bool ChooseSaveFile(const TFileDialogSpec&, std::string&) override { return false; }
+    bool ChooseOpenFile(const TFileDialogInfo&, std::string&) override { return false; }
+    bool ChooseSaveFile(const TFileDialogInfo&, std::string&) override { return false; }
     bool ChoosePrint(TPrintRequest&) override { return false; }
 
     std::deque<TColor> Colors;
