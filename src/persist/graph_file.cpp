@@ -1,0 +1,315 @@
+#include "persist/graph_file.h"
+
+#include "persist/record_codec.h"
+#include "platform/prompt.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace curvex {
+namespace {
+
+constexpr char MagicText[] = "Mathematical Function Graph Data File";
+static_assert(sizeof(MagicText) - 1 == GraphMagicSize - 1);
+
+constexpr qint64 VerifyBlockSize = 1024;
+
+TBytes MagicImage()
+{
+    TBytes image(GraphMagicSize);
+    image[0] = static_cast<std::uint8_t>(GraphMagicSize - 1);
+    std::memcpy(image.data() + 1, MagicText, GraphMagicSize - 1);
+    return image;
+}
+
+template <class Io, class Version> void VersionFields(Io& io, Version& version)
+{
+    io.Str(version.VersionText, VersionTextCapacity);
+    io.Int32(version.FormatNumber);
+    io.Int32(version.GraphKindCode);
+    io.Int32(version.Reserved, 0, 0);
+}
+
+// Retry repeats the operation; Abort (or closing the box) gives up.
+bool AskRetry(const char* text) { return Prompt().Show(TMsgKind::Error, text, mbAbort | mbRetry) == TMsgResult::Retry; }
+
+std::uint16_t AddToSum(std::uint16_t sum, const char* data, qint64 count)
+{
+    for (qint64 i = 0; i < count; ++i)
+        sum = static_cast<std::uint16_t>(sum + static_cast<std::uint8_t>(data[i]));
+    return sum;
+}
+
+QString ToQPath(const std::string& path) { return QString::fromStdString(path); }
+
+} // namespace
+
+void ReportCorruptFile() { ShowError(CorruptFileText); }
+
+TGraphFileWriter::~TGraphFileWriter()
+{
+    if (File.isOpen()) {
+        File.cancelWriting();
+        File.commit();
+    }
+}
+
+bool TGraphFileWriter::Create(const std::string& path)
+{
+    Sum = 0;
+    Good = false;
+    if (path.empty() || File.isOpen()) {
+        ShowError("Error Creating File");
+        return false;
+    }
+    File.setFileName(ToQPath(path));
+    // Unbuffered, so that each write reports the bytes that reached the file.
+    while (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        if (!AskRetry("Error Creating File"))
+            return false;
+    Good = true;
+    return true;
+}
+
+bool TGraphFileWriter::WriteWithRetry(const char* data, qint64 count)
+{
+    qint64 done = 0;
+    while (done < count) {
+        const qint64 written = File.write(data + done, count - done);
+        if (written > 0)
+            done += written;
+        else if (!AskRetry("Error Writing To File"))
+            return false;
+    }
+    return true;
+}
+
+void TGraphFileWriter::WriteBlock(const void* data, std::size_t count)
+{
+    if (!Good)
+        return;
+    const auto* bytes = static_cast<const char*>(data);
+    if (!WriteWithRetry(bytes, static_cast<qint64>(count)))
+        Good = false;
+    else
+        Sum = AddToSum(Sum, bytes, static_cast<qint64>(count));
+}
+
+void TGraphFileWriter::WriteHeader(int kind)
+{
+    const TBytes magic = MagicImage();
+    WriteBlock(magic.data(), magic.size());
+    TGraphFileVersion version;
+    version.GraphKindCode = kind;
+    TBytes image;
+    TRecordEncoder encoder(image);
+    VersionFields(encoder, version);
+    WriteBlock(image.data(), image.size());
+    WriteInt16(Sum);
+}
+
+void TGraphFileWriter::WriteInt16(int value)
+{
+    TBytes image;
+    TRecordEncoder(image).Int16(value);
+    WriteBlock(image.data(), image.size());
+}
+
+void TGraphFileWriter::WriteFont(const TFontSpec& font)
+{
+    TBytes image;
+    TRecordEncoder encoder(image);
+    FontFields(encoder, font);
+    WriteBlock(image.data(), image.size());
+}
+
+bool TGraphFileWriter::Finish()
+{
+    if (!File.isOpen())
+        return false;
+    if (Good) {
+        const char trailer[2] = {static_cast<char>(Sum & 0xFF), static_cast<char>(Sum >> 8)};
+        Good = WriteWithRetry(trailer, 2);
+    }
+    while (Good && !File.flush())
+        Good = AskRetry("Error Closing File");
+    if (!Good) {
+        // Removes the temporary file; the target is left as it was.
+        File.cancelWriting();
+        File.commit();
+        return false;
+    }
+    // A failed commit has already closed and removed the temporary file, so
+    // there is nothing to retry.
+    if (!File.commit()) {
+        ShowError("Error Closing File");
+        return false;
+    }
+    return true;
+}
+
+bool TGraphFileReader::ReadWithRetry(char* data, qint64 count, bool checked)
+{
+    const qint64 start = File.pos();
+    while (File.read(data, count) != count) {
+        if (!AskRetry("Error Reading From File"))
+            return false;
+        File.seek(start);
+    }
+    if (checked)
+        Sum = AddToSum(Sum, data, count);
+    return true;
+}
+
+bool TGraphFileReader::Open(const std::string& path, int& kind)
+{
+    Sum = 0;
+    FileSize = 0;
+    FileVersion = {};
+    if (path.empty() || File.isOpen()) {
+        ShowError("Error Opening File");
+        return false;
+    }
+    File.setFileName(ToQPath(path));
+    while (!File.open(QIODevice::ReadOnly))
+        if (!AskRetry("Error Opening File"))
+            return false;
+
+    FileSize = File.size();
+    const TBytes expected = MagicImage();
+    char magic[GraphMagicSize];
+    const bool valid = FileSize >= MinGraphFileSize && ReadWithRetry(magic, GraphMagicSize, true) &&
+                       static_cast<std::uint8_t>(magic[0]) == GraphMagicSize - 1 &&
+                       std::memcmp(magic, expected.data(), GraphMagicSize) == 0;
+    if (!valid) {
+        ShowError(NotGraphFileText);
+        Abandon();
+        return false;
+    }
+
+    char version[GraphVersionSize];
+    char checksum[2];
+    if (!ReadWithRetry(version, GraphVersionSize, true)) {
+        Abandon();
+        return false;
+    }
+    const std::uint16_t headerSum = Sum;
+    if (!ReadWithRetry(checksum, 2, true)) {
+        Abandon();
+        return false;
+    }
+    if ((static_cast<std::uint8_t>(checksum[0]) | static_cast<std::uint8_t>(checksum[1]) << 8) != headerSum) {
+        ReportCorruptFile();
+        Abandon();
+        return false;
+    }
+
+    const auto* versionBytes = reinterpret_cast<const std::uint8_t*>(version);
+    TRecordDecoder decoder(versionBytes, GraphVersionSize);
+    VersionFields(decoder, FileVersion);
+    int formatNumber = 0;
+    TRecordDecoder formatOnly(versionBytes + VersionTextCapacity + 1, 4);
+    formatOnly.Int32(formatNumber);
+    if (formatNumber != GraphFormatNumber) {
+        const int textLength = versionBytes[0];
+        if (textLength >= 1 && textLength <= VersionTextCapacity)
+            ShowError("File Created By Version Number " +
+                      std::string(version + 1, static_cast<std::size_t>(textLength)) +
+                      ", And Can Not Be Read By This Version");
+        else
+            ReportCorruptFile();
+        Abandon();
+        return false;
+    }
+    if (!decoder.Ok()) {
+        ReportCorruptFile();
+        Abandon();
+        return false;
+    }
+    kind = FileVersion.GraphKindCode;
+
+    std::unique_ptr<char[]> buffer(new (std::nothrow) char[VerifyBlockSize]);
+    if (!buffer) {
+        ShowError("Out of Memory");
+        Abandon();
+        return false;
+    }
+    for (qint64 remaining = FileSize - GraphHeaderSize - GraphTrailerSize; remaining > 0;
+         remaining -= VerifyBlockSize) {
+        if (!ReadWithRetry(buffer.get(), std::min(remaining, VerifyBlockSize), true)) {
+            Abandon();
+            return false;
+        }
+    }
+    char trailer[2];
+    if (!ReadWithRetry(trailer, 2, false)) {
+        Abandon();
+        return false;
+    }
+    if ((static_cast<std::uint8_t>(trailer[0]) | static_cast<std::uint8_t>(trailer[1]) << 8) != Sum ||
+        !File.seek(GraphHeaderSize)) {
+        ReportCorruptFile();
+        Abandon();
+        return false;
+    }
+    return true;
+}
+
+bool TGraphFileReader::ReadBlock(void* data, std::size_t count)
+{
+    if (!File.isOpen())
+        return false;
+    if (File.pos() + static_cast<qint64>(count) > FileSize - GraphTrailerSize) {
+        ReportCorruptFile();
+        return false;
+    }
+    return ReadWithRetry(static_cast<char*>(data), static_cast<qint64>(count), false);
+}
+
+bool TGraphFileReader::ReadInt16(int& value)
+{
+    std::uint8_t image[2];
+    if (!ReadBlock(image, 2))
+        return false;
+    TRecordDecoder(image, 2).Int16(value);
+    return true;
+}
+
+bool TGraphFileReader::ReadCount(int& value, int lo, int hi)
+{
+    if (!ReadInt16(value))
+        return false;
+    if (value < lo || value > hi) {
+        ReportCorruptFile();
+        return false;
+    }
+    return true;
+}
+
+bool TGraphFileReader::ReadFont(TFontSpec& font)
+{
+    std::uint8_t image[FontRecordSize];
+    if (!ReadBlock(image, FontRecordSize))
+        return false;
+    TFontSpec read = font;
+    TRecordDecoder decoder(image, FontRecordSize);
+    FontFields(decoder, read);
+    if (!decoder.Ok()) {
+        ReportCorruptFile();
+        return false;
+    }
+    font = read;
+    return true;
+}
+
+bool TGraphFileReader::Close()
+{
+    // A file opened for reading has nothing left to write, so closing it
+    // cannot fail.
+    File.close();
+    return true;
+}
+
+} // namespace curvex

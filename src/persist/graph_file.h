@@ -1,0 +1,112 @@
+#pragma once
+
+// The graph data file container: a header (magic text, version record, header
+// checksum), the kind-dependent body, and a trailer checksum of every byte
+// before it. All I/O errors are offered Abort/Retry through Prompt().
+
+#include "platform/font_spec.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace curvex {
+
+inline constexpr int GraphKind2D = 1;
+inline constexpr int GraphKindPolar = 2;
+inline constexpr int GraphKind3D = 3;
+
+inline constexpr int GraphMagicSize = 38;
+inline constexpr int GraphVersionSize = 23;
+inline constexpr int GraphHeaderSize = GraphMagicSize + GraphVersionSize + 2;
+inline constexpr int GraphTrailerSize = 2;
+inline constexpr int MinGraphFileSize = GraphHeaderSize + 1 + GraphTrailerSize;
+inline constexpr int GraphFormatNumber = 1;
+inline constexpr int VersionTextCapacity = 10;
+
+inline constexpr const char* CorruptFileText = "Error In File; File Data Is Corrupted";
+inline constexpr const char* NotGraphFileText = "File is not a Curvex date file, and can not be opened.";
+
+// Shows CorruptFileText.
+void ReportCorruptFile();
+
+struct TGraphFileVersion {
+    std::string VersionText = "1.0";
+    int FormatNumber = GraphFormatNumber;
+    int GraphKindCode = GraphKind2D;
+    int Reserved = 0;
+};
+
+// Writes one file. The target is only replaced when Finish succeeds: until
+// then the bytes go to a temporary file in the same folder, which any failure
+// removes.
+class TGraphFileWriter {
+public:
+    TGraphFileWriter() = default;
+    TGraphFileWriter(const TGraphFileWriter&) = delete;
+    TGraphFileWriter& operator=(const TGraphFileWriter&) = delete;
+    ~TGraphFileWriter();
+
+    // Checksum := 0, write state good; false after its message.
+    bool Create(const std::string& path);
+    // Magic, version record with kind, then the header checksum.
+    void WriteHeader(int kind);
+    // Nothing once a write has failed; otherwise written with retry and
+    // added to the checksum.
+    void WriteBlock(const void* data, std::size_t count);
+    // The low 16 bits of value.
+    void WriteInt16(int value);
+    void WriteFont(const TFontSpec& font);
+    // Trailer, flush and replacement of the target; true only when all of
+    // it and every earlier write succeeded.
+    bool Finish();
+
+    bool WriteOk() const { return Good; }
+    std::uint16_t Checksum() const { return Sum; }
+
+private:
+    bool WriteWithRetry(const char* data, qint64 count);
+
+    QSaveFile File;
+    std::uint16_t Sum = 0;
+    bool Good = false;
+};
+
+// Reads one file: Open verifies it whole, then the body is read field by
+// field. Every method returning false has already shown its message.
+class TGraphFileReader {
+public:
+    TGraphFileReader() = default;
+    TGraphFileReader(const TGraphFileReader&) = delete;
+    TGraphFileReader& operator=(const TGraphFileReader&) = delete;
+
+    // Checks size, magic, header checksum, format number and trailer
+    // checksum, and leaves the file positioned at the body. kind is not
+    // range-checked here. On failure the file is closed.
+    bool Open(const std::string& path, int& kind);
+    // A body read without checksum; reading into the trailer or beyond is
+    // refused as corrupt data.
+    bool ReadBlock(void* data, std::size_t count);
+    // Sign-extended.
+    bool ReadInt16(int& value);
+    // Refused as corrupt when the count is outside lo..hi.
+    bool ReadCount(int& value, int lo, int hi);
+    bool ReadFont(TFontSpec& font);
+    bool Close();
+
+    const TGraphFileVersion& Version() const { return FileVersion; }
+
+private:
+    bool ReadWithRetry(char* data, qint64 count, bool checked);
+    void Abandon() { File.close(); }
+
+    QFile File;
+    std::uint16_t Sum = 0;
+    qint64 FileSize = 0;
+    TGraphFileVersion FileVersion;
+};
+
+} // namespace curvex

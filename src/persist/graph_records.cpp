@@ -1,0 +1,244 @@
+#include "persist/graph_records.h"
+
+#include "engine/compiler.h"
+#include "navigation/zoom_2d.h"
+#include "persist/record_codec.h"
+#include "platform/canvas.h"
+
+#include <cassert>
+
+namespace curvex {
+namespace {
+
+constexpr int StrCapacity50 = 50;
+constexpr int MaxPenStyle = static_cast<int>(TPenStyle::DashDotDot);
+constexpr int MaxLabelDecimals = 8;
+
+template <class Fields> void WriteRecord(TGraphFileWriter& writer, [[maybe_unused]] std::size_t size, Fields fields)
+{
+    TBytes image;
+    TRecordEncoder encoder(image);
+    fields(encoder);
+    assert(image.size() == size);
+    writer.WriteBlock(image.data(), image.size());
+}
+
+template <class Fields> bool ReadRecord(TGraphFileReader& reader, std::size_t size, Fields fields)
+{
+    TBytes image(size);
+    if (!reader.ReadBlock(image.data(), size))
+        return false;
+    TRecordDecoder decoder(image.data(), size);
+    fields(decoder);
+    if (!decoder.Ok()) {
+        ReportCorruptFile();
+        return false;
+    }
+    return true;
+}
+
+template <class Io, class Object> void Func2DFields(Io& io, Object& object)
+{
+    io.Skip(4); // calculator reference: written as zeros, ignored on reading
+    io.Str(object.LoBoundStr, StrCapacity50);
+    io.Str(object.HiBoundStr, StrCapacity50);
+    io.Bool(object.NoLoBound);
+    io.Bool(object.NoHiBound);
+    io.Ext(object.LoBound);
+    io.Ext(object.HiBound);
+    io.Bool(object.AsymFixUp);
+    io.Color(object.Color);
+    io.Int16(object.LineWidth, 1, MaxLineWidth);
+}
+
+template <class Io, class View> void View2DFields(Io& io, View& view)
+{
+    io.Ext(view.Zoom, {MinZoom2D, MaxZoom2D});
+    io.Ext(view.CenterPixX);
+    io.Ext(view.CenterPixY);
+}
+
+template <class Io, class Settings> void Settings2DFields(Io& io, Settings& settings)
+{
+    io.Bool(settings.ShowAxisLines);
+    io.Color(settings.AxisColor);
+    io.Int16(settings.AxisWidth, 1, MaxLineWidth);
+    io.Byte(settings.AxisStyle, 0, MaxPenStyle);
+    io.Color(settings.BackColor);
+    io.Bool(settings.ShowTickMarks);
+    io.Str(settings.TickIncrStr, StrCapacity50);
+    io.Ext(settings.TickIncr, {0.0L, TExtRange{}.Hi});
+    io.Color(settings.TickColor);
+    io.Int16(settings.TickLength, 1, MaxLineWidth);
+    io.Bool(settings.ShowLabels);
+    io.Int16(settings.LabelDecimals, 0, MaxLabelDecimals);
+}
+
+template <class Io, class Label> void PenLabelFields(Io& io, Label& label)
+{
+    io.Byte(label.PenStyle, 0, MaxPenStyle);
+    io.Int16(label.ColorIndex);
+    io.Color(label.PenColor);
+    io.Int16(label.PenWidth, 1, MaxLineWidth);
+    io.Int16(label.X1);
+    io.Int16(label.Y1);
+    io.Int16(label.X2);
+    io.Int16(label.Y2);
+}
+
+template <class Io, class Label> void TextLabelFields(Io& io, Label& label)
+{
+    io.Int16(label.X1);
+    io.Int16(label.Y1);
+    io.Int16(label.X2);
+    io.Int16(label.Y2);
+    io.Str(label.Text, TDrawText::MaxTextLength);
+    FontFields(io, label.TheTextFont);
+}
+
+// Style: a fill style, never Clear.
+template <class Io, class Fill> void FloodFillFields(Io& io, Fill& fill)
+{
+    io.Int16(fill.X);
+    io.Int16(fill.Y);
+    io.Color(fill.Color);
+    io.Byte(fill.Style, 0, static_cast<int>(TBrushStyle::DiagCross));
+}
+
+} // namespace
+
+void WriteFuncCalc(TGraphFileWriter& writer, const TFuncCalc& calc)
+{
+    WriteRecord(writer, FuncCalcRecordSize, [&](TRecordEncoder& io) {
+        io.Byte(static_cast<std::uint8_t>(calc.Kind));
+        io.Str(calc.FuncStr, MaxExprLen);
+    });
+}
+
+bool ReadFuncCalc(TGraphFileReader& reader, TVarSet set, TFuncCalc& calc)
+{
+    std::string text;
+    if (!ReadRecord(reader, FuncCalcRecordSize, [&](TRecordDecoder& io) {
+            std::uint8_t kind = 0;
+            io.Byte(kind, static_cast<int>(set), static_cast<int>(set));
+            io.Str(text, MaxExprLen);
+        }))
+        return false;
+    if (!calc.SetFunction(set, text)) {
+        ReportCorruptFile();
+        return false;
+    }
+    return true;
+}
+
+void WriteFunc2D(TGraphFileWriter& writer, const TFunc2DObj& object)
+{
+    WriteRecord(writer, Func2DRecordSize, [&](TRecordEncoder& io) { Func2DFields(io, object); });
+    WriteFuncCalc(writer, object.Calc);
+}
+
+bool ReadFunc2D(TGraphFileReader& reader, TFunc2DObj& object)
+{
+    return ReadRecord(reader, Func2DRecordSize,
+                      [&](TRecordDecoder& io) {
+                          Func2DFields(io, object);
+                          io.Check(object.NoLoBound || object.NoHiBound || object.LoBound <= object.HiBound);
+                      }) &&
+           ReadFuncCalc(reader, TVarSet::vsX, object.Calc);
+}
+
+void WriteView2D(TGraphFileWriter& writer, const TView2D& view)
+{
+    WriteRecord(writer, View2DRecordSize, [&](TRecordEncoder& io) { View2DFields(io, view); });
+}
+
+bool ReadView2D(TGraphFileReader& reader, TView2D& view)
+{
+    return ReadRecord(reader, View2DRecordSize, [&](TRecordDecoder& io) { View2DFields(io, view); });
+}
+
+void WriteSettings2D(TGraphFileWriter& writer, const TSettings2D& settings)
+{
+    WriteRecord(writer, Settings2DRecordSize, [&](TRecordEncoder& io) { Settings2DFields(io, settings); });
+}
+
+bool ReadSettings2D(TGraphFileReader& reader, TSettings2D& settings)
+{
+    return ReadRecord(reader, Settings2DRecordSize, [&](TRecordDecoder& io) { Settings2DFields(io, settings); });
+}
+
+void WriteLabel(TGraphFileWriter& writer, const TDrawLabel& label)
+{
+    const std::uint8_t type = static_cast<std::uint8_t>(label.LabelTypeCode());
+    writer.WriteBlock(&type, 1);
+    if (type == LabelCodeText)
+        WriteRecord(writer, TextLabelRecordSize,
+                    [&](TRecordEncoder& io) { TextLabelFields(io, static_cast<const TDrawText&>(label)); });
+    else
+        WriteRecord(writer, PenLabelRecordSize, [&](TRecordEncoder& io) { PenLabelFields(io, label); });
+}
+
+bool ReadLabel(TGraphFileReader& reader, std::unique_ptr<TDrawLabel>& label)
+{
+    std::uint8_t type = 0;
+    if (!reader.ReadBlock(&type, 1))
+        return false;
+    label = type == 2 ? nullptr : CreateLabel(type); // 2 is the fill tool, never a label
+    if (!label) {
+        ReportCorruptFile();
+        return false;
+    }
+    if (type == LabelCodeText)
+        return ReadRecord(reader, TextLabelRecordSize,
+                          [&](TRecordDecoder& io) { TextLabelFields(io, static_cast<TDrawText&>(*label)); });
+    return ReadRecord(reader, PenLabelRecordSize, [&](TRecordDecoder& io) { PenLabelFields(io, *label); });
+}
+
+void WriteFloodFill(TGraphFileWriter& writer, const TFloodFillRec& fill)
+{
+    WriteRecord(writer, FloodFillRecordSize, [&](TRecordEncoder& io) { FloodFillFields(io, fill); });
+}
+
+bool ReadFloodFill(TGraphFileReader& reader, int bmpHeight, int bmpWidth, TFloodFillRec& fill)
+{
+    return ReadRecord(reader, FloodFillRecordSize, [&](TRecordDecoder& io) {
+        FloodFillFields(io, fill);
+        io.Check(fill.Style != static_cast<std::uint8_t>(TBrushStyle::Clear));
+        io.Check(fill.X >= 0 && fill.X < bmpWidth && fill.Y >= 0 && fill.Y < bmpHeight);
+    });
+}
+
+void WriteLabelsAndFills(TGraphFileWriter& writer, const TLabelList& labels, const TFloodFillList& fills)
+{
+    writer.WriteInt16(static_cast<int>(labels.size()));
+    for (const auto& label : labels)
+        WriteLabel(writer, *label);
+    writer.WriteInt16(static_cast<int>(fills.size()));
+    for (const auto& fill : fills)
+        WriteFloodFill(writer, fill);
+}
+
+bool ReadLabelsAndFills(TGraphFileReader& reader, int bmpHeight, int bmpWidth, TLabelList& labels,
+                        TFloodFillList& fills)
+{
+    int count = 0;
+    if (!reader.ReadCount(count, 0, MaxLabels))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<TDrawLabel> label;
+        if (!ReadLabel(reader, label))
+            return false;
+        labels.push_back(std::move(label));
+    }
+    if (!reader.ReadCount(count, 0, MaxFloodFills))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        TFloodFillRec fill{};
+        if (!ReadFloodFill(reader, bmpHeight, bmpWidth, fill))
+            return false;
+        fills.push_back(fill);
+    }
+    return true;
+}
+
+} // namespace curvex
