@@ -10,6 +10,7 @@
 #include "platform/qt_prompt.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char* argv[])
 {
@@ -35,6 +36,10 @@ int main(int argc, char* argv[])
         curvex::TMainForm mainForm;
         mainForm.RegisterWindowKind(curvex::TWindowKind::Cartesian2D, [] { return new curvex::TFunc2DView; });
         mainForm.show();
+        // A graph file named first on the command line opens at start.
+        const QStringList arguments = QApplication::arguments();
+        if (arguments.size() > 1 && QFileInfo(arguments.at(1)).isFile())
+            mainForm.OpenGraphFile(arguments.at(1).toLocal8Bit().toStdString());
         status = QApplication::exec();
         curvex::SetHelp(nullptr);
     }

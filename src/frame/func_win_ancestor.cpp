@@ -2,6 +2,7 @@
 
 #include "frame/print_scale.h"
 #include "frame/window_dialogs.h"
+#include "platform/choosers.h"
 #include "platform/printer.h"
 #include "platform/prompt.h"
 
@@ -86,21 +87,30 @@ void TFuncWinAncestor::SaveGraphAs(const std::string& name)
     }
 }
 
+// A changed window that was never saved is asked about too, by its caption,
+// and saved under a name the user picks.
 bool TFuncWinAncestor::QuerySaveChanges()
 {
     ClearSelections();
-    if (FileName.empty() || !Modified)
+    if (!Modified)
         return true;
-    const TMsgResult answer = Prompt().Show(TMsgKind::Confirmation,
-                                            "Save Changes To Graph " + FileNamePart(FileName) + "?",
-                                            mbYes | mbNo | mbCancel);
+    const std::string name = FileName.empty() ? FormCaption() : FileNamePart(FileName);
+    const TMsgResult answer =
+        Prompt().Show(TMsgKind::Confirmation, "Save Changes To Graph " + name + "?", mbYes | mbNo | mbCancel);
     if (answer == TMsgResult::No)
         return true;
     if (answer != TMsgResult::Yes)
         return false;
     ClearSelections();
-    if (!SaveGraphToFile(FileName))
+    if (FileName.empty()) {
+        std::string path;
+        if (!Choosers().ChooseSaveFile({"Save File As", "Curvex File (*.cxf)", "cxf"}, path) || path.empty() ||
+            !SaveGraphToFile(path))
+            return false;
+        SetFileName(path);
+    } else if (!SaveGraphToFile(FileName)) {
         return false;
+    }
     Modified = false;
     return true;
 }

@@ -22,6 +22,7 @@
 
 namespace curvex {
 
+class TGraphFileReader;
 class TPrinterTarget;
 
 // The function colours in the order new functions take them.
@@ -51,7 +52,8 @@ public:
     // The eight operations every window kind provides, in this order.
     virtual std::string GetGraphKindName() const = 0;
     virtual void InitNewGraph() = 0;
-    virtual bool LoadGraphData() = 0;
+    // Reads the body of an opened graph file and closes it.
+    virtual bool LoadGraphData(TGraphFileReader& file) = 0;
     virtual bool SaveGraphToFile(const std::string& name) = 0;
     virtual bool IsColorInUse(TColor color) const;
     virtual void RedrawGraph() = 0;

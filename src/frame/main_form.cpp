@@ -6,6 +6,7 @@
 #include "frame/flood_fill_style_dlg.h"
 #include "platform/event_guard.h"
 #include "frame/graph_window_view.h"
+#include "persist/graph_file.h"
 #include "frame/print_scale_dlg.h"
 #include "frame/status_line_dlg.h"
 #include "platform/choosers.h"
@@ -137,9 +138,14 @@ void TMainForm::BuildFileMenu()
     AddItem(FileMenu, "New2DPolar1", "New &Polar", nullptr, false);
     AddItem(FileMenu, "New3DCartisian1", "New &3D Cartesian", nullptr, false);
     FileMenu->addSeparator();
-    AddItem(FileMenu, "OpenFile1", "&Open File...", nullptr, false);
-    AddItem(FileMenu, "SaveFile1", "&Save File", nullptr, true, QKeySequence("Ctrl+S"));
-    AddItem(FileMenu, "SaveFileAs1", "Save File &As...", nullptr, true);
+    AddItem(FileMenu, "OpenFile1", "&Open File...", [this] { OpenFileCommand(); }, false);
+    AddItem(FileMenu, "SaveFile1", "&Save File", [this] {
+        if (ActiveWindow()->FileName.empty())
+            SaveFileAs();
+        else
+            ActiveWindow()->SaveGraph();
+    }, true, QKeySequence("Ctrl+S"));
+    AddItem(FileMenu, "SaveFileAs1", "Save File &As...", [this] { SaveFileAs(); }, true);
     AddItem(FileMenu, "CloseFile1", "&Close File", [this] { MdiArea->closeActiveSubWindow(); }, true);
     FileMenu->addSeparator();
     AddItem(FileMenu, "SaveAsBMPFile1", "Save As &Bitmap File...", [this] { SaveAsBitmap(); }, true);
@@ -158,6 +164,7 @@ void TMainForm::BuildFileMenu()
         QAction* action = FileMenu->addAction(QString::number(i + 1));
         action->setObjectName(QString::fromStdString(name));
         action->setData(i + 1);
+        connect(action, &QAction::triggered, this, [this, i] { GuardEvent([this, i] { FileListClick(i + 1); }); });
         RecentItems[i] = action;
     }
 }
@@ -659,6 +666,74 @@ void TMainForm::Print()
     // Without a printer the pages go to a PDF file; say where.
     if (!target->OutputFile().empty())
         ShowInformation("Printed To File " + target->OutputFile());
+}
+
+void TMainForm::OpenFileCommand()
+{
+    if (MdiArea->subWindowList().size() >= MaxWindows) {
+        ShowInformation("A Maximum of 10 Graph Windows May be Open At Once.");
+        return;
+    }
+    std::string path;
+    if (Choosers().ChooseOpenFile({"Open A Curvex File", "Curvex File(*.cxf)", "cxf"}, path) && !path.empty())
+        OpenGraphFile(path);
+}
+
+void TMainForm::SaveFileAs()
+{
+    std::string path;
+    if (Choosers().ChooseSaveFile({"Save File As", "Curvex File (*.cxf)", "cxf"}, path) && !path.empty())
+        ActiveWindow()->SaveGraphAs(path);
+}
+
+bool TMainForm::OpenGraphFile(const std::string& path)
+{
+    TGraphFileReader file;
+    int kind = 0;
+    if (!file.Open(path, kind))
+        return false;
+    const auto factory = Factories.find(static_cast<TWindowKind>(kind));
+    if (factory == Factories.end()) {
+        ReportCorruptFile();
+        file.Close();
+        return false;
+    }
+    WindowCreating = true;
+    TGraphWindowView* view = nullptr;
+    try {
+        view = factory->second();
+        QMdiSubWindow* sub = MdiArea->addSubWindow(view);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->resize(560, 420);
+        view->show();
+    } catch (const std::bad_alloc&) {
+        delete view;
+        file.Close();
+        WindowCreating = false;
+        ShowError("Out of Memory");
+        return false;
+    }
+    WindowCreating = false;
+    if (!view->Window().LoadGraphData(file)) {
+        delete view->parentWidget();
+        OpenWindowCount = static_cast<int>(MdiArea->subWindowList().size());
+        RefreshWindowItems();
+        return false;
+    }
+    view->Window().SetFileName(path);
+    view->SetImageCursor(CurrentTool == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
+    SubWindowActivated(MdiArea->activeSubWindow());
+    return true;
+}
+
+void TMainForm::FileListClick(int index)
+{
+    if (index < 1 || index > static_cast<int>(RecentFiles.size()))
+        return;
+    if (!OpenGraphFile(RecentFiles[index - 1]))
+        return;
+    RecentFiles.erase(RecentFiles.begin() + (index - 1));
+    RefreshRecentMenu();
 }
 
 void TMainForm::SaveAsBitmap()

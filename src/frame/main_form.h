@@ -46,6 +46,9 @@ public:
     // The New commands: a window of kind, unless ten are open.
     TGraphWindowView* NewWindow(TWindowKind kind);
     TGraphWindowView* ActiveView() const;
+    // Opens a graph file in a new window of the kind it names; false (with the
+    // message shown) when it cannot.
+    bool OpenGraphFile(const std::string& path);
     TFuncWinAncestor* ActiveWindow() const;
     QList<TGraphWindowView*> Views() const;
     int WindowCount() const;
@@ -107,6 +110,9 @@ private:
     void ShowPen(int style, int colorIndex, int width);
     void UpdateCenterPanelWidth();
     void Print();
+    void OpenFileCommand();
+    void SaveFileAs();
+    void FileListClick(int index);
     void ApplySelectedPen();
     void FontButtonClick();
     void SaveAsBitmap();

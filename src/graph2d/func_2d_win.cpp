@@ -3,6 +3,7 @@
 #include "frame/status_line.h"
 #include "graph2d/plot_2d.h"
 #include "navigation/zoom_2d.h"
+#include "persist/graph_2d_file.h"
 #include "graph2d/tick_label.h"
 #include "platform/prompt.h"
 
@@ -51,10 +52,36 @@ TFunc2DWin::~TFunc2DWin() { ClearStatusPanels(); }
 
 void TFunc2DWin::InitNewGraph() { ApplyBitmapSize(1000, 1000); }
 
-// Graph files arrive with the file format.
-bool TFunc2DWin::LoadGraphData() { return false; }
+bool TFunc2DWin::LoadGraphData(TGraphFileReader& file)
+{
+    TGraph2DData data;
+    if (!Load2DGraphData(file, [] { return std::make_unique<TFunc2DObj>(); }, data))
+        return false;
+    View = data.View;
+    Settings = data.Settings;
+    LabelFont = data.LabelFont;
+    FuncList = std::move(data.Functions);
+    LabelList = std::move(data.Labels);
+    FloodFillList = std::move(data.Fills);
+    SetBitmapSize(data.BmpWidth, data.BmpHeight);
+    // Text boxes follow the fonts of this machine and stay on the bitmap.
+    for (auto& label : LabelList) {
+        if (label->LabelTypeCode() != LabelCodeText)
+            continue;
+        auto& text = static_cast<TDrawText&>(*label);
+        text.MeasureBox(Canvas());
+        text.ForceTextToStayOnBmp(BmpHeight, BmpWidth);
+    }
+    CenterBitmap();
+    RedrawGraph();
+    Modified = false;
+    return true;
+}
 
-bool TFunc2DWin::SaveGraphToFile(const std::string&) { return false; }
+bool TFunc2DWin::SaveGraphToFile(const std::string& name)
+{
+    return Write2DGraph(name, BmpHeight, BmpWidth, View, Settings, LabelFont, FuncList, LabelList, FloodFillList);
+}
 
 bool TFunc2DWin::IsColorInUse(TColor color) const
 {

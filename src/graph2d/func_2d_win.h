@@ -18,7 +18,7 @@ public:
     std::string GetGraphKindName() const override { return "2D Cartesian"; }
     std::string FormCaption() const override { return "2D Cartesian Graph Window"; }
     void InitNewGraph() override;
-    bool LoadGraphData() override;
+    bool LoadGraphData(TGraphFileReader& file) override;
     bool SaveGraphToFile(const std::string& name) override;
     bool IsColorInUse(TColor color) const override;
     void RedrawGraph() override;

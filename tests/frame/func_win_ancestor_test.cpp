@@ -30,7 +30,7 @@ public:
         RedrawGraph();
         Modified = false;
     }
-    bool LoadGraphData() override { return false; }
+    bool LoadGraphData(TGraphFileReader&) override { return false; }
     bool SaveGraphToFile(const std::string& name) override
     {
         SavedTo.push_back(name);
@@ -159,8 +159,11 @@ TEST_F(AncestorTest, CaptionAndFileName)
 TEST_F(AncestorTest, CloseQuestion)
 {
     TScriptedPrompt prompt;
-    // Never saved: no question even after changes.
+    // Never saved but changed: asked by its caption; Yes with the name chooser cancelled keeps it open.
     Window.Modified = true;
+    prompt.Expect("Save Changes To Graph Test Graph Window?", TMsgResult::Yes);
+    EXPECT_FALSE(Window.QuerySaveChanges());
+    prompt.Expect("Save Changes To Graph Test Graph Window?", TMsgResult::No);
     EXPECT_TRUE(Window.QuerySaveChanges());
     Window.SetFileName("/tmp/a.cxf");
     Window.Modified = false;
@@ -181,7 +184,7 @@ TEST_F(AncestorTest, CloseQuestion)
     EXPECT_TRUE(Window.QuerySaveChanges());
     EXPECT_FALSE(Window.Modified);
     EXPECT_EQ(Window.SavedTo, (std::vector<std::string>{"/tmp/a.cxf", "/tmp/a.cxf"}));
-    ASSERT_EQ(prompt.Shown.size(), 4u);
+    ASSERT_EQ(prompt.Shown.size(), 6u);
     EXPECT_EQ(prompt.Shown[0].Kind, TMsgKind::Confirmation);
     EXPECT_EQ(prompt.Shown[0].Buttons, unsigned(mbYes | mbNo | mbCancel));
 }

@@ -1,7 +1,12 @@
 #include "frame/main_form.h"
 
 #include "graph2d/func_2d_view.h"
+#include "persist/graph_file.h"
+#include "platform/choosers.h"
 #include "scripted_prompt.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -48,7 +53,7 @@ TEST_F(MainFormTest, WindowItemsFollowTheOpenWindows)
     for (const char* name : windowItems)
         EXPECT_TRUE(Form.Item(name)->isEnabled()) << name;
     // What arrives later stays off.
-    for (const char* name : {"New2DPolar1", "New3DCartisian1", "OpenFile1", "SaveFile1", "SaveFileAs1",
+    for (const char* name : {"New2DPolar1", "New3DCartisian1",
                              "EditSelectedTextLabel1"})
         EXPECT_FALSE(Form.Item(name)->isEnabled()) << name;
     Form.Item("CloseFile1")->trigger();
@@ -93,15 +98,23 @@ TEST_F(MainFormTest, StatusPanelsAndPaging)
     EXPECT_EQ(Form.PanelCaption(1), "Center X:0 Y:0");
 }
 
-TEST_F(MainFormTest, CloseFileOfAChangedUnsavedWindowAsksNothing)
+TEST_F(MainFormTest, ClosingAChangedUnsavedWindowAsksByItsCaption)
 {
     TScriptedPrompt prompt;
     TFunc2DView* view = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
+    Form.Item("CloseFile1")->trigger(); // unchanged: no question
+    QApplication::processEvents();
+    EXPECT_EQ(Form.WindowCount(), 0);
+    view = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
     view->Window2D().PageViewUp();
+    prompt.Expect("Save Changes To Graph 2D Cartesian Graph Window?", TMsgResult::Cancel);
+    Form.Item("CloseFile1")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Form.WindowCount(), 1);
+    prompt.Expect("Save Changes To Graph 2D Cartesian Graph Window?", TMsgResult::No);
     Form.Item("CloseFile1")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(Form.WindowCount(), 0);
-    EXPECT_TRUE(prompt.Shown.empty());
 }
 
 TEST_F(MainFormTest, MouseOverTheImageIsInBitmapPixels)
@@ -300,6 +313,81 @@ TEST_F(MainFormTest, KeysTypedIntoTheViewReachTheText)
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_EQ(view->Window().LabelList.size(), 1u);
     EXPECT_TRUE(view->CaretRect().isEmpty());
+}
+
+} // namespace
+} // namespace curvex
+
+namespace curvex {
+namespace {
+
+// File choosers that answer with a fixed path.
+class TFixedPathChoosers : public TChoosers {
+public:
+    explicit TFixedPathChoosers(std::string path) : Path(std::move(path)), Previous(SetChoosers(this)) {}
+    ~TFixedPathChoosers() override { SetChoosers(Previous); }
+    bool ChooseColor(TColor, TColor&) override { return false; }
+    bool ChooseFont(TFontSpec&) override { return false; }
+    bool ChooseOpenFile(const TFileDialogInfo&, std::string& path) override { return Answer(path); }
+    bool ChooseSaveFile(const TFileDialogInfo&, std::string& path) override { return Answer(path); }
+    bool ChoosePrint(TPrintRequest&) override { return false; }
+    std::string Path;
+
+private:
+    bool Answer(std::string& path)
+    {
+        path = Path;
+        return true;
+    }
+    TChoosers* Previous;
+};
+
+TEST_F(MainFormTest, SaveOpenAndReopenFromTheRecentList)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("sine.cxf").toStdString();
+    TFixedPathChoosers choosers(path);
+    auto* view = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
+    auto object = std::make_unique<TFunc2DObj>();
+    ASSERT_TRUE(object->Calc.SetFunction(TVarSet::vsX, "sin(x)"));
+    view->Window2D().AddFunction(std::move(object));
+    view->Window2D().View.Zoom = 70;
+    view->Window2D().RedrawGraph();
+    Form.Item("SaveFile1")->trigger(); // never saved: Save As
+    EXPECT_EQ(view->windowTitle(), "2D Cartesian - [sine.cxf]");
+    EXPECT_FALSE(view->Window().Modified);
+    Form.Item("CloseFile1")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(Form.RecentFiles, std::vector<std::string>{path});
+    EXPECT_TRUE(Form.findChild<QAction*>("FL1")->isVisible());
+
+    Form.findChild<QAction*>("FL1")->trigger();
+    ASSERT_EQ(Form.WindowCount(), 1);
+    EXPECT_TRUE(Form.RecentFiles.empty());
+    auto* reopened = static_cast<TFunc2DView*>(Form.ActiveView());
+    EXPECT_EQ(reopened->Window2D().View.Zoom, 70.0L);
+    ASSERT_EQ(reopened->Window2D().FuncList.size(), 1u);
+    EXPECT_EQ(reopened->Window2D().Function(0).Calc.FuncStr, "sin(x)");
+    EXPECT_FALSE(reopened->Window().Modified);
+
+    Form.Item("OpenFile1")->trigger(); // the same file twice
+    EXPECT_EQ(Form.WindowCount(), 2);
+}
+
+TEST_F(MainFormTest, AFailedOpenLeavesNoWindowAndKeepsTheRecentEntry)
+{
+    TScriptedPrompt prompt;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("junk.cxf");
+    QFile junk(path);
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(300, 'x'));
+    junk.close();
+    Form.AddRecentFile(path.toStdString());
+    prompt.Expect(NotGraphFileText);
+    Form.findChild<QAction*>("FL1")->trigger();
+    EXPECT_EQ(Form.WindowCount(), 0);
+    EXPECT_EQ(Form.RecentFiles.size(), 1u);
 }
 
 } // namespace
