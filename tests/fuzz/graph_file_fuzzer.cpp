@@ -1,0 +1,65 @@
+// libFuzzer harness over the graph file reader: any bytes, with both checksums
+// made right so that the reader gets past them, must be refused or read
+// without a crash, a hang or a leak.
+
+#include "graph2d/func_2d_obj.h"
+#include "persist/graph_2d_file.h"
+#include "persist/graph_file.h"
+#include "platform/prompt.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using namespace curvex;
+
+// Every box is answered as cautiously as it can be, and silently.
+class TSilentPrompt final : public TPrompt {
+public:
+    TMsgResult Show(TMsgKind, const std::string&, unsigned buttons) override { return CautiousAnswer(buttons); }
+};
+
+void PutSum(std::vector<std::uint8_t>& bytes, std::size_t count, std::size_t at)
+{
+    std::uint16_t sum = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        sum = static_cast<std::uint16_t>(sum + bytes[i]);
+    bytes[at] = static_cast<std::uint8_t>(sum & 0xFF);
+    bytes[at + 1] = static_cast<std::uint8_t>(sum >> 8);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static TSilentPrompt prompt;
+    static QTemporaryDir dir;
+    SetPrompt(&prompt);
+    std::vector<std::uint8_t> bytes(data, data + size);
+    if (bytes.size() >= static_cast<std::size_t>(MinGraphFileSize)) {
+        PutSum(bytes, GraphHeaderSize - 2, GraphHeaderSize - 2);
+        PutSum(bytes, bytes.size() - 2, bytes.size() - 2);
+    }
+    const QString path = dir.filePath("input.cxf");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 0;
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    file.close();
+
+    TGraphFileReader reader;
+    int kind = 0;
+    if (!reader.Open(path.toStdString(), kind))
+        return 0;
+    if (kind != GraphKind2D) {
+        reader.Close();
+        return 0;
+    }
+    TGraph2DData graph;
+    Load2DGraphData(reader, [] { return std::make_unique<TFunc2DObj>(); }, graph);
+    return 0;
+}
