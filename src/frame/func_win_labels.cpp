@@ -16,6 +16,16 @@ constexpr int NoSelection = 32000;
 
 QRect BoxOf(const TDrawLabel& label) { return QRect(QPoint(label.X1, label.Y1), QPoint(label.X2, label.Y2)); }
 
+// Empties a non-empty list once the user confirms; true when it did.
+template <class List>
+bool ConfirmAndClear(List& list, const char* question)
+{
+    if (list.empty() || Prompt().Show(TMsgKind::Confirmation, question, mbYes | mbCancel) != TMsgResult::Yes)
+        return false;
+    list.clear();
+    return true;
+}
+
 void SetBox(TDrawLabel& label, const QRect& box)
 {
     label.X1 = box.left();
@@ -81,13 +91,8 @@ void TFuncWinAncestor::DeleteSelectedLabel()
 void TFuncWinAncestor::DeleteAllLabels()
 {
     ClearSelections();
-    if (LabelList.empty())
-        return;
-    if (Prompt().Show(TMsgKind::Confirmation, "Delete All Labels From This Window?", mbYes | mbCancel) !=
-        TMsgResult::Yes)
-        return;
-    LabelList.clear();
-    RedrawGraph();
+    if (ConfirmAndClear(LabelList, "Delete All Labels From This Window?"))
+        RedrawGraph();
 }
 
 void TFuncWinAncestor::ApplyPenToSelectedLabel(int style, TColor color, int width, int colorIndex)
@@ -424,13 +429,8 @@ void TFuncWinAncestor::DeleteLastFloodFill()
 void TFuncWinAncestor::DeleteAllFloodFills()
 {
     ClearSelections();
-    if (FloodFillList.empty())
-        return;
-    if (Prompt().Show(TMsgKind::Confirmation, "Delete All Flood Fills From This Window?", mbYes | mbCancel) !=
-        TMsgResult::Yes)
-        return;
-    FloodFillList.clear();
-    RedrawGraph();
+    if (ConfirmAndClear(FloodFillList, "Delete All Flood Fills From This Window?"))
+        RedrawGraph();
 }
 
 void TFuncWinAncestor::StartRegion(int x, int y)

@@ -422,11 +422,7 @@ TGraphWindowView* TMainForm::NewWindow(TWindowKind kind)
     WindowCreating = true;
     TGraphWindowView* view = nullptr;
     try {
-        view = factory->second();
-        QMdiSubWindow* sub = MdiArea->addSubWindow(view);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->resize(560, 420);
-        view->show();
+        view = AddView(factory->second);
         view->Window().InitNewGraph();
         view->SetImageCursor(CurrentTool == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
     } catch (const std::bad_alloc&) {
@@ -439,6 +435,17 @@ TGraphWindowView* TMainForm::NewWindow(TWindowKind kind)
     WindowCreating = false;
     if (view)
         SubWindowActivated(MdiArea->activeSubWindow());
+    return view;
+}
+
+// A new view of a kind as an MDI child, shown; the child frees itself on close.
+TGraphWindowView* TMainForm::AddView(const TViewFactory& factory)
+{
+    TGraphWindowView* view = factory();
+    QMdiSubWindow* sub = MdiArea->addSubWindow(view);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->resize(560, 420);
+    view->show();
     return view;
 }
 
@@ -701,11 +708,7 @@ bool TMainForm::OpenGraphFile(const std::string& path)
     WindowCreating = true;
     TGraphWindowView* view = nullptr;
     try {
-        view = factory->second();
-        QMdiSubWindow* sub = MdiArea->addSubWindow(view);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->resize(560, 420);
-        view->show();
+        view = AddView(factory->second);
     } catch (const std::bad_alloc&) {
         delete view;
         file.Close();

@@ -110,6 +110,7 @@ private:
     void ShowPen(int style, int colorIndex, int width);
     void UpdateCenterPanelWidth();
     void Print();
+    TGraphWindowView* AddView(const TViewFactory& factory);
     void OpenFileCommand();
     void SaveFileAs();
     void FileListClick(int index);
