@@ -5,7 +5,7 @@
 
 #include "platform/canvas.h"
 #include "platform/color.h"
-#include "platform/font_spec.h"
+#include "platform/font.h"
 
 #include <cstdint>
 #include <memory>

@@ -10,7 +10,7 @@
 #include "frame/window_host.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
-#include "platform/font_spec.h"
+#include "platform/font.h"
 
 #include <QImage>
 #include <QPoint>

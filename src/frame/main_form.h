@@ -6,7 +6,7 @@
 
 #include "frame/main_services.h"
 #include "frame/status_line.h"
-#include "platform/font_spec.h"
+#include "platform/font.h"
 
 #include <QMainWindow>
 

@@ -4,7 +4,7 @@
 // implements it; tests and the batch tool use the headless frame.
 
 #include "platform/color.h"
-#include "platform/font_spec.h"
+#include "platform/font.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 // tick labels and the label font.
 
 #include "graph2d/settings_2d.h"
-#include "platform/font_spec.h"
+#include "platform/font.h"
 
 #include <QDialog>
 

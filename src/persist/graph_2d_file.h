@@ -9,7 +9,7 @@
 #include "graph2d/settings_2d.h"
 #include "graph2d/view_2d.h"
 #include "persist/graph_file.h"
-#include "platform/font_spec.h"
+#include "platform/font.h"
 
 #include <functional>
 #include <memory>

@@ -4,7 +4,7 @@
 // checksum), the kind-dependent body, and a trailer checksum of every byte
 // before it. All I/O errors are offered Abort/Retry through Prompt().
 
-#include "platform/font_spec.h"
+#include "platform/font.h"
 
 #include <QFile>
 #include <QSaveFile>

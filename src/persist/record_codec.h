@@ -6,7 +6,7 @@
 // could not have produced (the limits given with each field).
 
 #include "platform/color.h"
-#include "platform/font_spec.h"
+#include "platform/font.h"
 
 #include <algorithm>
 #include <cmath>

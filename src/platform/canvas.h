@@ -27,7 +27,7 @@
 //   brush colour; the others are left as they were.
 
 #include "platform/color.h"
-#include "platform/font_spec.h"
+#include "platform/font.h"
 
 #include <QImage>
 #include <QPoint>

@@ -4,7 +4,7 @@
 // in tests. Each returns false when the user cancels.
 
 #include "platform/color.h"
-#include "platform/font_spec.h"
+#include "platform/font.h"
 #include "platform/printer.h"
 
 #include <memory>
