@@ -63,18 +63,15 @@ bool TFunc2DWin::LoadGraphData(TGraphFileReader& file)
     FuncList = std::move(data.Functions);
     LabelList = std::move(data.Labels);
     FloodFillList = std::move(data.Fills);
-    SetBitmapSize(data.BmpWidth, data.BmpHeight);
     // Text boxes follow the fonts of this machine and stay on the bitmap.
     for (auto& label : LabelList) {
         if (label->LabelTypeCode() != LabelCodeText)
             continue;
         auto& text = static_cast<TDrawText&>(*label);
         text.MeasureBox(Canvas());
-        text.ForceTextToStayOnBmp(BmpHeight, BmpWidth);
+        text.ForceTextToStayOnBmp(data.BmpHeight, data.BmpWidth);
     }
-    CenterBitmap();
-    RedrawGraph();
-    Modified = false;
+    ApplyBitmapSize(data.BmpWidth, data.BmpHeight);
     return true;
 }
 

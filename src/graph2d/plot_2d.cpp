@@ -14,8 +14,8 @@ constexpr int ClampMargin = 16;
 
 enum TDirection : int { Falling = 0, Rising = 1, Equal = 2, Unknown = 3 };
 
-// The points of the polyline being collected, shared by every curve of a
-// redraw like the evaluation machine it reads from.
+// Draws one curve: a fixed buffer of the polyline being collected, so that
+// plotting allocates nothing.
 class TCurvePlotter {
 public:
     TCurvePlotter(TCanvas& canvas, const TFunc2DObj& object, const TViewMap2D& map)
