@@ -96,13 +96,13 @@ public:
     void CopyBitmapToClipboard();
     void ClearSelections();
 
-    // Mouse and keys over the image, in bitmap pixels.
-    void GraphMouseDown(unsigned shift, int x, int y);
-    void GraphMouseMove(unsigned shift, int x, int y);
-    void GraphMouseUp(unsigned shift, int x, int y);
+    // Mouse and keys over the image, in bitmap pixels, with the tool bar's state.
+    void GraphMouseDown(const TToolState& tools, unsigned shift, int x, int y);
+    void GraphMouseMove(const TToolState& tools, unsigned shift, int x, int y);
+    void GraphMouseUp(const TToolState& tools, unsigned shift, int x, int y);
     void GraphKeyPress(char key);
     // The view's events: a move over the image, activation, deactivation.
-    void MouseMovedOverImage(unsigned shift, int x, int y);
+    void MouseMovedOverImage(const TToolState& tools, unsigned shift, int x, int y);
     void Activated();
     void Deactivated();
 
@@ -111,15 +111,17 @@ public:
     // Labels: creating, selecting, dragging, restyling, typing, deleting.
     bool CheckLabelLimit();
     void SelectNearestLabel(int x, int y);
-    bool TryStartLabelDrag(int x, int y);
+    // Only with the label tools off.
+    bool TryStartLabelDrag(TLabelTool tool, int x, int y);
     void SelectLabel(int index);
     void SelectLastLabel();
     void DeleteSelectedLabel();
     void DeleteAllLabels();
     void ApplyPenToSelectedLabel(int style, TColor color, int width, int colorIndex);
-    void DrawShape(QPoint a, QPoint b, TPenMode mode);
-    bool CreateShapeLabel();
-    void StartTyping(int x, int y);
+    // The rubber band of the tool between a and b, in the new-label pen.
+    void DrawShape(const TToolState& tools, QPoint a, QPoint b, TPenMode mode);
+    bool CreateShapeLabel(const TToolState& tools);
+    void StartTyping(const TToolState& tools, int x, int y);
     void FinishTyping();
     void ShowTypingCaret();
     void HideTypingCaret();
@@ -129,7 +131,7 @@ public:
     void ApplyFontChange(const TFontSpec& font);
     void EditSelectedText();
     // Flood fills and the region.
-    void AddFloodFill(int x, int y);
+    void AddFloodFill(int x, int y, TColor color);
     void DeleteLastFloodFill();
     void DeleteAllFloodFills();
     void StartRegion(int x, int y);
@@ -179,7 +181,7 @@ private:
     QImage RegionImage() const;
     bool ChooseOutputImage(bool forClipboard, QImage& image);
     void MoveDraggedLabel(int x, int y);
-    void EndLabelDrag();
+    void EndLabelDrag(TLabelTool tool);
     void MoveRegion(int x, int y);
     void EndRegion();
     void TypeCharacter(char key);

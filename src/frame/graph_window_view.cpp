@@ -50,15 +50,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override
     {
         View->setFocus(Qt::MouseFocusReason);
-        Forward(event, [this](unsigned shift, int x, int y) { View->Window().GraphMouseDown(shift, x, y); });
+        Forward(event, [this](unsigned shift, int x, int y) { View->Window().GraphMouseDown(View->Tools(), shift, x, y); });
     }
     void mouseMoveEvent(QMouseEvent* event) override
     {
-        Forward(event, [this](unsigned shift, int x, int y) { View->Window().MouseMovedOverImage(shift, x, y); });
+        Forward(event, [this](unsigned shift, int x, int y) { View->Window().MouseMovedOverImage(View->Tools(), shift, x, y); });
     }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        Forward(event, [this](unsigned shift, int x, int y) { View->Window().GraphMouseUp(shift, x, y); });
+        Forward(event, [this](unsigned shift, int x, int y) { View->Window().GraphMouseUp(View->Tools(), shift, x, y); });
     }
 
 private:
@@ -154,6 +154,20 @@ void TGraphWindowView::SetImageCursor(TCursorKind cursor)
     default: Image1->unsetCursor(); break;
     }
 }
+
+void TGraphWindowView::ConnectFrame(TWindowListener* listener, std::function<TToolState()> tools)
+{
+    FrameListener = listener;
+    ToolSource = std::move(tools);
+}
+
+TWindowListener& TGraphWindowView::Listener()
+{
+    static TWindowListener ignoring;
+    return FrameListener ? *FrameListener : ignoring;
+}
+
+TToolState TGraphWindowView::Tools() const { return ToolSource ? ToolSource() : TToolState{}; }
 
 void TGraphWindowView::ShowCaret(const QPoint& position, int height)
 {

@@ -460,6 +460,7 @@ TGraphWindowView* TMainForm::NewWindow(TWindowKind kind)
 TGraphWindowView* TMainForm::AddView(const TViewFactory& factory)
 {
     TGraphWindowView* view = factory();
+    view->ConnectFrame(this, [this] { return Tools(); });
     QMdiSubWindow* sub = MdiArea->addSubWindow(view);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->resize(560, 420);
@@ -509,20 +510,15 @@ void TMainForm::SwapKindMenus(TGraphWindowView* view)
         menuBar()->insertMenu(LabelMenu->menuAction(), menu);
 }
 
-void TMainForm::BeginBusy()
+void TMainForm::BusyChanged(bool busy)
 {
-    if (BusyCursorOn)
+    if (busy == BusyCursorOn)
         return;
-    BusyCursorOn = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-void TMainForm::EndBusy()
-{
-    if (!BusyCursorOn)
-        return;
-    BusyCursorOn = false;
-    QApplication::restoreOverrideCursor();
+    BusyCursorOn = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 void TMainForm::WindowOpened()
@@ -564,19 +560,17 @@ void TMainForm::RefreshRecentMenu()
     }
 }
 
-TColor TMainForm::ChooseColor(TColor initial)
-{
-    TColor chosen = initial;
-    return Choosers().ChooseColor(initial, chosen) ? chosen : initial;
-}
-
 bool TMainForm::RegionSelectChecked() const { return Item("SelectBitmapRegion1")->isChecked(); }
 
 void TMainForm::SetRegionSelectChecked(bool checked) { Item("SelectBitmapRegion1")->setChecked(checked); }
 
-void TMainForm::SetEditTextEnabled(bool enabled) { Item("EditSelectedTextLabel1")->setEnabled(enabled); }
+void TMainForm::TextEditingChanged(bool editable) { Item("EditSelectedTextLabel1")->setEnabled(editable); }
 
-void TMainForm::RepaintStatusBar() { StatusBarPanel->repaint(); }
+void TMainForm::Redrawn() { StatusBarPanel->repaint(); }
+
+TToolState TMainForm::Tools() const { return {CurrentTool, RegionSelectChecked(), NewLabelPen(), NewTextFont}; }
+
+void TMainForm::LabelPenSelected(const TLabelPen& pen) { ShowSelectedLabelPen(pen.Style, pen.Color, pen.Width, pen.ColorIndex); }
 
 void TMainForm::SetPanelCaption(int panel, const std::string& text)
 {

@@ -33,7 +33,7 @@ class TColorGrid;
 class TFuncWinAncestor;
 class TGraphWindowView;
 
-class TMainForm : public QMainWindow, public TMainFormServices, public TStatusPanels {
+class TMainForm : public QMainWindow, public TMainFormServices, public TWindowListener, public TStatusPanels {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
@@ -57,27 +57,33 @@ public:
     QAction* Item(const char* name) const;
 
     // TMainFormServices
-    void BeginBusy() override;
-    void EndBusy() override;
     void WindowOpened() override;
     void WindowClosed() override;
     void AddRecentFile(const std::string& path) override;
-    TColor ChooseColor(TColor initial) override;
-    TLabelTool LabelTool() const override { return CurrentTool; }
-    bool RegionSelectChecked() const override;
-    void SetRegionSelectChecked(bool checked) override;
-    void RestoreNewLabelPen() override;
-    void SetEditTextEnabled(bool enabled) override;
-    void RepaintStatusBar() override;
+
+    // TWindowListener: what the active window reports.
+    void BusyChanged(bool busy) override;
+    void Redrawn() override;
+    void TextEditingChanged(bool editable) override;
+    void LabelPenSelected(const TLabelPen& pen) override;
+    void LabelPenReleased() override { RestoreNewLabelPen(); }
+    void RegionToggleUsed() override { SetRegionSelectChecked(false); }
+    void LabelToolsReleased() override { SetLabelTool(TLabelTool::Off); }
+
+    // The tool bar's state that the views hand to their windows.
+    TToolState Tools() const;
+    TLabelTool LabelTool() const { return CurrentTool; }
+    bool RegionSelectChecked() const;
+    void SetRegionSelectChecked(bool checked);
+    void RestoreNewLabelPen();
 
     // TStatusPanels
     void SetPanelCaption(int panel, const std::string& text) override;
     QString PanelCaption(int panel) const;
 
-    void SetLabelTool(TLabelTool tool) override;
-    void ShowSelectedLabelPen(int style, TColor color, int width, int colorIndex) override;
-    TLabelPen NewLabelPen() const override { return {NewPenStyle, NewColorIndex, NewColor, NewPenWidth}; }
-    TFontSpec NewLabelTextFont() const override { return NewTextFont; }
+    void SetLabelTool(TLabelTool tool);
+    void ShowSelectedLabelPen(int style, TColor color, int width, int colorIndex);
+    TLabelPen NewLabelPen() const { return {NewPenStyle, NewColorIndex, NewColor, NewPenWidth}; }
 
     int OpenWindowCount = 0;
     std::vector<std::string> RecentFiles; // most recent first, at most 5

@@ -250,7 +250,7 @@ TEST_F(MainFormTest, LeavingTheTextToolFinishesTypingEverywhere)
     Form.findChild<QAbstractButton*>("TextButton")->click();
     EXPECT_EQ(Form.LabelTool(), TLabelTool::Text);
     for (auto* view : {first, second}) {
-        view->Window().StartTyping(20, 20);
+        view->Window().StartTyping(Form.Tools(), 20, 20);
         view->Window().GraphKeyPress('A');
     }
     Form.SetLabelTool(TLabelTool::Line);
@@ -277,13 +277,13 @@ TEST_F(MainFormTest, TheToolBarRestylesTheSelectedLabel)
     auto* view = Form.NewWindow(TWindowKind::Cartesian2D);
     TFuncWinAncestor& window = view->Window();
     Form.SetLabelTool(TLabelTool::Rectangle);
-    window.GraphMouseDown(ssLeft, 100, 100);
-    window.GraphMouseMove(ssLeft, 200, 150);
-    window.GraphMouseUp(ssLeft, 200, 150);
+    window.GraphMouseDown(Form.Tools(), ssLeft, 100, 100);
+    window.GraphMouseMove(Form.Tools(), ssLeft, 200, 150);
+    window.GraphMouseUp(Form.Tools(), ssLeft, 200, 150);
     ASSERT_EQ(window.LabelList.size(), 1u);
     Form.SetLabelTool(TLabelTool::Off);
-    window.GraphMouseDown(ssLeft, 100, 120);
-    window.GraphMouseUp(ssLeft, 100, 120);
+    window.GraphMouseDown(Form.Tools(), ssLeft, 100, 120);
+    window.GraphMouseUp(Form.Tools(), ssLeft, 100, 120);
     ASSERT_EQ(window.SelectedLabel, 0);
     EXPECT_TRUE(Form.SelLabelShown);
     Form.findChild<QAbstractButton*>("DashPen")->click();

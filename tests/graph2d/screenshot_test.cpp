@@ -39,7 +39,7 @@ TEST(Screenshots, MainWindowWithTwoGraphs)
     form.Item("Tile1")->trigger();
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-    second->Window().MouseMovedOverImage(0, 534, 464);
+    second->Window().MouseMovedOverImage(form.Tools(), 0, 534, 464);
     QApplication::processEvents();
     EXPECT_TRUE(form.grab().save(folder + "/main-window.png"));
 }
@@ -106,9 +106,9 @@ TEST(Screenshots, LabelsFillsAndRegion)
     window.CenterBitmap();
     const auto drag = [&](TLabelTool tool, QPoint a, QPoint b, unsigned shift = ssLeft) {
         form.SetLabelTool(tool);
-        window.GraphMouseDown(shift, a.x(), a.y());
-        window.GraphMouseMove(shift, b.x(), b.y());
-        window.GraphMouseUp(shift, b.x(), b.y());
+        window.GraphMouseDown(form.Tools(), shift, a.x(), a.y());
+        window.GraphMouseMove(form.Tools(), shift, b.x(), b.y());
+        window.GraphMouseUp(form.Tools(), shift, b.x(), b.y());
     };
     form.NewColor = clRed;
     form.NewPenWidth = 2;
@@ -138,8 +138,8 @@ TEST(Screenshots, LabelsFillsAndRegion)
     EXPECT_TRUE(form.grab().save(folder + "/labels-typing.png"));
     window.FinishTyping();
     form.SetLabelTool(TLabelTool::Off);
-    window.GraphMouseDown(ssLeft, 520, 340);
-    window.GraphMouseUp(ssLeft, 520, 340);
+    window.GraphMouseDown(form.Tools(), ssLeft, 520, 340);
+    window.GraphMouseUp(form.Tools(), ssLeft, 520, 340);
     drag(TLabelTool::Off, {300, 300}, {700, 680}, ssShift | ssLeft);
     window.SelectLabel(1);
     QApplication::processEvents();
