@@ -2,6 +2,7 @@
 
 #include "graph3d/c3d_func_obj.h"
 #include "graph3d/rot_func_obj.h"
+#include "engine/compiler.h"
 #include "persist/graph_file.h"
 #include "platform/prompt.h"
 
@@ -27,6 +28,29 @@ int MaxWireDetail(int lines)
     while (n > 0 && lines + (lines - 1) * n > 100)
         --n;
     return n;
+}
+
+bool ClampFunc3DValue(long double& value, bool roundDown)
+{
+    if (std::fabs(value) <= Func3DLimit)
+        return true;
+    if (!roundDown || std::isnan(value))
+        return false;
+    value = std::copysign(Func3DLimit, value);
+    return true;
+}
+
+bool EvalFunc3DNumber(const std::string& text, const std::string& name, long double& value, std::string& message)
+{
+    ExprError error = 0;
+    value = EvalConstExpr(text, error);
+    if (error)
+        message = name + ": " + ErrorText(error);
+    else if (!(value >= -Func3DLimit && value <= Func3DLimit))
+        message = name + ": Must be >= -700 and <= +700";
+    else
+        return true;
+    return false;
 }
 
 std::unique_ptr<TGraph3DFuncObj> ReadFunc3D(TGraphFileReader& reader)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace curvex {
 
@@ -41,6 +42,15 @@ public:
 
 // The largest detail n with lines + (lines - 1) * n <= 100.
 int MaxWireDetail(int lines);
+
+// A function value beyond -700..700 is clamped to the limit with roundDown
+// and refused (false) without it; values that are not numbers are refused.
+bool ClampFunc3DValue(long double& value, bool roundDown);
+
+// Evaluates a bound or point field of the 3D dialogs: false with the message
+// (name + ": " + the error, or the range refusal) when it does not evaluate
+// or lies outside -700..700.
+bool EvalFunc3DNumber(const std::string& text, const std::string& name, long double& value, std::string& message);
 
 // Reads one type byte and the object it names; nullptr, after its message,
 // when the type is unknown or the object cannot be read.
