@@ -144,7 +144,7 @@ void TMainForm::BuildFileMenu()
     AddItem(FileMenu, "Exit1", "E&xit", [this] { close(); }, false);
     FileSeparatorLine = FileMenu->addSeparator();
     FileSeparatorLine->setObjectName("FileSeparatorLine");
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < static_cast<int>(RecentItems.size()); ++i) {
         const std::string name = "FL" + std::to_string(i + 1);
         QAction* action = FileMenu->addAction(QString::number(i + 1));
         action->setObjectName(QString::fromStdString(name));
@@ -409,20 +409,17 @@ void TMainForm::RefreshWindowItems()
 
 void TMainForm::AddRecentFile(const std::string& path)
 {
-    if (path.empty())
-        return;
-    RecentFiles.insert(RecentFiles.begin(), path.substr(0, 255));
-    if (RecentFiles.size() > 5)
-        RecentFiles.resize(5);
+    RecentFiles.Add(path);
     RefreshRecentMenu();
 }
 
 void TMainForm::RefreshRecentMenu()
 {
-    FileSeparatorLine->setVisible(!RecentFiles.empty());
+    const std::vector<std::string>& paths = RecentFiles.Paths();
+    FileSeparatorLine->setVisible(!paths.empty());
     for (std::size_t i = 0; i < RecentItems.size(); ++i) {
-        const bool shown = i < RecentFiles.size();
-        RecentItems[i]->setText(shown ? QString::fromLocal8Bit(FileNamePart(RecentFiles[i]).c_str()) : QString());
+        const bool shown = i < paths.size();
+        RecentItems[i]->setText(shown ? QString::fromLocal8Bit(FileNamePart(paths[i]).c_str()) : QString());
         RecentItems[i]->setVisible(shown);
     }
 }
@@ -569,11 +566,13 @@ bool TMainForm::OpenGraphFile(const std::string& path)
 
 void TMainForm::FileListClick(int index)
 {
-    if (index < 1 || index > static_cast<int>(RecentFiles.size()))
+    if (index < 1 || index > static_cast<int>(RecentFiles.Paths().size()))
         return;
-    if (!OpenGraphFile(RecentFiles[index - 1]))
+    // A copy: a window dropped by a failed open adds to the list.
+    const std::string path = RecentFiles.Paths()[index - 1];
+    if (!OpenGraphFile(path))
         return;
-    RecentFiles.erase(RecentFiles.begin() + (index - 1));
+    RecentFiles.Remove(static_cast<std::size_t>(index - 1));
     RefreshRecentMenu();
 }
 

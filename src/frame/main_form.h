@@ -6,6 +6,7 @@
 
 #include "frame/label_tool_bar.h"
 #include "frame/main_services.h"
+#include "frame/recent_files.h"
 #include "frame/status_line.h"
 #include "frame/window_kind.h"
 #include "platform/font.h"
@@ -82,7 +83,7 @@ public:
     void SetLabelTool(TLabelTool tool);
 
     int OpenWindowCount = 0;
-    std::vector<std::string> RecentFiles; // most recent first, at most 5
+    TRecentFiles RecentFiles;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -116,7 +117,7 @@ private:
     QMenu* LabelMenu = nullptr;
     QMenu* FileMenu = nullptr;
     QAction* FileSeparatorLine = nullptr;
-    std::array<QAction*, 5> RecentItems{};
+    std::array<QAction*, TRecentFiles::MaxCount> RecentItems{};
     std::vector<QAction*> WindowItems;
     QList<QMenu*> CurrentKindMenus;
     TGraphWindowView* LastActiveView = nullptr;

@@ -287,7 +287,7 @@ TEST(AncestorLifetime, WindowsCountThemselvesAndListTheirFiles)
         saved.SetFileName("/tmp/x.cxf");
     }
     EXPECT_EQ(frame.OpenWindowCount, 0);
-    EXPECT_EQ(frame.RecentFiles, std::vector<std::string>{"/tmp/x.cxf"});
+    EXPECT_EQ(frame.RecentFiles.Paths(), std::vector<std::string>{"/tmp/x.cxf"});
     SetMainForm(previous);
 }
 

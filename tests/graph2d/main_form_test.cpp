@@ -364,12 +364,12 @@ TEST_F(MainFormTest, SaveOpenAndReopenFromTheRecentList)
     EXPECT_FALSE(view->Window().Modified);
     Form.Item("CloseFile1")->trigger();
     QApplication::processEvents();
-    ASSERT_EQ(Form.RecentFiles, std::vector<std::string>{path});
+    ASSERT_EQ(Form.RecentFiles.Paths(), std::vector<std::string>{path});
     EXPECT_TRUE(Form.findChild<QAction*>("FL1")->isVisible());
 
     Form.findChild<QAction*>("FL1")->trigger();
     ASSERT_EQ(Form.WindowCount(), 1);
-    EXPECT_TRUE(Form.RecentFiles.empty());
+    EXPECT_TRUE(Form.RecentFiles.Paths().empty());
     auto* reopened = static_cast<TFunc2DView*>(Form.ActiveView());
     EXPECT_EQ(reopened->Window2D().View.Zoom, 70.0L);
     ASSERT_EQ(reopened->Window2D().FuncList.size(), 1u);
@@ -393,7 +393,7 @@ TEST_F(MainFormTest, AFailedOpenLeavesNoWindowAndKeepsTheRecentEntry)
     prompt.Expect(NotGraphFileText);
     Form.findChild<QAction*>("FL1")->trigger();
     EXPECT_EQ(Form.WindowCount(), 0);
-    EXPECT_EQ(Form.RecentFiles.size(), 1u);
+    EXPECT_EQ(Form.RecentFiles.Paths().size(), 1u);
 }
 
 } // namespace
