@@ -25,6 +25,22 @@ inline std::uint16_t StatusWord()
 
 inline void ClearFlags() { asm volatile("fnclex" ::: "memory"); }
 
+inline std::uint16_t ControlWord()
+{
+    std::uint16_t cw;
+    asm volatile("fnstcw %0" : "=m"(cw)::"memory");
+    return cw;
+}
+
+// The tag word: two bits per register, all ones when the register stack is
+// empty. (fnstenv masks the exceptions, so the environment is loaded back.)
+inline std::uint16_t TagWord()
+{
+    std::uint16_t env[14];
+    asm volatile("fnstenv %0\n\tfldenv %0" : "=m"(env)::"memory");
+    return env[4];
+}
+
 inline long double Sin(long double x)
 {
     asm("fsin" : "+t"(x));
