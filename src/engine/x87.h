@@ -95,6 +95,16 @@ inline long double RoundInt(long double x)
     return x;
 }
 
+// The nearest integer (ties to even, the current rounding mode), converted:
+// static_cast<int>(nearbyint(x)) for x within the int range, without the
+// environment save of nearbyint or the control word switches of the cast.
+inline int RoundToInt(long double x)
+{
+    int r;
+    asm("fistpl %0" : "=m"(r) : "t"(x) : "st");
+    return r;
+}
+
 inline long double F2xm1(long double x)
 {
     asm("f2xm1" : "+t"(x));
