@@ -3,11 +3,7 @@
 #include "frame/main_services.h"
 #include "frame/window_kind.h"
 #include "graph2d/func_2d_win.h"
-<<<<<<< HEAD
-#include "persist/graph_file.h"
 #include "platform/png_encoder.h"
-=======
->>>>>>> main
 #include "platform/prompt.h"
 
 #include <QCommandLineParser>

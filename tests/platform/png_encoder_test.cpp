@@ -77,7 +77,7 @@ TEST_P(PngEncoder, IsLossless)
 }
 
 INSTANTIATE_TEST_SUITE_P(Images, PngEncoder, ::testing::ValuesIn(PngCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(PngEncoderEdges, NullImageIsRefused)
 {
