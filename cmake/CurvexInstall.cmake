@@ -1,5 +1,7 @@
 # Installation into GNU folders, the desktop files and a Debian package
 # (`make package`).
+# The Debian package name, not the project name, for the documentation folder.
+set(CMAKE_INSTALL_DOCDIR share/doc/curvex)
 include(GNUInstallDirs)
 
 set(dist ${PROJECT_SOURCE_DIR}/dist)
