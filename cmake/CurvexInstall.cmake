@@ -26,10 +26,12 @@ set(CPACK_PACKAGE_NAME curvex)
 set(CPACK_PACKAGE_VENDOR "The Curvex developers")
 set(CPACK_PACKAGE_CONTACT "The Curvex developers <curvex@curvex.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "draws graphs of mathematical functions")
-set(CPACK_PACKAGE_DESCRIPTION "Curvex draws 2D Cartesian, polar and 3D wireframe graphs of functions \
-typed as text, evaluated in 80-bit extended precision, with labels, flood fills, printing, bitmap export, \
-a graph file format and a function calculator. curvex-batch evaluates, plots and renders graph files \
-without a display.")
+# Lines of the package's long description, kept under 80 columns.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+       "Curvex draws 2D Cartesian, polar and 3D wireframe graphs of functions typed"
+       "as text, evaluated in 80-bit extended precision, with labels, flood fills,"
+       "printing, bitmap export, a graph file format and a function calculator."
+       "curvex-batch evaluates, plots and renders graph files without a display.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY curvex)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
