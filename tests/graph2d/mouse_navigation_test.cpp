@@ -113,7 +113,7 @@ class MouseNavigationTest : public ::testing::Test {
 protected:
     MouseNavigationTest()
     {
-        Form.RegisterWindowKind(TWindowKind::Cartesian2D, [] { return new TFunc2DView; });
+        Form.RegisterWindowKind(Cartesian2DKind(), [] { return new TFunc2DView; });
         Form.resize(900, 700);
         Form.show();
         View = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
