@@ -149,5 +149,10 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("BM_Engine/" + name).c_str(), BM_Engine, c)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_Native/" + name).c_str(), c.Native)->Unit(benchmark::kMicrosecond);
     }
-    return bench::RunWithRatios<RatioReporter>(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
 }

@@ -40,21 +40,8 @@ protected:
     std::map<std::string, double> Times;
 
 private:
-    // Made after benchmark::Initialize, so the flags are read.
+    // The reporter is made after benchmark::Initialize, which reads the flags.
     benchmark::BenchmarkReporter* Inner = benchmark::CreateDefaultDisplayReporter();
 };
-
-// Initialize, run with the reporter, Shutdown.
-template <class Reporter>
-int RunWithRatios(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}
 
 } // namespace curvex::bench
