@@ -57,8 +57,8 @@ QString BatchUsageLine(const TBatchUsage& usage)
     return "Usage: curvex-batch " + usage.Command + ' ' + usage.Synopsis;
 }
 
-int ParseBatchArguments(QCommandLineParser& parser, const QList<QCommandLineOption>& options,
-                        const TBatchUsage& usage, const QStringList& arguments)
+int ParseBatchArguments(QCommandLineParser& parser, const QList<QCommandLineOption>& options, const TBatchUsage& usage,
+                        const QStringList& arguments)
 {
     const QCommandLineOption help(QStringList{"h", "help"}, "Show this help.");
     QList<QCommandLineOption> all = options;

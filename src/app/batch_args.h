@@ -32,7 +32,7 @@ QString BatchUsageLine(const TBatchUsage& usage);
 // should run, 0 after printing its help, BatchUsageError after printing a
 // usage error: an unknown or repeated option, a missing value, the wrong
 // number of arguments.
-int ParseBatchArguments(QCommandLineParser& parser, const QList<QCommandLineOption>& options,
-                        const TBatchUsage& usage, const QStringList& arguments);
+int ParseBatchArguments(QCommandLineParser& parser, const QList<QCommandLineOption>& options, const TBatchUsage& usage,
+                        const QStringList& arguments);
 
 } // namespace curvex

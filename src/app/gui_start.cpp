@@ -9,19 +9,18 @@
 namespace curvex {
 namespace {
 
-constexpr char HelpText[] =
-    "Usage: curvex [FILE.cxf]\n"
-    "Draws graphs of mathematical functions in 2D Cartesian, polar and 3D windows.\n"
-    "FILE.cxf, a graph file, opens at start.\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help     Show this help and exit.\n"
-    "  -v, --version  Show the version and exit.\n"
-    "\n"
-    "Curvex needs a graphical display; without one, run it as\n"
-    "  xvfb-run -a curvex [FILE.cxf]\n"
-    "or use curvex-batch, which evaluates, plots and renders graph files without one.\n"
-    "The manual opens with F1 in the program; see also man curvex and man curvex-batch.\n";
+constexpr char HelpText[] = "Usage: curvex [FILE.cxf]\n"
+                            "Draws graphs of mathematical functions in 2D Cartesian, polar and 3D windows.\n"
+                            "FILE.cxf, a graph file, opens at start.\n"
+                            "\n"
+                            "Options:\n"
+                            "  -h, --help     Show this help and exit.\n"
+                            "  -v, --version  Show the version and exit.\n"
+                            "\n"
+                            "Curvex needs a graphical display; without one, run it as\n"
+                            "  xvfb-run -a curvex [FILE.cxf]\n"
+                            "or use curvex-batch, which evaluates, plots and renders graph files without one.\n"
+                            "The manual opens with F1 in the program; see also man curvex and man curvex-batch.\n";
 
 constexpr char NoDisplayText[] =
     "curvex: no graphical display found; run it under a virtual one with: xvfb-run -a curvex [FILE.cxf]\n";

@@ -11,8 +11,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
 #include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <gtest/gtest.h>
 
