@@ -15,7 +15,17 @@ install(FILES ${dist}/icons/${CURVEX_APP_ID}.png DESTINATION ${CMAKE_INSTALL_DAT
 install(FILES ${dist}/icons/application-x-curvex-graph.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes)
 install(FILES ${dist}/icons/application-x-curvex-graph.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/mimetypes)
-install(FILES ${dist}/man/curvex.1 ${dist}/man/curvex-batch.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Manual pages compressed, as Debian keeps them.
+set(man_pages)
+foreach(page curvex.1 curvex-batch.1)
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/man/${page}.gz
+                       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+                       COMMAND gzip -9 -n -c ${dist}/man/${page} > ${CMAKE_BINARY_DIR}/man/${page}.gz
+                       DEPENDS ${dist}/man/${page} VERBATIM)
+    list(APPEND man_pages ${CMAKE_BINARY_DIR}/man/${page}.gz)
+endforeach()
+add_custom_target(man_pages ALL DEPENDS ${man_pages})
+install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The manual is compiled into the program; the pages are installed for reading without it.
 file(GLOB manual_pages ${PROJECT_SOURCE_DIR}/docs/*.md ${PROJECT_SOURCE_DIR}/docs/*.png)
 install(FILES ${manual_pages} ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})

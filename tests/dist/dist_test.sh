@@ -31,7 +31,7 @@ for file in bin/curvex bin/curvex-batch share/applications/$id.desktop share/met
     share/mime/packages/$id.xml share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png \
     share/icons/hicolor/scalable/mimetypes/application-x-curvex-graph.svg \
     share/icons/hicolor/48x48/mimetypes/application-x-curvex-graph.png \
-    share/man/man1/curvex.1 share/man/man1/curvex-batch.1 share/doc/curvex/index.md; do
+    share/man/man1/curvex.1.gz share/man/man1/curvex-batch.1.gz share/doc/curvex/index.md; do
     [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "installed desktop file"
