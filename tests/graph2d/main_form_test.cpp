@@ -312,12 +312,12 @@ TEST_F(MainFormTest, TheToolBarRestylesTheSelectedLabel)
     window.GraphMouseDown(Form.Tools(), ssLeft, 100, 120);
     window.GraphMouseUp(Form.Tools(), ssLeft, 100, 120);
     ASSERT_EQ(window.SelectedLabel, 0);
-    EXPECT_TRUE(Form.SelLabelShown);
+    EXPECT_TRUE(Form.LabelBar().SelLabelShown);
     Form.findChild<QAbstractButton*>("DashPen")->click();
     EXPECT_EQ(window.LabelList[0]->PenStyle, 1);
-    EXPECT_EQ(Form.NewPenStyle, 0); // the pen for new labels is untouched
+    EXPECT_EQ(Form.LabelBar().NewPenStyle, 0); // the pen for new labels is untouched
     window.ClearSelections();
-    EXPECT_FALSE(Form.SelLabelShown);
+    EXPECT_FALSE(Form.LabelBar().SelLabelShown);
 }
 
 } // namespace
