@@ -35,6 +35,8 @@ inline constexpr std::array<TColor, 15> FunctionPalette = {
 
 enum class TMouseMode : std::uint8_t { Idle = 0, RubberBand = 1, Typing = 2, RegionDrag = 3, LabelDrag = 4 };
 
+enum class TZoomStep : std::uint8_t { In, Out };
+
 enum TShiftState : unsigned {
     ssShift = 1,
     ssAlt = 2,
@@ -64,6 +66,13 @@ public:
 
     // The caption before a file name is set ("2D Cartesian Graph Window").
     virtual std::string FormCaption() const = 0;
+
+    // Mouse navigation: one zoom step about bitmap pixel (x, y), keeping the
+    // graph point there where the view allows; moving the view with a drag
+    // of (dx, dy) bitmap pixels. Each redraws and returns true when the view
+    // changed; a kind without such a view keeps these.
+    virtual bool ZoomAtPixel(TZoomStep, int, int) { return false; }
+    virtual bool DragView(int, int) { return false; }
 
     // The view that shows this window; a headless host until one attaches.
     void AttachHost(TWindowHost* host);

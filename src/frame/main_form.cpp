@@ -123,7 +123,8 @@ void TMainForm::BuildFileMenu()
     // Kinds still to come show their item, disabled, until they register.
     AddNewItem(TWindowKind::Polar, "New2DPolar1", "New &Polar");
     AddNewItem(TWindowKind::Cartesian3D, "New3DCartisian1", "New &3D Cartesian");
-    AddItem(FileMenu, "OpenFile1", "&Open File...", [this] { OpenFileCommand(); }, false);
+    // Ctrl+O, Ctrl+W, Ctrl+Q and the window keys are the desktop's usual ones, free in these menus.
+    AddItem(FileMenu, "OpenFile1", "&Open File...", [this] { OpenFileCommand(); }, false, QKeySequence::Open);
     AddItem(FileMenu, "SaveFile1", "&Save File", [this] {
         if (ActiveWindow()->FileName.empty())
             SaveFileAs();
@@ -131,7 +132,8 @@ void TMainForm::BuildFileMenu()
             ActiveWindow()->SaveGraph();
     }, true, QKeySequence("Ctrl+S"));
     AddItem(FileMenu, "SaveFileAs1", "Save File &As...", [this] { SaveFileAs(); }, true);
-    AddItem(FileMenu, "CloseFile1", "&Close File", [this] { MdiArea->closeActiveSubWindow(); }, true);
+    AddItem(FileMenu, "CloseFile1", "&Close File", [this] { MdiArea->closeActiveSubWindow(); }, true,
+            QKeySequence("Ctrl+W"));
     FileMenu->addSeparator();
     AddItem(FileMenu, "SaveAsBMPFile1", "Save As &Bitmap File...", [this] { SaveAsBitmap(); }, true);
     FileMenu->addSeparator();
@@ -141,7 +143,7 @@ void TMainForm::BuildFileMenu()
     }, true);
     AddItem(FileMenu, "Print1", "P&rint...", [this] { Print(); }, true);
     FileMenu->addSeparator();
-    AddItem(FileMenu, "Exit1", "E&xit", [this] { close(); }, false);
+    AddItem(FileMenu, "Exit1", "E&xit", [this] { close(); }, false, QKeySequence("Ctrl+Q"));
     FileSeparatorLine = FileMenu->addSeparator();
     FileSeparatorLine->setObjectName("FileSeparatorLine");
     for (int i = 0; i < static_cast<int>(RecentItems.size()); ++i) {
@@ -210,6 +212,11 @@ void TMainForm::BuildWindowMenu()
     AddItem(menu, "Tile1", "&Tile", [this] { MdiArea->tileSubWindows(); }, false);
     AddItem(menu, "Cascade1", "Casca&de", [this] { MdiArea->cascadeSubWindows(); }, false);
     AddItem(menu, "ArrangeAll1", "&Arrange Icons", [this] { MdiArea->tileSubWindows(); }, false);
+    menu->addSeparator();
+    AddItem(menu, "NextWindow1", "&Next Window", [this] { MdiArea->activateNextSubWindow(); }, true)
+        ->setShortcuts(QKeySequence::NextChild);
+    AddItem(menu, "PreviousWindow1", "&Previous Window", [this] { MdiArea->activatePreviousSubWindow(); }, true)
+        ->setShortcuts({QKeySequence("Ctrl+Shift+Tab"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
     menu->addSeparator();
     AddItem(menu, "CenterBitmap1", "&Center Bitmap", [this] { ActiveView()->Window().CenterBitmap(); }, true,
             QKeySequence(Qt::Key_F12));
@@ -330,6 +337,10 @@ TGraphWindowView* TMainForm::AddView(const TViewFactory& factory)
     view->ConnectFrame(this, [this] { return Tools(); });
     QMdiSubWindow* sub = MdiArea->addSubWindow(view);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // Ctrl+W belongs to "&Close File"; the window's own menu keeps Ctrl+F4.
+    for (QAction* action : sub->systemMenu()->actions())
+        if (action->shortcuts().contains(QKeySequence("Ctrl+W")))
+            action->setShortcut(QKeySequence("Ctrl+F4"));
     sub->resize(560, 420);
     view->show();
     return view;

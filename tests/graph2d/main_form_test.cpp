@@ -13,7 +13,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenuBar>
+#include <QPointer>
 #include <QMouseEvent>
 
 #include <cmath>
@@ -153,6 +155,11 @@ TEST_F(MainFormTest, ShortcutsAndCaptions)
         QKeySequence Shortcut;
     } items[] = {
         {"SaveFile1", "&Save File", QKeySequence("Ctrl+S")},
+        {"OpenFile1", "&Open File...", QKeySequence("Ctrl+O")},
+        {"CloseFile1", "&Close File", QKeySequence("Ctrl+W")},
+        {"Exit1", "E&xit", QKeySequence("Ctrl+Q")},
+        {"NextWindow1", "&Next Window", QKeySequence("Ctrl+Tab")},
+        {"PreviousWindow1", "&Previous Window", QKeySequence("Ctrl+Shift+Tab")},
         {"EditSelectedTextLabel1", "&Edit Selected Text Label...", QKeySequence("Ctrl+E")},
         {"DeleteSelected2", "&Delete Selected Label", QKeySequence(Qt::Key_Delete)},
         {"CenterBitmap1", "&Center Bitmap", QKeySequence(Qt::Key_F12)},
@@ -173,6 +180,26 @@ TEST_F(MainFormTest, ShortcutsAndCaptions)
 
 namespace curvex {
 namespace {
+
+TEST_F(MainFormTest, WindowKeysSwitchAndClose)
+{
+    auto* first = Form.NewWindow(TWindowKind::Cartesian2D);
+    auto* second = Form.NewWindow(TWindowKind::Cartesian2D);
+    Form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    ASSERT_EQ(Form.ActiveView(), second);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+    EXPECT_EQ(Form.ActiveView(), first);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+    EXPECT_EQ(Form.ActiveView(), second);
+    QPointer<QWidget> closing = second;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull());
+    EXPECT_EQ(Form.findChild<QMdiArea*>()->subWindowList().size(), 1);
+}
 
 TEST_F(MainFormTest, TheCaretBlinksOverTheImage)
 {
