@@ -121,7 +121,12 @@ TColor TFuncWinAncestor::PickFunctionColor(int index) const
         if (!IsColorInUse(color))
             return color;
     }
-    return index < 0 ? FunctionPalette[0] : FunctionPalette[index % FunctionPalette.size()];
+    if (index < 0)
+        return FunctionPalette[0];
+    // A curve in the background colour would be invisible: take the next entry.
+    const std::size_t entry = static_cast<std::size_t>(index) % FunctionPalette.size();
+    const TColor color = FunctionPalette[entry];
+    return color == BackgroundColor ? FunctionPalette[(entry + 1) % FunctionPalette.size()] : color;
 }
 
 void TFuncWinAncestor::ClearBitmap(TColor color)

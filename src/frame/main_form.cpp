@@ -444,6 +444,10 @@ TGraphWindowView* TMainForm::AddView(const TViewFactory& factory)
     TGraphWindowView* view = factory();
     QMdiSubWindow* sub = MdiArea->addSubWindow(view);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    connect(view, &QObject::destroyed, this, [this, view] {
+        if (LastActiveView == view)
+            LastActiveView = nullptr;
+    });
     sub->resize(560, 420);
     view->show();
     return view;
@@ -467,10 +471,6 @@ void TMainForm::SubWindowActivated(QMdiSubWindow* window)
     LastActiveView = view;
     SwapKindMenus(view);
     if (view) {
-        connect(view, &QObject::destroyed, this, [this, view] {
-            if (LastActiveView == view)
-                LastActiveView = nullptr;
-        }, Qt::UniqueConnection);
         GuardEvent([&] {
             view->Window().Activated();
             if (!WindowCreating) {

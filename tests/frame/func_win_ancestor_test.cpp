@@ -147,6 +147,13 @@ TEST_F(AncestorTest, PickFunctionColorTakesTheFirstFreePaletteColour)
     Window.Used.insert(FunctionPalette.begin(), FunctionPalette.end() - 1);
     EXPECT_EQ(Window.PickFunctionColor(16), clRed); // 16 mod 15 = 1
     EXPECT_EQ(Window.PickFunctionColor(-3), clBlue);
+    // The rule never hands out the background colour itself.
+    EXPECT_EQ(Window.PickFunctionColor(14), clBlue);
+    EXPECT_EQ(Window.PickFunctionColor(29), clBlue);
+    Window.ClearBitmap(clRed);
+    Window.Used.insert(clWhite);
+    EXPECT_EQ(Window.PickFunctionColor(1), clGreen);
+    EXPECT_EQ(Window.PickFunctionColor(14), clWhite);
 }
 
 TEST_F(AncestorTest, CaptionAndFileName)
