@@ -83,6 +83,7 @@ private:
         if (buttons & Qt::MiddleButton)
             shift |= ssMiddle;
         GuardEvent([&] { action(shift, static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))); });
+        View->SyncModified();
     }
 
     TGraphWindowView* View;
@@ -118,11 +119,23 @@ TGraphWindowView::~TGraphWindowView() { GraphWindow->AttachHost(nullptr); }
 
 qreal TGraphWindowView::DevicePixelRatio() const { return devicePixelRatioF(); }
 
-void TGraphWindowView::ImageChanged(const QRect&) { Image1->update(); }
+void TGraphWindowView::ImageChanged(const QRect&)
+{
+    Image1->update();
+    SyncModified();
+}
+
+void TGraphWindowView::SyncModified() { setWindowModified(GraphWindow->Modified); }
 
 void TGraphWindowView::ImageResized() { Image1->UpdateSize(); }
 
-void TGraphWindowView::SetCaption(const std::string& caption) { setWindowTitle(QString::fromLocal8Bit(caption.c_str())); }
+// The caption with the modified marker; a "[*]" of the caption itself is kept.
+void TGraphWindowView::SetCaption(const std::string& caption)
+{
+    setWindowTitle(QString::fromLocal8Bit(caption.c_str()).replace(QLatin1String("[*]"), QLatin1String("[*][*]")) +
+                   QLatin1String("[*]"));
+    SyncModified();
+}
 
 QSize TGraphWindowView::ClientSize() const
 {
@@ -170,11 +183,17 @@ void TGraphWindowView::HideCaret()
     Image1->update();
 }
 
+bool TGraphWindowView::AskToClose()
+{
+    bool mayClose = false;
+    GuardEvent([&] { mayClose = GraphWindow->QuerySaveChanges(); });
+    CloseAgreed = mayClose;
+    return mayClose;
+}
+
 void TGraphWindowView::closeEvent(QCloseEvent* event)
 {
-    bool mayClose = true;
-    GuardEvent([&] { mayClose = GraphWindow->QuerySaveChanges(); });
-    if (mayClose)
+    if (CloseAgreed || AskToClose())
         event->accept();
     else
         event->ignore();
@@ -185,6 +204,7 @@ void TGraphWindowView::keyPressEvent(QKeyEvent* event)
     const QString text = event->text();
     if (text.size() == 1 && text.at(0).unicode() < 256) {
         GuardEvent([&] { GraphWindow->GraphKeyPress(static_cast<char>(text.at(0).unicode())); });
+        SyncModified();
         event->accept();
         return;
     }

@@ -42,6 +42,13 @@ public:
     // The caret in bitmap pixels; empty when there is none.
     QRect CaretRect() const { return Caret; }
 
+    // Runs the window's close question; a yes is remembered, so that the
+    // close that follows does not ask again.
+    bool AskToClose();
+    // Shows the window's modified flag as the title's marker.
+    void SyncModified();
+    void ForgetCloseAnswer() { CloseAgreed = false; }
+
     // Device pixels per bitmap pixel's logical size.
     qreal DevicePixelRatio() const;
 
@@ -56,6 +63,7 @@ private:
     TImageWidget* Image1;
     QRect Caret;
     bool CaretOn = false;
+    bool CloseAgreed = false;
     QTimer* CaretBlink;
 };
 

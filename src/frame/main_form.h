@@ -106,6 +106,10 @@ private:
     void RefreshWindowItems();
     void RefreshRecentMenu();
     void SubWindowActivated(QMdiSubWindow* window);
+    void RefreshWindowList();
+    void CascadeWindows();
+    void ArrangeIcons();
+    int CascadeStep() const;
     void SwapKindMenus(TGraphWindowView* view);
     void ShowPen(int style, int colorIndex, int width);
     void UpdateCenterPanelWidth();
@@ -125,6 +129,9 @@ private:
     QAction* FileSeparatorLine = nullptr;
     std::array<QAction*, 5> RecentItems{};
     std::vector<QAction*> WindowItems;
+    QMenu* WindowMenu = nullptr;
+    QAction* WindowListSeparator = nullptr;
+    std::vector<QAction*> WindowListItems;
     QList<QMenu*> CurrentKindMenus;
     TGraphWindowView* LastActiveView = nullptr;
     std::map<TWindowKind, TViewFactory> Factories;

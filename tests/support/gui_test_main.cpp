@@ -8,11 +8,11 @@
 
 namespace {
 
-// What the offscreen platform says about window calls it does not implement.
+// What the offscreen platform says about window calls it does not implement
+// (raise, size hints, grabbing the keyboard ...).
 bool IsOffscreenPlatformNote(const QString& message)
 {
-    return message == QLatin1String("This plugin does not support propagateSizeHints()") ||
-           message == QLatin1String("This plugin does not support raise()");
+    return message.startsWith(QLatin1String("This plugin does not support "));
 }
 
 void FailOnQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)

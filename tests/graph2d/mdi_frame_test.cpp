@@ -1,0 +1,176 @@
+// The frame as a user arranges it: the Window menu's list and keys, cascade,
+// arranging minimised windows, where new windows go, and Exit.
+
+#include "frame/main_form.h"
+
+#include "graph2d/func_2d_view.h"
+#include "scripted_prompt.h"
+#include "ui_driver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace curvex {
+namespace {
+
+using testing::TScriptedPrompt;
+
+class MdiFrameTest : public ::testing::Test {
+protected:
+    MdiFrameTest()
+    {
+        Form.RegisterWindowKind(TWindowKind::Cartesian2D, [] { return new TFunc2DView; });
+        Form.show();
+        QApplication::processEvents();
+    }
+    ~MdiFrameTest() override
+    {
+        for (TGraphWindowView* view : Form.Views())
+            view->Window().Modified = false;
+    }
+    QMdiArea* Area() { return Form.findChild<QMdiArea*>("MdiArea"); }
+    QMdiSubWindow* Sub(TGraphWindowView* view) { return qobject_cast<QMdiSubWindow*>(view->parentWidget()); }
+    // The Window menu's list as it shows when the menu opens.
+    QList<QAction*> WindowList()
+    {
+        auto* menu = Form.findChild<QMenu*>("Window1");
+        menu->popup(QPoint(0, 0));
+        QList<QAction*> items;
+        for (QAction* action : menu->actions())
+            if (action->objectName().startsWith("WindowListItem"))
+                items << action;
+        menu->hide();
+        return items;
+    }
+    void ExpectInsideArea(const QList<QMdiSubWindow*>& windows)
+    {
+        const QRect area = Area()->viewport()->rect();
+        for (QMdiSubWindow* window : windows) {
+            EXPECT_TRUE(area.contains(window->geometry())) << window->geometry().x() << ',' << window->geometry().y()
+                                                           << ' ' << window->width() << 'x' << window->height();
+        }
+    }
+    TMainForm Form;
+};
+
+TEST_F(MdiFrameTest, TheWindowMenuListsTheWindowsAndPicksOne)
+{
+    EXPECT_TRUE(WindowList().isEmpty());
+    TGraphWindowView* first = Form.NewWindow(TWindowKind::Cartesian2D);
+    Form.NewWindow(TWindowKind::Cartesian2D);
+    TGraphWindowView* third = Form.NewWindow(TWindowKind::Cartesian2D);
+    third->Window().Modified = true;
+    third->Window().RedrawGraph();
+    QList<QAction*> items = WindowList();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items.at(0)->text().toStdString(), "&1 2D Cartesian Graph Window");
+    EXPECT_EQ(items.at(2)->text().toStdString(), "&3 2D Cartesian Graph Window*");
+    EXPECT_EQ(std::count_if(items.begin(), items.end(), [](QAction* a) { return a->isChecked(); }), 1);
+    EXPECT_TRUE(items.at(2)->isChecked());
+    items.at(0)->trigger();
+    EXPECT_EQ(Form.ActiveView(), first);
+    EXPECT_TRUE(WindowList().at(0)->isChecked());
+
+    // Ctrl+F6 and Ctrl+Shift+F6 step through the windows.
+    Form.findChild<QAction*>("NextWindow")->trigger();
+    EXPECT_NE(Form.ActiveView(), first);
+    Form.findChild<QAction*>("PreviousWindow")->trigger();
+    EXPECT_EQ(Form.ActiveView(), first);
+    EXPECT_EQ(Form.findChild<QAction*>("NextWindow")->shortcut(), QKeySequence("Ctrl+F6"));
+
+    Form.Item("CloseFile1")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(WindowList().size(), 2);
+}
+
+TEST_F(MdiFrameTest, CascadeKeepsUsableSizesInsideTheArea)
+{
+    QList<QMdiSubWindow*> windows;
+    for (int i = 0; i < 3; ++i)
+        windows << Sub(Form.NewWindow(TWindowKind::Cartesian2D));
+    Form.Item("Cascade1")->trigger();
+    QApplication::processEvents();
+    ExpectInsideArea(windows);
+    const QSize area = Area()->viewport()->size();
+    QSet<int> lefts;
+    for (QMdiSubWindow* window : windows) {
+        EXPECT_GE(window->width(), area.width() / 2);
+        EXPECT_GE(window->height(), area.height() / 2);
+        lefts << window->x();
+    }
+    EXPECT_EQ(lefts.size(), 3); // each title bar stays visible
+    testing::SaveShot(Form, "cascade");
+}
+
+TEST_F(MdiFrameTest, NewWindowsStayInsideTheArea)
+{
+    QList<QMdiSubWindow*> windows;
+    for (int i = 0; i < 10; ++i)
+        windows << Sub(Form.NewWindow(TWindowKind::Cartesian2D));
+    QApplication::processEvents();
+    ExpectInsideArea(windows);
+    for (QMdiSubWindow* window : windows)
+        EXPECT_EQ(window->size(), QSize(560, 420));
+    // A frame too small for the usual size shrinks the new window to fit.
+    Form.Item("CloseFile1")->trigger();
+    QApplication::processEvents();
+    Form.resize(500, 400);
+    QApplication::processEvents();
+    windows.clear();
+    windows << Sub(Form.NewWindow(TWindowKind::Cartesian2D));
+    ExpectInsideArea(windows);
+}
+
+TEST_F(MdiFrameTest, ArrangeIconsMovesOnlyTheMinimisedWindows)
+{
+    QMdiSubWindow* normal = Sub(Form.NewWindow(TWindowKind::Cartesian2D));
+    QMdiSubWindow* iconA = Sub(Form.NewWindow(TWindowKind::Cartesian2D));
+    QMdiSubWindow* iconB = Sub(Form.NewWindow(TWindowKind::Cartesian2D));
+    normal->setGeometry(40, 30, 300, 200);
+    iconA->showMinimized();
+    iconB->showMinimized();
+    iconA->move(200, 10);
+    iconB->move(210, 50);
+    Form.Item("ArrangeAll1")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(normal->geometry(), QRect(40, 30, 300, 200));
+    const QRect area = Area()->viewport()->rect();
+    EXPECT_EQ(iconA->geometry().bottomLeft(), area.bottomLeft());
+    EXPECT_EQ(iconB->geometry().topLeft(), iconA->geometry().topRight() + QPoint(1, 0));
+    EXPECT_TRUE(iconA->isMinimized() && iconB->isMinimized());
+}
+
+TEST_F(MdiFrameTest, ExitAsksEveryWindowBeforeClosingAny)
+{
+    TScriptedPrompt prompt;
+    Form.NewWindow(TWindowKind::Cartesian2D);
+    Form.NewWindow(TWindowKind::Cartesian2D);
+    auto* changed = Form.NewWindow(TWindowKind::Cartesian2D);
+    changed->findChild<QAction*>("ZoomIn1")->trigger();
+    Form.findChild<QMdiArea*>("MdiArea")->activatePreviousSubWindow();
+    ASSERT_NE(Form.ActiveView(), changed);
+    prompt.Expect("Save Changes To Graph 2D Cartesian Graph Window?", TMsgResult::Cancel);
+    Form.Item("Exit1")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Form.WindowCount(), 3);
+    EXPECT_TRUE(Form.isVisible());
+    EXPECT_EQ(Form.ActiveView(), changed);
+    EXPECT_EQ(Form.PanelCaption(0), "Zoom: 40");
+
+    // Asked again, the answer No lets everything close, each window asked once.
+    prompt.Expect("Save Changes To Graph 2D Cartesian Graph Window?", TMsgResult::No);
+    Form.Item("Exit1")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Form.WindowCount(), 0);
+    EXPECT_FALSE(Form.isVisible());
+    EXPECT_EQ(prompt.Shown.size(), 2u);
+}
+
+} // namespace
+} // namespace curvex
