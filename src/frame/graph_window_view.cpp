@@ -2,6 +2,7 @@
 
 #include "platform/event_guard.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -111,6 +112,7 @@ TGraphWindowView::TGraphWindowView(std::unique_ptr<TFuncWinAncestor> window, QWi
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ScrollBox1);
+    ScrollBox1->viewport()->installEventFilter(this);
     resize(480, 360);
     GraphWindow->AttachHost(this);
 }
@@ -181,6 +183,29 @@ void TGraphWindowView::HideCaret()
     Caret = QRect();
     CaretBlink->stop();
     Image1->update();
+}
+
+// With the flood fill tool, the grey area beside a bitmap smaller than the
+// scroll box takes a click (and the drag that may follow) as the image would;
+// the window clamps the seed to the nearest edge pixel.
+bool TGraphWindowView::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched != ScrollBox1->viewport() ||
+        (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove))
+        return QWidget::eventFilter(watched, event);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonPress)
+        GreyAreaPress = MainForm().LabelTool() == TLabelTool::FloodFill;
+    if (!GreyAreaPress)
+        return false;
+    if (type == QEvent::MouseButtonRelease)
+        GreyAreaPress = false;
+    const QPointF position = mouse->position() - Image1->pos();
+    QMouseEvent mapped(type, position, Image1->mapToGlobal(position), mouse->button(), mouse->buttons(),
+                       mouse->modifiers());
+    QApplication::sendEvent(Image1, &mapped);
+    return true;
 }
 
 bool TGraphWindowView::AskToClose()

@@ -55,6 +55,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class TImageWidget;
@@ -64,6 +65,7 @@ private:
     QRect Caret;
     bool CaretOn = false;
     bool CloseAgreed = false;
+    bool GreyAreaPress = false;
     QTimer* CaretBlink;
 };
 

@@ -3,15 +3,21 @@
 
 #include "frame/main_form.h"
 
+#include "frame/bmp_size_dlg.h"
+#include "frame/qt_window_dialogs.h"
 #include "graph2d/func_2d_view.h"
+#include "platform/spin_edit_widget.h"
 #include "scripted_prompt.h"
 #include "ui_driver.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -170,6 +176,37 @@ TEST_F(MdiFrameTest, ExitAsksEveryWindowBeforeClosingAny)
     EXPECT_EQ(Form.WindowCount(), 0);
     EXPECT_FALSE(Form.isVisible());
     EXPECT_EQ(prompt.Shown.size(), 2u);
+}
+
+TEST_F(MdiFrameTest, AFillClickBesideASmallBitmapFillsFromTheNearestEdge)
+{
+    TQtWindowDialogs dialogs;
+    TWindowDialogs* previous = SetWindowDialogs(&dialogs);
+    TGraphWindowView* view = Form.NewWindow(TWindowKind::Cartesian2D);
+    Sub(view)->showMaximized();
+    testing::OnModal<TBmpSizeDlg>([](TBmpSizeDlg* dialog) {
+        testing::TypeInto(dialog->TheBmpWidth, "200");
+        testing::TypeInto(dialog->TheBmpHeight, "150");
+        QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+    });
+    Form.Item("BitmapSize1")->trigger();
+    SetWindowDialogs(previous);
+    ASSERT_EQ(view->Window().BmpWidth, 200);
+    ASSERT_EQ(view->Window().BmpHeight, 150);
+    QWidget* viewport = view->findChild<QScrollArea*>("ScrollBox1")->viewport();
+    QWidget* image = view->findChild<QWidget*>("Image1");
+    const QPoint beside = image->geometry().bottomRight() + QPoint(40, 30);
+    ASSERT_TRUE(viewport->rect().contains(beside));
+
+    // Other tools ignore the grey area.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, beside);
+    EXPECT_TRUE(view->Window().LabelList.empty());
+    Form.findChild<QAbstractButton*>("FloodFillButton")->click();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, beside);
+    ASSERT_EQ(view->Window().FloodFillList.size(), 1u);
+    EXPECT_EQ(view->Window().FloodFillList[0].X, 199);
+    EXPECT_EQ(view->Window().FloodFillList[0].Y, 149);
+    EXPECT_TRUE(view->isWindowModified());
 }
 
 } // namespace
