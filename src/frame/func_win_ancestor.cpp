@@ -274,10 +274,20 @@ bool TFuncWinAncestor::ChooseOutputImage(bool forClipboard, QImage& image)
     return true;
 }
 
-bool TFuncWinAncestor::SaveBitmapToFile(const std::string& name)
+TImageFormat ImageFormatFor(const std::string& path, TImageFormat fallback)
+{
+    const QString suffix = QFileInfo(QString::fromLocal8Bit(path.c_str())).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return TImageFormat::Png;
+    if (suffix == QLatin1String("bmp"))
+        return TImageFormat::Bmp;
+    return fallback;
+}
+
+bool TFuncWinAncestor::SaveBitmapToFile(const std::string& name, TImageFormat format)
 {
     QImage image;
-    return ChooseOutputImage(false, image) && WriteBitmapFile(image, name);
+    return ChooseOutputImage(false, image) && WriteBitmapFile(image, name, format);
 }
 
 void TFuncWinAncestor::CopyBitmapToClipboard()
@@ -287,14 +297,14 @@ void TFuncWinAncestor::CopyBitmapToClipboard()
         QGuiApplication::clipboard()->setImage(image);
 }
 
-// Writes a Windows bitmap file; an existing file is replaced only by a
-// complete new one.
-bool TFuncWinAncestor::WriteBitmapFile(const QImage& image, const std::string& name)
+// Writes a BMP or PNG file; an existing file is replaced only by a complete
+// new one.
+bool TFuncWinAncestor::WriteBitmapFile(const QImage& image, const std::string& name, TImageFormat format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    bool ok = image.save(&buffer, "BMP");
+    bool ok = image.save(&buffer, format == TImageFormat::Png ? "PNG" : "BMP");
     QSaveFile file(QString::fromLocal8Bit(name.c_str()));
     ok = ok && file.open(QIODevice::WriteOnly);
     ok = ok && file.write(bytes) == bytes.size() && file.flush();

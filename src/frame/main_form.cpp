@@ -845,9 +845,14 @@ void TMainForm::FileListClick(int index)
 void TMainForm::SaveAsBitmap()
 {
     std::string path;
-    if (!Choosers().ChooseSaveFile({"Save As Bitmap File", "Bitmap File (*.bmp)", "bmp"}, path) || path.empty())
+    int filter = 0;
+    if (!Choosers().ChooseSaveFile({"Save As Bitmap File", "Bitmap File (*.bmp)|*.bmp|PNG File (*.png)|*.png", "bmp"},
+                                   path, filter) ||
+        path.empty())
         return;
-    ActiveView()->Window().SaveBitmapToFile(path);
+    // The name's extension decides; a name without a known one takes the filter's format.
+    const TImageFormat chosen = filter == 1 ? TImageFormat::Png : TImageFormat::Bmp;
+    ActiveView()->Window().SaveBitmapToFile(path, ImageFormatFor(path, chosen));
 }
 
 // Every window is asked first; nothing closes unless all agree.

@@ -6,6 +6,7 @@
 #include "frame/bmp_size_dlg.h"
 #include "frame/qt_window_dialogs.h"
 #include "graph2d/func_2d_view.h"
+#include "platform/choosers.h"
 #include "platform/spin_edit_widget.h"
 #include "scripted_prompt.h"
 #include "ui_driver.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -207,6 +209,64 @@ TEST_F(MdiFrameTest, AFillClickBesideASmallBitmapFillsFromTheNearestEdge)
     EXPECT_EQ(view->Window().FloodFillList[0].X, 199);
     EXPECT_EQ(view->Window().FloodFillList[0].Y, 149);
     EXPECT_TRUE(view->isWindowModified());
+}
+
+// A save chooser that answers with a fixed name and filter entry.
+class TSaveAnswer : public TChoosers {
+public:
+    TSaveAnswer(std::string path, int filter) : Path(std::move(path)), Filter(filter), Previous(SetChoosers(this)) {}
+    ~TSaveAnswer() override { SetChoosers(Previous); }
+    bool ChooseColor(TColor, TColor&) override { return false; }
+    bool ChooseFont(TFontSpec&) override { return false; }
+    bool ChooseOpenFile(const TFileDialogInfo&, std::string&) override { return false; }
+    bool ChooseSaveFile(const TFileDialogInfo& info, std::string& path) override
+    {
+        int filter = 0;
+        return ChooseSaveFile(info, path, filter);
+    }
+    bool ChooseSaveFile(const TFileDialogInfo& info, std::string& path, int& filter) override
+    {
+        Asked = info;
+        path = Path;
+        filter = Filter;
+        return true;
+    }
+    bool ChoosePrint(TPrintRequest&) override { return false; }
+    TFileDialogInfo Asked;
+
+private:
+    std::string Path;
+    int Filter;
+    TChoosers* Previous;
+};
+
+TEST_F(MdiFrameTest, SaveAsBitmapWritesTheFormatTheNameOrFilterAsksFor)
+{
+    const struct {
+        const char* Name;
+        int Filter;
+        const char* Magic;
+    } cases[] = {
+        {"export.png", 0, "\x89PNG"},
+        {"export.PNG", 0, "\x89PNG"},
+        {"export.bmp", 1, "BM"},   // the extension wins over the filter
+        {"export.img", 1, "\x89PNG"}, // an unknown one leaves it to the filter
+        {"export.img", 0, "BM"},
+    };
+    QTemporaryDir dir;
+    Form.NewWindow(TWindowKind::Cartesian2D);
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(c.Name);
+        TSaveAnswer chooser(path.toStdString(), c.Filter);
+        Form.Item("SaveAsBMPFile1")->trigger();
+        EXPECT_EQ(chooser.Asked.Filter, "Bitmap File (*.bmp)|*.bmp|PNG File (*.png)|*.png");
+        EXPECT_EQ(chooser.Asked.DefaultExtension, "bmp");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.Name;
+        EXPECT_TRUE(file.readAll().startsWith(c.Magic)) << c.Name << ' ' << c.Filter;
+        file.close();
+        file.remove();
+    }
 }
 
 } // namespace
