@@ -3,6 +3,7 @@
 #include "frame/print_scale.h"
 #include "frame/window_dialogs.h"
 #include "platform/choosers.h"
+#include "platform/file_error.h"
 #include "platform/printer.h"
 #include "platform/prompt.h"
 
@@ -308,15 +309,19 @@ bool TFuncWinAncestor::WriteBitmapFile(const QImage& image, const std::string& n
     QSaveFile file(QString::fromLocal8Bit(name.c_str()));
     ok = ok && file.open(QIODevice::WriteOnly);
     ok = ok && file.write(bytes) == bytes.size() && file.flush();
+    // The reason is read before cancelling, which sets one of its own.
+    const std::string message = "Unable to Write Bitmap File " + FileNamePart(name);
     if (!ok) {
+        ShowError(WithSystemReason(message, file));
         file.cancelWriting();
         file.commit();
-    } else {
-        ok = file.commit();
+        return false;
     }
-    if (!ok)
-        ShowError("Unable to Write Bitmap File " + FileNamePart(name));
-    return ok;
+    if (!file.commit()) {
+        ShowError(WithSystemReason(message, file));
+        return false;
+    }
+    return true;
 }
 
 void TFuncWinAncestor::ClearSelections()

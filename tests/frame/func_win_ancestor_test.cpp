@@ -276,7 +276,7 @@ TEST_F(AncestorTest, SaveBitmapFile)
     EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, 0xFF0000u);
 
     TScriptedPrompt prompt;
-    prompt.Expect("Unable to Write Bitmap File graph.bmp");
+    prompt.Expect("Unable to Write Bitmap File graph.bmp\nNo such file or directory");
     EXPECT_FALSE(Window.SaveBitmapToFile(dir.filePath("missing/graph.bmp").toStdString()));
 }
 
