@@ -1,8 +1,8 @@
 #include "app/batch_commands.h"
 
 #include "frame/main_services.h"
+#include "frame/window_kind.h"
 #include "graph2d/func_2d_win.h"
-#include "persist/graph_file.h"
 #include "platform/prompt.h"
 
 #include <QCommandLineParser>
@@ -14,26 +14,7 @@ namespace {
 
 std::string Local8(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
-// Opens a graph file as the Open command does, into a window without a screen.
-std::unique_ptr<TFunc2DWin> OpenGraph(const QString& path)
-{
-    TGraphFileReader file;
-    int kind = 0;
-    if (!file.Open(Local8(path), kind))
-        return nullptr;
-    if (kind != GraphKind2D) {
-        ReportCorruptFile();
-        file.Close();
-        return nullptr;
-    }
-    auto window = std::make_unique<TFunc2DWin>();
-    if (!window->LoadGraphData(file))
-        return nullptr;
-    window->SetFileName(Local8(path));
-    return window;
-}
-
-bool WriteImage(const TFunc2DWin& window, const QString& path)
+bool WriteImage(const TFuncWinAncestor& window, const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != "png" && suffix != "bmp") {
@@ -68,7 +49,7 @@ int RunInfoCommand(const QStringList& arguments)
     const QStringList files = ParseOrFail(parser, arguments, 1);
     if (files.isEmpty())
         return 1;
-    const auto window = OpenGraph(files[0]);
+    const auto window = OpenGraph(Local8(files[0]));
     if (!window)
         return 1;
     QTextStream out(stdout);
@@ -90,7 +71,7 @@ int RunRenderCommand(const QStringList& arguments)
     const QStringList files = ParseOrFail(parser, arguments, 2);
     if (files.isEmpty())
         return 1;
-    const auto window = OpenGraph(files[0]);
+    const auto window = OpenGraph(Local8(files[0]));
     return window && WriteImage(*window, files[1]) ? 0 : 1;
 }
 
@@ -120,11 +101,10 @@ int RunPlotCommand(const QStringList& arguments)
             ShowError(check.Message);
             return 1;
         }
-        object->Color = window.PickFunctionColor(static_cast<int>(window.FuncList.size()));
-        if (!window.AddFunction(std::move(object))) {
-            ShowError("This Window Can Not Accept More Than 50 Functions");
+        if (!window.CheckFunctionLimit())
             return 1;
-        }
+        object->Color = window.PickFunctionColor(static_cast<int>(window.FuncList.size()));
+        window.AddFunction(std::move(object));
     }
     window.RedrawGraph();
     if (parser.isSet(saveOption) && !window.SaveGraphToFile(Local8(parser.value(saveOption))))

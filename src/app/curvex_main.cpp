@@ -1,9 +1,10 @@
 // curvex: the graphical program.
 
+#include "app/window_kinds.h"
 #include "frame/main_form.h"
 #include "frame/qt_window_dialogs.h"
 #include "graph2d/add_2d_func_dlg.h"
-#include "graph2d/func_2d_view.h"
+#include "graph2d/func_2d_win.h"
 #include "graph2d/settings_2d_dlg.h"
 #include "platform/help_window.h"
 #include "platform/qt_choosers.h"
@@ -34,7 +35,7 @@ int main(int argc, char* argv[])
         curvex::THelpWindow help;
         curvex::SetHelp(&help);
         curvex::TMainForm mainForm;
-        mainForm.RegisterWindowKind(curvex::TWindowKind::Cartesian2D, [] { return new curvex::TFunc2DView; });
+        curvex::RegisterWindowViews(mainForm);
         mainForm.show();
         // A graph file named first on the command line opens at start.
         const QStringList arguments = QApplication::arguments();

@@ -33,7 +33,7 @@ class MdiFrameTest : public ::testing::Test {
 protected:
     MdiFrameTest()
     {
-        Form.RegisterWindowKind(TWindowKind::Cartesian2D, [] { return new TFunc2DView; });
+        Form.RegisterWindowKind(Cartesian2DKind(), [] { return new TFunc2DView; });
         Form.show();
         QApplication::processEvents();
     }
