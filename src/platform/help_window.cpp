@@ -2,11 +2,17 @@
 
 #include "platform/help_topics.h"
 
+#include <algorithm>
+
+#include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace curvex {
 namespace {
@@ -41,6 +47,12 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(TextBrowser, &QTextBrowser::backwardAvailable, BackButton, &QPushButton::setEnabled);
     connect(TextBrowser, &QTextBrowser::forwardAvailable, ForwardButton, &QPushButton::setEnabled);
 
+    auto* closeAction = new QAction(this);
+    closeAction->setObjectName("CloseHelp");
+    closeAction->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    addAction(closeAction);
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(contentsButton);
     buttons->addWidget(BackButton);
@@ -52,16 +64,46 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     resize(680, 600);
 }
 
+// Over a modal dialog the help is modal itself, above the dialog, so that it
+// takes the clicks; otherwise it stays beside the program's windows.
 void THelpWindow::ShowTopic(int context)
 {
     TextBrowser->setSource(PageUrl(HelpTopicPage(context)), QTextDocument::MarkdownResource);
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog == this)
+        dialog = Owner;
+    const Qt::WindowModality modality = dialog ? Qt::ApplicationModal : Qt::NonModal;
+    if (modality != windowModality() || dialog != Owner) {
+        hide();
+        setWindowModality(modality);
+        Owner = dialog;
+        create();
+        windowHandle()->setTransientParent(dialog ? dialog->windowHandle() : nullptr);
+    }
     const bool wasVisible = isVisible();
+    if (!wasVisible)
+        PlaceOnScreen(dialog ? dialog : QApplication::activeWindow());
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     // A window just shown is on top already.
     if (wasVisible)
         raise();
     activateWindow();
+}
+
+// Fits the window on the screen of near, centred over near when it has one.
+void THelpWindow::PlaceOnScreen(const QWidget* near)
+{
+    const QScreen* shown = near ? near->screen() : screen();
+    if (!shown)
+        return;
+    const QRect available = shown->availableGeometry();
+    resize(size().boundedTo(available.size() * 9 / 10));
+    QRect frame(QPoint(0, 0), frameGeometry().size().boundedTo(available.size()));
+    frame.moveCenter(near ? near->frameGeometry().center() : available.center());
+    frame.moveLeft(std::clamp(frame.left(), available.left(), available.right() + 1 - frame.width()));
+    frame.moveTop(std::clamp(frame.top(), available.top(), available.bottom() + 1 - frame.height()));
+    move(frame.topLeft());
 }
 
 } // namespace curvex

@@ -1,0 +1,111 @@
+// Help from the dialogs: the F1 key opens the page the Help button opens, and
+// the help window stays usable while a dialog is modal.
+
+#include "engine/calculator_dlg.h"
+#include "frame/about_dlg.h"
+#include "frame/bmp_size_dlg.h"
+#include "frame/edit_text_dlg.h"
+#include "frame/flood_fill_style_dlg.h"
+#include "frame/func_list_dlg.h"
+#include "frame/print_scale_dlg.h"
+#include "frame/selected_region_dlg.h"
+#include "frame/status_line_dlg.h"
+#include "frame/use_region_dlg.h"
+#include "graph2d/add_2d_func_dlg.h"
+#include "graph2d/settings_2d_dlg.h"
+#include "navigation/change_2d_view_dlg.h"
+#include "navigation/zoom_2d_hot_key_dlg.h"
+#include "platform/help_window.h"
+#include "platform/qt_dialog_util.h"
+#include "scripted_prompt.h"
+#include "ui_driver.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace curvex {
+namespace {
+
+TFuncList EmptyList;
+TZoomIncrements2D Increments = DefaultZoomIncrements2D;
+TFunc2DObj Function;
+
+struct TDialogCase {
+    const char* Name;
+    std::function<QDialog*()> Make;
+    friend void PrintTo(const TDialogCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+const TDialogCase DialogCases[] = {
+    {"About", [] { return new TAboutBox; }},
+    {"BitmapSize", [] { return new TBmpSizeDlg; }},
+    {"Calculator", [] { return new TCaculatorDlg; }},
+    {"EditText", [] { return new TEditTextDlg; }},
+    {"FloodFillStyle", [] { return new TFloodFillStyleDlg; }},
+    {"FunctionList", [] { return new TFuncListDlg(EmptyList); }},
+    {"PrintScale", [] { return new TPrintScaleDlg; }},
+    {"SelectedRegion", [] { return new TSelectedRegionDlg(100, 100); }},
+    {"StatusLine", [] { return new TStatusLineDlg; }},
+    {"UseRegion", [] { return new TUseSelectedRectDlg; }},
+    {"Add2DFunction", [] { return new TAdd2DFuncDlg(Function, true); }},
+    {"Settings2D", [] { return new TSettings2DDlg; }},
+    {"Change2DView", [] { return new TChange2DViewDlg; }},
+    {"ZoomHotKeys", [] { return new TZoom2DHotKeyDlg(Increments); }},
+};
+
+class DialogHelpKey : public ::testing::TestWithParam<TDialogCase> {};
+
+TEST_P(DialogHelpKey, OpensTheHelpButtonsPage)
+{
+    testing::TRecordingHelp help;
+    std::unique_ptr<QDialog> dialog(GetParam().Make());
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    auto* button = dialog->findChild<QPushButton*>("HelpBtn");
+    if (button)
+        QTest::mouseClick(button, Qt::LeftButton);
+    QTest::keyClick(dialog.get(), Qt::Key_F1);
+    ASSERT_EQ(help.Topics.size(), button ? 2u : 1u);
+    EXPECT_EQ(help.Topics.front(), help.Topics.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DialogHelpKey, ::testing::ValuesIn(DialogCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(HelpOverADialog, TakesTheInputUntilEscClosesIt)
+{
+    THelpWindow window;
+    THelp* previous = SetHelp(&window);
+    TBmpSizeDlg dialog;
+    testing::OnModal<TBmpSizeDlg>([&](TBmpSizeDlg* shown) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        QTest::keyClick(shown, Qt::Key_F1);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), &window);
+        EXPECT_EQ(window.Browser()->source().fileName(), "bitmap-size.md");
+        // Its own buttons work while the dialog is open.
+        QTest::mouseClick(window.findChild<QPushButton*>("ContentsBtn"), Qt::LeftButton);
+        EXPECT_EQ(window.Browser()->source().fileName(), "index.md");
+        testing::SaveShot(window, "help_over_dialog");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), shown);
+        shown->reject();
+    });
+    dialog.exec();
+    // From the main window again, the help is an ordinary window.
+    Help().ShowTopic(HelpContents);
+    EXPECT_FALSE(window.isModal());
+    EXPECT_TRUE(window.isVisible());
+    SetHelp(previous);
+}
+
+} // namespace
+} // namespace curvex
