@@ -7,6 +7,7 @@
 #include "graph2d/func_2d_win.h"
 #include "graph2d/settings_2d_dlg.h"
 #include "platform/help_window.h"
+#include "platform/qt_application.h"
 #include "platform/qt_choosers.h"
 #include "platform/qt_prompt.h"
 
@@ -17,7 +18,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Curvex");
-    QApplication::setApplicationDisplayName("Curvex");
+    curvex::SetUpApplicationLook();
 
     curvex::TQtPrompt prompt;
     curvex::TQtChoosers choosers;

@@ -17,6 +17,10 @@
 namespace curvex {
 namespace {
 
+// The narrowest help window placed beside a dialog rather than over it.
+constexpr int MinBesideWidth = 420;
+constexpr int AssumedBorders = 16;
+
 QUrl PageUrl(const std::string& page)
 {
     return QUrl(QStringLiteral("qrc") + QString::fromLatin1(HelpResourcePrefix) + QString::fromStdString(page));
@@ -82,7 +86,7 @@ void THelpWindow::ShowTopic(int context)
     }
     const bool wasVisible = isVisible();
     if (!wasVisible)
-        PlaceOnScreen(dialog ? dialog : QApplication::activeWindow());
+        PlaceOnScreen(dialog ? dialog : QApplication::activeWindow(), dialog != nullptr);
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     // A window just shown is on top already.
@@ -91,8 +95,9 @@ void THelpWindow::ShowTopic(int context)
     activateWindow();
 }
 
-// Fits the window on the screen of near, centred over near when it has one.
-void THelpWindow::PlaceOnScreen(const QWidget* near)
+// Fits the window on the screen of near: beside a dialog when there is room,
+// so that both can be read, else centred over near.
+void THelpWindow::PlaceOnScreen(const QWidget* near, bool beside)
 {
     const QScreen* shown = near ? near->screen() : screen();
     if (!shown)
@@ -101,6 +106,23 @@ void THelpWindow::PlaceOnScreen(const QWidget* near)
     resize(size().boundedTo(available.size() * 9 / 10));
     QRect frame(QPoint(0, 0), frameGeometry().size().boundedTo(available.size()));
     frame.moveCenter(near ? near->frameGeometry().center() : available.center());
+    if (near && beside) {
+        // The wider side, if it leaves a readable width.
+        const QRect owner = near->frameGeometry();
+        const int right = available.right() - owner.right();
+        const int left = owner.left() - available.left();
+        const int room = std::max(left, right);
+        if (room >= MinBesideWidth) {
+            // Before its first show the window manager's border is not known yet.
+            const int decoration = std::max(frame.width() - width(), AssumedBorders);
+            resize(std::min(width(), room - decoration), height());
+            frame.setWidth(std::min(frame.width(), room));
+            if (right >= left)
+                frame.moveLeft(owner.right() + 1);
+            else
+                frame.moveRight(owner.left() - 1);
+        }
+    }
     frame.moveLeft(std::clamp(frame.left(), available.left(), available.right() + 1 - frame.width()));
     frame.moveTop(std::clamp(frame.top(), available.top(), available.bottom() + 1 - frame.height()));
     move(frame.topLeft());

@@ -28,7 +28,7 @@ public:
     QTextBrowser* Browser() const { return TextBrowser; }
 
 private:
-    void PlaceOnScreen(const QWidget* near);
+    void PlaceOnScreen(const QWidget* near, bool beside);
 
     QTextBrowser* TextBrowser;
     QPointer<QWidget> Owner; // the modal dialog the help was last shown over

@@ -16,10 +16,12 @@
 #include "navigation/change_2d_view_dlg.h"
 #include "navigation/zoom_2d_hot_key_dlg.h"
 #include "platform/help_window.h"
+#include "platform/qt_application.h"
 #include "platform/qt_dialog_util.h"
 #include "scripted_prompt.h"
 #include "ui_driver.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -105,6 +107,39 @@ TEST(HelpOverADialog, TakesTheInputUntilEscClosesIt)
     EXPECT_FALSE(window.isModal());
     EXPECT_TRUE(window.isVisible());
     SetHelp(previous);
+}
+
+} // namespace
+} // namespace curvex
+
+namespace curvex {
+namespace {
+
+// With the program's look set up: whole captions, no appended program name,
+// and the Curvex icon on every window.
+TEST(ApplicationLook, CaptionsShowWholeAndTheIconIsCurvexs)
+{
+    SetUpApplicationLook();
+    for (const TDialogCase& c : DialogCases) {
+        std::unique_ptr<QDialog> dialog(c.Make());
+        const QString caption = dialog->windowTitle();
+        dialog->show();
+        QApplication::processEvents();
+        QFont bold = dialog->font();
+        bold.setBold(true);
+        EXPECT_GE(dialog->width(), QFontMetrics(bold).horizontalAdvance(caption) + 100) << c.Name;
+        EXPECT_EQ(dialog->windowTitle(), caption);
+        EXPECT_EQ(dialog->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey()) << c.Name;
+    }
+    // The display name is not set, so it follows the program name and no
+    // platform appends it to the titles.
+    const QString name = QApplication::applicationName();
+    QApplication::setApplicationName("Another");
+    EXPECT_EQ(QApplication::applicationDisplayName(), "Another");
+    QApplication::setApplicationName(name);
+    const QImage icon = QApplication::windowIcon().pixmap(32, 32).toImage();
+    EXPECT_EQ(icon.pixelColor(16, 4), QColor(Qt::white));
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
 }
 
 } // namespace
