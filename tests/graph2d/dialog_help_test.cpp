@@ -3,6 +3,7 @@
 
 #include "engine/calculator_dlg.h"
 #include "frame/about_dlg.h"
+#include "frame/window_kind.h"
 #include "frame/bmp_size_dlg.h"
 #include "frame/edit_text_dlg.h"
 #include "frame/flood_fill_style_dlg.h"
@@ -12,6 +13,7 @@
 #include "frame/status_line_dlg.h"
 #include "frame/use_region_dlg.h"
 #include "graph2d/add_2d_func_dlg.h"
+#include "graph2d/func_2d_win.h"
 #include "graph2d/settings_2d_dlg.h"
 #include "navigation/change_2d_view_dlg.h"
 #include "navigation/zoom_2d_hot_key_dlg.h"
@@ -22,6 +24,7 @@
 #include "ui_driver.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -140,6 +143,22 @@ TEST(ApplicationLook, CaptionsShowWholeAndTheIconIsCurvexs)
     const QImage icon = QApplication::windowIcon().pixmap(32, 32).toImage();
     EXPECT_EQ(icon.pixelColor(16, 4), QColor(Qt::white));
     EXPECT_FALSE(QApplication::windowIcon().isNull());
+}
+
+} // namespace
+} // namespace curvex
+
+namespace curvex {
+namespace {
+
+TEST(AboutBox, NamesTheWindowKindsThereAre)
+{
+    RegisterWindowKind(Cartesian2DKind());
+    TAboutBox about;
+    const QString comments = about.Comments->text();
+    EXPECT_TRUE(comments.contains("in 2D Cartesian graph windows")) << comments.toStdString();
+    EXPECT_FALSE(comments.contains("olar")) << comments.toStdString();
+    EXPECT_FALSE(comments.contains("3D")) << comments.toStdString();
 }
 
 } // namespace
