@@ -81,7 +81,7 @@ TEST_P(DialogHelpKey, OpensTheHelpButtonsPage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DialogHelpKey, ::testing::ValuesIn(DialogCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(HelpOverADialog, TakesTheInputUntilEscClosesIt)
 {
