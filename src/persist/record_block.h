@@ -1,13 +1,12 @@
 #pragma once
 
-// One record as one block of the body: the fields function (see
-// record_codec.h) is called with an encoder to write, with a decoder to read.
+// A record as one block of the graph file: its fields, described once for
+// TRecordEncoder and TRecordDecoder, written or read and checked whole.
 
 #include "persist/graph_file.h"
 #include "persist/record_codec.h"
 
 #include <cassert>
-#include <cstddef>
 
 namespace curvex {
 
@@ -20,7 +19,7 @@ template <class Fields> void WriteRecord(TGraphFileWriter& writer, [[maybe_unuse
     writer.WriteBlock(image.data(), image.size());
 }
 
-// A refused field is reported as corrupt data; false after the message.
+// False after a failed read, or after reporting a refused field as corrupt data.
 template <class Fields> bool ReadRecord(TGraphFileReader& reader, std::size_t size, Fields fields)
 {
     TBytes image(size);
