@@ -10,7 +10,7 @@ class QDialog;
 
 namespace curvex {
 
-// The program's icon: a curve over axes on white, drawn at the usual sizes.
+// The program's icon: the icon theme's, else the one built into the program.
 QIcon CurvexIcon();
 
 // Widens dialog, if needed, so that a window manager's title bar shows its

@@ -3,7 +3,6 @@
 
 #include "engine/calculator_dlg.h"
 #include "frame/about_dlg.h"
-#include "frame/window_kind.h"
 #include "frame/bmp_size_dlg.h"
 #include "frame/edit_text_dlg.h"
 #include "frame/flood_fill_style_dlg.h"
@@ -12,6 +11,7 @@
 #include "frame/selected_region_dlg.h"
 #include "frame/status_line_dlg.h"
 #include "frame/use_region_dlg.h"
+#include "frame/window_kind.h"
 #include "graph2d/add_2d_func_dlg.h"
 #include "graph2d/func_2d_win.h"
 #include "graph2d/settings_2d_dlg.h"
@@ -140,9 +140,14 @@ TEST(ApplicationLook, CaptionsShowWholeAndTheIconIsCurvexs)
     QApplication::setApplicationName("Another");
     EXPECT_EQ(QApplication::applicationDisplayName(), "Another");
     QApplication::setApplicationName(name);
-    const QImage icon = QApplication::windowIcon().pixmap(32, 32).toImage();
-    EXPECT_EQ(icon.pixelColor(16, 4), QColor(Qt::white));
+    // Qt's own icon is no icon at all; Curvex's is built into the program.
     EXPECT_FALSE(QApplication::windowIcon().isNull());
+    if (QIcon::hasThemeIcon("org.curvex.Curvex"))
+        EXPECT_EQ(QApplication::windowIcon().name(), "org.curvex.Curvex");
+    else
+        EXPECT_EQ(
+            QApplication::windowIcon().pixmap(48, 48).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            QImage(":/icons/org.curvex.Curvex.png").convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 } // namespace

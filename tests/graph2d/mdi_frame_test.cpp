@@ -85,12 +85,13 @@ TEST_F(MdiFrameTest, TheWindowMenuListsTheWindowsAndPicksOne)
     EXPECT_EQ(Form.ActiveView(), first);
     EXPECT_TRUE(WindowList().at(0)->isChecked());
 
-    // Ctrl+F6 and Ctrl+Shift+F6 step through the windows.
-    Form.findChild<QAction*>("NextWindow")->trigger();
+    // Ctrl+F6 and Ctrl+Shift+F6 step through the windows, as Ctrl+Tab does.
+    Form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier);
     EXPECT_NE(Form.ActiveView(), first);
-    Form.findChild<QAction*>("PreviousWindow")->trigger();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Form.ActiveView(), first);
-    EXPECT_EQ(Form.findChild<QAction*>("NextWindow")->shortcut(), QKeySequence("Ctrl+F6"));
 
     Form.Item("CloseFile1")->trigger();
     QApplication::processEvents();
@@ -247,9 +248,8 @@ TEST_F(MdiFrameTest, SaveAsBitmapWritesTheFormatTheNameOrFilterAsksFor)
         int Filter;
         const char* Magic;
     } cases[] = {
-        {"export.png", 0, "\x89PNG"},
-        {"export.PNG", 0, "\x89PNG"},
-        {"export.bmp", 1, "BM"},   // the extension wins over the filter
+        {"export.png", 0, "\x89PNG"}, {"export.PNG", 0, "\x89PNG"},
+        {"export.bmp", 1, "BM"},      // the extension wins over the filter
         {"export.img", 1, "\x89PNG"}, // an unknown one leaves it to the filter
         {"export.img", 0, "BM"},
     };
