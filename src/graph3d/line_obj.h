@@ -102,7 +102,7 @@ public:
     int VertexCount() const { return VertCount; }
     int VertexBlockCount() const { return VertBlockCount; }
     int SegmentBlockCount() const { return SegBlockCount; }
-    // Segments in their current order.
+    // Segments in their current order; valid until the next AddSegment, Project or Clear.
     std::span<const TWireSegment> Segments() const { return {SegmentData.data(), std::size_t(SegCount)}; }
     const TWireSegment& Segment(int index) const { return SegmentData[std::size_t(index)]; }
     // Vertex number index in the order of creation.
