@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <utility>
 
 namespace curvex {
 namespace {
 
-constexpr int IndexBits = 16; // the store holds fewer than 65 536 segments
+constexpr int IndexBits = 16; // positions: a store holds at most 65 520 segments
 constexpr int DigitBits = 12;
 constexpr std::uint64_t DigitMask = (1u << DigitBits) - 1;
 
@@ -17,14 +18,9 @@ constexpr std::uint64_t DigitMask = (1u << DigitBits) - 1;
 void TWireSorter::Sort(std::vector<TWireSegment>& segments)
 {
     const std::size_t n = segments.size();
+    assert(n <= (std::size_t(1) << IndexBits));
     if (n < 2)
         return;
-    if (n > (std::size_t(1) << IndexBits)) {
-        std::stable_sort(segments.begin(), segments.end(), [](const TWireSegment& l, const TWireSegment& r) {
-            return l.Depth < r.Depth || (l.Depth == r.Depth && l.FuncIndex < r.FuncIndex);
-        });
-        return;
-    }
     std::int64_t minDepth = segments[0].Depth;
     std::int64_t maxDepth = minDepth;
     for (const TWireSegment& s : segments) {
@@ -53,10 +49,10 @@ void TWireSorter::Sort(std::vector<TWireSegment>& segments)
         Items.swap(Spare);
     }
     // Same capacity as the caller's array, so that the swap keeps its reserve.
+    Out.clear();
     Out.reserve(segments.capacity());
-    Out.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-        Out[i] = segments[Items[i] & ((1u << IndexBits) - 1)];
+    for (std::uint64_t item : Items)
+        Out.push_back(segments[item & ((1u << IndexBits) - 1)]);
     segments.swap(Out);
 }
 

@@ -10,7 +10,7 @@ namespace curvex {
 // Orders segments back to front: by depth, then by function index; segments
 // equal in both keep their order. A radix sort over packed keys: its time
 // does not depend on how sorted the input already is. Keeps its buffers
-// between calls.
+// between calls. At most 65 536 segments, as a store holds.
 class TWireSorter {
 public:
     void Sort(std::vector<TWireSegment>& segments);
