@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 # Extra CMake settings, such as -DCURVEX_WERROR=ON (what .ci/run sets).
 CMAKE_ARGS ?=
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench package clean
 
 all: build
 
@@ -29,6 +29,9 @@ bench: build
 	$(BUILD)/bin/engine_bench
 	$(BUILD)/bin/redraw_bench
 	$(BUILD)/bin/wireframe_bench
+
+package: build
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD)

@@ -223,6 +223,24 @@ void TFunc2DWin::ZoomOut()
         RedrawGraph();
 }
 
+bool TFunc2DWin::ZoomAtPixel(TZoomStep step, int x, int y)
+{
+    const long double oldZoom = View.Zoom;
+    if (!(step == TZoomStep::In ? ZoomIn2D(View.Zoom) : ZoomOut2D(View.Zoom)))
+        return false;
+    KeepPixelOnZoom(View, oldZoom, x, y, BmpWidth, BmpHeight);
+    RedrawGraph();
+    return true;
+}
+
+bool TFunc2DWin::DragView(int dx, int dy)
+{
+    if (!DragView2D(View, dx, dy))
+        return false;
+    RedrawGraph();
+    return true;
+}
+
 void TFunc2DWin::CenterFunctionView()
 {
     if (View.CenterPixX == 0 && View.CenterPixY == 0)
