@@ -8,11 +8,16 @@
 #include "graph3d/line_obj.h"
 #include "graph3d/wire_sorter.h"
 
+#include "ratio_reporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -285,7 +290,8 @@ void BM_SortStdSortKeys(benchmark::State& state)
     RunSortCandidate(state, [&](std::vector<TWireSegment>& s) {
         keys.resize(s.size());
         for (std::size_t i = 0; i < s.size(); ++i)
-            keys[i] = std::uint64_t(std::uint32_t(s[i].Depth) ^ 0x80000000u) << 24 | std::uint64_t(s[i].FuncIndex) << 16 | i;
+            keys[i] =
+                std::uint64_t(std::uint32_t(s[i].Depth) ^ 0x80000000u) << 24 | std::uint64_t(s[i].FuncIndex) << 16 | i;
         std::sort(keys.begin(), keys.end());
         out.resize(s.size());
         for (std::size_t i = 0; i < s.size(); ++i)
@@ -303,6 +309,38 @@ void BM_SortWireSorter(benchmark::State& state)
 }
 BENCHMARK(BM_SortWireSorter)->Unit(benchmark::kMillisecond);
 
+// Each figure beside its limit; each candidate sort beside the store's own,
+// whose time is the limit column there.
+class RatioReporter : public bench::TRatioReporter {
+protected:
+    void PrintRatios(std::FILE* out) override
+    {
+        const auto ratio = [&](const char* label, const std::string& figure, const std::string& limit) {
+            if (Times.count(figure) && Times.count(limit))
+                std::fprintf(out, "%-34s %9.3f ms  limit %9.3f ms  ratio %5.2f\n", label, Times[figure], Times[limit],
+                             Times[figure] / Times[limit]);
+        };
+        std::fprintf(out, "\n");
+        ratio("generation of the full store", "BM_GenerateFullStore", "BM_GenerateLimitPlainArray");
+        const std::pair<const char*, const char*> projections[] = {
+            {"projection after a rotation step", "AfterRotationStep"},
+            {"projection after a zoom change", "AfterZoomChange"},
+            {"projection from a fresh order", "FreshOrder"}};
+        for (const auto& [label, name] : projections)
+            ratio(label, std::string("BM_Project") + name, "BM_ProjectLimitTransformAndStdSort");
+        for (const char* sort : {"GapPasses", "Insertion", "StdSortRecords", "StdStableSortRecords", "StdSortKeys"})
+            ratio((std::string("sort ") + sort).c_str(), std::string("BM_Sort") + sort, "BM_SortWireSorter");
+    }
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}
