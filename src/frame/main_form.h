@@ -102,6 +102,10 @@ private:
     void RefreshWindowItems();
     void RefreshRecentMenu();
     void SubWindowActivated(QMdiSubWindow* window);
+    void RefreshWindowList();
+    void CascadeWindows();
+    void ArrangeIcons();
+    int CascadeStep() const;
     void SwapKindMenus(TGraphWindowView* view);
     void UpdateCenterPanelWidth();
     void Print();
@@ -119,6 +123,9 @@ private:
     QAction* FileSeparatorLine = nullptr;
     std::array<QAction*, TRecentFiles::MaxCount> RecentItems{};
     std::vector<QAction*> WindowItems;
+    QMenu* WindowMenu = nullptr;
+    QAction* WindowListSeparator = nullptr;
+    std::vector<QAction*> WindowListItems;
     QList<QMenu*> CurrentKindMenus;
     TGraphWindowView* LastActiveView = nullptr;
     std::map<TWindowKind, TViewFactory> Factories;

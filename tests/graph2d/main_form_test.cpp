@@ -90,7 +90,7 @@ TEST_F(MainFormTest, StatusPanelsAndPaging)
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Form.PanelCaption(0), "Zoom: 35");
     EXPECT_EQ(Form.PanelCaption(1), "Center X:0 Y:0");
-    EXPECT_EQ(view->windowTitle(), "2D Cartesian Graph Window");
+    EXPECT_EQ(view->windowTitle(), "2D Cartesian Graph Window[*]");
     QAction* pageUp = view->findChild<QAction*>("PageViewUp1");
     ASSERT_NE(pageUp, nullptr);
     EXPECT_EQ(pageUp->shortcut(), QKeySequence(Qt::Key_F5));
@@ -387,7 +387,8 @@ TEST_F(MainFormTest, SaveOpenAndReopenFromTheRecentList)
     view->Window2D().View.Zoom = 70;
     view->Window2D().RedrawGraph();
     Form.Item("SaveFile1")->trigger(); // never saved: Save As
-    EXPECT_EQ(view->windowTitle(), "2D Cartesian - [sine.cxf]");
+    EXPECT_EQ(view->windowTitle(), "2D Cartesian - [sine.cxf][*]");
+    EXPECT_FALSE(view->isWindowModified());
     EXPECT_FALSE(view->Window().Modified);
     Form.Item("CloseFile1")->trigger();
     QApplication::processEvents();
