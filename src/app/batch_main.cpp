@@ -31,6 +31,9 @@ void PrintUsage(QTextStream& out)
            "      Draw a graph file as its window does and write the picture.\n"
            "  plot [--size=WxH] [--save=FILE.cxf] [--out=IMAGE] [--] DEFINITION...\n"
            "      Plot definitions of x in a new 2D Cartesian window; save and/or render it.\n"
+           "  plot --3d [--surface=DEF]... [--dep=x|y|z] [--rotate=DEF]... [--angles=AX,AY,AZ] [--zoom=N]\n"
+           "       [--size=WxH] [--save=FILE.cxf] [--out=IMAGE]\n"
+           "      Plot surfaces and rotated curves in a new 3D Cartesian window.\n"
            "Run 'curvex-batch COMMAND --help' for the options of a command.\n";
 }
 

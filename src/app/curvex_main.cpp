@@ -5,6 +5,8 @@
 #include "graph2d/add_2d_func_dlg.h"
 #include "graph2d/func_2d_view.h"
 #include "graph2d/settings_2d_dlg.h"
+#include "graph3d/func_3d_view.h"
+#include "graph3d/settings_3d_dlg.h"
 #include "platform/help_window.h"
 #include "platform/qt_choosers.h"
 #include "platform/qt_prompt.h"
@@ -28,6 +30,9 @@ int main(int argc, char* argv[])
     curvex::SetSettings2DDialog([](curvex::TSettings2D& settings, curvex::TFontSpec& font) {
         return curvex::EditSettings2D(settings, font);
     });
+    curvex::SetSettings3DDialog([](curvex::TSettings3D& settings, curvex::TFontSpec& font) {
+        return curvex::EditSettings3D(settings, font);
+    });
 
     int status = 0;
     {
@@ -35,6 +40,7 @@ int main(int argc, char* argv[])
         curvex::SetHelp(&help);
         curvex::TMainForm mainForm;
         mainForm.RegisterWindowKind(curvex::TWindowKind::Cartesian2D, [] { return new curvex::TFunc2DView; });
+        mainForm.RegisterWindowKind(curvex::TWindowKind::Cartesian3D, [] { return new curvex::TFunc3DView; });
         mainForm.show();
         // A graph file named first on the command line opens at start.
         const QStringList arguments = QApplication::arguments();
