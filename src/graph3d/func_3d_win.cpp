@@ -6,7 +6,6 @@
 #include "graph3d/render_3d.h"
 #include "graph3d/rot_func_obj.h"
 #include "navigation/zoom_2d.h"
-#include "platform/prompt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,9 +54,21 @@ void StepAngle3D(long double& angle, long double amount, int sign)
 
 void SetSettings3DDialog(TSettings3DDialog dialog) { InstalledSettingsDialog = dialog; }
 
+const TWindowKindEntry& Cartesian3DKind()
+{
+    static const TWindowKindEntry entry{TWindowKind::Cartesian3D, "3D Cartesian", "3D Cartesian Graph Window",
+                                        "New3DCartisian1", "New &3D Cartesian",
+                                        [] { return std::make_unique<TFunc3DWin>(); }};
+    return entry;
+}
+
 TFunc3DWin::TFunc3DWin() = default;
 
 TFunc3DWin::~TFunc3DWin() { ClearStatusPanels(); }
+
+std::string TFunc3DWin::GetGraphKindName() const { return Cartesian3DKind().KindName; }
+
+std::string TFunc3DWin::FormCaption() const { return Cartesian3DKind().Caption; }
 
 void TFunc3DWin::InitNewGraph() { ApplyBitmapSize(1000, 1000); }
 
@@ -70,39 +81,15 @@ bool TFunc3DWin::LoadGraphData(TGraphFileReader& file)
     Settings = data.Settings;
     LabelFont = data.LabelFont;
     FuncList = std::move(data.Functions);
-    LabelList = std::move(data.Labels);
-    FloodFillList = std::move(data.Fills);
-    // Text boxes follow the fonts of this machine and stay on the bitmap.
-    for (auto& label : LabelList) {
-        if (label->LabelTypeCode() != LabelCodeText)
-            continue;
-        auto& text = static_cast<TDrawText&>(*label);
-        text.MeasureBox(Canvas());
-        text.ForceTextToStayOnBmp(data.BmpHeight, data.BmpWidth);
-    }
     MainForm().BeginBusy();
     RebuildWireframe();
-    ApplyBitmapSize(data.BmpWidth, data.BmpHeight);
+    AdoptLoadedOverlay(std::move(data.Labels), std::move(data.Fills), data.BmpWidth, data.BmpHeight);
     return true;
 }
 
 bool TFunc3DWin::SaveGraphToFile(const std::string& name)
 {
-    TGraph3DData data;
-    data.BmpHeight = BmpHeight;
-    data.BmpWidth = BmpWidth;
-    data.View = View;
-    data.Settings = Settings;
-    data.LabelFont = LabelFont;
-    // The file writer only reads the lists; they are lent and given back.
-    data.Functions = std::move(FuncList);
-    data.Labels = std::move(LabelList);
-    data.Fills = std::move(FloodFillList);
-    const bool saved = Write3DGraph(name, data);
-    FuncList = std::move(data.Functions);
-    LabelList = std::move(data.Labels);
-    FloodFillList = std::move(data.Fills);
-    return saved;
+    return Write3DGraph(name, {BmpHeight, BmpWidth, View, Settings, LabelFont}, FuncList, LabelList, FloodFillList);
 }
 
 bool TFunc3DWin::IsColorInUse(TColor color) const
@@ -129,15 +116,11 @@ void TFunc3DWin::NewSurface() { AddNew(std::make_unique<TC3DFuncObj>()); }
 
 void TFunc3DWin::AddNew(std::unique_ptr<TGraph3DFuncObj> object)
 {
-    if (FuncList.size() >= MaxFunctions) {
-        ShowError("This Window Can Not Accept More Than 50 Functions");
-        return;
-    }
-    if (object->RunAddDialog(PickFunctionColor(static_cast<int>(FuncList.size()))))
-        AddFunction(std::move(object));
+    if (CheckFunctionLimit() && object->RunAddDialog(PickFunctionColor(static_cast<int>(FuncList.size()))))
+        AppendFunction(std::move(object));
 }
 
-bool TFunc3DWin::AddFunction(std::unique_ptr<TGraph3DFuncObj> object)
+bool TFunc3DWin::AppendFunction(std::unique_ptr<TGraph3DFuncObj> object)
 {
     if (FuncList.size() >= MaxFunctions)
         return false;
@@ -188,14 +171,6 @@ void TFunc3DWin::RotateAllAxisToZero()
         return;
     View.AngleX = View.AngleY = View.AngleZ = 0;
     RedrawGraph();
-}
-
-void TFunc3DWin::ApplyBitmapSize(int width, int height)
-{
-    SetBitmapSize(width, height);
-    CenterBitmap();
-    RedrawGraph();
-    Modified = false;
 }
 
 void TFunc3DWin::RedrawGraph()

@@ -5,6 +5,7 @@
 
 #include "frame/func_win_ancestor.h"
 #include "frame/graph_func_obj.h"
+#include "frame/window_kind.h"
 #include "graph3d/graph_3d_func_obj.h"
 #include "graph3d/line_obj.h"
 #include "graph3d/settings_3d.h"
@@ -21,8 +22,8 @@ public:
     TFunc3DWin();
     ~TFunc3DWin() override;
 
-    std::string GetGraphKindName() const override { return "3D Cartesian"; }
-    std::string FormCaption() const override { return "3D Cartesian Graph Window"; }
+    std::string GetGraphKindName() const override;
+    std::string FormCaption() const override;
     void InitNewGraph() override;
     // Rebuilds the store from the functions read; the window is left unmodified.
     bool LoadGraphData(TGraphFileReader& file) override;
@@ -36,8 +37,8 @@ public:
     void NewRotation();
     void NewSurface();
     // Appends an object that holds its definition, generates its wireframe
-    // and redraws, as the add dialog's OK would; false at the limit.
-    bool AddFunction(std::unique_ptr<TGraph3DFuncObj> object);
+    // and redraws, as the add dialog's OK does; false at the limit.
+    bool AppendFunction(std::unique_ptr<TGraph3DFuncObj> object);
     // After the function list editor changed, deleted or moved anything.
     void FunctionListChanged();
     // F3 and F4: one zoom step; no redraw at the limits.
@@ -47,8 +48,6 @@ public:
     void Rotate(TAxis3D axis, int sign);
     // All angles to 0; nothing at all when they already are.
     void RotateAllAxisToZero();
-    // Resizes the bitmap, shows its middle, redraws and leaves it unmodified.
-    void ApplyBitmapSize(int width, int height);
     TGraph3DFuncObj& Function(std::size_t index) const
     {
         return static_cast<TGraph3DFuncObj&>(*FuncList.at(index));
@@ -57,7 +56,7 @@ public:
     TView3D View;
     TSettings3D Settings;
     TFontSpec LabelFont = CreateSystemFont();
-    TFuncList FuncList; // of TGraph3DFuncObj; the position is the store's function index
+    // FuncList holds TGraph3DFuncObj; the position is the store's function index.
     TLineObj WireStore;
 
 private:
@@ -65,6 +64,9 @@ private:
     void RebuildWireframe();
     void Draw3DGraph();
 };
+
+// The kind's entry in the window-kind registry.
+const TWindowKindEntry& Cartesian3DKind();
 
 // The rotation of view: each angle's cosine and sine times 65536, truncated.
 TViewTrig ViewTrig3D(const TView3D& view);

@@ -2,7 +2,8 @@
 
 #include "graph3d/graph_3d_func_obj.h"
 #include "navigation/zoom_2d.h"
-#include "persist/graph_records.h"
+#include "frame/window_kind.h"
+#include "frame/window_records.h"
 #include "persist/record_block.h"
 
 namespace curvex {
@@ -55,21 +56,22 @@ bool ReadBody(TGraphFileReader& reader, TGraph3DData& data)
 
 } // namespace
 
-bool Write3DGraph(const std::string& path, const TGraph3DData& data)
+bool Write3DGraph(const std::string& path, const TWindow3DHead& data, const TFuncList& functions,
+                  const TLabelList& labels, const TFloodFillList& fills)
 {
     TGraphFileWriter writer;
     if (!writer.Create(path))
         return false;
-    writer.WriteHeader(GraphKind3D);
+    writer.WriteHeader(static_cast<int>(TWindowKind::Cartesian3D));
     writer.WriteInt16(data.BmpHeight);
     writer.WriteInt16(data.BmpWidth);
     WriteRecord(writer, View3DRecordSize, [&](TRecordEncoder& io) { View3DFields(io, data.View); });
     WriteRecord(writer, Settings3DRecordSize, [&](TRecordEncoder& io) { Settings3DFields(io, data.Settings); });
     writer.WriteFont(data.LabelFont);
-    writer.WriteInt16(static_cast<int>(data.Functions.size()));
-    for (const auto& function : data.Functions)
+    writer.WriteInt16(static_cast<int>(functions.size()));
+    for (const auto& function : functions)
         static_cast<const TGraph3DFuncObj&>(*function).SaveToDisk(writer);
-    WriteLabelsAndFills(writer, data.Labels, data.Fills);
+    WriteLabelsAndFills(writer, labels, fills);
     return writer.Finish();
 }
 

@@ -234,8 +234,8 @@ TEST_F(Func3DWinTest, FiftyFunctionsAndNoMore)
 {
     testing::TScriptedPrompt prompt;
     for (int i = 0; i < MaxFunctions; ++i)
-        ASSERT_TRUE(Window.AddFunction(Surface("x*y", 0))) << i;
-    EXPECT_FALSE(Window.AddFunction(Surface("x*y", 0)));
+        ASSERT_TRUE(Window.AppendFunction(Surface("x*y", 0))) << i;
+    EXPECT_FALSE(Window.AppendFunction(Surface("x*y", 0)));
     prompt.Expect("This Window Can Not Accept More Than 50 Functions");
     Window.NewSurface();
     prompt.Expect("This Window Can Not Accept More Than 50 Functions");
@@ -248,7 +248,7 @@ TEST_F(Func3DWinTest, ColoursInUseAreTheStoresForItsFunctions)
 {
     auto surface = Surface("x+y");
     surface->Color = clRed;
-    Window.AddFunction(std::move(surface));
+    Window.AppendFunction(std::move(surface));
     EXPECT_TRUE(Window.IsColorInUse(clRed));
     EXPECT_TRUE(Window.IsColorInUse(clWhite)); // the background
     EXPECT_FALSE(Window.IsColorInUse(clBlue));
@@ -257,8 +257,8 @@ TEST_F(Func3DWinTest, ColoursInUseAreTheStoresForItsFunctions)
 
 TEST_F(Func3DWinTest, EditingTheListRebuildsTheStoreInListOrder)
 {
-    Window.AddFunction(Surface("x", 2));
-    Window.AddFunction(Surface("y", 3));
+    Window.AppendFunction(Surface("x", 2));
+    Window.AppendFunction(Surface("y", 3));
     const int segments = Window.WireStore.SegmentCount();
     std::swap(Window.FuncList[0], Window.FuncList[1]);
     Window.FunctionListChanged();
@@ -279,10 +279,10 @@ protected:
     {
         auto surface = Surface("sin(x)*y");
         surface->Color = clRed;
-        Window.AddFunction(std::move(surface));
+        Window.AppendFunction(std::move(surface));
         auto rotated = std::make_unique<TRotFuncObj>();
         ASSERT_TRUE(rotated->Calc.SetFunction(TVarSet::vsX, "x^2"));
-        Window.AddFunction(std::move(rotated));
+        Window.AppendFunction(std::move(rotated));
         Window.View = {30, -12.5L, 45, 120};
         Window.Settings.BackColor = clYellow;
         Window.Settings.LabelNegY = false;
@@ -301,7 +301,7 @@ protected:
     {
         TGraphFileReader file;
         int kind = 0;
-        return file.Open(path, kind) && kind == GraphKind3D && window.LoadGraphData(file);
+        return file.Open(path, kind) && kind == static_cast<int>(TWindowKind::Cartesian3D) && window.LoadGraphData(file);
     }
 
     QTemporaryDir Dir;
