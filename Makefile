@@ -25,6 +25,7 @@ test: build
 bench: build
 	$(BUILD)/bin/engine_bench
 	$(BUILD)/bin/redraw_bench
+	$(BUILD)/bin/redraw_3d_bench
 
 clean:
 	rm -rf $(BUILD)

@@ -24,6 +24,12 @@ void TRenderer3D::Begin(QImage& image, TCanvas& canvas, const TSettings3D& setti
 {
     Bits = reinterpret_cast<std::uint32_t*>(image.bits());
     Stride = image.bytesPerLine() / 4;
+    const auto maskSize = static_cast<std::size_t>(Stride) * static_cast<std::size_t>(image.height());
+    if (AxisMask.size() != maskSize)
+        AxisMask.assign(maskSize, 0);
+    for (const qsizetype at : AxisPixels)
+        AxisMask[static_cast<std::size_t>(at)] = 0;
+    AxisPixels.clear();
     XMax = image.width() - 1;
     YMax = image.height() - 1;
     LabelCanvas = &canvas;
@@ -58,7 +64,10 @@ void TRenderer3D::DrawAxis(int k, const TAxisEnds3D& axis)
     XMajor[k] = xMajor;
     const std::uint32_t color = ToRgb32(Settings->AxisColor);
     const auto plot = [&](int px, int py) {
-        Bits[py * Stride + px] = color;
+        const qsizetype at = py * Stride + px;
+        Bits[at] = color;
+        AxisMask[static_cast<std::size_t>(at)] = 1;
+        AxisPixels.push_back(at);
         if (xMajor)
             pos[px] = py;
         else
@@ -179,37 +188,43 @@ void TRenderer3D::ClipAndDraw(const TScreenPoint3D& a, const TScreenPoint3D& b)
         std::swap(y0, y1);
     }
     const int dx = std::abs(x1 - x0), dy = y1 - y0, s = x1 - x0 > 0 ? 1 : -1;
-    int x = x0, y = y0;
-    if (dy < dx) {
-        Plot(x, y, true, a, b);
-        int e = 2 * dy - dx;
-        for (int n = 0; n < dx; ++n) {
-            if (e >= 0) {
+    if (dy < dx)
+        DrawLine<true>(x0, y0, dx, dy, s, a, b);
+    else
+        DrawLine<false>(x0, y0, dx, dy, s, a, b);
+}
+
+template <bool XMajorLine>
+void TRenderer3D::DrawLine(int x, int y, int dx, int dy, int s, const TScreenPoint3D& a, const TScreenPoint3D& b)
+{
+    const auto plot = [&] {
+        const qsizetype at = y * Stride + x;
+        if (AxisMask[static_cast<std::size_t>(at)] == 0 || !HiddenByAxis(x, y, XMajorLine, a, b))
+            Bits[at] = Pen;
+    };
+    plot();
+    const int major = XMajorLine ? dx : dy, minor = XMajorLine ? dy : dx;
+    int e = 2 * minor - major;
+    for (int n = 0; n < major; ++n) {
+        if (e >= 0) {
+            if (XMajorLine)
                 ++y;
-                e += 2 * dy - 2 * dx;
-            } else {
-                e += 2 * dy;
-            }
-            x += s;
-            Plot(x, y, true, a, b);
-        }
-    } else {
-        Plot(x, y, false, a, b);
-        int e = 2 * dx - dy;
-        for (int n = 0; n < dy; ++n) {
-            if (e >= 0) {
+            else
                 x += s;
-                e += 2 * dx - 2 * dy;
-            } else {
-                e += 2 * dx;
-            }
-            ++y;
-            Plot(x, y, false, a, b);
+            e += 2 * minor - 2 * major;
+        } else {
+            e += 2 * minor;
         }
+        if (XMajorLine)
+            x += s;
+        else
+            ++y;
+        plot();
     }
 }
 
-void TRenderer3D::Plot(int x, int y, bool xMajorLine, const TScreenPoint3D& a, const TScreenPoint3D& b)
+bool TRenderer3D::HiddenByAxis(int x, int y, bool xMajorLine, const TScreenPoint3D& a,
+                               const TScreenPoint3D& b) const
 {
     for (int k = 0; k < 3; ++k) {
         const int i = XMajor[k] ? x : y;
@@ -218,15 +233,15 @@ void TRenderer3D::Plot(int x, int y, bool xMajorLine, const TScreenPoint3D& a, c
             continue;
         const int ad = AxisDepthBuf[k][i];
         if (ad > a.Depth && ad > b.Depth)
-            return;
+            return true;
         if (ad >= a.Depth || ad >= b.Depth) {
             const int here = xMajorLine ? DepthAlongLine(a.X, a.Depth, b.X, b.Depth, x)
                                         : DepthAlongLine(a.Y, a.Depth, b.Y, b.Depth, y);
             if (ad > here)
-                return;
+                return true;
         }
     }
-    Bits[y * Stride + x] = Pen;
+    return false;
 }
 
 } // namespace curvex

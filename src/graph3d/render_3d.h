@@ -14,6 +14,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 namespace curvex {
 
@@ -73,7 +74,10 @@ private:
     void DrawLabelsUpTo(int depth);
     void DrawLabel(const TLabel& label);
     void ClipAndDraw(const TScreenPoint3D& a, const TScreenPoint3D& b);
-    void Plot(int x, int y, bool xMajorLine, const TScreenPoint3D& a, const TScreenPoint3D& b);
+    template <bool XMajorLine>
+    void DrawLine(int x, int y, int dx, int dy, int s, const TScreenPoint3D& a, const TScreenPoint3D& b);
+    // Whether a nearer axis line passes through the segment pixel (x, y).
+    bool HiddenByAxis(int x, int y, bool xMajorLine, const TScreenPoint3D& a, const TScreenPoint3D& b) const;
 
     std::array<std::array<int, MaxSide>, 3> AxisPosBuf{};
     std::array<std::array<int, MaxSide>, 3> AxisDepthBuf{};
@@ -81,6 +85,11 @@ private:
     std::array<bool, 3> ClippedA{};
     std::array<bool, 3> ClippedB{};
     std::array<TAxisEnds3D, 3> Ends{};
+
+    // One byte per bitmap pixel, non-zero on axis pixels, so that most
+    // segment pixels need a single probe; AxisPixels lists what to clear.
+    std::vector<std::uint8_t> AxisMask;
+    std::vector<qsizetype> AxisPixels;
 
     std::uint32_t* Bits = nullptr;
     qsizetype Stride = 0; // in pixels
