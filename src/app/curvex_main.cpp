@@ -6,6 +6,8 @@
 #include "graph2d/add_2d_func_dlg.h"
 #include "graph2d/func_2d_win.h"
 #include "graph2d/settings_2d_dlg.h"
+#include "graph3d/add_3d_dlg.h"
+#include "graph3d/add_rotate_dlg.h"
 #include "graph3d/func_3d_win.h"
 #include "graph3d/settings_3d_dlg.h"
 #include "platform/help_window.h"
@@ -28,6 +30,8 @@ int main(int argc, char* argv[])
     curvex::SetChoosers(&choosers);
     curvex::SetWindowDialogs(&dialogs);
     curvex::SetFunc2DDialog(curvex::RunAdd2DFuncDialog);
+    curvex::SetC3DDialog(curvex::RunAdd3DDialog);
+    curvex::SetRotDialog(curvex::RunAddRotateDialog);
     curvex::SetSettings2DDialog([](curvex::TSettings2D& settings, curvex::TFontSpec& font) {
         return curvex::EditSettings2D(settings, font);
     });

@@ -1,7 +1,7 @@
 #include "frame/window_records.h"
 
 #include "engine/compiler.h"
-#include "persist/record_io.h"
+#include "persist/record_block.h"
 #include "platform/canvas.h"
 
 namespace curvex {

@@ -2,7 +2,7 @@
 
 #include "frame/window_records.h"
 #include "navigation/zoom_2d.h"
-#include "persist/record_io.h"
+#include "persist/record_block.h"
 
 namespace curvex {
 namespace {

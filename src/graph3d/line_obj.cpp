@@ -173,10 +173,10 @@ void TLineObj::TransformVertices(const TViewTrig& t, int zoom, int centerY, int 
     }
 }
 
-void TLineObj::Project(const TViewTrig& trig, int zoom, int centerY, int centerX)
+TProjectWork TLineObj::Project(const TViewTrig& trig, int zoom, int centerY, int centerX)
 {
     if (VertCount <= 0 || SegCount <= 0)
-        return;
+        return TProjectWork::None;
     bool rotated = true;
     bool placed = true;
     if (Changed) {
@@ -190,14 +190,15 @@ void TLineObj::Project(const TViewTrig& trig, int zoom, int centerY, int centerX
     LastCenterY = centerY;
     LastCenterX = centerX;
     if (!rotated && !placed)
-        return;
+        return TProjectWork::None;
     TransformVertices(trig, zoom, centerY, centerX);
     // Depths do not depend on zoom or centre: the order stays valid.
     if (!rotated)
-        return;
+        return TProjectWork::Placement;
     for (TWireSegment& s : SegmentData)
         s.Depth = (s.VertexA->Depth + s.VertexB->Depth) >> 1;
     SortSegments();
+    return TProjectWork::Full;
 }
 
 void TLineObj::SortSegments()

@@ -58,6 +58,13 @@ inline constexpr int StoreAdded = 0;
 inline constexpr int StoreFull = 1;       // nothing added
 inline constexpr int StoreOutOfMemory = 2; // a block could not be allocated
 
+// What a Project call had to do.
+enum class TProjectWork {
+    None,      // nothing changed since the last projection
+    Placement, // only zoom or centre: vertices moved, order kept
+    Full,      // rotation or geometry: vertices, depths and order
+};
+
 class TLineObj {
 public:
     static constexpr int VerticesPerBlock = 2730;
@@ -87,7 +94,7 @@ public:
     // Screen positions and depths for this view, segments sorted back to
     // front (by depth, then function index). Skips the sort when only zoom or
     // centre changed and all work when nothing changed.
-    void Project(const TViewTrig& trig, int zoom, int centerY, int centerX);
+    TProjectWork Project(const TViewTrig& trig, int zoom, int centerY, int centerX);
 
     int SegmentCount() const { return SegCount; }
     int VertexCount() const { return VertCount; }
