@@ -66,6 +66,7 @@ TChangeView3DDlg::TChangeView3DDlg(const TView3D& view, QWidget* parent)
     layout->addWidget(ZoomBox);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    WidenForTitle(this, AnglesBox);
 }
 
 void TChangeView3DDlg::showEvent(QShowEvent* event)

@@ -81,6 +81,7 @@ THotKey3DDlg::THotKey3DDlg(long double& rotationAmount, TZoomIncrements3D& incre
     layout->addWidget(GroupBox2);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    WidenForTitle(this, GroupBox1);
 }
 
 void THotKey3DDlg::showEvent(QShowEvent* event)
