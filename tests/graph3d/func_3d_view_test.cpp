@@ -119,6 +119,33 @@ TEST_F(Func3DViewTest, FunctionKeysRotateAndZoomTheActiveWindow)
     EXPECT_EQ(Form.PanelCaption(1), "Rotate X:0 Y:0 Z:0");
 }
 
+// The add commands run the installed dialogs and draw what they accept.
+TEST_F(Func3DViewTest, TheAddCommandsAppendWhatTheirDialogsAccept)
+{
+    static bool accept = true;
+    SetC3DDialog([](TC3DFuncObj& object, bool addMode) {
+        EXPECT_TRUE(addMode);
+        object.DepVar = TVarSet::vsYZ;
+        return accept && object.Calc.SetFunction(TVarSet::vsYZ, "y*z");
+    });
+    SetRotDialog([](TRotFuncObj& object, bool) { return accept && object.Calc.SetFunction(TVarSet::vsX, "x"); });
+    TFunc3DView* view = NewView();
+    TFunc3DWin& window = view->Window3D();
+    view->findChild<QAction*>("NewFunctionXYZ1")->trigger();
+    view->findChild<QAction*>("New2DRotation1")->trigger();
+    accept = false;
+    view->findChild<QAction*>("New2DRotation1")->trigger();
+    SetC3DDialog(nullptr);
+    SetRotDialog(nullptr);
+    ASSERT_EQ(window.FuncList.size(), 2u);
+    EXPECT_EQ(window.Function(0).GetDescription(), "X=f(y,z)=y*z");
+    EXPECT_EQ(window.Function(1).GetDescription(), "Y=f(x)=x");
+    EXPECT_EQ(window.WireStore.FuncColors()[0], clBlue);
+    EXPECT_EQ(window.WireStore.FuncColors()[1], clRed);
+    EXPECT_GT(window.WireStore.SegmentCount(), 0);
+    EXPECT_TRUE(window.Modified);
+}
+
 TEST_F(Func3DViewTest, EditingTheFunctionListRebuildsTheStore)
 {
     TFunc3DView* view = NewView();
