@@ -52,8 +52,7 @@ bool ParseAngles(const QString& text, TView3D& view)
 }
 
 // Appends a checked object in the next free colour, as the add dialog's OK does.
-template <class Object, class Check>
-bool Append(TFunc3DWin& window, std::unique_ptr<Object> object, const Check& check)
+template <class Object, class Check> bool Append(TFunc3DWin& window, std::unique_ptr<Object> object, const Check& check)
 {
     if (!check.Ok) {
         ShowError(check.Message);

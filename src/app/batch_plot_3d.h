@@ -19,7 +19,9 @@ struct TPlot3DOptions {
     QCommandLineOption Angles{"angles", "With --3d: the rotation angles in degrees.", "AX,AY,AZ", "0,0,0"};
     QCommandLineOption Zoom{"zoom", "With --3d: pixels per graph unit, 1 to 1000.", "N", "20"};
 
-    void AddTo(QCommandLineParser& parser) const { parser.addOptions({ThreeD, Surface, Dep, Rotate, Angles, Zoom}); }
+    QList<QCommandLineOption> All() const { return {ThreeD, Surface, Dep, Rotate, Angles, Zoom}; }
+    // Options given once per definition.
+    QList<QCommandLineOption> Repeatable() const { return {Surface, Rotate}; }
     // False, after saying so, when a 3D option comes without --3d or --3d
     // with plain definitions.
     bool CheckUse(const QCommandLineParser& parser, bool hasDefinitions) const;

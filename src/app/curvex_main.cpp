@@ -1,5 +1,6 @@
 // curvex: the graphical program.
 
+#include "app/gui_start.h"
 #include "app/window_kinds.h"
 #include "frame/main_form.h"
 #include "frame/qt_window_dialogs.h"
@@ -16,12 +17,21 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
+    if (const auto status = curvex::HandleGuiInfoOptions(argc, argv))
+        return *status;
+    if (const auto status = curvex::CheckDisplay(argc, argv))
+        return *status;
     QApplication app(argc, argv);
+    curvex::EndDisplayCheck();
     QApplication::setApplicationName("Curvex");
     QApplication::setApplicationDisplayName("Curvex");
+    QApplication::setApplicationVersion(CURVEX_VERSION);
+    QGuiApplication::setDesktopFileName(CURVEX_APP_ID);
+    QApplication::setWindowIcon(QIcon::fromTheme(CURVEX_APP_ID, QIcon(":/icons/" CURVEX_APP_ID ".png")));
 
     curvex::TQtPrompt prompt;
     curvex::TQtChoosers choosers;

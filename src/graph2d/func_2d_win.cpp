@@ -2,6 +2,7 @@
 
 #include "frame/status_line.h"
 #include "graph2d/plot_2d.h"
+#include "graph2d/status_2d.h"
 #include "navigation/zoom_2d.h"
 #include "graph2d/graph_2d_file.h"
 #include "graph2d/tick_label.h"
@@ -220,6 +221,24 @@ void TFunc2DWin::ZoomOut()
 {
     if (ZoomOut2D(View.Zoom))
         RedrawGraph();
+}
+
+bool TFunc2DWin::ZoomAtPixel(TZoomStep step, int x, int y)
+{
+    const long double oldZoom = View.Zoom;
+    if (!(step == TZoomStep::In ? ZoomIn2D(View.Zoom) : ZoomOut2D(View.Zoom)))
+        return false;
+    KeepPixelOnZoom(View, oldZoom, x, y, BmpWidth, BmpHeight);
+    RedrawGraph();
+    return true;
+}
+
+bool TFunc2DWin::DragView(int dx, int dy)
+{
+    if (!DragView2D(View, dx, dy))
+        return false;
+    RedrawGraph();
+    return true;
 }
 
 void TFunc2DWin::CenterFunctionView()

@@ -24,6 +24,8 @@ public:
     void RedrawGraph() override;
     void EditGraphSettings() override;
     void UpdateStatusLine() override;
+    bool ZoomAtPixel(TZoomStep step, int x, int y) override;
+    bool DragView(int dx, int dy) override;
 
     void PageViewUp();
     void PageViewDown();

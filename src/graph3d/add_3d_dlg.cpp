@@ -1,6 +1,5 @@
 #include "graph3d/add_3d_dlg.h"
 
-#include "frame/main_services.h"
 #include "platform/color_sample_widget.h"
 #include "platform/prompt.h"
 #include "platform/qt_dialog_util.h"
@@ -207,7 +206,7 @@ void TAdd3DDialog::ApplyExits()
 void TAdd3DDialog::ChooseColor()
 {
     ApplyExits();
-    EFuncSample->SetColor(MainForm().ChooseColor(EFuncSample->Color()));
+    EFuncSample->ChooseColor();
 }
 
 void TAdd3DDialog::showEvent(QShowEvent* event)

@@ -1,6 +1,5 @@
 #include "graph3d/add_rotate_dlg.h"
 
-#include "frame/main_services.h"
 #include "graph3d/add_3d_dlg.h"
 #include "platform/color_sample_widget.h"
 #include "platform/prompt.h"
@@ -167,7 +166,7 @@ void TAddRotateDlg::ApplyExits()
 void TAddRotateDlg::ChooseColor()
 {
     ApplyExits();
-    EFuncSample->SetColor(MainForm().ChooseColor(EFuncSample->Color()));
+    EFuncSample->ChooseColor();
 }
 
 void TAddRotateDlg::showEvent(QShowEvent* event)

@@ -10,8 +10,7 @@
 namespace curvex {
 
 TFunc3DView::TFunc3DView(QWidget* parent)
-    : TGraphWindowView(std::make_unique<TFunc3DWin>(), parent),
-      Function1(new QMenu("F&unction", this)),
+    : TGraphWindowView(std::make_unique<TFunc3DWin>(), parent), Function1(new QMenu("F&unction", this)),
       View1(new QMenu("&View", this))
 {
     Function1->setObjectName("Function1");

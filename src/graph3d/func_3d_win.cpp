@@ -5,6 +5,7 @@
 #include "graph3d/graph_3d_file.h"
 #include "graph3d/render_3d.h"
 #include "graph3d/rot_func_obj.h"
+#include "graph3d/status_3d.h"
 #include "navigation/zoom_2d.h"
 
 #include <algorithm>
@@ -56,9 +57,9 @@ void SetSettings3DDialog(TSettings3DDialog dialog) { InstalledSettingsDialog = d
 
 const TWindowKindEntry& Cartesian3DKind()
 {
-    static const TWindowKindEntry entry{TWindowKind::Cartesian3D, "3D Cartesian", "3D Cartesian Graph Window",
-                                        "New3DCartisian1", "New &3D Cartesian",
-                                        [] { return std::make_unique<TFunc3DWin>(); }};
+    static const TWindowKindEntry entry{TWindowKind::Cartesian3D,    "3D Cartesian",
+                                        "3D Cartesian Graph Window", "New3DCartisian1",
+                                        "New &3D Cartesian",         [] { return std::make_unique<TFunc3DWin>(); }};
     return entry;
 }
 
@@ -81,7 +82,7 @@ bool TFunc3DWin::LoadGraphData(TGraphFileReader& file)
     Settings = data.Settings;
     LabelFont = data.LabelFont;
     FuncList = std::move(data.Functions);
-    MainForm().BeginBusy();
+    Host().Listener().BusyChanged(true);
     RebuildWireframe();
     AdoptLoadedOverlay(std::move(data.Labels), std::move(data.Fills), data.BmpWidth, data.BmpHeight);
     return true;
@@ -124,7 +125,7 @@ bool TFunc3DWin::AppendFunction(std::unique_ptr<TGraph3DFuncObj> object)
 {
     if (FuncList.size() >= MaxFunctions)
         return false;
-    MainForm().BeginBusy();
+    Host().Listener().BusyChanged(true);
     const int index = static_cast<int>(FuncList.size());
     FuncList.push_back(std::move(object));
     Function(static_cast<std::size_t>(index)).GenerateWireframe(index, WireStore);
@@ -134,7 +135,7 @@ bool TFunc3DWin::AppendFunction(std::unique_ptr<TGraph3DFuncObj> object)
 
 void TFunc3DWin::FunctionListChanged()
 {
-    MainForm().BeginBusy();
+    Host().Listener().BusyChanged(true);
     RebuildWireframe();
     RedrawGraph();
 }

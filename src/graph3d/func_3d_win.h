@@ -48,10 +48,7 @@ public:
     void Rotate(TAxis3D axis, int sign);
     // All angles to 0; nothing at all when they already are.
     void RotateAllAxisToZero();
-    TGraph3DFuncObj& Function(std::size_t index) const
-    {
-        return static_cast<TGraph3DFuncObj&>(*FuncList.at(index));
-    }
+    TGraph3DFuncObj& Function(std::size_t index) const { return static_cast<TGraph3DFuncObj&>(*FuncList.at(index)); }
 
     TView3D View;
     TSettings3D Settings;

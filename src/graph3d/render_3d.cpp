@@ -1,6 +1,6 @@
 #include "graph3d/render_3d.h"
 
-#include "graph2d/plot_2d.h"
+#include "frame/clip_segment.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -223,8 +223,7 @@ void TRenderer3D::DrawLine(int x, int y, int dx, int dy, int s, const TScreenPoi
     }
 }
 
-bool TRenderer3D::HiddenByAxis(int x, int y, bool xMajorLine, const TScreenPoint3D& a,
-                               const TScreenPoint3D& b) const
+bool TRenderer3D::HiddenByAxis(int x, int y, bool xMajorLine, const TScreenPoint3D& a, const TScreenPoint3D& b) const
 {
     for (int k = 0; k < 3; ++k) {
         const int i = XMajor[k] ? x : y;

@@ -60,7 +60,8 @@ TSettings3DDlg::TSettings3DDlg(QWidget* parent) : QDialog(parent)
     ELabelPosZ = Check("ELabelPosZ", "Label \"+Z\" Axis", AutoLabelsBox);
     ELabelNegZ = Check("ELabelNegZ", "Label \"-Z\" Axis", AutoLabelsBox);
     auto* labels = new QGridLayout(AutoLabelsBox);
-    const std::array<QCheckBox*, 6> labelChecks = {ELabelPosX, ELabelNegX, ELabelPosY, ELabelNegY, ELabelPosZ, ELabelNegZ};
+    const std::array<QCheckBox*, 6> labelChecks = {ELabelPosX, ELabelNegX, ELabelPosY,
+                                                   ELabelNegY, ELabelPosZ, ELabelNegZ};
     for (int i = 0; i < 6; ++i)
         labels->addWidget(labelChecks[i], i / 2, i % 2);
 

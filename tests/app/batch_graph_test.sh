@@ -45,11 +45,13 @@ expect_output "Values Must be in (20 <= Size <= 2000)" "$batch" plot --size=10x1
 
 # 3D: plot, info and render agree; refusals exit 1 with their message.
 "$batch" plot --3d --size=300x200 --surface='x*z' --dep=y --rotate='x^2' --angles=30,20,10 --zoom=90 \
-    --save="$work/s.cxf" --out="$work/s.png" || fail "plot --3d exited $?"
+    --surface='x-z' --rotate='1-x' --save="$work/s.cxf" --out="$work/s.png" || fail "plot --3d exited $?"
 expect_output "kind: 3D Cartesian
 bitmap: 300 x 200
 function: Y=f(x,z)=x*z
+function: Y=f(x,z)=x-z
 function: Y=f(x)=x^2
+function: Y=f(x)=1-x
 labels: 0
 fills: 0" "$batch" info "$work/s.cxf" || fail "info of a 3D file exited non-zero"
 "$batch" render "$work/s.cxf" "$work/t.png" || fail "render of a 3D file exited $?"

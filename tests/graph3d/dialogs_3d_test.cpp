@@ -76,8 +76,8 @@ struct TViewCase {
 const TViewCase ViewCases[] = {
     {"TurnsAreRemoved", "725", "2*180", "-400", nullptr, nullptr, 5, 0, -40},
     {"ExpressionsAreEvaluated", "pi", "90/4", "-0", nullptr, nullptr, 3.14159265358979323846L, 22.5L, 0},
-    {"XIsCheckedFirst", "sin(", "2*", "", "Error: Invalid Parentheses Grouping; in Field: \"Rotate Parallel to X Axis\"",
-     "ERotateX", 0, 0, 0},
+    {"XIsCheckedFirst", "sin(", "2*", "",
+     "Error: Invalid Parentheses Grouping; in Field: \"Rotate Parallel to X Axis\"", "ERotateX", 0, 0, 0},
     {"ThenY", "10", "q", "", "Error: UnKnown Symbol at Character 1; in Field: \"Rotate Parallel to Y Axis\"",
      "ERotateY", 0, 0, 0},
     {"ThenZ", "10", "20", "", "Error: Empty Expression; in Field: \"Rotate Parallel to Z Axis\"", "ERotateZ", 0, 0, 0},
@@ -121,7 +121,7 @@ TEST_P(ChangeView3DField, OkNormalisesOrRefusesTheAngles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ChangeView3DField, ::testing::ValuesIn(ViewCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(ChangeView3D, AnglesLeftAsShownKeepTheirExactValues)
 {

@@ -76,23 +76,22 @@ TEST_F(Func3DViewTest, MenuItemsCaptionsAndShortcuts)
     const auto items = [](QMenu* menu) {
         QStringList lines;
         for (QAction* action : menu->actions())
-            lines << (action->isSeparator() ? QString("-")
-                                            : action->objectName() + " " + action->text() + " " +
-                                                  action->shortcut().toString());
+            lines << (action->isSeparator()
+                          ? QString("-")
+                          : action->objectName() + " " + action->text() + " " + action->shortcut().toString());
         return lines;
     };
     const QList<QMenu*> menus = view->KindMenus();
     ASSERT_EQ(menus.size(), 2);
-    EXPECT_EQ(items(menus[0]), (QStringList{"New2DRotation1 New &2D Rotation (X,Y)... ",
-                                            "NewFunctionXYZ1 New &3D Function (X,Y,Z)... ", "-",
-                                            "EditFuctionList1 &Edit Fuction List... "}));
-    EXPECT_EQ(items(menus[1]),
-              (QStringList{"ChangeView1 C&hange View... ", "HotKeySettings1 &Hot Key Settings... ", "-",
-                           "ZoomIn1 Zoom &In F3", "ZoomOut1 Zoom &Out F4", "-",
-                           "RotateUp1 Rotate + to &X Axis F5", "RotateDown1 Rotate - to X Axis F6",
-                           "RotateLeft1 Rotate + to &Y Axis F7", "RotateRight1 Rotate - to Y Axis F8",
-                           "SpinLeft1 Rotate + to &Z Axis F9", "SpinRight1 Rotate - to Z Axis F10", "-",
-                           "RotateAllAxistoZero1 &Rotate All Axis to Zero "}));
+    EXPECT_EQ(items(menus[0]),
+              (QStringList{"New2DRotation1 New &2D Rotation (X,Y)... ", "NewFunctionXYZ1 New &3D Function (X,Y,Z)... ",
+                           "-", "EditFuctionList1 &Edit Fuction List... "}));
+    EXPECT_EQ(items(menus[1]), (QStringList{"ChangeView1 C&hange View... ", "HotKeySettings1 &Hot Key Settings... ",
+                                            "-", "ZoomIn1 Zoom &In F3", "ZoomOut1 Zoom &Out F4", "-",
+                                            "RotateUp1 Rotate + to &X Axis F5", "RotateDown1 Rotate - to X Axis F6",
+                                            "RotateLeft1 Rotate + to &Y Axis F7", "RotateRight1 Rotate - to Y Axis F8",
+                                            "SpinLeft1 Rotate + to &Z Axis F9", "SpinRight1 Rotate - to Z Axis F10",
+                                            "-", "RotateAllAxistoZero1 &Rotate All Axis to Zero "}));
 }
 
 TEST_F(Func3DViewTest, FunctionKeysRotateAndZoomTheActiveWindow)

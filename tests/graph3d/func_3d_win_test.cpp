@@ -141,7 +141,7 @@ TEST_F(Func3DWinTest, HiddenAxisLinesTakeTheirLabelsAlong)
 
 struct TCrossingCase {
     const char* Name;
-    long double Z;  // of a segment parallel to Y through column 510
+    long double Z;   // of a segment parallel to Y through column 510
     TColor Crossing; // what is left where it crosses the X axis
 };
 
@@ -164,7 +164,7 @@ TEST_P(Func3DWinCrossing, TheNearerOneWins)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Func3DWinCrossing, ::testing::ValuesIn(CrossingCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 struct TRotateCase {
     const char* Name;
@@ -175,10 +175,8 @@ struct TRotateCase {
 };
 
 const TRotateCase RotateCases[] = {
-    {"PlusWrapsPast360", TAxis3D::X, 1, 358, 1},
-    {"MinusWrapsPastMinus360", TAxis3D::X, -1, -358, -1},
-    {"PlusFromNegative", TAxis3D::Y, 1, -1, 2},
-    {"MinusBelowZeroStaysNegative", TAxis3D::Z, -1, 1, -2},
+    {"PlusWrapsPast360", TAxis3D::X, 1, 358, 1},   {"MinusWrapsPastMinus360", TAxis3D::X, -1, -358, -1},
+    {"PlusFromNegative", TAxis3D::Y, 1, -1, 2},    {"MinusBelowZeroStaysNegative", TAxis3D::Z, -1, 1, -2},
     {"ExactlyATurnIsZero", TAxis3D::Z, 1, 357, 0},
 };
 
@@ -195,7 +193,7 @@ TEST_P(Func3DWinRotate, StepsByTheRotationAmountAndWraps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Func3DWinRotate, ::testing::ValuesIn(RotateCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(Func3DWinTest, RotateAllAxisToZeroDoesNothingWhenTheyAre)
 {
@@ -272,7 +270,10 @@ TEST_F(Func3DWinTest, EditingTheListRebuildsTheStoreInListOrder)
 
 class Func3DFileTest : public Func3DWinTest {
 protected:
-    std::string PathOf(const std::string& name) const { return Dir.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string PathOf(const std::string& name) const
+    {
+        return Dir.filePath(QString::fromStdString(name)).toStdString();
+    }
 
     // A surface and a rotated curve, a changed view and settings, a label and a fill.
     void Fill()
@@ -301,7 +302,8 @@ protected:
     {
         TGraphFileReader file;
         int kind = 0;
-        return file.Open(path, kind) && kind == static_cast<int>(TWindowKind::Cartesian3D) && window.LoadGraphData(file);
+        return file.Open(path, kind) && kind == static_cast<int>(TWindowKind::Cartesian3D) &&
+               window.LoadGraphData(file);
     }
 
     QTemporaryDir Dir;
@@ -329,9 +331,23 @@ TEST_F(Func3DFileTest, RoundTripKeepsEveryByteAndRebuildsTheStore)
 // settings, font, count; the surface (type byte at 159) and the rotated
 // curve (type byte at 679), each followed by its calculator record.
 enum : std::size_t {
-    AtHeight = 63, AtWidth = 65, AtAngleX = 67, AtZoom = 97, AtShowXLine = 103, AtCount = 157,
-    AtType1 = 159, AtDepVar = 160, AtVar1Lo = 271, AtVar1Hi = 281, AtVar1Lines = 291, AtVar1Detail = 293,
-    AtCalcKind1 = 422, AtCalcText1 = 423 /* its length byte */, AtType2 = 679, AtRotAxis = 806, AtCalcKind2 = 1064,
+    AtHeight = 63,
+    AtWidth = 65,
+    AtAngleX = 67,
+    AtZoom = 97,
+    AtShowXLine = 103,
+    AtCount = 157,
+    AtType1 = 159,
+    AtDepVar = 160,
+    AtVar1Lo = 271,
+    AtVar1Hi = 281,
+    AtVar1Lines = 291,
+    AtVar1Detail = 293,
+    AtCalcKind1 = 422,
+    AtCalcText1 = 423 /* its length byte */,
+    AtType2 = 679,
+    AtRotAxis = 806,
+    AtCalcKind2 = 1064,
 };
 
 struct TDamageCase {
@@ -339,28 +355,35 @@ struct TDamageCase {
     void (*Patch)(TFileBytes& bytes);
 };
 
-const TDamageCase DamageCases[] = {
-    {"UnknownKindByte", [](TFileBytes& b) { b[AtType1] = 2; }},
-    {"RotatedKindOnASurfaceRecord", [](TFileBytes& b) { b[AtType1] = 0; }},
-    {"MoreThanFiftyFunctions", [](TFileBytes& b) { testing::PutInt16(b, AtCount, 51); }},
-    {"NegativeCount", [](TFileBytes& b) { testing::PutInt16(b, AtCount, -1); }},
-    {"LineCountAbove100", [](TFileBytes& b) { testing::PutInt16(b, AtVar1Lines, 101); }},
-    {"NegativeLineCount", [](TFileBytes& b) { testing::PutInt16(b, AtVar1Lines, -1); }},
-    {"DetailBeyondWhatTheLinesAllow", [](TFileBytes& b) { testing::PutInt16(b, AtVar1Detail, 19); }},
-    {"ZoomZero", [](TFileBytes& b) { testing::PutInt16(b, AtZoom, 0); }},
-    {"ZoomAbove1000", [](TFileBytes& b) { testing::PutInt16(b, AtZoom, 1001); }},
-    {"BoundBeyond700", [](TFileBytes& b) { testing::PutExt(b, AtVar1Lo, -700.5L); }},
-    {"BoundNotFinite", [](TFileBytes& b) { testing::PutExt(b, AtVar1Hi, std::numeric_limits<long double>::infinity()); }},
-    {"LowerBoundAboveUpper", [](TFileBytes& b) { testing::PutExt(b, AtVar1Lo, 2); testing::PutExt(b, AtVar1Hi, 1); }},
-    {"RotAxisOutside1To3", [](TFileBytes& b) { b[AtRotAxis] = 4; }},
-    {"DepVarOutside2To4", [](TFileBytes& b) { b[AtDepVar] = 1; }},
-    {"AngleNotFinite", [](TFileBytes& b) { testing::PutExt(b, AtAngleX, std::numeric_limits<long double>::quiet_NaN()); }},
-    {"BitmapTooSmall", [](TFileBytes& b) { testing::PutInt16(b, AtHeight, 19); }},
-    {"BitmapTooLarge", [](TFileBytes& b) { testing::PutInt16(b, AtWidth, 2001); }},
-    {"FlagNotABool", [](TFileBytes& b) { b[AtShowXLine] = 2; }},
-    {"SurfaceCalculatorOfTheWrongSet", [](TFileBytes& b) { b[AtCalcKind1] = 3; }},
-    {"RotatedCalculatorOfTheWrongSet", [](TFileBytes& b) { b[AtCalcKind2] = 4; }},
-    {"DefinitionThatNoLongerCompiles", [](TFileBytes& b) { b[AtCalcText1 + 6] = '('; }},
+const TDamageCase DamageCases[] =
+    {
+        {"UnknownKindByte", [](TFileBytes& b) { b[AtType1] = 2; }},
+        {"RotatedKindOnASurfaceRecord", [](TFileBytes& b) { b[AtType1] = 0; }},
+        {"MoreThanFiftyFunctions", [](TFileBytes& b) { testing::PutInt16(b, AtCount, 51); }},
+        {"NegativeCount", [](TFileBytes& b) { testing::PutInt16(b, AtCount, -1); }},
+        {"LineCountAbove100", [](TFileBytes& b) { testing::PutInt16(b, AtVar1Lines, 101); }},
+        {"NegativeLineCount", [](TFileBytes& b) { testing::PutInt16(b, AtVar1Lines, -1); }},
+        {"DetailBeyondWhatTheLinesAllow", [](TFileBytes& b) { testing::PutInt16(b, AtVar1Detail, 19); }},
+        {"ZoomZero", [](TFileBytes& b) { testing::PutInt16(b, AtZoom, 0); }},
+        {"ZoomAbove1000", [](TFileBytes& b) { testing::PutInt16(b, AtZoom, 1001); }},
+        {"BoundBeyond700", [](TFileBytes& b) { testing::PutExt(b, AtVar1Lo, -700.5L); }},
+        {"BoundNotFinite",
+         [](TFileBytes& b) { testing::PutExt(b, AtVar1Hi, std::numeric_limits<long double>::infinity()); }},
+        {"LowerBoundAboveUpper",
+         [](TFileBytes& b) {
+    testing::PutExt(b, AtVar1Lo, 2);
+    testing::PutExt(b, AtVar1Hi, 1);
+         }},
+        {"RotAxisOutside1To3", [](TFileBytes& b) { b[AtRotAxis] = 4; }},
+        {"DepVarOutside2To4", [](TFileBytes& b) { b[AtDepVar] = 1; }},
+        {"AngleNotFinite",
+         [](TFileBytes& b) { testing::PutExt(b, AtAngleX, std::numeric_limits<long double>::quiet_NaN()); }},
+        {"BitmapTooSmall", [](TFileBytes& b) { testing::PutInt16(b, AtHeight, 19); }},
+        {"BitmapTooLarge", [](TFileBytes& b) { testing::PutInt16(b, AtWidth, 2001); }},
+        {"FlagNotABool", [](TFileBytes& b) { b[AtShowXLine] = 2; }},
+        {"SurfaceCalculatorOfTheWrongSet", [](TFileBytes& b) { b[AtCalcKind1] = 3; }},
+        {"RotatedCalculatorOfTheWrongSet", [](TFileBytes& b) { b[AtCalcKind2] = 4; }},
+        {"DefinitionThatNoLongerCompiles", [](TFileBytes& b) { b[AtCalcText1 + 6] = '('; }},
 };
 
 class Func3DDamagedFile : public Func3DFileTest, public ::testing::WithParamInterface<TDamageCase> {};
@@ -384,7 +407,7 @@ TEST_P(Func3DDamagedFile, IsRefusedAsCorrupt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Func3DDamagedFile, ::testing::ValuesIn(DamageCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 // A file whose functions overflow the store opens with what fits, after the
 // store's message.

@@ -114,7 +114,7 @@ TEST_P(Render3DOcclusion, AxisPixelsHideFartherSegments)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Render3DOcclusion, ::testing::ValuesIn(OcclusionCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(Render3D, ASegmentOffTheBitmapIsClippedAndPointsAreDrawn)
 {

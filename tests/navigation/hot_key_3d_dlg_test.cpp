@@ -44,8 +44,10 @@ TEST_F(HotKeys3D, ShowsTheAmountAndTheIncrementsUnderTheirBands)
     EXPECT_EQ(Child<QGroupBox>(&dialog, "GroupBox2")->title(), "Zoom Increment Ranges");
     EXPECT_EQ(dialog.ERotAmount->text(), "3");
     EXPECT_EQ(dialog.ERotAmount->maxLength(), 50);
-    const char* const rows[][3] = {{"SpinEdit1", "Label4", "1,000 to 500"}, {"SpinEdit2", "Label3", "500 to 200"},
-                                   {"SpinEdit3", "Label2", "200 to 20"},    {"SpinEdit4", "Label1", "20 to 1"}};
+    const char* const rows[][3] = {{"SpinEdit1", "Label4", "1,000 to 500"},
+                                   {"SpinEdit2", "Label3", "500 to 200"},
+                                   {"SpinEdit3", "Label2", "200 to 20"},
+                                   {"SpinEdit4", "Label1", "20 to 1"}};
     const int shown[] = {20, 10, 5, 2};
     for (std::size_t k = 0; k < 4; ++k) {
         auto* spin = Child<TSpinEdit>(&dialog, rows[k][0]);
@@ -115,7 +117,7 @@ TEST_P(HotKey3DAmount, OkStoresOrRefusesTheTypedAmount)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HotKey3DAmount, ::testing::ValuesIn(AmountCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(HotKeys3D, AnAmountLeftAsShownKeepsItsExactValue)
 {
