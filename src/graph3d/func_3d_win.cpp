@@ -159,6 +159,24 @@ void TFunc3DWin::ZoomOut()
         RedrawGraph();
 }
 
+bool TFunc3DWin::ZoomAtPixel(TZoomStep step, int, int)
+{
+    if (!(step == TZoomStep::In ? ZoomIn3D(View.Zoom) : ZoomOut3D(View.Zoom)))
+        return false;
+    RedrawGraph();
+    return true;
+}
+
+bool TFunc3DWin::DragView(int dx, int dy)
+{
+    if (dx == 0 && dy == 0)
+        return false;
+    View.AngleY = std::fmod(View.AngleY + dx * DragDegreesPerPixel3D, 360.0L);
+    View.AngleX = std::fmod(View.AngleX + dy * DragDegreesPerPixel3D, 360.0L);
+    RedrawGraph();
+    return true;
+}
+
 void TFunc3DWin::Rotate(TAxis3D axis, int sign)
 {
     long double& angle = axis == TAxis3D::X ? View.AngleX : axis == TAxis3D::Y ? View.AngleY : View.AngleZ;

@@ -44,6 +44,13 @@ public:
     // F3 and F4: one zoom step; no redraw at the limits.
     void ZoomIn();
     void ZoomOut();
+    // Ctrl+wheel: one zoom step about the bitmap centre, where the 3D picture
+    // always sits; false at the limits.
+    bool ZoomAtPixel(TZoomStep step, int x, int y) override;
+    // Middle-drag: turns the view so that the +Z end follows the pointer,
+    // DragDegreesPerPixel3D about the Y axis per pixel across and about the X
+    // axis per pixel down; false for no move.
+    bool DragView(int dx, int dy) override;
     // F5 to F10: RotationAmount3D more (sign 1) or less (-1) about axis.
     void Rotate(TAxis3D axis, int sign);
     // All angles to 0; nothing at all when they already are.
@@ -70,6 +77,8 @@ TViewTrig ViewTrig3D(const TView3D& view);
 
 // One rotate step: angle +- amount, then back within (-360, 360).
 void StepAngle3D(long double& angle, long double amount, int sign);
+
+inline constexpr long double DragDegreesPerPixel3D = 0.5L;
 
 // The settings dialog the windows run; the GUI installs it. Without one,
 // the settings are never changed.

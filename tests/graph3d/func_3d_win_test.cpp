@@ -219,6 +219,49 @@ TEST_F(Func3DWinTest, ZoomRedrawsOnlyWhenItChanges)
     EXPECT_TRUE(Window.Modified);
 }
 
+TEST_F(Func3DWinTest, CtrlWheelStepsTheZoomAndStopsAtTheLimits)
+{
+    Window.View.Zoom = 1000;
+    EXPECT_FALSE(Window.ZoomAtPixel(TZoomStep::In, 10, 10));
+    EXPECT_FALSE(Window.Modified);
+    EXPECT_TRUE(Window.ZoomAtPixel(TZoomStep::Out, 10, 10));
+    EXPECT_EQ(Window.View.Zoom, 980);
+    EXPECT_TRUE(Window.Modified);
+    Window.View.Zoom = 1;
+    EXPECT_FALSE(Window.ZoomAtPixel(TZoomStep::Out, 500, 500));
+}
+
+// The +Z end, a single centre pixel at zero angles, follows the pointer.
+TEST_F(Func3DWinTest, MiddleDragTurnsTheNearEndWithThePointer)
+{
+    AddSegment(P(0, 0, 0), P(0, 0, 10));
+    EXPECT_FALSE(Window.DragView(0, 0));
+    EXPECT_FALSE(Window.Modified);
+    EXPECT_TRUE(Window.DragView(40, 0));
+    EXPECT_EQ(Window.View.AngleY, 20);
+    EXPECT_EQ(Window.View.AngleX, 0);
+    const TWireVertex& end = *Window.WireStore.Segments()[0].VertexB;
+    EXPECT_GT(end.ScreenX, 500);
+    EXPECT_EQ(end.ScreenY, 500);
+    Window.View.AngleY = 0;
+    EXPECT_TRUE(Window.DragView(0, 40));
+    EXPECT_EQ(Window.View.AngleX, 20);
+    EXPECT_EQ(end.ScreenX, 500);
+    EXPECT_GT(end.ScreenY, 500);
+}
+
+TEST_F(Func3DWinTest, MiddleDragWrapsTheAnglesWithinAFullTurn)
+{
+    Window.View.AngleY = 359.5L;
+    Window.View.AngleX = -359.5L;
+    Window.DragView(2, -3);
+    EXPECT_EQ(Window.View.AngleY, 0.5L);
+    EXPECT_EQ(Window.View.AngleX, -1.0L);
+    Window.DragView(-2000, 2000);
+    EXPECT_GT(Window.View.AngleY, -360);
+    EXPECT_LT(Window.View.AngleX, 360);
+}
+
 std::unique_ptr<TC3DFuncObj> Surface(const std::string& definition, int lines = 6)
 {
     auto object = std::make_unique<TC3DFuncObj>();
