@@ -2,6 +2,7 @@
 
 #include "frame/status_line.h"
 #include "graph3d/c3d_func_obj.h"
+#include "graph3d/dialogs_3d.h"
 #include "graph3d/graph_3d_file.h"
 #include "graph3d/render_3d.h"
 #include "graph3d/rot_func_obj.h"
@@ -15,8 +16,6 @@ namespace curvex {
 namespace {
 
 constexpr long double DegreesToRadians = 0.017453292519943295769L;
-
-TSettings3DDialog InstalledSettingsDialog = nullptr;
 
 // The axis buffers are shared by every 3D window: drawing never runs in two at once.
 TRenderer3D& Renderer()
@@ -52,8 +51,6 @@ void StepAngle3D(long double& angle, long double amount, int sign)
     if (angle <= -360)
         angle += 360;
 }
-
-void SetSettings3DDialog(TSettings3DDialog dialog) { InstalledSettingsDialog = dialog; }
 
 const TWindowKindEntry& Cartesian3DKind()
 {
@@ -105,7 +102,7 @@ bool TFunc3DWin::IsColorInUse(TColor color) const
 
 void TFunc3DWin::EditGraphSettings()
 {
-    if (InstalledSettingsDialog && InstalledSettingsDialog(Settings, LabelFont))
+    if (Dialogs3D().EditSettings(Settings, LabelFont))
         RedrawGraph();
 }
 

@@ -80,9 +80,4 @@ void StepAngle3D(long double& angle, long double amount, int sign);
 
 inline constexpr long double DragDegreesPerPixel3D = 0.5L;
 
-// The settings dialog the windows run; the GUI installs it. Without one,
-// the settings are never changed.
-using TSettings3DDialog = bool (*)(TSettings3D& settings, TFontSpec& labelFont);
-void SetSettings3DDialog(TSettings3DDialog dialog);
-
 } // namespace curvex

@@ -1,6 +1,7 @@
 #include "frame/func_list_dlg.h"
 #include "frame/main_form.h"
 #include "graph3d/c3d_func_obj.h"
+#include "graph3d/dialogs_3d.h"
 #include "graph3d/func_3d_view.h"
 #include "graph3d/rot_func_obj.h"
 #include "navigation/zoom_2d.h"
@@ -118,24 +119,39 @@ TEST_F(Func3DViewTest, FunctionKeysRotateAndZoomTheActiveWindow)
     EXPECT_EQ(Form.PanelCaption(1), "Rotate X:0 Y:0 Z:0");
 }
 
+// Dialogs that accept (or, with Accept off, cancel) a fixed surface, rotated
+// curve and settings.
+struct TScriptedDialogs3D final : TDialogs3D {
+    bool EditSurface(TC3DFuncObj& object, bool addMode) override
+    {
+        EXPECT_TRUE(addMode);
+        object.DepVar = TVarSet::vsYZ;
+        return Accept && object.Calc.SetFunction(TVarSet::vsYZ, "y*z");
+    }
+    bool EditRotated(TRotFuncObj& object, bool) override
+    {
+        return Accept && object.Calc.SetFunction(TVarSet::vsX, "x");
+    }
+    bool EditSettings(TSettings3D& settings, TFontSpec&) override
+    {
+        settings.BackColor = clYellow;
+        return Accept;
+    }
+    bool Accept = true;
+};
+
 // The add commands run the installed dialogs and draw what they accept.
 TEST_F(Func3DViewTest, TheAddCommandsAppendWhatTheirDialogsAccept)
 {
-    static bool accept = true;
-    SetC3DDialog([](TC3DFuncObj& object, bool addMode) {
-        EXPECT_TRUE(addMode);
-        object.DepVar = TVarSet::vsYZ;
-        return accept && object.Calc.SetFunction(TVarSet::vsYZ, "y*z");
-    });
-    SetRotDialog([](TRotFuncObj& object, bool) { return accept && object.Calc.SetFunction(TVarSet::vsX, "x"); });
+    TScriptedDialogs3D dialogs;
+    SetDialogs3D(&dialogs);
     TFunc3DView* view = NewView();
     TFunc3DWin& window = view->Window3D();
     view->findChild<QAction*>("NewFunctionXYZ1")->trigger();
     view->findChild<QAction*>("New2DRotation1")->trigger();
-    accept = false;
+    dialogs.Accept = false;
     view->findChild<QAction*>("New2DRotation1")->trigger();
-    SetC3DDialog(nullptr);
-    SetRotDialog(nullptr);
+    SetDialogs3D(nullptr);
     ASSERT_EQ(window.FuncList.size(), 2u);
     EXPECT_EQ(window.Function(0).GetDescription(), "X=f(y,z)=y*z");
     EXPECT_EQ(window.Function(1).GetDescription(), "Y=f(x)=x");
@@ -143,6 +159,22 @@ TEST_F(Func3DViewTest, TheAddCommandsAppendWhatTheirDialogsAccept)
     EXPECT_EQ(window.WireStore.FuncColors()[1], clRed);
     EXPECT_GT(window.WireStore.SegmentCount(), 0);
     EXPECT_TRUE(window.Modified);
+}
+
+TEST_F(Func3DViewTest, GraphSettingsRedrawOnlyAfterOk)
+{
+    TScriptedDialogs3D dialogs;
+    dialogs.Accept = false;
+    SetDialogs3D(&dialogs);
+    TFunc3DView* view = NewView();
+    view->Window().Modified = false;
+    Form.Item("GraphSettings1")->trigger();
+    EXPECT_FALSE(view->Window().Modified);
+    dialogs.Accept = true;
+    Form.Item("GraphSettings1")->trigger();
+    SetDialogs3D(nullptr);
+    EXPECT_EQ(view->Window3D().Settings.BackColor, clYellow);
+    EXPECT_EQ(view->Window().GraphImage.pixel(10, 10), 0xFFFFFF00u);
 }
 
 TEST_F(Func3DViewTest, EditingTheFunctionListRebuildsTheStore)
