@@ -60,7 +60,7 @@ TEST_F(Func3DViewTest, NewThreeDCartesianOpensAWindowWithItsMenus)
     EXPECT_TRUE(item->isEnabled());
     TFunc3DView* view = NewView();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->windowTitle(), "3D Cartesian Graph Window");
+    EXPECT_EQ(view->windowTitle(), "3D Cartesian Graph Window[*]");
     QStringList titles;
     for (QAction* action : Form.menuBar()->actions())
         titles << action->text();
@@ -203,7 +203,7 @@ TEST_F(Func3DViewTest, SavedAndOpenedThroughTheFrame)
     view->Window3D().AppendFunction(Surface("x*y"));
     view->Window3D().View.AngleX = 30;
     view->Window3D().SaveGraphAs(path);
-    EXPECT_EQ(view->windowTitle(), "3D Cartesian - [surface.cxf]");
+    EXPECT_EQ(view->windowTitle(), "3D Cartesian - [surface.cxf][*]");
     ASSERT_TRUE(Form.OpenGraphFile(path));
     auto* opened = static_cast<TFunc3DView*>(Form.ActiveView());
     ASSERT_NE(opened, view);
