@@ -3,6 +3,7 @@
 #include "engine/calculator_dlg.h"
 #include "engine/compiler.h"
 #include "frame/about_dlg.h"
+#include "frame/document_commands.h"
 #include "frame/flood_fill_style_dlg.h"
 #include "platform/event_guard.h"
 #include "frame/graph_window_view.h"
@@ -155,17 +156,14 @@ void TMainForm::BuildFileMenu()
     AddNewItem(TWindowKind::Cartesian3D, "New3DCartisian1", "New &3D Cartesian");
     // Ctrl+O, Ctrl+W, Ctrl+Q and the window keys are the desktop's usual ones, free in these menus.
     AddItem(FileMenu, "OpenFile1", "&Open File...", [this] { OpenFileCommand(); }, false, QKeySequence::Open);
-    AddItem(FileMenu, "SaveFile1", "&Save File", [this] {
-        if (ActiveWindow()->FileName.empty())
-            SaveFileAs();
-        else
-            ActiveWindow()->SaveGraph();
-    }, true, QKeySequence("Ctrl+S"));
-    AddItem(FileMenu, "SaveFileAs1", "Save File &As...", [this] { SaveFileAs(); }, true);
+    AddItem(FileMenu, "SaveFile1", "&Save File", [this] { SaveDocument(*ActiveWindow()); }, true,
+            QKeySequence("Ctrl+S"));
+    AddItem(FileMenu, "SaveFileAs1", "Save File &As...", [this] { SaveDocumentAs(*ActiveWindow()); }, true);
     AddItem(FileMenu, "CloseFile1", "&Close File", [this] { MdiArea->closeActiveSubWindow(); }, true,
             QKeySequence("Ctrl+W"));
     FileMenu->addSeparator();
-    AddItem(FileMenu, "SaveAsBMPFile1", "Save As &Bitmap File...", [this] { SaveAsBitmap(); }, true);
+    AddItem(FileMenu, "SaveAsBMPFile1", "Save As &Bitmap File...", [this] { SaveDocumentBitmap(*ActiveWindow()); },
+            true);
     FileMenu->addSeparator();
     AddItem(FileMenu, "PrintScale1", "Print Sca&le...", [this] {
         if (EditPrintScale())
@@ -615,22 +613,8 @@ void TMainForm::FontButtonClick()
 
 void TMainForm::Print()
 {
-    TGraphWindowView* view = ActiveView();
-    if (!view)
-        return;
-    TFuncWinAncestor& window = view->Window();
-    TPrintRequest request;
-    request.SelectionAllowed = window.RegionSelected;
-    request.SelectionChosen = window.RegionSelected;
-    if (!Choosers().ChoosePrint(request))
-        return;
-    const std::unique_ptr<TPrinterTarget> target = Choosers().PrintTarget();
-    if (!target)
-        return;
-    window.PrintGraph(request.SelectionChosen, request.Copies, *target);
-    // Without a printer the pages go to a PDF file; say where.
-    if (!target->OutputFile().empty())
-        ShowInformation("Printed To File " + target->OutputFile());
+    if (TFuncWinAncestor* window = ActiveWindow())
+        PrintDocument(*window);
 }
 
 void TMainForm::OpenFileCommand()
@@ -640,15 +624,8 @@ void TMainForm::OpenFileCommand()
         return;
     }
     std::string path;
-    if (Choosers().ChooseOpenFile({"Open A Curvex File", "Curvex File(*.cxf)", "cxf"}, path) && !path.empty())
+    if (ChooseGraphToOpen(path))
         OpenGraphFile(path);
-}
-
-void TMainForm::SaveFileAs()
-{
-    std::string path;
-    if (Choosers().ChooseSaveFile({"Save File As", "Curvex File (*.cxf)", "cxf"}, path) && !path.empty())
-        ActiveWindow()->SaveGraphAs(path);
 }
 
 bool TMainForm::OpenGraphFile(const std::string& path)
@@ -693,19 +670,6 @@ void TMainForm::FileListClick(int index)
         return;
     RecentFiles.Remove(static_cast<std::size_t>(index - 1));
     RefreshRecentMenu();
-}
-
-void TMainForm::SaveAsBitmap()
-{
-    std::string path;
-    int filter = 0;
-    if (!Choosers().ChooseSaveFile({"Save As Bitmap File", "Bitmap File (*.bmp)|*.bmp|PNG File (*.png)|*.png", "bmp"},
-                                   path, filter) ||
-        path.empty())
-        return;
-    // The name's extension decides; a name without a known one takes the filter's format.
-    const TImageFormat chosen = filter == 1 ? TImageFormat::Png : TImageFormat::Bmp;
-    ActiveView()->Window().SaveBitmapToFile(path, ImageFormatFor(path, chosen));
 }
 
 // Every window is asked first; nothing closes unless all agree.

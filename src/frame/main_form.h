@@ -111,10 +111,8 @@ private:
     void Print();
     TGraphWindowView* AddView(const TViewFactory& factory);
     void OpenFileCommand();
-    void SaveFileAs();
     void FileListClick(int index);
     void FontButtonClick();
-    void SaveAsBitmap();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QMdiArea* MdiArea;
