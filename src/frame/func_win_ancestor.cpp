@@ -4,6 +4,7 @@
 #include "frame/print_scale.h"
 #include "frame/window_dialogs.h"
 #include "platform/file_error.h"
+#include "platform/png_encoder.h"
 #include "platform/printer.h"
 #include "platform/prompt.h"
 
@@ -354,9 +355,14 @@ void TFuncWinAncestor::CopyBitmapToClipboard()
 bool TFuncWinAncestor::WriteBitmapFile(const QImage& image, const std::string& name, TImageFormat format)
 {
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    bool ok = image.save(&buffer, format == TImageFormat::Png ? "PNG" : "BMP");
+    bool ok = false;
+    if (format == TImageFormat::Png) {
+        ok = EncodePng(image, bytes);
+    } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ok = image.save(&buffer, "BMP");
+    }
     QSaveFile file(QString::fromLocal8Bit(name.c_str()));
     ok = ok && file.open(QIODevice::WriteOnly);
     ok = ok && file.write(bytes) == bytes.size() && file.flush();
