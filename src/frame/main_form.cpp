@@ -422,10 +422,11 @@ TGraphWindowView* TMainForm::NewWindow(TWindowKind kind)
         view->SetImageCursor(ToolBar->Tool() == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
         view->SyncModified();
     } catch (const std::bad_alloc&) {
-        delete view;
+        // The view's MDI child goes with it: no empty frame stays behind.
+        if (view)
+            delete view->parentWidget();
         view = nullptr;
         ShowError("Out of Memory");
-        OpenWindowCount = static_cast<int>(MdiArea->subWindowList().size());
         RefreshWindowItems();
     }
     WindowCreating = false;
@@ -442,6 +443,7 @@ TGraphWindowView* TMainForm::AddView(const TViewFactory& factory)
     const int existing = static_cast<int>(MdiArea->subWindowList().size());
     QMdiSubWindow* sub = MdiArea->addSubWindow(view);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    RefreshWindowItems();
     // Ctrl+W belongs to "&Close File"; the window's own menu keeps Ctrl+F4.
     for (QAction* action : sub->systemMenu()->actions())
         if (action->shortcuts().contains(QKeySequence("Ctrl+W")))
@@ -504,23 +506,16 @@ void TMainForm::BusyChanged(bool busy)
         QApplication::restoreOverrideCursor();
 }
 
-void TMainForm::WindowOpened()
-{
-    ++OpenWindowCount;
-    RefreshWindowItems();
-}
+// The windows are counted in the MDI area alone: a new one is there once
+// AddView has added it, a closed one has left it by the time it ends.
+void TMainForm::WindowOpened() {}
 
-void TMainForm::WindowClosed()
-{
-    if (--OpenWindowCount <= 0)
-        OpenWindowCount = 0;
-    RefreshWindowItems();
-}
+void TMainForm::WindowClosed() { RefreshWindowItems(); }
 
 void TMainForm::RefreshWindowItems()
 {
     for (QAction* action : WindowItems)
-        action->setEnabled(OpenWindowCount > 0);
+        action->setEnabled(WindowCount() > 0);
 }
 
 void TMainForm::AddRecentFile(const std::string& path)
@@ -649,7 +644,6 @@ bool TMainForm::OpenGraphFile(const std::string& path)
     if (!OpenGraph(path, home)) {
         if (view) {
             delete view->parentWidget();
-            OpenWindowCount = static_cast<int>(MdiArea->subWindowList().size());
             RefreshWindowItems();
         }
         return false;

@@ -82,7 +82,6 @@ public:
 
     void SetLabelTool(TLabelTool tool);
 
-    int OpenWindowCount = 0;
     TRecentFiles RecentFiles;
 
 protected:
