@@ -2,7 +2,6 @@
 
 #include "frame/status_line.h"
 #include "graph2d/plot_2d.h"
-#include "navigation/zoom_2d.h"
 #include "persist/graph_2d_file.h"
 #include "graph2d/tick_label.h"
 #include "platform/prompt.h"
@@ -46,46 +45,19 @@ void ForEachTick(long double start, long double farEdge, long double d, int sign
 
 } // namespace
 
-TFunc2DWin::TFunc2DWin() = default;
-
-TFunc2DWin::~TFunc2DWin() { ClearStatusPanels(); }
-
-void TFunc2DWin::InitNewGraph() { ApplyBitmapSize(1000, 1000); }
-
 bool TFunc2DWin::LoadGraphData(TGraphFileReader& file)
 {
     TGraph2DData data;
     if (!Load2DGraphData(file, [] { return std::make_unique<TFunc2DObj>(); }, data))
         return false;
-    View = data.View;
     Settings = data.Settings;
-    LabelFont = data.LabelFont;
-    FuncList = std::move(data.Functions);
-    LabelList = std::move(data.Labels);
-    FloodFillList = std::move(data.Fills);
-    // Text boxes follow the fonts of this machine and stay on the bitmap.
-    for (auto& label : LabelList) {
-        if (label->LabelTypeCode() != LabelCodeText)
-            continue;
-        auto& text = static_cast<TDrawText&>(*label);
-        text.MeasureBox(Canvas());
-        text.ForceTextToStayOnBmp(data.BmpHeight, data.BmpWidth);
-    }
-    ApplyBitmapSize(data.BmpWidth, data.BmpHeight);
+    TakeLoadedContent(data);
     return true;
 }
 
 bool TFunc2DWin::SaveGraphToFile(const std::string& name)
 {
     return Write2DGraph(name, BmpHeight, BmpWidth, View, Settings, LabelFont, FuncList, LabelList, FloodFillList);
-}
-
-bool TFunc2DWin::IsColorInUse(TColor color) const
-{
-    if (TFuncWinAncestor::IsColorInUse(color))
-        return true;
-    return std::any_of(FuncList.begin(), FuncList.end(),
-                       [color](const auto& f) { return static_cast<const TFunc2DObj&>(*f).Color == color; });
 }
 
 void SetSettings2DDialog(TSettings2DDialog dialog) { InstalledSettingsDialog = dialog; }
@@ -96,36 +68,7 @@ void TFunc2DWin::EditGraphSettings()
         RedrawGraph();
 }
 
-void TFunc2DWin::NewFunction()
-{
-    if (FuncList.size() >= MaxFunctions) {
-        ShowError("This Window Can Not Accept More Than 50 Functions");
-        return;
-    }
-    auto object = std::make_unique<TFunc2DObj>();
-    if (!object->RunAddDialog(PickFunctionColor(static_cast<int>(FuncList.size()))))
-        return;
-    FuncList.push_back(std::move(object));
-    RedrawGraph();
-}
-
-bool TFunc2DWin::AddFunction(std::unique_ptr<TFunc2DObj> object)
-{
-    if (FuncList.size() >= MaxFunctions)
-        return false;
-    FuncList.push_back(std::move(object));
-    return true;
-}
-
 void TFunc2DWin::UpdateStatusLine() { ShowStatus2D(View, true, BmpHeight, LastMouseY, LastMouseX, BmpWidth); }
-
-void TFunc2DWin::ApplyBitmapSize(int width, int height)
-{
-    SetBitmapSize(width, height);
-    CenterBitmap();
-    RedrawGraph();
-    Modified = false;
-}
 
 void TFunc2DWin::RedrawGraph()
 {
@@ -219,41 +162,6 @@ void TFunc2DWin::DrawYTick(const TViewMap2D& map, long double k, long double pos
     const std::string text = TickLabelText(k * Settings.TickIncr, Settings.LabelDecimals);
     const int gap = k > 0 ? 1 : 4;
     canvas.TextOut(c + length + gap, r - canvas.TextHeight(text) / 2, text);
-}
-
-void TFunc2DWin::MoveCenter(long double& center, long double by)
-{
-    center = std::clamp(center + by, -MaxCenterPix, MaxCenterPix);
-    RedrawGraph();
-}
-
-void TFunc2DWin::PageViewUp() { MoveCenter(View.CenterPixY, BmpHeight / 2); }
-
-void TFunc2DWin::PageViewDown() { MoveCenter(View.CenterPixY, -(BmpHeight / 2)); }
-
-void TFunc2DWin::PageViewLeft() { MoveCenter(View.CenterPixX, -(BmpWidth / 2)); }
-
-void TFunc2DWin::PageViewRight() { MoveCenter(View.CenterPixX, BmpWidth / 2); }
-
-void TFunc2DWin::ZoomIn()
-{
-    if (ZoomIn2D(View.Zoom))
-        RedrawGraph();
-}
-
-void TFunc2DWin::ZoomOut()
-{
-    if (ZoomOut2D(View.Zoom))
-        RedrawGraph();
-}
-
-void TFunc2DWin::CenterFunctionView()
-{
-    if (View.CenterPixX == 0 && View.CenterPixY == 0)
-        return;
-    View.CenterPixX = 0;
-    View.CenterPixY = 0;
-    RedrawGraph();
 }
 
 } // namespace curvex

@@ -2,51 +2,32 @@
 
 // The 2D Cartesian graph window: its view, axes, tick marks and tick labels.
 
-#include "frame/func_win_ancestor.h"
-#include "frame/graph_func_obj.h"
 #include "graph2d/func_2d_obj.h"
+#include "graph2d/func_win_2d_base.h"
 #include "graph2d/settings_2d.h"
-#include "graph2d/view_2d.h"
 
 namespace curvex {
 
-class TFunc2DWin : public TFuncWinAncestor {
+class TFunc2DWin : public TFuncWin2DBase {
 public:
-    TFunc2DWin();
-    ~TFunc2DWin() override;
-
     std::string GetGraphKindName() const override { return "2D Cartesian"; }
     std::string FormCaption() const override { return "2D Cartesian Graph Window"; }
-    void InitNewGraph() override;
     bool LoadGraphData(TGraphFileReader& file) override;
     bool SaveGraphToFile(const std::string& name) override;
-    bool IsColorInUse(TColor color) const override;
     void RedrawGraph() override;
     void EditGraphSettings() override;
     void UpdateStatusLine() override;
 
-    void PageViewUp();
-    void PageViewDown();
-    void PageViewLeft();
-    void PageViewRight();
-    // F3 and F4: one zoom step; no redraw at the limits.
-    void ZoomIn();
-    void ZoomOut();
-    // Centres the view on the origin; no redraw when it already is.
-    void CenterFunctionView();
-    // Resizes the bitmap, shows its middle, redraws and leaves it unmodified.
-    void ApplyBitmapSize(int width, int height);
-    // "&New 2D Function...": runs the add dialog for a new curve.
-    void NewFunction();
-    // Appends a curve that already holds its definition, as the add dialog
-    // would; false at the limit.
-    bool AddFunction(std::unique_ptr<TFunc2DObj> object);
     TFunc2DObj& Function(std::size_t index) const { return static_cast<TFunc2DObj&>(*FuncList.at(index)); }
 
-    TView2D View;
     TSettings2D Settings;
-    TFontSpec LabelFont = CreateSystemFont();
-    TFuncList FuncList; // of TFunc2DObj
+
+protected:
+    std::unique_ptr<TGraphFuncObj> CreateFunction() const override { return std::make_unique<TFunc2DObj>(); }
+    TColor FunctionColor(const TGraphFuncObj& object) const override
+    {
+        return static_cast<const TFunc2DObj&>(object).Color;
+    }
 
 private:
     void DrawAxes(const TViewMap2D& map);
@@ -54,7 +35,6 @@ private:
     void DrawYTicks(const TViewMap2D& map, bool xAxisVisible);
     void DrawXTick(const TViewMap2D& map, long double k, long double position);
     void DrawYTick(const TViewMap2D& map, long double k, long double position);
-    void MoveCenter(long double& center, long double by);
 };
 
 // The settings dialog the windows run; the GUI installs it. Without one, the

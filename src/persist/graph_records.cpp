@@ -5,37 +5,8 @@
 #include "persist/record_codec.h"
 #include "platform/canvas.h"
 
-#include <cassert>
-
 namespace curvex {
 namespace {
-
-constexpr int StrCapacity50 = 50;
-constexpr int MaxPenStyle = static_cast<int>(TPenStyle::DashDotDot);
-constexpr int MaxLabelDecimals = 8;
-
-template <class Fields> void WriteRecord(TGraphFileWriter& writer, [[maybe_unused]] std::size_t size, Fields fields)
-{
-    TBytes image;
-    TRecordEncoder encoder(image);
-    fields(encoder);
-    assert(image.size() == size);
-    writer.WriteBlock(image.data(), image.size());
-}
-
-template <class Fields> bool ReadRecord(TGraphFileReader& reader, std::size_t size, Fields fields)
-{
-    TBytes image(size);
-    if (!reader.ReadBlock(image.data(), size))
-        return false;
-    TRecordDecoder decoder(image.data(), size);
-    fields(decoder);
-    if (!decoder.Ok()) {
-        ReportCorruptFile();
-        return false;
-    }
-    return true;
-}
 
 template <class Io, class Object> void Func2DFields(Io& io, Object& object)
 {

@@ -12,7 +12,10 @@
 #include "graph2d/settings_2d.h"
 #include "graph2d/view_2d.h"
 #include "persist/graph_file.h"
+#include "persist/record_codec.h"
+#include "platform/canvas.h"
 
+#include <cassert>
 #include <memory>
 
 namespace curvex {
@@ -28,6 +31,35 @@ inline constexpr int FloodFillRecordSize = 9;
 inline constexpr int MinBmpSize = 20;
 inline constexpr int MaxBmpSize = 2000;
 inline constexpr int MaxLineWidth = 10;
+inline constexpr int StrCapacity50 = 50;
+inline constexpr int MaxPenStyle = static_cast<int>(TPenStyle::DashDotDot);
+inline constexpr int MaxLabelDecimals = 8;
+
+// Writes the record that fields(encoder) assembles as one block of size bytes.
+template <class Fields> void WriteRecord(TGraphFileWriter& writer, [[maybe_unused]] std::size_t size, Fields fields)
+{
+    TBytes image;
+    TRecordEncoder encoder(image);
+    fields(encoder);
+    assert(image.size() == size);
+    writer.WriteBlock(image.data(), image.size());
+}
+
+// Reads size bytes and decodes them with fields(decoder); a refused field is
+// reported as corrupt data.
+template <class Fields> bool ReadRecord(TGraphFileReader& reader, std::size_t size, Fields fields)
+{
+    TBytes image(size);
+    if (!reader.ReadBlock(image.data(), size))
+        return false;
+    TRecordDecoder decoder(image.data(), size);
+    fields(decoder);
+    if (!decoder.Ok()) {
+        ReportCorruptFile();
+        return false;
+    }
+    return true;
+}
 
 // Kind byte and text; reading recompiles the text, which must be for set.
 void WriteFuncCalc(TGraphFileWriter& writer, const TFuncCalc& calc);

@@ -1,0 +1,61 @@
+#include "graph2d/polar_func_obj.h"
+
+#include "engine/compiler.h"
+
+namespace curvex {
+namespace {
+
+// The one add/modify dialog of the process, installed by the GUI.
+TPolarFuncDialog InstalledDialog = nullptr;
+
+bool CheckBound(const std::string& text, const char* name, TPolarFuncField field, long double& value,
+                TPolarFuncCheck& check)
+{
+    ExprError error = 0;
+    value = EvalConstExpr(text, error);
+    if (error)
+        check.Message = std::string(name) + ": " + ErrorText(error);
+    else if (!(value >= -PolarBoundLimit && value <= PolarBoundLimit))
+        check.Message = std::string(name) + ": Must be >= -100pi and <= 100pi";
+    else
+        return true;
+    check.Focus = field;
+    return false;
+}
+
+} // namespace
+
+std::string TPolarFuncObj::GetDescription() const { return ("R=f(Theta)=" + Calc.FuncStr).substr(0, 255); }
+
+bool TPolarFuncObj::RunAddDialog(TColor defaultColor)
+{
+    Color = defaultColor;
+    return InstalledDialog && InstalledDialog(*this, true);
+}
+
+bool TPolarFuncObj::RunModifyDialog() { return InstalledDialog && InstalledDialog(*this, false); }
+
+void SetPolarFuncDialog(TPolarFuncDialog dialog) { InstalledDialog = dialog; }
+
+TPolarFuncCheck CheckPolarFuncFields(TPolarFuncObj& object, const std::string& definition, const std::string& loText,
+                                     const std::string& hiText)
+{
+    TPolarFuncCheck check;
+    if (!CheckBound(loText, "Lower Bound", TPolarFuncField::LoBound, check.LoBound, check) ||
+        !CheckBound(hiText, "Upper Bound", TPolarFuncField::HiBound, check.HiBound, check))
+        return check;
+    if (check.LoBound > check.HiBound) {
+        check.Message = "Lower Bound must be <= Upper Bound";
+        check.Focus = TPolarFuncField::LoBound;
+        return check;
+    }
+    if (!object.Calc.SetFunction(TVarSet::vsPolar, definition)) {
+        check.Message = "The Function Definition: " + ErrorText(object.Calc.ErrorCode);
+        check.Focus = TPolarFuncField::Definition;
+        return check;
+    }
+    check.Ok = true;
+    return check;
+}
+
+} // namespace curvex
