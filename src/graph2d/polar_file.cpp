@@ -2,6 +2,7 @@
 
 #include "persist/graph_records.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -104,8 +105,10 @@ void WriteSettingsPolar(TGraphFileWriter& writer, const TSettingsPolar& settings
 
 bool ReadSettingsPolar(TGraphFileReader& reader, TSettingsPolar& settings)
 {
-    return ReadRecord(reader, SettingsPolarRecordSize,
-                      [&](TRecordDecoder& io) { SettingsPolarFields(io, settings); });
+    if (!ReadRecord(reader, SettingsPolarRecordSize, [&](TRecordDecoder& io) { SettingsPolarFields(io, settings); }))
+        return false;
+    std::fill(settings.AxisAngles.begin() + settings.AxisCount, settings.AxisAngles.end(), 0.0L);
+    return true;
 }
 
 bool WritePolarGraph(const std::string& path, int bmpHeight, int bmpWidth, const TView2D& view,
