@@ -2,6 +2,7 @@
 
 #include "frame/main_services.h"
 #include "graph2d/func_2d_win.h"
+#include "graph2d/func_polar_win.h"
 #include "persist/graph_file.h"
 #include "platform/prompt.h"
 
@@ -14,26 +15,35 @@ namespace {
 
 std::string Local8(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
+std::unique_ptr<TFuncWin2DBase> MakeWindow(int kind)
+{
+    if (kind == GraphKind2D)
+        return std::make_unique<TFunc2DWin>();
+    if (kind == GraphKindPolar)
+        return std::make_unique<TFuncPolarWin>();
+    return nullptr;
+}
+
 // Opens a graph file as the Open command does, into a window without a screen.
-std::unique_ptr<TFunc2DWin> OpenGraph(const QString& path)
+std::unique_ptr<TFuncWin2DBase> OpenGraph(const QString& path)
 {
     TGraphFileReader file;
     int kind = 0;
     if (!file.Open(Local8(path), kind))
         return nullptr;
-    if (kind != GraphKind2D) {
+    auto window = MakeWindow(kind);
+    if (!window) {
         ReportCorruptFile();
         file.Close();
         return nullptr;
     }
-    auto window = std::make_unique<TFunc2DWin>();
     if (!window->LoadGraphData(file))
         return nullptr;
     window->SetFileName(Local8(path));
     return window;
 }
 
-bool WriteImage(const TFunc2DWin& window, const QString& path)
+bool WriteImage(const TFuncWinAncestor& window, const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != "png" && suffix != "bmp") {
@@ -56,6 +66,30 @@ QStringList ParseOrFail(QCommandLineParser& parser, const QStringList& arguments
         return {};
     }
     return positional;
+}
+
+// A new curve from definition with the add dialog's other fields as they
+// start; nothing (the message shown) when the definition does not compile.
+std::unique_ptr<TGraphFuncObj> NewCurve(bool polar, const std::string& definition, TColor color)
+{
+    std::string message;
+    if (polar) {
+        auto object = std::make_unique<TPolarFuncObj>();
+        object->Color = color;
+        const TPolarFuncCheck check = CheckPolarFuncFields(*object, definition, object->LoBoundStr, object->HiBoundStr);
+        if (check.Ok)
+            return object;
+        message = check.Message;
+    } else {
+        auto object = std::make_unique<TFunc2DObj>();
+        object->Color = color;
+        const TFunc2DCheck check = CheckFunc2DFields(*object, definition, "", "");
+        if (check.Ok)
+            return object;
+        message = check.Message;
+    }
+    ShowError(message);
+    return nullptr;
 }
 
 } // namespace
@@ -97,12 +131,15 @@ int RunRenderCommand(const QStringList& arguments)
 int RunPlotCommand(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Plots definitions of x in a new 2D Cartesian window, then saves or renders it.");
+    parser.setApplicationDescription(
+        "Plots definitions of x in a new 2D Cartesian window, or of theta in a new polar window, then saves or "
+        "renders it.");
+    const QCommandLineOption polarOption("polar", "Make a polar window: each DEFINITION gives r of theta.");
     const QCommandLineOption sizeOption("size", "The bitmap size (default 1000x1000).", "WxH", "1000x1000");
     const QCommandLineOption saveOption("save", "Save the graph to FILE.cxf.", "FILE");
     const QCommandLineOption outOption("out", "Write the picture to IMAGE (.png or .bmp).", "IMAGE");
-    parser.addOptions({sizeOption, saveOption, outOption});
-    parser.addPositionalArgument("DEFINITION", "Definitions of x, such as 'sin(x)/x'.", "DEFINITION...");
+    parser.addOptions({polarOption, sizeOption, saveOption, outOption});
+    parser.addPositionalArgument("DEFINITION", "Definitions of x, such as 'sin(x)/x' (with --polar of theta, such as '1+cos(theta)').", "DEFINITION...");
     const QStringList definitions = ParseOrFail(parser, arguments, -1);
     const QStringList size = parser.value(sizeOption).split('x');
     bool widthOk = false, heightOk = false;
@@ -111,16 +148,15 @@ int RunPlotCommand(const QStringList& arguments)
         ShowError("Values Must be in (20 <= Size <= 2000)");
         return 1;
     }
-    TFunc2DWin window;
+    const bool polar = parser.isSet(polarOption);
+    const auto owner = MakeWindow(polar ? GraphKindPolar : GraphKind2D);
+    TFuncWin2DBase& window = *owner;
     window.ApplyBitmapSize(width, height);
     for (const QString& definition : definitions) {
-        auto object = std::make_unique<TFunc2DObj>();
-        const TFunc2DCheck check = CheckFunc2DFields(*object, definition.toLatin1().toStdString(), "", "");
-        if (!check.Ok) {
-            ShowError(check.Message);
+        const TColor color = window.PickFunctionColor(static_cast<int>(window.FuncList.size()));
+        auto object = NewCurve(polar, definition.toLatin1().toStdString(), color);
+        if (!object)
             return 1;
-        }
-        object->Color = window.PickFunctionColor(static_cast<int>(window.FuncList.size()));
         if (!window.AddFunction(std::move(object))) {
             ShowError("This Window Can Not Accept More Than 50 Functions");
             return 1;

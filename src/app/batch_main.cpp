@@ -29,8 +29,9 @@ void PrintUsage(QTextStream& out)
            "      Print the kind, bitmap size, functions, labels and fills of a graph file.\n"
            "  render FILE.cxf OUT.png|OUT.bmp\n"
            "      Draw a graph file as its window does and write the picture.\n"
-           "  plot [--size=WxH] [--save=FILE.cxf] [--out=IMAGE] [--] DEFINITION...\n"
-           "      Plot definitions of x in a new 2D Cartesian window; save and/or render it.\n"
+           "  plot [--polar] [--size=WxH] [--save=FILE.cxf] [--out=IMAGE] [--] DEFINITION...\n"
+           "      Plot definitions of x in a new 2D Cartesian window (of theta in a polar\n"
+           "      window with --polar); save and/or render it.\n"
            "Run 'curvex-batch COMMAND --help' for the options of a command.\n";
 }
 
