@@ -1,0 +1,64 @@
+#include "graph2d/qt_func_dlg_parts.h"
+
+#include "frame/main_services.h"
+#include "platform/color_sample_widget.h"
+#include "platform/event_guard.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace curvex {
+
+QLineEdit* MakeFuncEdit(const char* name, int maxLength, const std::string& text, QWidget* parent)
+{
+    auto* edit = new QLineEdit(QString::fromLatin1(text.c_str()), parent);
+    edit->setObjectName(name);
+    edit->setMaxLength(maxLength);
+    return edit;
+}
+
+QLabel* MakeCenteredLabel(const char* text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+std::string Latin1(const QLineEdit* edit) { return edit->text().toLatin1().toStdString(); }
+
+TCurvePenControls MakeCurvePenControls(QWidget* dialog, TColor color, int width)
+{
+    TCurvePenControls c{};
+    c.Sample = new TColorSample(dialog);
+    c.Sample->setObjectName("EFuncColorSample");
+    c.Sample->setFixedSize(40, 22);
+    c.Sample->SetColor(color);
+    c.ColorButton = new QPushButton("Color", dialog);
+    c.ColorButton->setObjectName("ColorButton1");
+    c.Width = new QScrollBar(Qt::Horizontal, dialog);
+    c.Width->setObjectName("ELineWidth");
+    c.Width->setRange(1, 10);
+    c.Width->setValue(width);
+    c.Width->setMinimumWidth(120);
+    c.WidthLabel = new QLabel(QString::number(width), dialog);
+    c.WidthLabel->setObjectName("LineWidthLabel");
+    c.WidthLabel->setMinimumWidth(24);
+    QLabel* label = c.WidthLabel;
+    QObject::connect(c.Width, &QScrollBar::valueChanged, label, [label](int w) { label->setText(QString::number(w)); });
+    TColorSample* sample = c.Sample;
+    QObject::connect(c.ColorButton, &QPushButton::clicked, dialog, [sample] {
+        GuardEvent([sample] { sample->SetColor(MainForm().ChooseColor(sample->Color())); });
+    });
+    c.Layout = new QGridLayout;
+    c.Layout->addWidget(c.Sample, 0, 0);
+    c.Layout->addWidget(c.ColorButton, 0, 1);
+    c.Layout->addWidget(new QLabel("Line Width", dialog), 1, 0);
+    c.Layout->addWidget(c.Width, 1, 1);
+    c.Layout->addWidget(c.WidthLabel, 1, 2);
+    return c;
+}
+
+} // namespace curvex
