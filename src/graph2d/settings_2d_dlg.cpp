@@ -2,6 +2,7 @@
 
 #include "engine/compiler.h"
 #include "engine/expr_error.h"
+#include "graph2d/qt_settings_parts.h"
 #include "platform/choosers.h"
 #include "platform/color_sample_widget.h"
 #include "platform/prompt.h"
@@ -27,70 +28,6 @@
 #include <utility>
 
 namespace curvex {
-namespace {
-
-constexpr int MaxExprTextLen = 50;
-constexpr int MinPenSize = 1;
-constexpr int MaxPenSize = 10;
-
-QLabel* MakeLabel(const char* name, const char* caption, QWidget* parent)
-{
-    return Named(new QLabel(QString::fromLatin1(caption), parent), name);
-}
-
-QScrollBar* MakeSizeBar(const char* name, QWidget* parent)
-{
-    auto* bar = Named(new QScrollBar(Qt::Horizontal, parent), name);
-    bar->setRange(MinPenSize, MaxPenSize);
-    bar->setSingleStep(1);
-    bar->setPageStep(1);
-    bar->setMinimumWidth(140);
-    // A value control: it takes the focus, and Right and Up make it larger.
-    bar->setFocusPolicy(Qt::StrongFocus);
-    bar->setInvertedControls(false);
-    return bar;
-}
-
-// The number beside a scroll bar, following its position.
-QLabel* MakeSizeLabel(const char* name, QScrollBar* bar, QWidget* parent)
-{
-    auto* label = MakeLabel(name, "", parent);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("000")));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setNum(bar->value());
-    QObject::connect(bar, &QScrollBar::valueChanged, label, qOverload<int>(&QLabel::setNum));
-    return label;
-}
-
-QHBoxLayout* Row(std::initializer_list<QWidget*> widgets)
-{
-    auto* row = new QHBoxLayout;
-    for (QWidget* widget : widgets)
-        row->addWidget(widget);
-    row->addStretch();
-    return row;
-}
-
-// A short line in the pen style, with the canvas's dash lengths at half scale
-// for a two-pixel pen.
-QPixmap StyleGlyph(int style)
-{
-    static const QList<qreal> patterns[] = {
-        {}, {9, 3}, {1.5, 1.5}, {4.5, 3, 1.5, 3}, {4.5, 1.5, 1.5, 1.5, 1.5, 1.5}};
-    QPixmap pixmap(36, 8);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    QPen pen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap);
-    if (!patterns[style].empty())
-        pen.setDashPattern(patterns[style]);
-    painter.setPen(pen);
-    painter.drawLine(QPointF(0, 4), QPointF(36, 4));
-    return pixmap;
-}
-
-std::string ToStd(const QString& text) { return text.toLatin1().toStdString(); }
-
-} // namespace
 
 TSettings2DDlg::TSettings2DDlg(QWidget* parent) : QDialog(parent)
 {
@@ -130,18 +67,18 @@ void TSettings2DDlg::BuildAxisBox()
     EShowAxisLines = Named(new QCheckBox("Show Axis Lines", AxisBox), "EShowAxisLines");
     AxisColorButton = Named(new QPushButton("Axis Color", AxisBox), "AxisColorButton");
     EAxisColorSample = Named(new TColorSample(AxisBox), "EAxisColorSample");
-    AxisWidthCaption = MakeLabel("AxisWidthCaption", "Axis Line Width", AxisBox);
+    AxisWidthCaption = MakeNamedLabel("AxisWidthCaption", "Axis Line Width", AxisBox);
     EAxisWidth = MakeSizeBar("EAxisWidth", AxisBox);
     EAxisWidthLabel = MakeSizeLabel("EAxisWidthLabel", EAxisWidth, AxisBox);
     AxisWidthCaption->setBuddy(EAxisWidth);
-    AxisStyleCaption = MakeLabel("AxisStyleCaption", "Axis Line Style", AxisBox);
+    AxisStyleCaption = MakeNamedLabel("AxisStyleCaption", "Axis Line Style", AxisBox);
     AxisStyleGroup = new QButtonGroup(AxisBox);
     AxisStyleGroup->setExclusive(true);
-    ASolidPen = AddStyleButton(0, "ASolidPen", "Solid Line");
-    ADashPen = AddStyleButton(1, "ADashPen", "Dash Line");
-    ADotPen = AddStyleButton(2, "ADotPen", "Dot Line");
-    ADashDotPen = AddStyleButton(3, "ADashDotPen", "Dash Dot Line");
-    ADashDotDotPen = AddStyleButton(4, "ADashDotDotPen", "Dash Dot Dot Line");
+    ASolidPen = AddStyleButton(AxisStyleGroup, 0, "ASolidPen", "Solid Line", AxisBox);
+    ADashPen = AddStyleButton(AxisStyleGroup, 1, "ADashPen", "Dash Line", AxisBox);
+    ADotPen = AddStyleButton(AxisStyleGroup, 2, "ADotPen", "Dot Line", AxisBox);
+    ADashDotPen = AddStyleButton(AxisStyleGroup, 3, "ADashDotPen", "Dash Dot Line", AxisBox);
+    ADashDotDotPen = AddStyleButton(AxisStyleGroup, 4, "ADashDotDotPen", "Dash Dot Dot Line", AxisBox);
 
     auto* column = new QVBoxLayout(AxisBox);
     column->addWidget(EShowAxisLines);
@@ -151,17 +88,6 @@ void TSettings2DDlg::BuildAxisBox()
     column->addWidget(AxisStyleCaption);
     column->addLayout(Row({ASolidPen, ADashPen, ADotPen, ADashDotPen, ADashDotDotPen}));
     column->addStretch();
-}
-
-QToolButton* TSettings2DDlg::AddStyleButton(int style, const char* name, const char* hint)
-{
-    auto* button = Named(new QToolButton(AxisBox), name);
-    button->setCheckable(true);
-    button->setToolTip(QString::fromLatin1(hint));
-    button->setIcon(QIcon(StyleGlyph(style)));
-    button->setIconSize(QSize(36, 8));
-    AxisStyleGroup->addButton(button, style);
-    return button;
 }
 
 void TSettings2DDlg::BuildBackBox()
@@ -180,11 +106,11 @@ void TSettings2DDlg::BuildTickBox()
     EShowTickMarks = Named(new QCheckBox("Show Tick Marks", TickBox), "EShowTickMarks");
     TickMarkColorButton = Named(new QPushButton("Color", TickBox), "TickMarkColorButton");
     ETickMarkColorSample = Named(new TColorSample(TickBox), "ETickMarkColorSample");
-    IncrementsCaption = MakeLabel("IncrementsCaption", "Increments", TickBox);
+    IncrementsCaption = MakeNamedLabel("IncrementsCaption", "Increments", TickBox);
     ETickMarkIncrements = Named(new QLineEdit(TickBox), "ETickMarkIncrements");
-    ETickMarkIncrements->setMaxLength(MaxExprTextLen);
+    ETickMarkIncrements->setMaxLength(MaxSettingsTextLen);
     IncrementsCaption->setBuddy(ETickMarkIncrements);
-    TickLengthCaption = MakeLabel("TickLengthCaption", "Tick Mark Length", TickBox);
+    TickLengthCaption = MakeNamedLabel("TickLengthCaption", "Tick Mark Length", TickBox);
     ETickMarkLength = MakeSizeBar("ETickMarkLength", TickBox);
     ETMSizeLabel = MakeSizeLabel("ETMSizeLabel", ETickMarkLength, TickBox);
     TickLengthCaption->setBuddy(ETickMarkLength);
@@ -205,7 +131,7 @@ void TSettings2DDlg::BuildLabelBox()
 {
     LabelBox = Named(new QGroupBox("Label Properties", this), "LabelBox");
     ELabelTickMarks = Named(new QCheckBox("Show Labels", LabelBox), "ELabelTickMarks");
-    DecimalsCaption = MakeLabel("DecimalsCaption", "Decimal Places", LabelBox);
+    DecimalsCaption = MakeNamedLabel("DecimalsCaption", "Decimal Places", LabelBox);
     ELabelDecimalPlaces = Named(new TSpinEdit(LabelBox), "ELabelDecimalPlaces");
     ELabelDecimalPlaces->setRange(0, 8);
     ELabelDecimalPlaces->SetMaxDigits(1);
@@ -247,7 +173,7 @@ void TSettings2DDlg::StoreSettings(TSettings2D& settings, TFontSpec& labelFont) 
     settings.BackColor = EBackColorSample->Color();
     settings.ShowTickMarks = EShowTickMarks->isChecked();
     settings.TickColor = ETickMarkColorSample->Color();
-    settings.TickIncrStr = ToStd(ETickMarkIncrements->text()).substr(0, MaxExprTextLen);
+    settings.TickIncrStr = ToStd(ETickMarkIncrements->text()).substr(0, MaxSettingsTextLen);
     settings.TickIncr = TickIncr;
     settings.TickLength = ETickMarkLength->value();
     settings.ShowLabels = ELabelTickMarks->isChecked();
@@ -257,20 +183,8 @@ void TSettings2DDlg::StoreSettings(TSettings2D& settings, TFontSpec& labelFont) 
 
 bool TSettings2DDlg::ValidateEntries()
 {
-    ExprError error = ErrNone;
-    const long double value = EvalConstExpr(ToStd(ETickMarkIncrements->text()), error);
-    std::string message;
-    if (error)
-        message = "Tick Mark Increments: " + ErrorText(error);
-    else if (!(value >= 0)) // a NaN is refused too
-        message = "Tick Mark Increments Must Be >= 0";
-    if (!message.empty()) {
-        ShowError(message);
-        ETickMarkIncrements->setFocus();
-        return false;
-    }
-    TickIncr = value;
-    return true;
+    return EvalSettingsValue(ETickMarkIncrements, "Tick Mark Increments", false, "Tick Mark Increments Must Be >= 0",
+                             TickIncr);
 }
 
 void TSettings2DDlg::accept()
@@ -279,13 +193,6 @@ void TSettings2DDlg::accept()
         if (ValidateEntries())
             QDialog::accept();
     });
-}
-
-void TSettings2DDlg::ChooseSampleColor(TColorSample* sample)
-{
-    TColor chosen = sample->Color();
-    if (Choosers().ChooseColor(sample->Color(), chosen))
-        sample->SetColor(chosen);
 }
 
 void TSettings2DDlg::LabelFontButtonClick()

@@ -1,0 +1,119 @@
+#include "graph2d/qt_settings_parts.h"
+
+#include "engine/compiler.h"
+#include "engine/expr_error.h"
+#include "platform/choosers.h"
+#include "platform/color_sample_widget.h"
+#include "platform/prompt.h"
+#include "platform/qt_dialog_util.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace curvex {
+namespace {
+
+constexpr int MinPenSize = 1;
+constexpr int MaxPenSize = 10;
+
+// A short line in the pen style, with the canvas's dash lengths at half scale
+// for a two-pixel pen.
+QPixmap StyleGlyph(int style)
+{
+    static const QList<qreal> patterns[] = {
+        {}, {9, 3}, {1.5, 1.5}, {4.5, 3, 1.5, 3}, {4.5, 1.5, 1.5, 1.5, 1.5, 1.5}};
+    QPixmap pixmap(36, 8);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QPen pen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap);
+    if (!patterns[style].empty())
+        pen.setDashPattern(patterns[style]);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(0, 4), QPointF(36, 4));
+    return pixmap;
+}
+
+} // namespace
+
+QLabel* MakeNamedLabel(const char* name, const char* caption, QWidget* parent)
+{
+    return Named(new QLabel(QString::fromLatin1(caption), parent), name);
+}
+
+QScrollBar* MakeSizeBar(const char* name, QWidget* parent)
+{
+    auto* bar = Named(new QScrollBar(Qt::Horizontal, parent), name);
+    bar->setRange(MinPenSize, MaxPenSize);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setMinimumWidth(140);
+    // A value control: it takes the focus, and Right and Up make it larger.
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setInvertedControls(false);
+    return bar;
+}
+
+QLabel* MakeSizeLabel(const char* name, QScrollBar* bar, QWidget* parent)
+{
+    auto* label = MakeNamedLabel(name, "", parent);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("000")));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setNum(bar->value());
+    QObject::connect(bar, &QScrollBar::valueChanged, label, qOverload<int>(&QLabel::setNum));
+    return label;
+}
+
+QHBoxLayout* Row(std::initializer_list<QWidget*> widgets)
+{
+    auto* row = new QHBoxLayout;
+    for (QWidget* widget : widgets)
+        row->addWidget(widget);
+    row->addStretch();
+    return row;
+}
+
+QToolButton* AddStyleButton(QButtonGroup* group, int style, const char* name, const char* hint, QWidget* parent)
+{
+    auto* button = Named(new QToolButton(parent), name);
+    button->setCheckable(true);
+    button->setToolTip(QString::fromLatin1(hint));
+    button->setIcon(QIcon(StyleGlyph(style)));
+    button->setIconSize(QSize(36, 8));
+    group->addButton(button, style);
+    return button;
+}
+
+void ChooseSampleColor(TColorSample* sample)
+{
+    TColor chosen = sample->Color();
+    if (Choosers().ChooseColor(sample->Color(), chosen))
+        sample->SetColor(chosen);
+}
+
+std::string ToStd(const QString& text) { return text.toLatin1().toStdString(); }
+
+bool EvalSettingsValue(QLineEdit* edit, const char* name, bool positive, const char* rangeMessage,
+                       long double& value)
+{
+    ExprError error = ErrNone;
+    const long double v = EvalConstExpr(ToStd(edit->text()), error);
+    std::string message;
+    if (error)
+        message = std::string(name) + ": " + ErrorText(error);
+    else if (positive ? !(v > 0) : !(v >= 0)) // a NaN is refused too
+        message = rangeMessage;
+    if (!message.empty()) {
+        ShowError(message);
+        edit->setFocus();
+        return false;
+    }
+    value = v;
+    return true;
+}
+
+} // namespace curvex
