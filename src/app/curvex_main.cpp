@@ -3,8 +3,11 @@
 #include "frame/main_form.h"
 #include "frame/qt_window_dialogs.h"
 #include "graph2d/add_2d_func_dlg.h"
+#include "graph2d/add_polar_func_dlg.h"
 #include "graph2d/func_2d_view.h"
+#include "graph2d/func_polar_view.h"
 #include "graph2d/settings_2d_dlg.h"
+#include "graph2d/settings_polar_dlg.h"
 #include "platform/help_window.h"
 #include "platform/qt_choosers.h"
 #include "platform/qt_prompt.h"
@@ -28,6 +31,10 @@ int main(int argc, char* argv[])
     curvex::SetSettings2DDialog([](curvex::TSettings2D& settings, curvex::TFontSpec& font) {
         return curvex::EditSettings2D(settings, font);
     });
+    curvex::SetPolarFuncDialog(curvex::RunAddPolarFuncDialog);
+    curvex::SetSettingsPolarDialog([](curvex::TSettingsPolar& settings, curvex::TFontSpec& font) {
+        return curvex::EditSettingsPolar(settings, font);
+    });
 
     int status = 0;
     {
@@ -35,6 +42,7 @@ int main(int argc, char* argv[])
         curvex::SetHelp(&help);
         curvex::TMainForm mainForm;
         mainForm.RegisterWindowKind(curvex::TWindowKind::Cartesian2D, [] { return new curvex::TFunc2DView; });
+        mainForm.RegisterWindowKind(curvex::TWindowKind::Polar, [] { return new curvex::TFuncPolarView; });
         mainForm.show();
         // A graph file named first on the command line opens at start.
         const QStringList arguments = QApplication::arguments();

@@ -109,6 +109,8 @@ void TMainForm::RegisterWindowKind(TWindowKind kind, TViewFactory factory)
     Factories[kind] = std::move(factory);
     if (kind == TWindowKind::Cartesian2D)
         Item("New2DCartisian1")->setEnabled(true);
+    if (kind == TWindowKind::Polar)
+        Item("New2DPolar1")->setEnabled(true);
 }
 
 QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> command,
@@ -135,7 +137,7 @@ void TMainForm::BuildFileMenu()
     FileMenu->setObjectName("File1");
     AddItem(FileMenu, "New2DCartisian1", "New &2D Cartisian", [this] { NewWindow(TWindowKind::Cartesian2D); }, false)
         ->setEnabled(false);
-    AddItem(FileMenu, "New2DPolar1", "New &Polar", nullptr, false);
+    AddItem(FileMenu, "New2DPolar1", "New &Polar", [this] { NewWindow(TWindowKind::Polar); }, false)->setEnabled(false);
     AddItem(FileMenu, "New3DCartisian1", "New &3D Cartesian", nullptr, false);
     FileMenu->addSeparator();
     AddItem(FileMenu, "OpenFile1", "&Open File...", [this] { OpenFileCommand(); }, false);
