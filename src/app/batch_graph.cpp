@@ -1,9 +1,9 @@
 #include "app/batch_commands.h"
 
 #include "frame/main_services.h"
+#include "frame/window_kind.h"
 #include "graph2d/func_2d_win.h"
 #include "graph2d/func_polar_win.h"
-#include "persist/graph_file.h"
 #include "platform/prompt.h"
 
 #include <QCommandLineParser>
@@ -14,34 +14,6 @@ namespace curvex {
 namespace {
 
 std::string Local8(const QString& text) { return text.toLocal8Bit().toStdString(); }
-
-std::unique_ptr<TFuncWin2DBase> MakeWindow(int kind)
-{
-    if (kind == GraphKind2D)
-        return std::make_unique<TFunc2DWin>();
-    if (kind == GraphKindPolar)
-        return std::make_unique<TFuncPolarWin>();
-    return nullptr;
-}
-
-// Opens a graph file as the Open command does, into a window without a screen.
-std::unique_ptr<TFuncWin2DBase> OpenGraph(const QString& path)
-{
-    TGraphFileReader file;
-    int kind = 0;
-    if (!file.Open(Local8(path), kind))
-        return nullptr;
-    auto window = MakeWindow(kind);
-    if (!window) {
-        ReportCorruptFile();
-        file.Close();
-        return nullptr;
-    }
-    if (!window->LoadGraphData(file))
-        return nullptr;
-    window->SetFileName(Local8(path));
-    return window;
-}
 
 bool WriteImage(const TFuncWinAncestor& window, const QString& path)
 {
@@ -102,7 +74,7 @@ int RunInfoCommand(const QStringList& arguments)
     const QStringList files = ParseOrFail(parser, arguments, 1);
     if (files.isEmpty())
         return 1;
-    const auto window = OpenGraph(files[0]);
+    const auto window = OpenGraph(Local8(files[0]));
     if (!window)
         return 1;
     QTextStream out(stdout);
@@ -124,7 +96,7 @@ int RunRenderCommand(const QStringList& arguments)
     const QStringList files = ParseOrFail(parser, arguments, 2);
     if (files.isEmpty())
         return 1;
-    const auto window = OpenGraph(files[0]);
+    const auto window = OpenGraph(Local8(files[0]));
     return window && WriteImage(*window, files[1]) ? 0 : 1;
 }
 
@@ -149,18 +121,17 @@ int RunPlotCommand(const QStringList& arguments)
         return 1;
     }
     const bool polar = parser.isSet(polarOption);
-    const auto owner = MakeWindow(polar ? GraphKindPolar : GraphKind2D);
-    TFuncWin2DBase& window = *owner;
+    const auto owner = (polar ? PolarKind() : Cartesian2DKind()).NewWindow();
+    TFuncWinAncestor& window = *owner;
     window.ApplyBitmapSize(width, height);
     for (const QString& definition : definitions) {
         const TColor color = window.PickFunctionColor(static_cast<int>(window.FuncList.size()));
         auto object = NewCurve(polar, definition.toLatin1().toStdString(), color);
         if (!object)
             return 1;
-        if (!window.AddFunction(std::move(object))) {
-            ShowError("This Window Can Not Accept More Than 50 Functions");
+        if (!window.CheckFunctionLimit())
             return 1;
-        }
+        window.AddFunction(std::move(object));
     }
     window.RedrawGraph();
     if (parser.isSet(saveOption) && !window.SaveGraphToFile(Local8(parser.value(saveOption))))

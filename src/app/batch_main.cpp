@@ -1,6 +1,7 @@
 // curvex-batch: Curvex's command-line tool.
 
 #include "app/batch_commands.h"
+#include "app/window_kinds.h"
 
 #include "engine/compiler.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("curvex-batch");
     curvex::AllocateTokenList();
+    curvex::RegisterWindowKinds();
     QStringList arguments = QGuiApplication::arguments();
     QTextStream err(stderr);
     if (arguments.size() < 2) {

@@ -1,11 +1,12 @@
 // curvex: the graphical program.
 
+#include "app/window_kinds.h"
 #include "frame/main_form.h"
 #include "frame/qt_window_dialogs.h"
 #include "graph2d/add_2d_func_dlg.h"
 #include "graph2d/add_polar_func_dlg.h"
-#include "graph2d/func_2d_view.h"
-#include "graph2d/func_polar_view.h"
+#include "graph2d/func_2d_win.h"
+#include "graph2d/func_polar_win.h"
 #include "graph2d/settings_2d_dlg.h"
 #include "graph2d/settings_polar_dlg.h"
 #include "platform/help_window.h"
@@ -41,8 +42,7 @@ int main(int argc, char* argv[])
         curvex::THelpWindow help;
         curvex::SetHelp(&help);
         curvex::TMainForm mainForm;
-        mainForm.RegisterWindowKind(curvex::TWindowKind::Cartesian2D, [] { return new curvex::TFunc2DView; });
-        mainForm.RegisterWindowKind(curvex::TWindowKind::Polar, [] { return new curvex::TFuncPolarView; });
+        curvex::RegisterWindowViews(mainForm);
         mainForm.show();
         // A graph file named first on the command line opens at start.
         const QStringList arguments = QApplication::arguments();

@@ -124,6 +124,56 @@ TColor TFuncWinAncestor::PickFunctionColor(int index) const
     return index < 0 ? FunctionPalette[0] : FunctionPalette[index % FunctionPalette.size()];
 }
 
+bool TFuncWinAncestor::CheckFunctionLimit() const
+{
+    if (FuncList.size() < MaxFunctions)
+        return true;
+    ShowError("This Window Can Not Accept More Than 50 Functions");
+    return false;
+}
+
+void TFuncWinAncestor::NewFunction()
+{
+    if (!CheckFunctionLimit())
+        return;
+    std::unique_ptr<TGraphFuncObj> object = CreateFunction();
+    if (!object || !object->RunAddDialog(PickFunctionColor(static_cast<int>(FuncList.size()))))
+        return;
+    FuncList.push_back(std::move(object));
+    RedrawGraph();
+}
+
+bool TFuncWinAncestor::AddFunction(std::unique_ptr<TGraphFuncObj> object)
+{
+    if (FuncList.size() >= MaxFunctions)
+        return false;
+    FuncList.push_back(std::move(object));
+    return true;
+}
+
+void TFuncWinAncestor::ApplyBitmapSize(int width, int height)
+{
+    SetBitmapSize(width, height);
+    CenterBitmap();
+    RedrawGraph();
+    Modified = false;
+}
+
+void TFuncWinAncestor::AdoptLoadedOverlay(TLabelList labels, TFloodFillList fills, int width, int height)
+{
+    LabelList = std::move(labels);
+    FloodFillList = std::move(fills);
+    // Text boxes follow the fonts of this machine and stay on the bitmap.
+    for (auto& label : LabelList) {
+        if (label->LabelTypeCode() != LabelCodeText)
+            continue;
+        auto& text = static_cast<TDrawText&>(*label);
+        text.MeasureBox(Canvas());
+        text.ForceTextToStayOnBmp(height, width);
+    }
+    ApplyBitmapSize(width, height);
+}
+
 void TFuncWinAncestor::ClearBitmap(TColor color)
 {
     TCanvas& canvas = Canvas();

@@ -1,11 +1,13 @@
 #pragma once
 
-// The base of the three graph windows: the bitmap and its size, the file name
-// and modified flag, the redraw cycle, centring, printing and export. A window
-// is a core object; its Qt view (or a headless host) shows it.
+// The base of every graph window kind: the bitmap and its size, the function
+// list, labels and fills, the file name and modified flag, the redraw cycle,
+// centring, printing and export. A window is a core object; its Qt view (or a
+// headless host) shows it.
 
 #include "frame/draw_label.h"
 #include "frame/flood_fill.h"
+#include "frame/graph_func_obj.h"
 #include "frame/main_services.h"
 #include "frame/window_host.h"
 #include "platform/canvas.h"
@@ -75,6 +77,16 @@ public:
     bool QuerySaveChanges();
 
     TColor PickFunctionColor(int index) const;
+    // False, after saying so, when the window holds MaxFunctions functions.
+    bool CheckFunctionLimit() const;
+    // The New Function command: a new object of the kind through its add
+    // dialog, appended and drawn; nothing at the limit or on Cancel.
+    void NewFunction();
+    // Appends an object that already holds its definition, as the add dialog
+    // would; false at the limit.
+    bool AddFunction(std::unique_ptr<TGraphFuncObj> object);
+    // Resizes the bitmap, shows its middle, redraws and leaves it unmodified.
+    void ApplyBitmapSize(int width, int height);
     void ClearBitmap(TColor color);
     void DrawLabelsAndFills();
     void CenterBitmap();
@@ -123,6 +135,7 @@ public:
     void StartRegion(int x, int y);
     void EditRegionByDialog();
 
+    TFuncList FuncList; // each of the kind's own function object type
     TLabelList LabelList;
     TFloodFillList FloodFillList;
     std::string FileName;
@@ -150,6 +163,12 @@ public:
     bool DragOnBitmap = true;
 
 protected:
+    // A new, empty function object of the kind, for the add flow; nullptr
+    // for a kind without functions.
+    virtual std::unique_ptr<TGraphFuncObj> CreateFunction() const { return nullptr; }
+    // Takes the labels and fills of a loaded body, fits text boxes to this
+    // machine's fonts and to the bitmap, then applies the bitmap size.
+    void AdoptLoadedOverlay(TLabelList labels, TFloodFillList fills, int width, int height);
     // Resizes the bitmap (each side 1..2000 is kept as asked) and reads the size back.
     void SetBitmapSize(int width, int height);
     // The redraw cycle every kind's RedrawGraph runs: mark modified, busy

@@ -104,13 +104,30 @@ TMainForm::~TMainForm()
     ReleaseTokenList();
 }
 
-void TMainForm::RegisterWindowKind(TWindowKind kind, TViewFactory factory)
+void TMainForm::RegisterWindowKind(const TWindowKindEntry& kind, TViewFactory factory)
 {
-    Factories[kind] = std::move(factory);
-    if (kind == TWindowKind::Cartesian2D)
-        Item("New2DCartisian1")->setEnabled(true);
-    if (kind == TWindowKind::Polar)
-        Item("New2DPolar1")->setEnabled(true);
+    curvex::RegisterWindowKind(kind);
+    const bool known = Factories.count(kind.Kind) != 0;
+    Factories[kind.Kind] = std::move(factory);
+    AddNewItem(kind.Kind, kind.NewItemName, kind.NewItemCaption);
+    QAction* item = NewItems.at(kind.Kind);
+    item->setEnabled(true);
+    if (!known)
+        connect(item, &QAction::triggered, this, [this, code = kind.Kind] { GuardEvent([&] { NewWindow(code); }); });
+}
+
+// The New items stand in kind code order at the top of the File menu.
+void TMainForm::AddNewItem(TWindowKind kind, const std::string& name, const std::string& caption)
+{
+    QAction*& item = NewItems[kind];
+    if (!item) {
+        const auto next = NewItems.upper_bound(kind);
+        item = new QAction(this);
+        FileMenu->insertAction(next == NewItems.end() ? NewItemsEnd : next->second, item);
+    }
+    item->setObjectName(QString::fromStdString(name));
+    item->setText(QString::fromStdString(caption));
+    item->setEnabled(false);
 }
 
 QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> command,
@@ -124,7 +141,7 @@ QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& captio
         if (needsWindow)
             WindowItems.push_back(action);
     } else {
-        action->setEnabled(false); // arrives with a later part of the program
+        action->setEnabled(false); // no command yet
     }
     return action;
 }
@@ -135,11 +152,10 @@ void TMainForm::BuildFileMenu()
 {
     FileMenu = menuBar()->addMenu("&File");
     FileMenu->setObjectName("File1");
-    AddItem(FileMenu, "New2DCartisian1", "New &2D Cartisian", [this] { NewWindow(TWindowKind::Cartesian2D); }, false)
-        ->setEnabled(false);
-    AddItem(FileMenu, "New2DPolar1", "New &Polar", [this] { NewWindow(TWindowKind::Polar); }, false)->setEnabled(false);
-    AddItem(FileMenu, "New3DCartisian1", "New &3D Cartesian", nullptr, false);
-    FileMenu->addSeparator();
+    NewItemsEnd = FileMenu->addSeparator();
+    // Kinds still to come show their item, disabled, until they register.
+    AddNewItem(TWindowKind::Polar, "New2DPolar1", "New &Polar");
+    AddNewItem(TWindowKind::Cartesian3D, "New3DCartisian1", "New &3D Cartesian");
     AddItem(FileMenu, "OpenFile1", "&Open File...", [this] { OpenFileCommand(); }, false);
     AddItem(FileMenu, "SaveFile1", "&Save File", [this] {
         if (ActiveWindow()->FileName.empty())
@@ -697,35 +713,30 @@ void TMainForm::SaveFileAs()
 
 bool TMainForm::OpenGraphFile(const std::string& path)
 {
-    TGraphFileReader file;
-    int kind = 0;
-    if (!file.Open(path, kind))
-        return false;
-    const auto factory = Factories.find(static_cast<TWindowKind>(kind));
-    if (factory == Factories.end()) {
-        ReportCorruptFile();
-        file.Close();
-        return false;
-    }
-    WindowCreating = true;
     TGraphWindowView* view = nullptr;
-    try {
-        view = AddView(factory->second);
-    } catch (const std::bad_alloc&) {
-        delete view;
-        file.Close();
+    const TWindowHome home = [&](const TWindowKindEntry& kind) -> TFuncWinAncestor* {
+        const auto factory = Factories.find(kind.Kind);
+        if (factory == Factories.end()) {
+            ReportCorruptFile();
+            return nullptr;
+        }
+        WindowCreating = true;
+        try {
+            view = AddView(factory->second);
+        } catch (const std::bad_alloc&) {
+            ShowError("Out of Memory");
+        }
         WindowCreating = false;
-        ShowError("Out of Memory");
+        return view ? &view->Window() : nullptr;
+    };
+    if (!OpenGraph(path, home)) {
+        if (view) {
+            delete view->parentWidget();
+            OpenWindowCount = static_cast<int>(MdiArea->subWindowList().size());
+            RefreshWindowItems();
+        }
         return false;
     }
-    WindowCreating = false;
-    if (!view->Window().LoadGraphData(file)) {
-        delete view->parentWidget();
-        OpenWindowCount = static_cast<int>(MdiArea->subWindowList().size());
-        RefreshWindowItems();
-        return false;
-    }
-    view->Window().SetFileName(path);
     view->SetImageCursor(CurrentTool == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
     SubWindowActivated(MdiArea->activeSubWindow());
     return true;

@@ -6,6 +6,7 @@
 
 #include "frame/main_services.h"
 #include "frame/status_line.h"
+#include "frame/window_kind.h"
 #include "platform/font.h"
 
 #include <QMainWindow>
@@ -32,16 +33,17 @@ class TColorGrid;
 class TFuncWinAncestor;
 class TGraphWindowView;
 
-enum class TWindowKind { Cartesian2D = 1, Polar = 2, Cartesian3D = 3 };
-
 class TMainForm : public QMainWindow, public TMainFormServices, public TStatusPanels {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
+    // A new view with a new window of its kind.
     using TViewFactory = std::function<TGraphWindowView*()>;
-    void RegisterWindowKind(TWindowKind kind, TViewFactory factory);
+    // Registers the kind (see window_kind.h) and its view; its New item then
+    // makes windows of it.
+    void RegisterWindowKind(const TWindowKindEntry& kind, TViewFactory factory);
 
     // The New commands: a window of kind, unless ten are open.
     TGraphWindowView* NewWindow(TWindowKind kind);
@@ -103,6 +105,7 @@ private:
     void BuildStatusBar();
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> command,
                      bool needsWindow, const QKeySequence& shortcut = {});
+    void AddNewItem(TWindowKind kind, const std::string& name, const std::string& caption);
     void RefreshWindowItems();
     void RefreshRecentMenu();
     void SubWindowActivated(QMdiSubWindow* window);
@@ -128,6 +131,8 @@ private:
     QList<QMenu*> CurrentKindMenus;
     TGraphWindowView* LastActiveView = nullptr;
     std::map<TWindowKind, TViewFactory> Factories;
+    std::map<TWindowKind, QAction*> NewItems;
+    QAction* NewItemsEnd = nullptr;
     TLabelTool CurrentTool = TLabelTool::Off;
     bool BusyCursorOn = false;
 

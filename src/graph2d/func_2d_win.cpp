@@ -2,7 +2,7 @@
 
 #include "frame/status_line.h"
 #include "graph2d/plot_2d.h"
-#include "persist/graph_2d_file.h"
+#include "graph2d/graph_2d_file.h"
 #include "graph2d/tick_label.h"
 #include "platform/prompt.h"
 
@@ -44,6 +44,20 @@ void ForEachTick(long double start, long double farEdge, long double d, int sign
 }
 
 } // namespace
+
+const TWindowKindEntry& Cartesian2DKind()
+{
+    static const TWindowKindEntry entry{TWindowKind::Cartesian2D, "2D Cartesian", "2D Cartesian Graph Window",
+                                        "New2DCartisian1", "New &2D Cartisian",
+                                        [] { return std::make_unique<TFunc2DWin>(); }};
+    return entry;
+}
+
+std::string TFunc2DWin::GetGraphKindName() const { return Cartesian2DKind().KindName; }
+
+std::string TFunc2DWin::FormCaption() const { return Cartesian2DKind().Caption; }
+
+std::unique_ptr<TGraphFuncObj> TFunc2DWin::CreateFunction() const { return std::make_unique<TFunc2DObj>(); }
 
 bool TFunc2DWin::LoadGraphData(TGraphFileReader& file)
 {

@@ -2,6 +2,7 @@
 
 // The 2D Cartesian graph window: its view, axes, tick marks and tick labels.
 
+#include "frame/window_kind.h"
 #include "graph2d/func_2d_obj.h"
 #include "graph2d/func_win_2d_base.h"
 #include "graph2d/settings_2d.h"
@@ -10,8 +11,8 @@ namespace curvex {
 
 class TFunc2DWin : public TFuncWin2DBase {
 public:
-    std::string GetGraphKindName() const override { return "2D Cartesian"; }
-    std::string FormCaption() const override { return "2D Cartesian Graph Window"; }
+    std::string GetGraphKindName() const override;
+    std::string FormCaption() const override;
     bool LoadGraphData(TGraphFileReader& file) override;
     bool SaveGraphToFile(const std::string& name) override;
     void RedrawGraph() override;
@@ -23,7 +24,7 @@ public:
     TSettings2D Settings;
 
 protected:
-    std::unique_ptr<TGraphFuncObj> CreateFunction() const override { return std::make_unique<TFunc2DObj>(); }
+    std::unique_ptr<TGraphFuncObj> CreateFunction() const override;
     TColor FunctionColor(const TGraphFuncObj& object) const override
     {
         return static_cast<const TFunc2DObj&>(object).Color;
@@ -36,6 +37,9 @@ private:
     void DrawXTick(const TViewMap2D& map, long double k, long double position);
     void DrawYTick(const TViewMap2D& map, long double k, long double position);
 };
+
+// The 2D Cartesian kind: file kind code 1.
+const TWindowKindEntry& Cartesian2DKind();
 
 // The settings dialog the windows run; the GUI installs it. Without one, the
 // settings are never changed.

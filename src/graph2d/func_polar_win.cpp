@@ -87,6 +87,19 @@ struct TFuncPolarWin::TGrid {
     long double Spacing;
 };
 
+const TWindowKindEntry& PolarKind()
+{
+    static const TWindowKindEntry entry{TWindowKind::Polar, "Polar", "Polar Graph Window", "New2DPolar1",
+                                        "New &Polar", [] { return std::make_unique<TFuncPolarWin>(); }};
+    return entry;
+}
+
+std::string TFuncPolarWin::GetGraphKindName() const { return PolarKind().KindName; }
+
+std::string TFuncPolarWin::FormCaption() const { return PolarKind().Caption; }
+
+std::unique_ptr<TGraphFuncObj> TFuncPolarWin::CreateFunction() const { return std::make_unique<TPolarFuncObj>(); }
+
 bool TFuncPolarWin::LoadGraphData(TGraphFileReader& file)
 {
     TGraphPolarData data;

@@ -3,6 +3,7 @@
 // The polar graph window: axis lines from the origin at listed angles, tick
 // dashes or circles with their labels, and the curves r = f(theta).
 
+#include "frame/window_kind.h"
 #include "graph2d/func_win_2d_base.h"
 #include "graph2d/polar_func_obj.h"
 #include "graph2d/settings_polar.h"
@@ -25,8 +26,8 @@ struct TAxisSegment {
 
 class TFuncPolarWin : public TFuncWin2DBase {
 public:
-    std::string GetGraphKindName() const override { return "Polar"; }
-    std::string FormCaption() const override { return "Polar Graph Window"; }
+    std::string GetGraphKindName() const override;
+    std::string FormCaption() const override;
     bool LoadGraphData(TGraphFileReader& file) override;
     bool SaveGraphToFile(const std::string& name) override;
     void RedrawGraph() override;
@@ -40,7 +41,7 @@ public:
     TSettingsPolar Settings;
 
 protected:
-    std::unique_ptr<TGraphFuncObj> CreateFunction() const override { return std::make_unique<TPolarFuncObj>(); }
+    std::unique_ptr<TGraphFuncObj> CreateFunction() const override;
     TColor FunctionColor(const TGraphFuncObj& object) const override
     {
         return static_cast<const TPolarFuncObj&>(object).Color;
@@ -59,6 +60,9 @@ private:
 
     std::array<TAxisSegment, MaxPolarAxes> Segments;
 };
+
+// The polar kind: file kind code 2.
+const TWindowKindEntry& PolarKind();
 
 // The settings dialog the windows run; the GUI installs it. Without one, the
 // settings are never changed.

@@ -2,8 +2,7 @@
 
 #include "frame/status_line.h"
 #include "navigation/zoom_2d.h"
-#include "persist/graph_2d_file.h"
-#include "platform/prompt.h"
+#include "graph2d/graph_2d_file.h"
 
 #include <algorithm>
 
@@ -21,51 +20,12 @@ bool TFuncWin2DBase::IsColorInUse(TColor color) const
                        [this, color](const auto& f) { return FunctionColor(*f) == color; });
 }
 
-void TFuncWin2DBase::NewFunction()
-{
-    if (FuncList.size() >= MaxFunctions) {
-        ShowError("This Window Can Not Accept More Than 50 Functions");
-        return;
-    }
-    std::unique_ptr<TGraphFuncObj> object = CreateFunction();
-    if (!object->RunAddDialog(PickFunctionColor(static_cast<int>(FuncList.size()))))
-        return;
-    FuncList.push_back(std::move(object));
-    RedrawGraph();
-}
-
-bool TFuncWin2DBase::AddFunction(std::unique_ptr<TGraphFuncObj> object)
-{
-    if (FuncList.size() >= MaxFunctions)
-        return false;
-    FuncList.push_back(std::move(object));
-    return true;
-}
-
-void TFuncWin2DBase::ApplyBitmapSize(int width, int height)
-{
-    SetBitmapSize(width, height);
-    CenterBitmap();
-    RedrawGraph();
-    Modified = false;
-}
-
 void TFuncWin2DBase::TakeLoadedContent(TView2DContent& content)
 {
     View = content.View;
     LabelFont = content.LabelFont;
     FuncList = std::move(content.Functions);
-    LabelList = std::move(content.Labels);
-    FloodFillList = std::move(content.Fills);
-    // Text boxes follow the fonts of this machine and stay on the bitmap.
-    for (auto& label : LabelList) {
-        if (label->LabelTypeCode() != LabelCodeText)
-            continue;
-        auto& text = static_cast<TDrawText&>(*label);
-        text.MeasureBox(Canvas());
-        text.ForceTextToStayOnBmp(content.BmpHeight, content.BmpWidth);
-    }
-    ApplyBitmapSize(content.BmpWidth, content.BmpHeight);
+    AdoptLoadedOverlay(std::move(content.Labels), std::move(content.Fills), content.BmpWidth, content.BmpHeight);
 }
 
 void TFuncWin2DBase::MoveCenter(long double& center, long double by)

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the 2D Cartesian and the polar window share: the TView2D with paging,
-// zooming and centring, the label font, the function list and its add flow.
+// zooming and centring, the label font, and the reading of their common body.
 
 #include "frame/func_win_ancestor.h"
 #include "frame/graph_func_obj.h"
@@ -29,23 +29,13 @@ public:
     void ZoomOut();
     // Centres the view on the origin; no redraw when it already is.
     void CenterFunctionView();
-    // Resizes the bitmap, shows its middle, redraws and leaves it unmodified.
-    void ApplyBitmapSize(int width, int height);
-    // The "&New ... Function..." command: runs the add dialog for a new curve.
-    void NewFunction();
-    // Appends a curve that already holds its definition, as the add dialog
-    // would; false at the limit.
-    bool AddFunction(std::unique_ptr<TGraphFuncObj> object);
 
     TView2D View;
     TFontSpec LabelFont = CreateSystemFont();
-    TFuncList FuncList;
 
 protected:
-    virtual std::unique_ptr<TGraphFuncObj> CreateFunction() const = 0;
     virtual TColor FunctionColor(const TGraphFuncObj& object) const = 0;
-    // Takes a loaded body (all but the kind's settings), fits the text labels
-    // to this machine's fonts and the bitmap, and shows it unmodified.
+    // Takes a loaded body (all but the kind's settings) and shows it unmodified.
     void TakeLoadedContent(TView2DContent& content);
 
 private:

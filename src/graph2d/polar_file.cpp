@@ -1,6 +1,8 @@
 #include "graph2d/polar_file.h"
 
-#include "persist/graph_records.h"
+#include "frame/window_records.h"
+#include "graph2d/records_2d.h"
+#include "persist/record_block.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +67,7 @@ template <class Io, class Settings> void SettingsPolarFields(Io& io, Settings& s
 TView2DRecords PolarRecords(TSettingsPolar& settings)
 {
     return {
-        GraphKindPolar,
+        TWindowKind::Polar,
         [&settings](TGraphFileWriter& writer) { WriteSettingsPolar(writer, settings); },
         [&settings](TGraphFileReader& reader) { return ReadSettingsPolar(reader, settings); },
         [](TGraphFileWriter& writer, const TGraphFuncObj& f) {

@@ -5,7 +5,7 @@
 
 #include "graph2d/polar_func_obj.h"
 #include "graph2d/settings_polar.h"
-#include "persist/graph_2d_file.h"
+#include "graph2d/graph_2d_file.h"
 
 namespace curvex {
 

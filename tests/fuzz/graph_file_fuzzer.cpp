@@ -2,8 +2,9 @@
 // made right so that the reader gets past them, must be refused or read
 // without a crash, a hang or a leak.
 
+#include "frame/window_kind.h"
 #include "graph2d/func_2d_obj.h"
-#include "persist/graph_2d_file.h"
+#include "graph2d/graph_2d_file.h"
 #include "persist/graph_file.h"
 #include "platform/prompt.h"
 
@@ -55,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int kind = 0;
     if (!reader.Open(path.toStdString(), kind))
         return 0;
-    if (kind != GraphKind2D) {
+    if (kind != static_cast<int>(TWindowKind::Cartesian2D)) {
         reader.Close();
         return 0;
     }

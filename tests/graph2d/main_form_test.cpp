@@ -29,7 +29,7 @@ class MainFormTest : public ::testing::Test {
 protected:
     MainFormTest()
     {
-        Form.RegisterWindowKind(TWindowKind::Cartesian2D, [] { return new TFunc2DView; });
+        Form.RegisterWindowKind(Cartesian2DKind(), [] { return new TFunc2DView; });
         Form.show();
     }
     QStringList MenuTitles() const

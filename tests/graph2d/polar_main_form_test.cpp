@@ -21,8 +21,8 @@ class PolarMainFormTest : public ::testing::Test {
 protected:
     PolarMainFormTest()
     {
-        Form.RegisterWindowKind(TWindowKind::Cartesian2D, [] { return new TFunc2DView; });
-        Form.RegisterWindowKind(TWindowKind::Polar, [] { return new TFuncPolarView; });
+        Form.RegisterWindowKind(Cartesian2DKind(), [] { return new TFunc2DView; });
+        Form.RegisterWindowKind(PolarKind(), [] { return new TFuncPolarView; });
         Form.show();
     }
     TFuncPolarView* NewPolar()

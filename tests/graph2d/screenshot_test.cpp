@@ -25,7 +25,7 @@ TEST(Screenshots, MainWindowWithTwoGraphs)
         GTEST_SKIP() << "CURVEX_SCREENSHOTS not set";
     QDir().mkpath(folder);
     TMainForm form;
-    form.RegisterWindowKind(TWindowKind::Cartesian2D, [] { return new TFunc2DView; });
+    form.RegisterWindowKind(Cartesian2DKind(), [] { return new TFunc2DView; });
     form.resize(1100, 760);
     form.show();
     form.Item("ShowLabelToolBar1")->trigger();
@@ -93,7 +93,7 @@ TEST(Screenshots, LabelsFillsAndRegion)
     if (folder.isEmpty())
         GTEST_SKIP() << "CURVEX_SCREENSHOTS not set";
     TMainForm form;
-    form.RegisterWindowKind(TWindowKind::Cartesian2D, [] { return new TFunc2DView; });
+    form.RegisterWindowKind(Cartesian2DKind(), [] { return new TFunc2DView; });
     form.resize(900, 700);
     form.show();
     form.Item("ShowLabelToolBar1")->trigger();

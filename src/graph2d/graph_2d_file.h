@@ -6,6 +6,7 @@
 #include "frame/draw_label.h"
 #include "frame/flood_fill.h"
 #include "frame/graph_func_obj.h"
+#include "frame/window_kind.h"
 #include "graph2d/func_2d_obj.h"
 #include "graph2d/settings_2d.h"
 #include "graph2d/view_2d.h"
@@ -32,7 +33,7 @@ struct TView2DContent {
 // The kind's records of such a body: its settings and its function objects
 // (each with its calculator record).
 struct TView2DRecords {
-    int Kind = GraphKind2D;
+    TWindowKind Kind = TWindowKind::Cartesian2D;
     std::function<void(TGraphFileWriter&)> WriteSettings;
     std::function<bool(TGraphFileReader&)> ReadSettings;
     std::function<void(TGraphFileWriter&, const TGraphFuncObj&)> WriteFunction;

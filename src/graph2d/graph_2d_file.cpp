@@ -1,6 +1,8 @@
-#include "persist/graph_2d_file.h"
+#include "graph2d/graph_2d_file.h"
 
-#include "persist/graph_records.h"
+#include "frame/window_kind.h"
+#include "frame/window_records.h"
+#include "graph2d/records_2d.h"
 
 namespace curvex {
 
@@ -11,7 +13,7 @@ bool WriteView2DGraph(const std::string& path, int bmpHeight, int bmpWidth, cons
     TGraphFileWriter writer;
     if (!writer.Create(path))
         return false;
-    writer.WriteHeader(records.Kind);
+    writer.WriteHeader(static_cast<int>(records.Kind));
     writer.WriteInt16(bmpHeight);
     writer.WriteInt16(bmpWidth);
     WriteView2D(writer, view);
@@ -47,7 +49,7 @@ bool ReadBody(TGraphFileReader& reader, const TView2DRecords& records, TView2DCo
 TView2DRecords Records2D(TSettings2D& settings, const TFunc2DFactory& newFunc)
 {
     return {
-        GraphKind2D,
+        TWindowKind::Cartesian2D,
         [&settings](TGraphFileWriter& writer) { WriteSettings2D(writer, settings); },
         [&settings](TGraphFileReader& reader) { return ReadSettings2D(reader, settings); },
         [](TGraphFileWriter& writer, const TGraphFuncObj& f) { WriteFunc2D(writer, static_cast<const TFunc2DObj&>(f)); },
@@ -101,7 +103,7 @@ bool Read2DGraph(const std::string& path, const TFunc2DFactory& newFunc, TGraph2
     int kind = 0;
     if (!reader.Open(path, kind))
         return false;
-    if (kind != GraphKind2D) {
+    if (kind != static_cast<int>(TWindowKind::Cartesian2D)) {
         ReportCorruptFile();
         reader.Close();
         return false;

@@ -1,0 +1,16 @@
+#include "app/window_kinds.h"
+
+#include "frame/main_form.h"
+#include "graph2d/func_2d_view.h"
+#include "graph2d/func_polar_view.h"
+
+namespace curvex {
+
+void RegisterWindowViews(TMainForm& frame)
+{
+    RegisterWindowKinds();
+    frame.RegisterWindowKind(Cartesian2DKind(), [] { return new TFunc2DView; });
+    frame.RegisterWindowKind(PolarKind(), [] { return new TFuncPolarView; });
+}
+
+} // namespace curvex
