@@ -8,6 +8,9 @@
 #include "platform/qt_dialog_util.h"
 
 #include <QButtonGroup>
+#include <QDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +117,90 @@ bool EvalSettingsValue(QLineEdit* edit, const char* name, bool positive, const c
     }
     value = v;
     return true;
+}
+
+QButtonGroup* TCommonSettingsControls::MakeStyleButtons(QWidget* parent, const char* prefix,
+                                                       QToolButton* (&buttons)[5])
+{
+    static const char* const names[] = {"SolidPen", "DashPen", "DotPen", "DashDotPen", "DashDotDotPen"};
+    static const char* const hints[] = {"Solid Line", "Dash Line", "Dot Line", "Dash Dot Line", "Dash Dot Dot Line"};
+    auto* group = new QButtonGroup(parent);
+    group->setExclusive(true);
+    for (int style = 0; style < 5; ++style) {
+        const QByteArray name = QByteArray(prefix) + names[style];
+        buttons[style] = AddStyleButton(group, style, name.constData(), hints[style], parent);
+    }
+    return group;
+}
+
+void TCommonSettingsControls::BuildCommonControls(QDialog* dialog, QGroupBox* axisBox, QGroupBox* tickBox)
+{
+    AxisColorButton = Named(new QPushButton("Axis Color", axisBox), "AxisColorButton");
+    EAxisColorSample = Named(new TColorSample(axisBox), "EAxisColorSample");
+    AxisWidthCaption = MakeNamedLabel("AxisWidthCaption", "Axis Line Width", axisBox);
+    EAxisWidth = MakeSizeBar("EAxisWidth", axisBox);
+    EAxisWidthLabel = MakeSizeLabel("EAxisWidthLabel", EAxisWidth, axisBox);
+    AxisWidthCaption->setBuddy(EAxisWidth);
+    AxisStyleCaption = MakeNamedLabel("AxisStyleCaption", "Axis Line Style", axisBox);
+    QToolButton* styles[5];
+    AxisStyleGroup = MakeStyleButtons(axisBox, "A", styles);
+    ASolidPen = styles[0], ADashPen = styles[1], ADotPen = styles[2], ADashDotPen = styles[3];
+    ADashDotDotPen = styles[4];
+
+    TickMarkColorButton = Named(new QPushButton("Color", tickBox), "TickMarkColorButton");
+    ETickMarkColorSample = Named(new TColorSample(tickBox), "ETickMarkColorSample");
+    IncrementsCaption = MakeNamedLabel("IncrementsCaption", "Increments", tickBox);
+    ETickMarkIncrements = Named(new QLineEdit(tickBox), "ETickMarkIncrements");
+    ETickMarkIncrements->setMaxLength(MaxSettingsTextLen);
+    IncrementsCaption->setBuddy(ETickMarkIncrements);
+
+    LabelBox = Named(new QGroupBox("Label Properties", dialog), "LabelBox");
+    ELabelTickMarks = Named(new QCheckBox("Show Labels", LabelBox), "ELabelTickMarks");
+    DecimalsCaption = MakeNamedLabel("DecimalsCaption", "Decimal Places", LabelBox);
+    ELabelDecimalPlaces = Named(new TSpinEdit(LabelBox), "ELabelDecimalPlaces");
+    ELabelDecimalPlaces->setRange(0, 8);
+    ELabelDecimalPlaces->SetMaxDigits(1);
+    DecimalsCaption->setBuddy(ELabelDecimalPlaces);
+    LabelFontButton = Named(new QPushButton("Font", LabelBox), "LabelFontButton");
+    auto* labels = new QVBoxLayout(LabelBox);
+    labels->addWidget(ELabelTickMarks);
+    labels->addLayout(Row({DecimalsCaption, ELabelDecimalPlaces}));
+    labels->addLayout(Row({LabelFontButton}));
+    labels->addStretch();
+
+    BackBox = Named(new QGroupBox("Background Color", dialog), "BackBox");
+    BackColorButton = Named(new QPushButton("Color", BackBox), "BackColorButton");
+    EBackColorSample = Named(new TColorSample(BackBox), "EBackColorSample");
+    auto* back = new QVBoxLayout(BackBox);
+    back->addLayout(Row({BackColorButton, EBackColorSample}));
+    back->addStretch();
+
+    for (const auto& [button, sample] : {std::pair(AxisColorButton, EAxisColorSample),
+                                         std::pair(BackColorButton, EBackColorSample),
+                                         std::pair(TickMarkColorButton, ETickMarkColorSample)})
+        QObject::connect(button, &QPushButton::clicked, dialog,
+                         [sample = sample] { GuardEvent([&] { ChooseSampleColor(sample); }); });
+    QObject::connect(LabelFontButton, &QPushButton::clicked, dialog, [this] {
+        GuardEvent([this] {
+            TFontSpec font = LabelFontCopy;
+            if (Choosers().ChooseFont(font))
+                LabelFontCopy = font;
+        });
+    });
+}
+
+QHBoxLayout* TCommonSettingsControls::IncrementRow() const
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(IncrementsCaption);
+    row->addWidget(ETickMarkIncrements, 1);
+    return row;
+}
+
+bool TCommonSettingsControls::ValidateIncrement()
+{
+    return EvalSettingsValue(ETickMarkIncrements, "Tick Mark Increments", false, "Tick Mark Increments Must Be >= 0",
+                             TickIncr);
 }
 
 } // namespace curvex

@@ -3,12 +3,25 @@
 // Controls the 2D and polar settings dialogs share: size bars with their
 // numbers, pen style buttons, colour samples, the increment check.
 
-#include <QPixmap>
+#include "platform/color_sample_widget.h"
+#include "platform/font.h"
+#include "platform/spin_edit_widget.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 
 class QButtonGroup;
+class QDialog;
+class QPushButton;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -41,5 +54,86 @@ std::string ToStd(const QString& text);
 // rangeMessage; both focus the edit and return false.
 bool EvalSettingsValue(QLineEdit* edit, const char* name, bool positive, const char* rangeMessage,
                        long double& value);
+
+// The controls the 2D and polar settings dialogs both have, built alike; each
+// dialog lays them out in its own group boxes.
+class TCommonSettingsControls {
+public:
+    // Makes the axis pen controls in axisBox, the tick colour and increment
+    // in tickBox, the label and background boxes in dialog, and connects the
+    // colour and font buttons.
+    void BuildCommonControls(QDialog* dialog, QGroupBox* axisBox, QGroupBox* tickBox);
+
+    // The fields both records have, and the dialog's copy of the label font.
+    template <class Settings> void LoadCommon(const Settings& settings, const TFontSpec& labelFont)
+    {
+        EAxisColorSample->SetColor(settings.AxisColor);
+        EAxisWidth->setValue(settings.AxisWidth);
+        // A style outside 0..4 presses no button and is stored as solid.
+        if (QAbstractButton* style = AxisStyleGroup->button(settings.AxisStyle))
+            style->setChecked(true);
+        EBackColorSample->SetColor(settings.BackColor);
+        ETickMarkColorSample->SetColor(settings.TickColor);
+        ETickMarkIncrements->setText(QString::fromLatin1(settings.TickIncrStr.c_str()));
+        TickIncr = settings.TickIncr;
+        ELabelTickMarks->setChecked(settings.ShowLabels);
+        ELabelDecimalPlaces->setValue(settings.LabelDecimals);
+        LabelFontCopy = labelFont;
+    }
+    template <class Settings> void StoreCommon(Settings& settings, TFontSpec& labelFont) const
+    {
+        settings.AxisColor = EAxisColorSample->Color();
+        settings.AxisWidth = EAxisWidth->value();
+        settings.AxisStyle = static_cast<std::uint8_t>(std::max(AxisStyleGroup->checkedId(), 0));
+        settings.BackColor = EBackColorSample->Color();
+        settings.TickColor = ETickMarkColorSample->Color();
+        settings.TickIncrStr = ToStd(ETickMarkIncrements->text()).substr(0, MaxSettingsTextLen);
+        settings.TickIncr = TickIncr;
+        settings.ShowLabels = ELabelTickMarks->isChecked();
+        settings.LabelDecimals = ELabelDecimalPlaces->Value();
+        labelFont = LabelFontCopy;
+    }
+    // Evaluates the increment into TickIncr, or shows why not and focuses it.
+    bool ValidateIncrement();
+    // The dialog's copy of the label font, which the font button edits.
+    const TFontSpec& DialogFont() const { return LabelFontCopy; }
+
+    QPushButton* AxisColorButton;
+    TColorSample* EAxisColorSample;
+    QLabel* AxisWidthCaption;
+    QScrollBar* EAxisWidth;
+    QLabel* EAxisWidthLabel;
+    QLabel* AxisStyleCaption;
+    QToolButton* ASolidPen;
+    QToolButton* ADashPen;
+    QToolButton* ADotPen;
+    QToolButton* ADashDotPen;
+    QToolButton* ADashDotDotPen;
+    QButtonGroup* AxisStyleGroup; // ids are the pen styles 0..4
+
+    QPushButton* TickMarkColorButton;
+    TColorSample* ETickMarkColorSample;
+    QLabel* IncrementsCaption;
+    QLineEdit* ETickMarkIncrements;
+
+    QGroupBox* LabelBox;
+    QCheckBox* ELabelTickMarks;
+    QLabel* DecimalsCaption;
+    TSpinEdit* ELabelDecimalPlaces;
+    QPushButton* LabelFontButton;
+
+    QGroupBox* BackBox;
+    QPushButton* BackColorButton;
+    TColorSample* EBackColorSample;
+
+protected:
+    // The five pen style buttons of one group, named prefix + "SolidPen" ...
+    static QButtonGroup* MakeStyleButtons(QWidget* parent, const char* prefix, QToolButton* (&buttons)[5]);
+    // The increment edit beside its caption.
+    QHBoxLayout* IncrementRow() const;
+
+    long double TickIncr = 1.0L;
+    TFontSpec LabelFontCopy = CreateSystemFont();
+};
 
 } // namespace curvex

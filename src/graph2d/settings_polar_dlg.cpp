@@ -39,10 +39,12 @@ TSettingsPolarDlg::TSettingsPolarDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName("SettingsPolarDlg");
     setWindowTitle("Polar Graph Settings");
+    AxisBox = Named(new QGroupBox("Axis Properties", this), "AxisBox");
+    TickBox = Named(new QGroupBox("Tick Mark Properties", this), "TickBox");
+    BuildCommonControls(this, AxisBox, TickBox);
     BuildAxisBox();
     BuildTickBox();
-    BuildLabelBox();
-    BuildRadiusAndBackBoxes();
+    BuildRadiusBox();
     QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
 
     // Axis Properties | Tick Mark Properties
@@ -57,18 +59,6 @@ TSettingsPolarDlg::TSettingsPolarDlg(QWidget* parent) : QDialog(parent)
     grid->addWidget(buttons, 3, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (const auto& [button, sample] : {std::pair(AxisColorButton, EAxisColorSample),
-                                         std::pair(BackColorButton, EBackColorSample),
-                                         std::pair(TickMarkColorButton, ETickMarkColorSample)})
-        connect(button, &QPushButton::clicked, this,
-                [sample = sample] { GuardEvent([&] { ChooseSampleColor(sample); }); });
-    connect(LabelFontButton, &QPushButton::clicked, this, [this] {
-        GuardEvent([this] {
-            TFontSpec font = LabelFontCopy;
-            if (Choosers().ChooseFont(font))
-                LabelFontCopy = font;
-        });
-    });
     connect(Button1, &QPushButton::clicked, this, [this] { GuardEvent([this] { Button1Click(); }); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         // Only a move to another control of this dialog leaves the memo.
@@ -79,21 +69,8 @@ TSettingsPolarDlg::TSettingsPolarDlg(QWidget* parent) : QDialog(parent)
 
 TSettingsPolarDlg::~TSettingsPolarDlg() = default;
 
-void TSettingsPolarDlg::StyleButtons(QButtonGroup*& group, QWidget* parent, const char* prefix, QToolButton** buttons)
-{
-    static const char* const names[] = {"SolidPen", "DashPen", "DotPen", "DashDotPen", "DashDotDotPen"};
-    static const char* const hints[] = {"Solid Line", "Dash Line", "Dot Line", "Dash Dot Line", "Dash Dot Dot Line"};
-    group = new QButtonGroup(parent);
-    group->setExclusive(true);
-    for (int style = 0; style < 5; ++style) {
-        const QByteArray name = QByteArray(prefix) + names[style];
-        buttons[style] = AddStyleButton(group, style, name.constData(), hints[style], parent);
-    }
-}
-
 void TSettingsPolarDlg::BuildAxisBox()
 {
-    AxisBox = Named(new QGroupBox("Axis Properties", this), "AxisBox");
     AxisListCaption = MakeNamedLabel("AxisListCaption", "Axis List (Degrees)", AxisBox);
     EAxisList = Named(new QPlainTextEdit(AxisBox), "EAxisList");
     EAxisList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -101,18 +78,6 @@ void TSettingsPolarDlg::BuildAxisBox()
     EAxisList->setFixedSize(140, 150);
     AxisListCaption->setBuddy(EAxisList);
     Button1 = Named(new QPushButton("Standard Axis Lists", AxisBox), "Button1");
-    AxisColorButton = Named(new QPushButton("Axis Color", AxisBox), "AxisColorButton");
-    EAxisColorSample = Named(new TColorSample(AxisBox), "EAxisColorSample");
-    AxisWidthCaption = MakeNamedLabel("AxisWidthCaption", "Axis Line Width", AxisBox);
-    EAxisWidth = MakeSizeBar("EAxisWidth", AxisBox);
-    EAxisWidthLabel = MakeSizeLabel("EAxisWidthLabel", EAxisWidth, AxisBox);
-    AxisWidthCaption->setBuddy(EAxisWidth);
-    AxisStyleCaption = MakeNamedLabel("AxisStyleCaption", "Axis Line Style", AxisBox);
-    QToolButton* styles[5];
-    StyleButtons(AxisStyleGroup, AxisBox, "A", styles);
-    ASolidPen = styles[0], ADashPen = styles[1], ADotPen = styles[2], ADashDotPen = styles[3];
-    ADashDotDotPen = styles[4];
-
     auto* column = new QVBoxLayout(AxisBox);
     column->addWidget(AxisListCaption);
     column->addLayout(Row({EAxisList}));
@@ -127,13 +92,6 @@ void TSettingsPolarDlg::BuildAxisBox()
 
 void TSettingsPolarDlg::BuildTickBox()
 {
-    TickBox = Named(new QGroupBox("Tick Mark Properties", this), "TickBox");
-    IncrementsCaption = MakeNamedLabel("IncrementsCaption", "Increments", TickBox);
-    ETickMarkIncrements = Named(new QLineEdit(TickBox), "ETickMarkIncrements");
-    ETickMarkIncrements->setMaxLength(MaxSettingsTextLen);
-    IncrementsCaption->setBuddy(ETickMarkIncrements);
-    TickMarkColorButton = Named(new QPushButton("Color", TickBox), "TickMarkColorButton");
-    ETickMarkColorSample = Named(new TColorSample(TickBox), "ETickMarkColorSample");
     TickTypeBox = Named(new QGroupBox("Tick Mark Type", TickBox), "TickTypeBox");
     EDashes = Named(new QRadioButton("Dashes", TickTypeBox), "EDashes");
     ECircles = Named(new QRadioButton("Circles", TickTypeBox), "ECircles");
@@ -150,15 +108,12 @@ void TSettingsPolarDlg::BuildTickBox()
     SizeTypeLabel->setMinimumWidth(SizeTypeLabel->fontMetrics().horizontalAdvance(SizeCaptions[2]) + 4);
     CircleStyleCaption = MakeNamedLabel("CircleStyleCaption", "Circle Style", TickBox);
     QToolButton* styles[5];
-    StyleButtons(CircleStyleGroup, TickBox, "C", styles);
+    CircleStyleGroup = MakeStyleButtons(TickBox, "C", styles);
     CSolidPen = styles[0], CDashPen = styles[1], CDotPen = styles[2], CDashDotPen = styles[3];
     CDashDotDotPen = styles[4];
 
     auto* column = new QVBoxLayout(TickBox);
-    auto* increments = new QHBoxLayout;
-    increments->addWidget(IncrementsCaption);
-    increments->addWidget(ETickMarkIncrements, 1);
-    column->addLayout(increments);
+    column->addLayout(IncrementRow());
     column->addLayout(Row({TickMarkColorButton, ETickMarkColorSample}));
     column->addWidget(TickTypeBox);
     column->addWidget(SizeTypeLabel);
@@ -168,24 +123,7 @@ void TSettingsPolarDlg::BuildTickBox()
     column->addStretch();
 }
 
-void TSettingsPolarDlg::BuildLabelBox()
-{
-    LabelBox = Named(new QGroupBox("Label Properties", this), "LabelBox");
-    ELabelTickMarks = Named(new QCheckBox("Show Labels", LabelBox), "ELabelTickMarks");
-    DecimalsCaption = MakeNamedLabel("DecimalsCaption", "Decimal Places", LabelBox);
-    ELabelDecimalPlaces = Named(new TSpinEdit(LabelBox), "ELabelDecimalPlaces");
-    ELabelDecimalPlaces->setRange(0, 8);
-    ELabelDecimalPlaces->SetMaxDigits(1);
-    DecimalsCaption->setBuddy(ELabelDecimalPlaces);
-    LabelFontButton = Named(new QPushButton("Font", LabelBox), "LabelFontButton");
-    auto* column = new QVBoxLayout(LabelBox);
-    column->addWidget(ELabelTickMarks);
-    column->addLayout(Row({DecimalsCaption, ELabelDecimalPlaces}));
-    column->addLayout(Row({LabelFontButton}));
-    column->addStretch();
-}
-
-void TSettingsPolarDlg::BuildRadiusAndBackBoxes()
+void TSettingsPolarDlg::BuildRadiusBox()
 {
     RadiusBox = Named(new QGroupBox("Graph Radius", this), "RadiusBox");
     ERestrict = Named(new QCheckBox("Restrict Radius", RadiusBox), "ERestrict");
@@ -195,26 +133,13 @@ void TSettingsPolarDlg::BuildRadiusAndBackBoxes()
     radius->addWidget(ERestrict);
     radius->addWidget(ERestrictAmt);
 
-    BackBox = Named(new QGroupBox("Background Color", this), "BackBox");
-    BackColorButton = Named(new QPushButton("Color", BackBox), "BackColorButton");
-    EBackColorSample = Named(new TColorSample(BackBox), "EBackColorSample");
-    auto* back = new QVBoxLayout(BackBox);
-    back->addLayout(Row({BackColorButton, EBackColorSample}));
-    back->addStretch();
 }
 
 void TSettingsPolarDlg::LoadSettings(const TSettingsPolar& settings, const TFontSpec& labelFont)
 {
+    LoadCommon(settings, labelFont);
     Working = Starting = AxisListOf(settings);
     ShowWorkingList();
-    EAxisColorSample->SetColor(settings.AxisColor);
-    EAxisWidth->setValue(settings.AxisWidth);
-    // A style outside 0..4 presses no button and is stored as solid.
-    if (QAbstractButton* style = AxisStyleGroup->button(settings.AxisStyle))
-        style->setChecked(true);
-    ETickMarkIncrements->setText(QString::fromLatin1(settings.TickIncrStr.c_str()));
-    TickIncr = settings.TickIncr;
-    ETickMarkColorSample->SetColor(settings.TickColor);
     SizeSlots[TypeDashes] = settings.DashLength;
     SizeSlots[TypeCircles] = settings.CircleWidth;
     CurrentTickType = std::min<int>(settings.TickType, TypeNone);
@@ -223,24 +148,15 @@ void TSettingsPolarDlg::LoadSettings(const TSettingsPolar& settings, const TFont
     ETickMarkSize->setValue(CurrentTickType == TypeNone ? 1 : SizeSlots[CurrentTickType]);
     if (QAbstractButton* style = CircleStyleGroup->button(settings.CircleStyle))
         style->setChecked(true);
-    ELabelTickMarks->setChecked(settings.ShowLabels);
-    ELabelDecimalPlaces->setValue(settings.LabelDecimals);
     ERestrict->setChecked(settings.RestrictRadius);
     ERestrictAmt->setText(QString::fromLatin1(settings.RestrictAmtStr.c_str()));
     RestrictAmt = settings.RestrictAmt;
-    EBackColorSample->SetColor(settings.BackColor);
-    LabelFontCopy = labelFont;
 }
 
 void TSettingsPolarDlg::StoreSettings(TSettingsPolar& settings, TFontSpec& labelFont)
 {
+    StoreCommon(settings, labelFont);
     StoreAxisList(Working, settings);
-    settings.AxisColor = EAxisColorSample->Color();
-    settings.AxisWidth = EAxisWidth->value();
-    settings.AxisStyle = static_cast<std::uint8_t>(std::max(AxisStyleGroup->checkedId(), 0));
-    settings.TickIncrStr = ToStd(ETickMarkIncrements->text()).substr(0, MaxSettingsTextLen);
-    settings.TickIncr = TickIncr;
-    settings.TickColor = ETickMarkColorSample->Color();
     const int type = CheckedTickType();
     if (type != TypeNone)
         SizeSlots[type] = ETickMarkSize->value();
@@ -248,13 +164,9 @@ void TSettingsPolarDlg::StoreSettings(TSettingsPolar& settings, TFontSpec& label
     settings.DashLength = SizeSlots[TypeDashes];
     settings.CircleWidth = SizeSlots[TypeCircles];
     settings.CircleStyle = static_cast<std::uint8_t>(std::max(CircleStyleGroup->checkedId(), 0));
-    settings.ShowLabels = ELabelTickMarks->isChecked();
-    settings.LabelDecimals = ELabelDecimalPlaces->Value();
     settings.RestrictRadius = ERestrict->isChecked();
     settings.RestrictAmtStr = ToStd(ERestrictAmt->text()).substr(0, MaxSettingsTextLen);
     settings.RestrictAmt = RestrictAmt;
-    settings.BackColor = EBackColorSample->Color();
-    labelFont = LabelFontCopy;
 }
 
 int TSettingsPolarDlg::CheckedTickType() const
@@ -322,8 +234,7 @@ void TSettingsPolarDlg::Button1Click()
 
 bool TSettingsPolarDlg::ValidateEntries()
 {
-    return EvalSettingsValue(ETickMarkIncrements, "Tick Mark Increments", false, "Tick Mark Increments Must Be >= 0",
-                             TickIncr) &&
+    return ValidateIncrement() &&
            EvalSettingsValue(ERestrictAmt, "Restrict Graph Radius Amount", true,
                              "Restrict Graph Radius Amount Must Be > 0", RestrictAmt);
 }

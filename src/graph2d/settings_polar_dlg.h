@@ -4,6 +4,7 @@
 // (dashes or circles), tick labels, the graph radius and the background.
 
 #include "graph2d/axis_list.h"
+#include "graph2d/qt_settings_parts.h"
 #include "graph2d/settings_polar.h"
 #include "platform/font.h"
 
@@ -25,7 +26,7 @@ namespace curvex {
 class TColorSample;
 class TSpinEdit;
 
-class TSettingsPolarDlg : public QDialog {
+class TSettingsPolarDlg : public QDialog, public TCommonSettingsControls {
     Q_OBJECT
 
 public:
@@ -49,7 +50,6 @@ public:
     // Runs the standard lists dialog on the working list.
     void Button1Click();
     const TAxisList& WorkingList() const { return Working; }
-    const TFontSpec& DialogFont() const { return LabelFontCopy; }
 
     // Closes only when the memo parses and ValidateEntries succeeds.
     void accept() override;
@@ -58,24 +58,8 @@ public:
     QLabel* AxisListCaption;
     QPlainTextEdit* EAxisList;
     QPushButton* Button1;
-    QPushButton* AxisColorButton;
-    TColorSample* EAxisColorSample;
-    QLabel* AxisWidthCaption;
-    QScrollBar* EAxisWidth;
-    QLabel* EAxisWidthLabel;
-    QLabel* AxisStyleCaption;
-    QToolButton* ASolidPen;
-    QToolButton* ADashPen;
-    QToolButton* ADotPen;
-    QToolButton* ADashDotPen;
-    QToolButton* ADashDotDotPen;
-    QButtonGroup* AxisStyleGroup;
 
     QGroupBox* TickBox;
-    QLabel* IncrementsCaption;
-    QLineEdit* ETickMarkIncrements;
-    QPushButton* TickMarkColorButton;
-    TColorSample* ETickMarkColorSample;
     QGroupBox* TickTypeBox;
     QRadioButton* EDashes;
     QRadioButton* ECircles;
@@ -91,19 +75,9 @@ public:
     QToolButton* CDashDotDotPen;
     QButtonGroup* CircleStyleGroup;
 
-    QGroupBox* LabelBox;
-    QCheckBox* ELabelTickMarks;
-    QLabel* DecimalsCaption;
-    TSpinEdit* ELabelDecimalPlaces;
-    QPushButton* LabelFontButton;
-
     QGroupBox* RadiusBox;
     QCheckBox* ERestrict;
     QLineEdit* ERestrictAmt;
-
-    QGroupBox* BackBox;
-    QPushButton* BackColorButton;
-    TColorSample* EBackColorSample;
 
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
@@ -115,21 +89,17 @@ protected:
 private:
     void BuildAxisBox();
     void BuildTickBox();
-    void BuildLabelBox();
-    void BuildRadiusAndBackBoxes();
-    void StyleButtons(QButtonGroup*& group, QWidget* parent, const char* prefix, QToolButton** buttons);
+    void BuildRadiusBox();
     void ShowWorkingList();
     // Keeps the bar's position for the type that was current, then shows the checked type's.
     void TickTypeChanged();
     int CheckedTickType() const;
 
-    long double TickIncr = 1.0L;
     long double RestrictAmt = 5.0L;
     int SizeSlots[2] = {5, 1}; // dash length, circle width
     int CurrentTickType = 0;
     TAxisList Working;
     TAxisList Starting;
-    TFontSpec LabelFontCopy = CreateSystemFont();
     bool InMemoExit = false;
 };
 
