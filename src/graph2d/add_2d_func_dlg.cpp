@@ -82,22 +82,15 @@ void TAdd2DFuncDlg::accept()
     GuardEvent([this] {
         const TFunc2DCheck check = CheckFunc2DFields(Object, Latin1(EUserFuncStr), Latin1(ELoBoundStr), Latin1(EHiBoundStr));
         if (!check.Ok) {
-            ShowError(check.Message);
-            QLineEdit* field = check.Focus == TFunc2DField::LoBound   ? ELoBoundStr
-                               : check.Focus == TFunc2DField::HiBound ? EHiBoundStr
-                                                                      : EUserFuncStr;
-            field->setFocus();
+            ShowFieldError(check.Message, check.Focus, ELoBoundStr, EHiBoundStr, EUserFuncStr);
             return;
         }
-        Object.LoBoundStr = Latin1(ELoBoundStr).substr(0, 50);
-        Object.HiBoundStr = Latin1(EHiBoundStr).substr(0, 50);
+        StoreCurveFields(Object, ELoBoundStr, EHiBoundStr, EFuncColorSample, ELineWidth);
         Object.NoLoBound = check.NoLoBound;
         Object.NoHiBound = check.NoHiBound;
         Object.LoBound = check.LoBound;
         Object.HiBound = check.HiBound;
         Object.AsymFixUp = EAsymFixUp->isChecked();
-        Object.Color = EFuncColorSample->Color();
-        Object.LineWidth = ELineWidth->value();
         QDialog::accept();
     });
 }

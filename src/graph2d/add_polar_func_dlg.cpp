@@ -83,20 +83,13 @@ void TAddPolarFuncDlg::accept()
         const TPolarFuncCheck check =
             CheckPolarFuncFields(Object, Latin1(EUserFuncStr), Latin1(ELoBoundStr), Latin1(EHiBoundStr));
         if (!check.Ok) {
-            ShowError(check.Message);
-            QLineEdit* field = check.Focus == TPolarFuncField::LoBound   ? ELoBoundStr
-                               : check.Focus == TPolarFuncField::HiBound ? EHiBoundStr
-                                                                         : EUserFuncStr;
-            field->setFocus();
+            ShowFieldError(check.Message, check.Focus, ELoBoundStr, EHiBoundStr, EUserFuncStr);
             return;
         }
-        Object.LoBoundStr = Latin1(ELoBoundStr).substr(0, 50);
-        Object.HiBoundStr = Latin1(EHiBoundStr).substr(0, 50);
+        StoreCurveFields(Object, ELoBoundStr, EHiBoundStr, EFuncColorSample, ELineWidth);
         Object.LoBound = check.LoBound;
         Object.HiBound = check.HiBound;
         Object.Samples = ESamples->Value();
-        Object.Color = EFuncColorSample->Color();
-        Object.LineWidth = ELineWidth->value();
         QDialog::accept();
     });
 }

@@ -8,7 +8,7 @@ namespace {
 // The one add/modify dialog of the process, installed by the GUI.
 TPolarFuncDialog InstalledDialog = nullptr;
 
-bool CheckBound(const std::string& text, const char* name, TPolarFuncField field, long double& value,
+bool CheckBound(const std::string& text, const char* name, TFuncField field, long double& value,
                 TPolarFuncCheck& check)
 {
     ExprError error = 0;
@@ -41,17 +41,17 @@ TPolarFuncCheck CheckPolarFuncFields(TPolarFuncObj& object, const std::string& d
                                      const std::string& hiText)
 {
     TPolarFuncCheck check;
-    if (!CheckBound(loText, "Lower Bound", TPolarFuncField::LoBound, check.LoBound, check) ||
-        !CheckBound(hiText, "Upper Bound", TPolarFuncField::HiBound, check.HiBound, check))
+    if (!CheckBound(loText, "Lower Bound", TFuncField::LoBound, check.LoBound, check) ||
+        !CheckBound(hiText, "Upper Bound", TFuncField::HiBound, check.HiBound, check))
         return check;
     if (check.LoBound > check.HiBound) {
         check.Message = "Lower Bound must be <= Upper Bound";
-        check.Focus = TPolarFuncField::LoBound;
+        check.Focus = TFuncField::LoBound;
         return check;
     }
     if (!object.Calc.SetFunction(TVarSet::vsPolar, definition)) {
         check.Message = "The Function Definition: " + ErrorText(object.Calc.ErrorCode);
-        check.Focus = TPolarFuncField::Definition;
+        check.Focus = TFuncField::Definition;
         return check;
     }
     check.Ok = true;

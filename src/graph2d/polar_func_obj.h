@@ -4,6 +4,7 @@
 
 #include "engine/func_calc.h"
 #include "frame/graph_func_obj.h"
+#include "graph2d/func_2d_obj.h"
 
 #include <string>
 
@@ -30,13 +31,11 @@ public:
     int LineWidth = 1;  // 1..10
 };
 
-enum class TPolarFuncField { None, LoBound, HiBound, Definition };
-
 // The outcome of checking the add dialog's fields, in the dialog's order.
 struct TPolarFuncCheck {
     bool Ok = false;
     std::string Message;
-    TPolarFuncField Focus = TPolarFuncField::None;
+    TFuncField Focus = TFuncField::None;
     long double LoBound = 0.0L;
     long double HiBound = 0.0L;
 };

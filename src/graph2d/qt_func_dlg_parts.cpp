@@ -3,6 +3,7 @@
 #include "frame/main_services.h"
 #include "platform/color_sample_widget.h"
 #include "platform/event_guard.h"
+#include "platform/prompt.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -59,6 +60,12 @@ TCurvePenControls MakeCurvePenControls(QWidget* dialog, TColor color, int width)
     c.Layout->addWidget(c.Width, 1, 1);
     c.Layout->addWidget(c.WidthLabel, 1, 2);
     return c;
+}
+
+void ShowFieldError(const std::string& message, TFuncField focus, QLineEdit* lo, QLineEdit* hi, QLineEdit* definition)
+{
+    ShowError(message);
+    (focus == TFuncField::LoBound ? lo : focus == TFuncField::HiBound ? hi : definition)->setFocus();
 }
 
 } // namespace curvex

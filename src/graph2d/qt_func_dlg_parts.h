@@ -2,7 +2,11 @@
 
 // Controls the add/modify dialogs of the 2D and polar curves share.
 
-#include "platform/color.h"
+#include "graph2d/func_2d_obj.h"
+#include "platform/color_sample_widget.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
 
 #include <string>
 
@@ -31,5 +35,19 @@ struct TCurvePenControls {
     QGridLayout* Layout;
 };
 TCurvePenControls MakeCurvePenControls(QWidget* dialog, TColor color, int width);
+
+// Shows why a curve dialog's check failed and focuses the field it names.
+void ShowFieldError(const std::string& message, TFuncField focus, QLineEdit* lo, QLineEdit* hi, QLineEdit* definition);
+
+// The fields both curve objects have: bound texts (cut to 50), colour, width.
+template <class Object>
+void StoreCurveFields(Object& object, const QLineEdit* lo, const QLineEdit* hi, const TColorSample* sample,
+                      const QScrollBar* width)
+{
+    object.LoBoundStr = Latin1(lo).substr(0, 50);
+    object.HiBoundStr = Latin1(hi).substr(0, 50);
+    object.Color = sample->Color();
+    object.LineWidth = width->value();
+}
 
 } // namespace curvex

@@ -7,7 +7,9 @@
 #include "platform/font.h"
 #include "platform/spin_edit_widget.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QDialog>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -54,6 +56,17 @@ std::string ToStd(const QString& text);
 // rangeMessage; both focus the edit and return false.
 bool EvalSettingsValue(QLineEdit* edit, const char* name, bool positive, const char* rangeMessage,
                        long double& value);
+
+// Runs a settings dialog on settings and labelFont; on OK writes both back.
+template <class Dialog, class Settings> bool RunSettingsDialog(Settings& settings, TFontSpec& labelFont, QWidget* parent)
+{
+    Dialog dialog(parent ? parent : QApplication::activeWindow());
+    dialog.LoadSettings(settings, labelFont);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.StoreSettings(settings, labelFont);
+    return true;
+}
 
 // The controls the 2D and polar settings dialogs both have, built alike; each
 // dialog lays them out in its own group boxes.

@@ -111,12 +111,7 @@ void TSettings2DDlg::accept()
 
 bool EditSettings2D(TSettings2D& settings, TFontSpec& labelFont, QWidget* parent)
 {
-    TSettings2DDlg dialog(parent ? parent : QApplication::activeWindow());
-    dialog.LoadSettings(settings, labelFont);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    dialog.StoreSettings(settings, labelFont);
-    return true;
+    return RunSettingsDialog<TSettings2DDlg>(settings, labelFont, parent);
 }
 
 } // namespace curvex

@@ -251,12 +251,7 @@ void TSettingsPolarDlg::accept()
 
 bool EditSettingsPolar(TSettingsPolar& settings, TFontSpec& labelFont, QWidget* parent)
 {
-    TSettingsPolarDlg dialog(parent ? parent : QApplication::activeWindow());
-    dialog.LoadSettings(settings, labelFont);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    dialog.StoreSettings(settings, labelFont);
-    return true;
+    return RunSettingsDialog<TSettingsPolarDlg>(settings, labelFont, parent);
 }
 
 } // namespace curvex

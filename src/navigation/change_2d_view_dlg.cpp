@@ -337,12 +337,7 @@ void TChange2DViewDlg::showEvent(QShowEvent* event)
 
 bool ShowChange2DViewDlg(TView2D& view, QWidget* parent)
 {
-    TChange2DViewDlg dialog(parent ? parent : QApplication::activeWindow());
-    dialog.LoadView(view);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    dialog.StoreView(view);
-    return true;
+    return RunViewDialog<TChange2DViewDlg>(view, parent ? parent : QApplication::activeWindow());
 }
 
 } // namespace curvex

@@ -106,6 +106,18 @@ private:
     bool InExit = false;
 };
 
+// Runs a view dialog on view; true when closed with OK, view then holding the
+// zoom and the whole-pixel centre.
+template <class Dialog> bool RunViewDialog(TView2D& view, QWidget* parent)
+{
+    Dialog dialog(parent);
+    dialog.LoadView(view);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.StoreView(view);
+    return true;
+}
+
 // Runs the dialog on view; true when closed with OK, view then holding the
 // zoom and the whole-pixel centre. Any other close leaves view untouched.
 bool ShowChange2DViewDlg(TView2D& view, QWidget* parent = nullptr);

@@ -159,12 +159,7 @@ bool TChangePolarViewDlg::RunExit(QWidget* field)
 
 bool ShowChangePolarViewDlg(TView2D& view, QWidget* parent)
 {
-    TChangePolarViewDlg dialog(parent ? parent : QApplication::activeWindow());
-    dialog.LoadView(view);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    dialog.StoreView(view);
-    return true;
+    return RunViewDialog<TChangePolarViewDlg>(view, parent ? parent : QApplication::activeWindow());
 }
 
 } // namespace curvex
