@@ -40,12 +40,7 @@ TAdd2DFuncDlg::TAdd2DFuncDlg(TFunc2DObj& object, bool addMode, QWidget* parent)
     definition->addWidget(new QLabel("Y=f(x)=", this));
     definition->addWidget(EUserFuncStr);
 
-    auto* bounds = new QGridLayout;
-    bounds->addWidget(MakeCenteredLabel("Lower Bound (Optional)", this), 0, 0);
-    bounds->addWidget(MakeCenteredLabel("Upper Bound (Optional)", this), 0, 2);
-    bounds->addWidget(ELoBoundStr, 1, 0);
-    bounds->addWidget(MakeCenteredLabel("<= X <=", this), 1, 1);
-    bounds->addWidget(EHiBoundStr, 1, 2);
+    QGridLayout* bounds = MakeBoundsGrid("Lower Bound (Optional)", "Upper Bound (Optional)", "<= X <=", ELoBoundStr, EHiBoundStr, this);
 
     auto* fixUp = new QVBoxLayout;
     fixUp->addWidget(new QLabel("Attempt Positive to Negative", this));
@@ -56,16 +51,7 @@ TAdd2DFuncDlg::TAdd2DFuncDlg(TFunc2DObj& object, bool addMode, QWidget* parent)
     options->addStretch();
     options->addLayout(pen.Layout);
 
-    QDialogButtonBox* buttons =
-        MakeDialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, HelpContext);
-    OKBtn = buttons->button(QDialogButtonBox::Ok);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(definition);
-    layout->addLayout(bounds);
-    layout->addLayout(options);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    OKBtn = LayOutCurveDialog(this, {definition, bounds, options}, HelpContext);
 }
 
 void TAdd2DFuncDlg::showEvent(QShowEvent* event)

@@ -41,12 +41,7 @@ TAddPolarFuncDlg::TAddPolarFuncDlg(TPolarFuncObj& object, bool addMode, QWidget*
     definition->addWidget(EUserFuncStr, 0, 1);
     definition->addWidget(new QLabel("The Word 'Theta' or an 'X' Can be Used as The Variable Here.", this), 1, 1);
 
-    auto* bounds = new QGridLayout;
-    bounds->addWidget(MakeCenteredLabel("Lower Bound (Radians)", this), 0, 0);
-    bounds->addWidget(MakeCenteredLabel("Upper Bound", this), 0, 2);
-    bounds->addWidget(ELoBoundStr, 1, 0);
-    bounds->addWidget(MakeCenteredLabel("<= Theta <=", this), 1, 1);
-    bounds->addWidget(EHiBoundStr, 1, 2);
+    QGridLayout* bounds = MakeBoundsGrid("Lower Bound (Radians)", "Upper Bound", "<= Theta <=", ELoBoundStr, EHiBoundStr, this);
 
     auto* samples = new QHBoxLayout;
     auto* samplesLabel = new QLabel("Samples", this);
@@ -59,16 +54,7 @@ TAddPolarFuncDlg::TAddPolarFuncDlg(TPolarFuncObj& object, bool addMode, QWidget*
     options->addStretch();
     options->addLayout(pen.Layout);
 
-    QDialogButtonBox* buttons =
-        MakeDialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, HelpContext);
-    OKBtn = buttons->button(QDialogButtonBox::Ok);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(definition);
-    layout->addLayout(bounds);
-    layout->addLayout(options);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    OKBtn = LayOutCurveDialog(this, {definition, bounds, options}, HelpContext);
 }
 
 void TAddPolarFuncDlg::showEvent(QShowEvent* event)

@@ -4,12 +4,15 @@
 #include "platform/color_sample_widget.h"
 #include "platform/event_guard.h"
 #include "platform/prompt.h"
+#include "platform/qt_dialog_util.h"
 
+#include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace curvex {
 
@@ -60,6 +63,30 @@ TCurvePenControls MakeCurvePenControls(QWidget* dialog, TColor color, int width)
     c.Layout->addWidget(c.Width, 1, 1);
     c.Layout->addWidget(c.WidthLabel, 1, 2);
     return c;
+}
+
+QGridLayout* MakeBoundsGrid(const char* loCaption, const char* hiCaption, const char* between, QLineEdit* lo,
+                            QLineEdit* hi, QWidget* dialog)
+{
+    auto* bounds = new QGridLayout;
+    bounds->addWidget(MakeCenteredLabel(loCaption, dialog), 0, 0);
+    bounds->addWidget(MakeCenteredLabel(hiCaption, dialog), 0, 2);
+    bounds->addWidget(lo, 1, 0);
+    bounds->addWidget(MakeCenteredLabel(between, dialog), 1, 1);
+    bounds->addWidget(hi, 1, 2);
+    return bounds;
+}
+
+QPushButton* LayOutCurveDialog(QDialog* dialog, std::initializer_list<QLayout*> rows, int helpContext)
+{
+    QDialogButtonBox* buttons = MakeDialogButtons(
+        dialog, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, helpContext);
+    auto* layout = new QVBoxLayout(dialog);
+    for (QLayout* row : rows)
+        layout->addLayout(row);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    return buttons->button(QDialogButtonBox::Ok);
 }
 
 void ShowFieldError(const std::string& message, TFuncField focus, QLineEdit* lo, QLineEdit* hi, QLineEdit* definition)

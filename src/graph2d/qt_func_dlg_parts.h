@@ -8,9 +8,12 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include <initializer_list>
 #include <string>
 
+class QDialog;
 class QGridLayout;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,6 +38,14 @@ struct TCurvePenControls {
     QGridLayout* Layout;
 };
 TCurvePenControls MakeCurvePenControls(QWidget* dialog, TColor color, int width);
+
+// The bound edits under their captions, with the range text between them.
+QGridLayout* MakeBoundsGrid(const char* loCaption, const char* hiCaption, const char* between, QLineEdit* lo,
+                            QLineEdit* hi, QWidget* dialog);
+
+// Stacks the dialog's rows above its OK, Cancel and Help buttons at a fixed
+// size; returns the OK button.
+QPushButton* LayOutCurveDialog(QDialog* dialog, std::initializer_list<QLayout*> rows, int helpContext);
 
 // Shows why a curve dialog's check failed and focuses the field it names.
 void ShowFieldError(const std::string& message, TFuncField focus, QLineEdit* lo, QLineEdit* hi, QLineEdit* definition);
