@@ -197,6 +197,16 @@ QHBoxLayout* TCommonSettingsControls::IncrementRow() const
     return row;
 }
 
+void TCommonSettingsControls::AddAxisPenRows(QVBoxLayout* column) const
+{
+    column->addLayout(Row({AxisColorButton, EAxisColorSample}));
+    column->addWidget(AxisWidthCaption);
+    column->addLayout(Row({EAxisWidth, EAxisWidthLabel}));
+    column->addWidget(AxisStyleCaption);
+    column->addLayout(Row({ASolidPen, ADashPen, ADotPen, ADashDotPen, ADashDotDotPen}));
+    column->addStretch();
+}
+
 bool TCommonSettingsControls::ValidateIncrement()
 {
     return EvalSettingsValue(ETickMarkIncrements, "Tick Mark Increments", false, "Tick Mark Increments Must Be >= 0",

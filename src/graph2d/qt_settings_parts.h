@@ -25,6 +25,7 @@ class QButtonGroup;
 class QDialog;
 class QPushButton;
 class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
@@ -144,6 +145,8 @@ protected:
     static QButtonGroup* MakeStyleButtons(QWidget* parent, const char* prefix, QToolButton* (&buttons)[5]);
     // The increment edit beside its caption.
     QHBoxLayout* IncrementRow() const;
+    // The axis colour, width and style rows, then a stretch.
+    void AddAxisPenRows(QVBoxLayout* column) const;
 
     long double TickIncr = 1.0L;
     TFontSpec LabelFontCopy = CreateSystemFont();

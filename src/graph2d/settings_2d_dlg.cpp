@@ -60,12 +60,7 @@ void TSettings2DDlg::LayOutAxisBox()
     EShowAxisLines = Named(new QCheckBox("Show Axis Lines", AxisBox), "EShowAxisLines");
     auto* column = new QVBoxLayout(AxisBox);
     column->addWidget(EShowAxisLines);
-    column->addLayout(Row({AxisColorButton, EAxisColorSample}));
-    column->addWidget(AxisWidthCaption);
-    column->addLayout(Row({EAxisWidth, EAxisWidthLabel}));
-    column->addWidget(AxisStyleCaption);
-    column->addLayout(Row({ASolidPen, ADashPen, ADotPen, ADashDotPen, ADashDotDotPen}));
-    column->addStretch();
+    AddAxisPenRows(column);
 }
 
 void TSettings2DDlg::LayOutTickBox()

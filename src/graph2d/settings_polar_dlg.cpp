@@ -82,12 +82,7 @@ void TSettingsPolarDlg::BuildAxisBox()
     column->addWidget(AxisListCaption);
     column->addLayout(Row({EAxisList}));
     column->addLayout(Row({Button1}));
-    column->addLayout(Row({AxisColorButton, EAxisColorSample}));
-    column->addWidget(AxisWidthCaption);
-    column->addLayout(Row({EAxisWidth, EAxisWidthLabel}));
-    column->addWidget(AxisStyleCaption);
-    column->addLayout(Row({ASolidPen, ADashPen, ADotPen, ADashDotPen, ADashDotDotPen}));
-    column->addStretch();
+    AddAxisPenRows(column);
 }
 
 void TSettingsPolarDlg::BuildTickBox()
