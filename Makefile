@@ -2,8 +2,10 @@
 # passes the tests; both install what is missing first.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# Extra CMake settings, such as -DCURVEX_WERROR=ON (what .ci/run sets).
+CMAKE_ARGS ?=
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench package clean
 
 all: build
 
@@ -11,9 +13,10 @@ deps:
 	@scripts/install-deps
 
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 
 build: deps $(BUILD)/CMakeCache.txt
+	$(if $(CMAKE_ARGS),cmake -S . -B $(BUILD) $(CMAKE_ARGS))
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -25,6 +28,9 @@ test: build
 bench: build
 	$(BUILD)/bin/engine_bench
 	$(BUILD)/bin/redraw_bench
+
+package: build
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD)

@@ -28,18 +28,6 @@ bool WriteImage(const TFuncWinAncestor& window, const QString& path)
     return false;
 }
 
-QStringList ParseOrFail(QCommandLineParser& parser, const QStringList& arguments, int count)
-{
-    parser.addHelpOption();
-    parser.process(arguments);
-    const QStringList positional = parser.positionalArguments();
-    if (count >= 0 && positional.size() != count) {
-        QTextStream(stderr) << parser.helpText();
-        return {};
-    }
-    return positional;
-}
-
 // A new curve from definition with the add dialog's other fields as they
 // start; nothing (the message shown) when the definition does not compile.
 std::unique_ptr<TGraphFuncObj> NewCurve(bool polar, const std::string& definition, TColor color)
@@ -66,14 +54,12 @@ std::unique_ptr<TGraphFuncObj> NewCurve(bool polar, const std::string& definitio
 
 } // namespace
 
-int RunInfoCommand(const QStringList& arguments)
+int RunInfoCommand(const TBatchUsage& usage, const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Prints what a graph file holds.");
-    parser.addPositionalArgument("FILE", "A Curvex graph file (.cxf).");
-    const QStringList files = ParseOrFail(parser, arguments, 1);
-    if (files.isEmpty())
-        return 1;
+    if (const int status = ParseBatchArguments(parser, {}, usage, arguments); status >= 0)
+        return status;
+    const QStringList files = parser.positionalArguments();
     const auto window = OpenGraph(Local8(files[0]));
     if (!window)
         return 1;
@@ -87,32 +73,28 @@ int RunInfoCommand(const QStringList& arguments)
     return 0;
 }
 
-int RunRenderCommand(const QStringList& arguments)
+int RunRenderCommand(const TBatchUsage& usage, const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Draws a graph file as its window would and saves the picture.");
-    parser.addPositionalArgument("FILE", "A Curvex graph file (.cxf).");
-    parser.addPositionalArgument("IMAGE", "The picture to write (.png or .bmp).");
-    const QStringList files = ParseOrFail(parser, arguments, 2);
-    if (files.isEmpty())
-        return 1;
+    if (const int status = ParseBatchArguments(parser, {}, usage, arguments); status >= 0)
+        return status;
+    const QStringList files = parser.positionalArguments();
     const auto window = OpenGraph(Local8(files[0]));
     return window && WriteImage(*window, files[1]) ? 0 : 1;
 }
 
-int RunPlotCommand(const QStringList& arguments)
+int RunPlotCommand(const TBatchUsage& usage, const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Plots definitions of x in a new 2D Cartesian window, or of theta in a new polar window, then saves or "
-        "renders it.");
     const QCommandLineOption polarOption("polar", "Make a polar window: each DEFINITION gives r of theta.");
     const QCommandLineOption sizeOption("size", "The bitmap size (default 1000x1000).", "WxH", "1000x1000");
-    const QCommandLineOption saveOption("save", "Save the graph to FILE.cxf.", "FILE");
+    const QCommandLineOption saveOption("save", "Save the graph to FILE.cxf.", "FILE.cxf");
     const QCommandLineOption outOption("out", "Write the picture to IMAGE (.png or .bmp).", "IMAGE");
-    parser.addOptions({polarOption, sizeOption, saveOption, outOption});
-    parser.addPositionalArgument("DEFINITION", "Definitions of x, such as 'sin(x)/x' (with --polar of theta, such as '1+cos(theta)').", "DEFINITION...");
-    const QStringList definitions = ParseOrFail(parser, arguments, -1);
+    if (const int status =
+            ParseBatchArguments(parser, {polarOption, sizeOption, saveOption, outOption}, usage, arguments);
+        status >= 0)
+        return status;
+    const QStringList definitions = parser.positionalArguments();
     const QStringList size = parser.value(sizeOption).split('x');
     bool widthOk = false, heightOk = false;
     const int width = size.value(0).toInt(&widthOk), height = size.value(1).toInt(&heightOk);

@@ -1,5 +1,6 @@
 // curvex: the graphical program.
 
+#include "app/gui_start.h"
 #include "app/window_kinds.h"
 #include "frame/main_form.h"
 #include "frame/qt_window_dialogs.h"
@@ -9,18 +10,29 @@
 #include "graph2d/func_polar_win.h"
 #include "graph2d/settings_2d_dlg.h"
 #include "graph2d/settings_polar_dlg.h"
+#include "graph3d/add_3d_dlg.h"
+#include "graph3d/add_rotate_dlg.h"
 #include "platform/help_window.h"
 #include "platform/qt_choosers.h"
 #include "platform/qt_prompt.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
+    if (const auto status = curvex::HandleGuiInfoOptions(argc, argv))
+        return *status;
+    if (const auto status = curvex::CheckDisplay(argc, argv))
+        return *status;
     QApplication app(argc, argv);
+    curvex::EndDisplayCheck();
     QApplication::setApplicationName("Curvex");
     QApplication::setApplicationDisplayName("Curvex");
+    QApplication::setApplicationVersion(CURVEX_VERSION);
+    QGuiApplication::setDesktopFileName(CURVEX_APP_ID);
+    QApplication::setWindowIcon(QIcon::fromTheme(CURVEX_APP_ID, QIcon(":/icons/" CURVEX_APP_ID ".png")));
 
     curvex::TQtPrompt prompt;
     curvex::TQtChoosers choosers;
@@ -29,6 +41,8 @@ int main(int argc, char* argv[])
     curvex::SetChoosers(&choosers);
     curvex::SetWindowDialogs(&dialogs);
     curvex::SetFunc2DDialog(curvex::RunAdd2DFuncDialog);
+    curvex::SetC3DDialog(curvex::RunAdd3DDialog);
+    curvex::SetRotDialog(curvex::RunAddRotateDialog);
     curvex::SetSettings2DDialog([](curvex::TSettings2D& settings, curvex::TFontSpec& font) {
         return curvex::EditSettings2D(settings, font);
     });

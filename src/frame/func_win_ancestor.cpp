@@ -30,10 +30,13 @@ std::string FileNamePart(const std::string& path)
 // The busy cursor for the life of a redraw, also when drawing throws.
 class TBusyBracket {
 public:
-    TBusyBracket() { MainForm().BeginBusy(); }
-    ~TBusyBracket() { MainForm().EndBusy(); }
+    explicit TBusyBracket(TWindowListener& listener) : Listener(listener) { Listener.BusyChanged(true); }
+    ~TBusyBracket() { Listener.BusyChanged(false); }
     TBusyBracket(const TBusyBracket&) = delete;
     TBusyBracket& operator=(const TBusyBracket&) = delete;
+
+private:
+    TWindowListener& Listener;
 };
 
 // Round((side - 1) * percent * 0.01), ties to even, in extended precision.
@@ -207,13 +210,13 @@ void TFuncWinAncestor::DrawLabelsAndFills()
 void TFuncWinAncestor::RedrawWith(TColor background, const std::function<void()>& drawKind)
 {
     Modified = true;
-    TBusyBracket busy;
+    TBusyBracket busy(Host().Listener());
     ClearBitmap(background);
     drawKind();
     DrawLabelsAndFills();
     Host().ImageChanged(GraphImage.rect());
     UpdateStatusLine();
-    MainForm().RepaintStatusBar();
+    Host().Listener().Redrawn();
 }
 
 void TFuncWinAncestor::CenterBitmap()
@@ -357,45 +360,45 @@ bool TFuncWinAncestor::WriteBitmapFile(const QImage& image, const std::string& n
 void TFuncWinAncestor::ClearSelections()
 {
     if (RegionSelected) {
-        MainForm().SetEditTextEnabled(false);
-        MainForm().RestoreNewLabelPen();
+        Host().Listener().TextEditingChanged(false);
+        Host().Listener().LabelPenReleased();
         RegionSelected = false;
         DrawRegionFrame(Canvas(), RegionTopLeft, RegionBottomRight, TPenMode::NotXor);
         Host().ImageChanged(GraphImage.rect());
     }
     if (SelectedLabel != -1) {
-        MainForm().SetEditTextEnabled(false);
-        MainForm().RestoreNewLabelPen();
+        Host().Listener().TextEditingChanged(false);
+        Host().Listener().LabelPenReleased();
         if (SelectedLabel < static_cast<int>(LabelList.size()))
             LabelList[SelectedLabel]->ToggleSelectMarks(Canvas());
         SelectedLabel = -1;
         Host().ImageChanged(GraphImage.rect());
     }
     if (MouseMode == TMouseMode::Typing) {
-        MainForm().RestoreNewLabelPen();
+        Host().Listener().LabelPenReleased();
         FinishTyping();
     }
 }
 
-void TFuncWinAncestor::GraphMouseDown(unsigned shift, int x, int y)
+void TFuncWinAncestor::GraphMouseDown(const TToolState& tools, unsigned shift, int x, int y)
 {
-    if (shift == (ssShift | ssLeft) || MainForm().RegionSelectChecked()) {
-        MainForm().SetRegionSelectChecked(false);
+    if (shift == (ssShift | ssLeft) || tools.RegionSelect) {
+        Host().Listener().RegionToggleUsed();
         ClearSelections();
         StartRegion(x, y);
         return;
     }
-    const TLabelTool tool = MainForm().LabelTool();
+    const TLabelTool tool = tools.Tool;
     if (tool == TLabelTool::FloodFill) {
         ClearSelections();
-        AddFloodFill(x, y);
+        AddFloodFill(x, y, tools.Pen.Color);
         return;
     }
-    if (TryStartLabelDrag(x, y))
+    if (TryStartLabelDrag(tool, x, y))
         return;
     ClearSelections();
     if (tool == TLabelTool::Text) {
-        StartTyping(x, y);
+        StartTyping(tools, x, y);
     } else if (tool == TLabelTool::Off) {
         SelectNearestLabel(x, y);
     } else {
@@ -407,13 +410,13 @@ void TFuncWinAncestor::GraphMouseDown(unsigned shift, int x, int y)
     }
 }
 
-void TFuncWinAncestor::GraphMouseMove(unsigned, int x, int y)
+void TFuncWinAncestor::GraphMouseMove(const TToolState& tools, unsigned, int x, int y)
 {
     switch (MouseMode) {
     case TMouseMode::RubberBand:
-        DrawShape(DragStart, DragEnd, TPenMode::NotXor);
+        DrawShape(tools, DragStart, DragEnd, TPenMode::NotXor);
         DragEnd = QPoint(x, y);
-        DrawShape(DragStart, DragEnd, TPenMode::NotXor);
+        DrawShape(tools, DragStart, DragEnd, TPenMode::NotXor);
         break;
     case TMouseMode::LabelDrag: MoveDraggedLabel(x, y); break;
     case TMouseMode::RegionDrag: MoveRegion(x, y); break;
@@ -421,15 +424,15 @@ void TFuncWinAncestor::GraphMouseMove(unsigned, int x, int y)
     }
 }
 
-void TFuncWinAncestor::GraphMouseUp(unsigned, int, int)
+void TFuncWinAncestor::GraphMouseUp(const TToolState& tools, unsigned, int, int)
 {
     switch (MouseMode) {
     case TMouseMode::RubberBand: {
-        const bool created = CreateShapeLabel();
-        DrawShape(DragStart, DragEnd, created ? TPenMode::Copy : TPenMode::NotXor);
+        const bool created = CreateShapeLabel(tools);
+        DrawShape(tools, DragStart, DragEnd, created ? TPenMode::Copy : TPenMode::NotXor);
         break;
     }
-    case TMouseMode::LabelDrag: EndLabelDrag(); break;
+    case TMouseMode::LabelDrag: EndLabelDrag(tools.Tool); break;
     case TMouseMode::RegionDrag: EndRegion(); break;
     default: break;
     }
@@ -450,9 +453,9 @@ void TFuncWinAncestor::GraphKeyPress(char key)
         TypeCharacter(key);
 }
 
-void TFuncWinAncestor::MouseMovedOverImage(unsigned shift, int x, int y)
+void TFuncWinAncestor::MouseMovedOverImage(const TToolState& tools, unsigned shift, int x, int y)
 {
-    GraphMouseMove(shift, x, y);
+    GraphMouseMove(tools, shift, x, y);
     LastMouseX = x;
     LastMouseY = y;
     UpdateStatusLine();

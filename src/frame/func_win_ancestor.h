@@ -35,6 +35,8 @@ inline constexpr std::array<TColor, 15> FunctionPalette = {
 
 enum class TMouseMode : std::uint8_t { Idle = 0, RubberBand = 1, Typing = 2, RegionDrag = 3, LabelDrag = 4 };
 
+enum class TZoomStep : std::uint8_t { In, Out };
+
 enum TShiftState : unsigned {
     ssShift = 1,
     ssAlt = 2,
@@ -64,6 +66,13 @@ public:
 
     // The caption before a file name is set ("2D Cartesian Graph Window").
     virtual std::string FormCaption() const = 0;
+
+    // Mouse navigation: one zoom step about bitmap pixel (x, y), keeping the
+    // graph point there where the view allows; moving the view with a drag
+    // of (dx, dy) bitmap pixels. Each redraws and returns true when the view
+    // changed; a kind without such a view keeps these.
+    virtual bool ZoomAtPixel(TZoomStep, int, int) { return false; }
+    virtual bool DragView(int, int) { return false; }
 
     // The view that shows this window; a headless host until one attaches.
     void AttachHost(TWindowHost* host);
@@ -96,13 +105,13 @@ public:
     void CopyBitmapToClipboard();
     void ClearSelections();
 
-    // Mouse and keys over the image, in bitmap pixels.
-    void GraphMouseDown(unsigned shift, int x, int y);
-    void GraphMouseMove(unsigned shift, int x, int y);
-    void GraphMouseUp(unsigned shift, int x, int y);
+    // Mouse and keys over the image, in bitmap pixels, with the tool bar's state.
+    void GraphMouseDown(const TToolState& tools, unsigned shift, int x, int y);
+    void GraphMouseMove(const TToolState& tools, unsigned shift, int x, int y);
+    void GraphMouseUp(const TToolState& tools, unsigned shift, int x, int y);
     void GraphKeyPress(char key);
     // The view's events: a move over the image, activation, deactivation.
-    void MouseMovedOverImage(unsigned shift, int x, int y);
+    void MouseMovedOverImage(const TToolState& tools, unsigned shift, int x, int y);
     void Activated();
     void Deactivated();
 
@@ -111,15 +120,17 @@ public:
     // Labels: creating, selecting, dragging, restyling, typing, deleting.
     bool CheckLabelLimit();
     void SelectNearestLabel(int x, int y);
-    bool TryStartLabelDrag(int x, int y);
+    // Only with the label tools off.
+    bool TryStartLabelDrag(TLabelTool tool, int x, int y);
     void SelectLabel(int index);
     void SelectLastLabel();
     void DeleteSelectedLabel();
     void DeleteAllLabels();
     void ApplyPenToSelectedLabel(int style, TColor color, int width, int colorIndex);
-    void DrawShape(QPoint a, QPoint b, TPenMode mode);
-    bool CreateShapeLabel();
-    void StartTyping(int x, int y);
+    // The rubber band of the tool between a and b, in the new-label pen.
+    void DrawShape(const TToolState& tools, QPoint a, QPoint b, TPenMode mode);
+    bool CreateShapeLabel(const TToolState& tools);
+    void StartTyping(const TToolState& tools, int x, int y);
     void FinishTyping();
     void ShowTypingCaret();
     void HideTypingCaret();
@@ -129,7 +140,7 @@ public:
     void ApplyFontChange(const TFontSpec& font);
     void EditSelectedText();
     // Flood fills and the region.
-    void AddFloodFill(int x, int y);
+    void AddFloodFill(int x, int y, TColor color);
     void DeleteLastFloodFill();
     void DeleteAllFloodFills();
     void StartRegion(int x, int y);
@@ -179,7 +190,7 @@ private:
     QImage RegionImage() const;
     bool ChooseOutputImage(bool forClipboard, QImage& image);
     void MoveDraggedLabel(int x, int y);
-    void EndLabelDrag();
+    void EndLabelDrag(TLabelTool tool);
     void MoveRegion(int x, int y);
     void EndRegion();
     void TypeCharacter(char key);

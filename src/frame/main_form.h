@@ -4,6 +4,7 @@
 // windows. Window kinds register a factory; the frame drives every window
 // through TFuncWinAncestor and its view.
 
+#include "frame/label_tool_bar.h"
 #include "frame/main_services.h"
 #include "frame/status_line.h"
 #include "frame/window_kind.h"
@@ -18,22 +19,19 @@
 #include <vector>
 
 class QAction;
-class QButtonGroup;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
-class QScrollBar;
 class QToolBar;
 class QWidget;
 
 namespace curvex {
 
-class TColorGrid;
 class TFuncWinAncestor;
 class TGraphWindowView;
 
-class TMainForm : public QMainWindow, public TMainFormServices, public TStatusPanels {
+class TMainForm : public QMainWindow, public TMainFormServices, public TWindowListener, public TStatusPanels {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
@@ -57,40 +55,34 @@ public:
     QAction* Item(const char* name) const;
 
     // TMainFormServices
-    void BeginBusy() override;
-    void EndBusy() override;
     void WindowOpened() override;
     void WindowClosed() override;
     void AddRecentFile(const std::string& path) override;
-    TColor ChooseColor(TColor initial) override;
-    TLabelTool LabelTool() const override { return CurrentTool; }
-    bool RegionSelectChecked() const override;
-    void SetRegionSelectChecked(bool checked) override;
-    void RestoreNewLabelPen() override;
-    void SetEditTextEnabled(bool enabled) override;
-    void RepaintStatusBar() override;
+
+    // TWindowListener: what the active window reports.
+    void BusyChanged(bool busy) override;
+    void Redrawn() override;
+    void TextEditingChanged(bool editable) override;
+    void LabelPenSelected(const TLabelPen& pen) override;
+    void LabelPenReleased() override;
+    void RegionToggleUsed() override { SetRegionSelectChecked(false); }
+    void LabelToolsReleased() override { SetLabelTool(TLabelTool::Off); }
+
+    // The tool bar's state that the views hand to their windows.
+    TToolState Tools() const;
+    TLabelTool LabelTool() const;
+    bool RegionSelectChecked() const;
+    void SetRegionSelectChecked(bool checked);
+    TLabelToolBar& LabelBar() const { return *ToolBar; }
 
     // TStatusPanels
     void SetPanelCaption(int panel, const std::string& text) override;
     QString PanelCaption(int panel) const;
 
-    void SetLabelTool(TLabelTool tool) override;
-    void ShowSelectedLabelPen(int style, TColor color, int width, int colorIndex) override;
-    TLabelPen NewLabelPen() const override { return {NewPenStyle, NewColorIndex, NewColor, NewPenWidth}; }
-    TFontSpec NewLabelTextFont() const override { return NewTextFont; }
+    void SetLabelTool(TLabelTool tool);
 
     int OpenWindowCount = 0;
     std::vector<std::string> RecentFiles; // most recent first, at most 5
-    int NewPenStyle = 0;
-    int NewColorIndex = 0;
-    TColor NewColor = clBlack;
-    int NewPenWidth = 1;
-    TFontSpec NewTextFont = CreateSystemFont();
-    bool SelLabelShown = false;
-    int SelPenStyle = 0;
-    int SelColorIndex = 0;
-    TColor SelColor = clBlack;
-    int SelPenWidth = 1;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -110,14 +102,12 @@ private:
     void RefreshRecentMenu();
     void SubWindowActivated(QMdiSubWindow* window);
     void SwapKindMenus(TGraphWindowView* view);
-    void ShowPen(int style, int colorIndex, int width);
     void UpdateCenterPanelWidth();
     void Print();
     TGraphWindowView* AddView(const TViewFactory& factory);
     void OpenFileCommand();
     void SaveFileAs();
     void FileListClick(int index);
-    void ApplySelectedPen();
     void FontButtonClick();
     void SaveAsBitmap();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -133,16 +123,10 @@ private:
     std::map<TWindowKind, TViewFactory> Factories;
     std::map<TWindowKind, QAction*> NewItems;
     QAction* NewItemsEnd = nullptr;
-    TLabelTool CurrentTool = TLabelTool::Off;
     bool BusyCursorOn = false;
 
     QToolBar* LabelToolBarHolder = nullptr;
-    QWidget* LabelToolBar = nullptr;
-    QButtonGroup* ToolButtons = nullptr;
-    QButtonGroup* PenButtons = nullptr;
-    TColorGrid* LabelColorGrid = nullptr;
-    QScrollBar* LabelPenWidth = nullptr;
-    QLabel* LabelPenSize = nullptr;
+    TLabelToolBar* ToolBar = nullptr;
     QWidget* StatusBarPanel = nullptr;
     std::array<QLabel*, 3> StatusPanels{};
 };

@@ -41,7 +41,8 @@ TAddPolarFuncDlg::TAddPolarFuncDlg(TPolarFuncObj& object, bool addMode, QWidget*
     definition->addWidget(EUserFuncStr, 0, 1);
     definition->addWidget(new QLabel("The Word 'Theta' or an 'X' Can be Used as The Variable Here.", this), 1, 1);
 
-    QGridLayout* bounds = MakeBoundsGrid("Lower Bound (Radians)", "Upper Bound", "<= Theta <=", ELoBoundStr, EHiBoundStr, this);
+    QGridLayout* bounds =
+        MakeBoundsGrid("Lower Bound (Radians)", "Upper Bound", "<= Theta <=", ELoBoundStr, EHiBoundStr, this);
 
     auto* samples = new QHBoxLayout;
     auto* samplesLabel = new QLabel("Samples", this);

@@ -2,6 +2,7 @@
 
 #include "frame/status_line.h"
 #include "graph2d/plot_2d.h"
+#include "graph2d/status_2d.h"
 #include "graph2d/graph_2d_file.h"
 #include "graph2d/tick_label.h"
 #include "platform/prompt.h"

@@ -5,8 +5,9 @@
 namespace curvex {
 
 TFuncPolarView::TFuncPolarView(QWidget* parent)
-    : TFuncWin2DView(std::make_unique<TFuncPolarWin>(), {"&New Polar Function...", "EditFuncList1"},
-                     [](TView2D& view, QWidget* p) { return ShowChangePolarViewDlg(view, p); }, parent)
+    : TFuncWin2DView(
+          std::make_unique<TFuncPolarWin>(), {"&New Polar Function...", "EditFuncList1"},
+          [](TView2D& view, QWidget* p) { return ShowChangePolarViewDlg(view, p); }, parent)
 {
 }
 

@@ -4,6 +4,7 @@
 #include "frame/status_line.h"
 #include "graph2d/plot_polar.h"
 #include "graph2d/polar_file.h"
+#include "graph2d/status_2d.h"
 #include "graph2d/tick_label.h"
 
 #include <algorithm>
@@ -62,9 +63,10 @@ long double Dist(long double x, long double y) { return std::sqrt(x * x + y * y)
 // The values every step of a redraw derives from the view.
 struct TFuncPolarWin::TGrid {
     TGrid(const TView2D& view, int width, int height, const TSettingsPolar& settings)
-        : Map(view, width, height),
-          Corners{{{Map.LeftEdge, Map.TopEdge}, {Map.RightEdge, Map.TopEdge}, {Map.LeftEdge, Map.BottomEdge},
-                   {Map.RightEdge, Map.BottomEdge}}},
+        : Map(view, width, height), Corners{{{Map.LeftEdge, Map.TopEdge},
+                                             {Map.RightEdge, Map.TopEdge},
+                                             {Map.LeftEdge, Map.BottomEdge},
+                                             {Map.RightEdge, Map.BottomEdge}}},
           OriginVisible(Map.LeftEdge <= 0 && 0 <= Map.RightEdge && Map.BottomEdge <= 0 && 0 <= Map.TopEdge),
           RestrictPix(settings.RestrictRadius ? std::fabs(settings.RestrictAmt) * view.Zoom : 0.0L),
           Spacing(settings.TickIncr * view.Zoom)
@@ -89,8 +91,9 @@ struct TFuncPolarWin::TGrid {
 
 const TWindowKindEntry& PolarKind()
 {
-    static const TWindowKindEntry entry{TWindowKind::Polar, "Polar", "Polar Graph Window", "New2DPolar1",
-                                        "New &Polar", [] { return std::make_unique<TFuncPolarWin>(); }};
+    static const TWindowKindEntry entry{TWindowKind::Polar,   "Polar",
+                                        "Polar Graph Window", "New2DPolar1",
+                                        "New &Polar",         [] { return std::make_unique<TFuncPolarWin>(); }};
     return entry;
 }
 

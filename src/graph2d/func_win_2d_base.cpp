@@ -1,8 +1,8 @@
 #include "graph2d/func_win_2d_base.h"
 
 #include "frame/status_line.h"
-#include "navigation/zoom_2d.h"
 #include "graph2d/graph_2d_file.h"
+#include "navigation/zoom_2d.h"
 
 #include <algorithm>
 
@@ -52,6 +52,24 @@ void TFuncWin2DBase::ZoomOut()
 {
     if (ZoomOut2D(View.Zoom))
         RedrawGraph();
+}
+
+bool TFuncWin2DBase::ZoomAtPixel(TZoomStep step, int x, int y)
+{
+    const long double oldZoom = View.Zoom;
+    if (!(step == TZoomStep::In ? ZoomIn2D(View.Zoom) : ZoomOut2D(View.Zoom)))
+        return false;
+    KeepPixelOnZoom(View, oldZoom, x, y, BmpWidth, BmpHeight);
+    RedrawGraph();
+    return true;
+}
+
+bool TFuncWin2DBase::DragView(int dx, int dy)
+{
+    if (!DragView2D(View, dx, dy))
+        return false;
+    RedrawGraph();
+    return true;
 }
 
 void TFuncWin2DBase::CenterFunctionView()

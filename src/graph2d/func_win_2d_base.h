@@ -29,6 +29,8 @@ public:
     void ZoomOut();
     // Centres the view on the origin; no redraw when it already is.
     void CenterFunctionView();
+    bool ZoomAtPixel(TZoomStep step, int x, int y) override;
+    bool DragView(int dx, int dy) override;
 
     TView2D View;
     TFontSpec LabelFont = CreateSystemFont();

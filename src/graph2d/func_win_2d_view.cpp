@@ -10,8 +10,7 @@ namespace curvex {
 
 TFuncWin2DView::TFuncWin2DView(std::unique_ptr<TFuncWin2DBase> window, const TKindMenuNames& names,
                                TChangeView changeView, QWidget* parent)
-    : TGraphWindowView(std::move(window), parent),
-      Function1(new QMenu("F&unction", this)),
+    : TGraphWindowView(std::move(window), parent), Function1(new QMenu("F&unction", this)),
       View1(new QMenu("&View", this))
 {
     Function1->setObjectName("Function1");

@@ -33,8 +33,8 @@ struct TPolarSample {
 class TPolarPlotter {
 public:
     TPolarPlotter(TCanvas& canvas, const TPolarFuncObj& object, const TViewMap2D& map)
-        : Buffer(canvas, object.Color, object.LineWidth == 1), Map(map),
-          View{map.LeftEdge, map.RightEdge, map.BottomEdge, map.TopEdge}
+        : Buffer(canvas, object.Color, object.LineWidth == 1),
+          Map(map), View{map.LeftEdge, map.RightEdge, map.BottomEdge, map.TopEdge}
     {
     }
 

@@ -71,7 +71,7 @@ TView2DRecords PolarRecords(TSettingsPolar& settings)
         [&settings](TGraphFileWriter& writer) { WriteSettingsPolar(writer, settings); },
         [&settings](TGraphFileReader& reader) { return ReadSettingsPolar(reader, settings); },
         [](TGraphFileWriter& writer, const TGraphFuncObj& f) {
-            WritePolarFunc(writer, static_cast<const TPolarFuncObj&>(f));
+        WritePolarFunc(writer, static_cast<const TPolarFuncObj&>(f));
         },
         [](TGraphFileReader& reader) -> std::unique_ptr<TGraphFuncObj> {
             auto function = std::make_unique<TPolarFuncObj>();
@@ -79,7 +79,7 @@ TView2DRecords PolarRecords(TSettingsPolar& settings)
                 return nullptr;
             return function;
         },
-    };
+        };
 }
 
 } // namespace
@@ -92,12 +92,13 @@ void WritePolarFunc(TGraphFileWriter& writer, const TPolarFuncObj& object)
 
 bool ReadPolarFunc(TGraphFileReader& reader, TPolarFuncObj& object)
 {
-    return ReadRecord(reader, PolarFuncRecordSize,
-                      [&](TRecordDecoder& io) {
-                          PolarFuncFields(io, object);
-                          io.Check(object.LoBound <= object.HiBound);
-                      }) &&
-           ReadFuncCalc(reader, TVarSet::vsPolar, object.Calc);
+    return ReadRecord(
+               reader, PolarFuncRecordSize,
+               [&](TRecordDecoder& io) {
+        PolarFuncFields(io, object);
+        io.Check(object.LoBound <= object.HiBound);
+               }) &&
+        ReadFuncCalc(reader, TVarSet::vsPolar, object.Calc);
 }
 
 void WriteSettingsPolar(TGraphFileWriter& writer, const TSettingsPolar& settings)
@@ -118,8 +119,7 @@ bool WritePolarGraph(const std::string& path, int bmpHeight, int bmpWidth, const
                      const TLabelList& labels, const TFloodFillList& fills)
 {
     TSettingsPolar copy = settings;
-    return WriteView2DGraph(path, bmpHeight, bmpWidth, view, labelFont, functions, labels, fills,
-                            PolarRecords(copy));
+    return WriteView2DGraph(path, bmpHeight, bmpWidth, view, labelFont, functions, labels, fills, PolarRecords(copy));
 }
 
 bool LoadPolarGraphData(TGraphFileReader& reader, TGraphPolarData& data)

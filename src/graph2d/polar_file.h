@@ -3,9 +3,9 @@
 // The records of a polar window and the whole polar file (kind 2): the body
 // of the 2D Cartesian window with the polar settings and function records.
 
+#include "graph2d/graph_2d_file.h"
 #include "graph2d/polar_func_obj.h"
 #include "graph2d/settings_polar.h"
-#include "graph2d/graph_2d_file.h"
 
 namespace curvex {
 

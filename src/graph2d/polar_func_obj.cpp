@@ -8,8 +8,7 @@ namespace {
 // The one add/modify dialog of the process, installed by the GUI.
 TPolarFuncDialog InstalledDialog = nullptr;
 
-bool CheckBound(const std::string& text, const char* name, TFuncField field, long double& value,
-                TPolarFuncCheck& check)
+bool CheckBound(const std::string& text, const char* name, TFuncField field, long double& value, TPolarFuncCheck& check)
 {
     ExprError error = 0;
     value = EvalConstExpr(text, error);

@@ -26,9 +26,9 @@ public:
     std::string HiBoundStr = "2pi";
     long double LoBound = 0.0L;
     long double HiBound = 6.283185307179586477L;
-    int Samples = 360;  // MinPolarSamples..MaxPolarSamples
+    int Samples = 360; // MinPolarSamples..MaxPolarSamples
     TColor Color = clBlue;
-    int LineWidth = 1;  // 1..10
+    int LineWidth = 1; // 1..10
 };
 
 // The outcome of checking the add dialog's fields, in the dialog's order.

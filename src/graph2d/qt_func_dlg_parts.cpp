@@ -1,6 +1,5 @@
 #include "graph2d/qt_func_dlg_parts.h"
 
-#include "frame/main_services.h"
 #include "platform/color_sample_widget.h"
 #include "platform/event_guard.h"
 #include "platform/prompt.h"
@@ -53,9 +52,8 @@ TCurvePenControls MakeCurvePenControls(QWidget* dialog, TColor color, int width)
     QLabel* label = c.WidthLabel;
     QObject::connect(c.Width, &QScrollBar::valueChanged, label, [label](int w) { label->setText(QString::number(w)); });
     TColorSample* sample = c.Sample;
-    QObject::connect(c.ColorButton, &QPushButton::clicked, dialog, [sample] {
-        GuardEvent([sample] { sample->SetColor(MainForm().ChooseColor(sample->Color())); });
-    });
+    QObject::connect(c.ColorButton, &QPushButton::clicked, dialog,
+                     [sample] { GuardEvent([sample] { sample->ChooseColor(); }); });
     c.Layout = new QGridLayout;
     c.Layout->addWidget(c.Sample, 0, 0);
     c.Layout->addWidget(c.ColorButton, 0, 1);

@@ -9,14 +9,14 @@
 
 #include <QButtonGroup>
 #include <QDialog>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace curvex {
 namespace {
@@ -28,8 +28,7 @@ constexpr int MaxPenSize = 10;
 // for a two-pixel pen.
 QPixmap StyleGlyph(int style)
 {
-    static const QList<qreal> patterns[] = {
-        {}, {9, 3}, {1.5, 1.5}, {4.5, 3, 1.5, 3}, {4.5, 1.5, 1.5, 1.5, 1.5, 1.5}};
+    static const QList<qreal> patterns[] = {{}, {9, 3}, {1.5, 1.5}, {4.5, 3, 1.5, 3}, {4.5, 1.5, 1.5, 1.5, 1.5, 1.5}};
     QPixmap pixmap(36, 8);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -91,17 +90,9 @@ QToolButton* AddStyleButton(QButtonGroup* group, int style, const char* name, co
     return button;
 }
 
-void ChooseSampleColor(TColorSample* sample)
-{
-    TColor chosen = sample->Color();
-    if (Choosers().ChooseColor(sample->Color(), chosen))
-        sample->SetColor(chosen);
-}
-
 std::string ToStd(const QString& text) { return text.toLatin1().toStdString(); }
 
-bool EvalSettingsValue(QLineEdit* edit, const char* name, bool positive, const char* rangeMessage,
-                       long double& value)
+bool EvalSettingsValue(QLineEdit* edit, const char* name, bool positive, const char* rangeMessage, long double& value)
 {
     ExprError error = ErrNone;
     const long double v = EvalConstExpr(ToStd(edit->text()), error);
@@ -119,8 +110,7 @@ bool EvalSettingsValue(QLineEdit* edit, const char* name, bool positive, const c
     return true;
 }
 
-QButtonGroup* TCommonSettingsControls::MakeStyleButtons(QWidget* parent, const char* prefix,
-                                                       QToolButton* (&buttons)[5])
+QButtonGroup* TCommonSettingsControls::MakeStyleButtons(QWidget* parent, const char* prefix, QToolButton* (&buttons)[5])
 {
     static const char* const names[] = {"SolidPen", "DashPen", "DotPen", "DashDotPen", "DashDotDotPen"};
     static const char* const hints[] = {"Solid Line", "Dash Line", "Dot Line", "Dash Dot Line", "Dash Dot Dot Line"};
@@ -175,11 +165,11 @@ void TCommonSettingsControls::BuildCommonControls(QDialog* dialog, QGroupBox* ax
     back->addLayout(Row({BackColorButton, EBackColorSample}));
     back->addStretch();
 
-    for (const auto& [button, sample] : {std::pair(AxisColorButton, EAxisColorSample),
-                                         std::pair(BackColorButton, EBackColorSample),
-                                         std::pair(TickMarkColorButton, ETickMarkColorSample)})
+    for (const auto& [button, sample] :
+         {std::pair(AxisColorButton, EAxisColorSample), std::pair(BackColorButton, EBackColorSample),
+          std::pair(TickMarkColorButton, ETickMarkColorSample)})
         QObject::connect(button, &QPushButton::clicked, dialog,
-                         [sample = sample] { GuardEvent([&] { ChooseSampleColor(sample); }); });
+                         [sample = sample] { GuardEvent([&] { sample->ChooseColor(); }); });
     QObject::connect(LabelFontButton, &QPushButton::clicked, dialog, [this] {
         GuardEvent([this] {
             TFontSpec font = LabelFontCopy;

@@ -9,8 +9,8 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QDialog>
 #include <QCheckBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPixmap>
@@ -47,19 +47,17 @@ QLabel* MakeSizeLabel(const char* name, QScrollBar* bar, QWidget* parent);
 QHBoxLayout* Row(std::initializer_list<QWidget*> widgets);
 // A checkable button showing the pen style, added to group with the style as id.
 QToolButton* AddStyleButton(QButtonGroup* group, int style, const char* name, const char* hint, QWidget* parent);
-// Runs the shared colour dialog on the sample's colour.
-void ChooseSampleColor(TColorSample* sample);
 
 std::string ToStd(const QString& text);
 
 // Evaluates the edit's text as a constant. On an error shows name + ": " +
 // the error text, on a value that positive (> 0) or else >= 0 refuses shows
 // rangeMessage; both focus the edit and return false.
-bool EvalSettingsValue(QLineEdit* edit, const char* name, bool positive, const char* rangeMessage,
-                       long double& value);
+bool EvalSettingsValue(QLineEdit* edit, const char* name, bool positive, const char* rangeMessage, long double& value);
 
 // Runs a settings dialog on settings and labelFont; on OK writes both back.
-template <class Dialog, class Settings> bool RunSettingsDialog(Settings& settings, TFontSpec& labelFont, QWidget* parent)
+template <class Dialog, class Settings>
+bool RunSettingsDialog(Settings& settings, TFontSpec& labelFont, QWidget* parent)
 {
     Dialog dialog(parent ? parent : QApplication::activeWindow());
     dialog.LoadSettings(settings, labelFont);

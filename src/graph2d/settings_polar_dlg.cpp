@@ -127,7 +127,6 @@ void TSettingsPolarDlg::BuildRadiusBox()
     auto* radius = new QVBoxLayout(RadiusBox);
     radius->addWidget(ERestrict);
     radius->addWidget(ERestrictAmt);
-
 }
 
 void TSettingsPolarDlg::LoadSettings(const TSettingsPolar& settings, const TFontSpec& labelFont)
@@ -229,9 +228,8 @@ void TSettingsPolarDlg::Button1Click()
 
 bool TSettingsPolarDlg::ValidateEntries()
 {
-    return ValidateIncrement() &&
-           EvalSettingsValue(ERestrictAmt, "Restrict Graph Radius Amount", true,
-                             "Restrict Graph Radius Amount Must Be > 0", RestrictAmt);
+    return ValidateIncrement() && EvalSettingsValue(ERestrictAmt, "Restrict Graph Radius Amount", true,
+                                                    "Restrict Graph Radius Amount Must Be > 0", RestrictAmt);
 }
 
 void TSettingsPolarDlg::accept()

@@ -43,11 +43,11 @@ TStdAxisListDlg::TStdAxisListDlg(QWidget* parent) : QDialog(parent)
 
 TAxisList TStdAxisListDlg::ChosenList() const
 {
-    const TStdAxisList kind = ERadioNone->isChecked()  ? TStdAxisList::None
-                              : ERadio90->isChecked()  ? TStdAxisList::Every90
-                              : ERadio30->isChecked()  ? TStdAxisList::Every30
-                              : ERadio45->isChecked()  ? TStdAxisList::Every45
-                                                       : TStdAxisList::Intervals;
+    const TStdAxisList kind = ERadioNone->isChecked() ? TStdAxisList::None
+                              : ERadio90->isChecked() ? TStdAxisList::Every90
+                              : ERadio30->isChecked() ? TStdAxisList::Every30
+                              : ERadio45->isChecked() ? TStdAxisList::Every45
+                                                      : TStdAxisList::Intervals;
     return StandardAxisList(kind, Interval);
 }
 

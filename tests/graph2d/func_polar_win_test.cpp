@@ -73,7 +73,7 @@ TEST(PolarAngles, PointAngleAndDist)
     const struct {
         long double X, Y, Angle;
     } cases[] = {
-        {0, 0, 0}, {0, 3, 90}, {0, -3, 270}, {2, 0, 0}, {-2, 0, 180},
+        {0, 0, 0},  {0, 3, 90},   {0, -3, 270},  {2, 0, 0},    {-2, 0, 180},
         {1, 1, 45}, {-1, 1, 135}, {-1, -1, 225}, {1, -1, 315},
     };
     for (const auto& c : cases)
@@ -174,7 +174,7 @@ TEST_F(FuncPolarWinTest, RestrictRadiusEndsAxesAndCirclesButNotCurves)
     AddCurve("8"); // a circle of 280 pixels
     Window.RedrawGraph();
     EXPECT_TRUE(Near(Window, 499 + 175, 499 - 1, Black)); // the circle of radius 5
-    EXPECT_EQ(CountInRow(Window, 300, Black), 0);        // nothing beyond it
+    EXPECT_EQ(CountInRow(Window, 300, Black), 0);         // nothing beyond it
     EXPECT_TRUE(Near(Window, 499, 219, Blue));
     EXPECT_TRUE(Near(Window, 779, 499, Blue));
 }
@@ -202,7 +202,8 @@ TEST_F(FuncPolarWinTest, CirclesWithTheOriginInViewAndTheirLabels)
         EXPECT_TRUE(Near(Window, 499, 499 - r, Black));
         EXPECT_TRUE(Near(Window, 499 - r, 499, Black));
         const long double c = r / std::sqrt(2.0L);
-        EXPECT_TRUE(Near(Window, 499 + static_cast<int>(std::lround(c)), 499 - static_cast<int>(std::lround(c)), Black));
+        EXPECT_TRUE(
+            Near(Window, 499 + static_cast<int>(std::lround(c)), 499 - static_cast<int>(std::lround(c)), Black));
         // The label of the circle on the 90 degree axis, right of it and below.
         EXPECT_TRUE(AnyInBox(Window, QRect(501, 499 - r + 1, 12, 16), Black));
     }
@@ -317,7 +318,7 @@ TEST_F(FuncPolarWinTest, StatusLineUsesThePolarForms)
     Window.Activated();
     EXPECT_EQ(panels.Captions[0], "Zoom: 35");
     EXPECT_EQ(panels.Captions[1], "Center R:0 T:0d");
-    Window.MouseMovedOverImage(0, 499, 464);
+    Window.MouseMovedOverImage({}, 0, 499, 464);
     EXPECT_EQ(panels.Captions[2], "Mouse R:1 T:90d");
     SetStatusPanels(nullptr);
 }

@@ -204,7 +204,7 @@ TEST_F(SettingsPolarDlgTest, BadMemoLineReportsItsIndexAndOffersTheReset)
     } bad[] = {
         {MemoOf({"abc"}), "Invalid Numeric Format in Axis Angle #0"},
         {MemoOf({"10", "", "   "}), "Invalid Numeric Format in Axis Angle #2"}, // spaces are no number
-        {MemoOf({"10", "2pi"}), "Invalid Numeric Format in Axis Angle #1"},      // nor an expression
+        {MemoOf({"10", "2pi"}), "Invalid Numeric Format in Axis Angle #1"},     // nor an expression
     };
     for (const auto& c : bad) {
         SCOPED_TRACE(c.Message);
