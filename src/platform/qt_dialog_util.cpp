@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace curvex {
 
@@ -23,6 +24,10 @@ QDialogButtonBox* MakeDialogButtons(QDialog* dialog, QDialogButtonBox::StandardB
     QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     QObject::connect(box, &QDialogButtonBox::helpRequested, dialog,
                      [helpContext] { GuardEvent([helpContext] { Help().ShowTopic(helpContext); }); });
+    // F1 anywhere in the dialog does what its Help button does.
+    if (QPushButton* help = box->button(QDialogButtonBox::Help))
+        QObject::connect(new QShortcut(QKeySequence(Qt::Key_F1), dialog), &QShortcut::activated, help,
+                         &QPushButton::click);
     return box;
 }
 

@@ -6,6 +6,7 @@
 #include "scripted_prompt.h"
 #include "ui_driver.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +95,12 @@ TEST_F(SettingsPolarDlgTest, OpensOnTheRecord)
     testing::TRecordingHelp help;
     Dialog.HelpBtn->click();
     EXPECT_EQ(help.Topics, std::vector<int>{2000});
+    // F1 from a field does the same.
+    Dialog.show();
+    QApplication::setActiveWindow(&Dialog);
+    Dialog.ETickMarkIncrements->setFocus();
+    QTest::keyClick(Dialog.ETickMarkIncrements, Qt::Key_F1);
+    EXPECT_EQ(help.Topics, (std::vector<int>{2000, 2000}));
 }
 
 TEST_F(SettingsPolarDlgTest, RefusesBadFieldsAndCancelKeepsTheRecord)
