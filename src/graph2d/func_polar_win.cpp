@@ -2,6 +2,7 @@
 
 #include "engine/x87.h"
 #include "frame/status_line.h"
+#include "graph2d/dialogs_2d.h"
 #include "graph2d/plot_polar.h"
 #include "graph2d/polar_file.h"
 #include "graph2d/status_2d.h"
@@ -19,9 +20,6 @@ constexpr long double DegToRad = Pi / 180.0L;
 constexpr long double LargeCircle = 4000.0L;
 constexpr int MaxArcPoints = 500;
 constexpr int ArcCoordinateLimit = 30000;
-
-// The one settings dialog of the process, installed by the GUI.
-TSettingsPolarDialog InstalledSettingsDialog = nullptr;
 
 // lo..hi of two corner angles, wrapping through 0 when they straddle it.
 bool InAngleRange(long double a, long double c1, long double c2)
@@ -118,11 +116,9 @@ bool TFuncPolarWin::SaveGraphToFile(const std::string& name)
     return WritePolarGraph(name, BmpHeight, BmpWidth, View, Settings, LabelFont, FuncList, LabelList, FloodFillList);
 }
 
-void SetSettingsPolarDialog(TSettingsPolarDialog dialog) { InstalledSettingsDialog = dialog; }
-
 void TFuncPolarWin::EditGraphSettings()
 {
-    if (InstalledSettingsDialog && InstalledSettingsDialog(Settings, LabelFont))
+    if (Dialogs2D().EditPolarSettings(Settings, LabelFont))
         RedrawGraph();
 }
 

@@ -64,9 +64,4 @@ private:
 // The polar kind: file kind code 2.
 const TWindowKindEntry& PolarKind();
 
-// The settings dialog the windows run; the GUI installs it. Without one, the
-// settings are never changed.
-using TSettingsPolarDialog = bool (*)(TSettingsPolar& settings, TFontSpec& labelFont);
-void SetSettingsPolarDialog(TSettingsPolarDialog dialog);
-
 } // namespace curvex

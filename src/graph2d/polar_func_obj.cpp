@@ -1,12 +1,10 @@
 #include "graph2d/polar_func_obj.h"
 
 #include "engine/compiler.h"
+#include "graph2d/dialogs_2d.h"
 
 namespace curvex {
 namespace {
-
-// The one add/modify dialog of the process, installed by the GUI.
-TPolarFuncDialog InstalledDialog = nullptr;
 
 bool CheckBound(const std::string& text, const char* name, TFuncField field, long double& value, TPolarFuncCheck& check)
 {
@@ -29,12 +27,10 @@ std::string TPolarFuncObj::GetDescription() const { return ("R=f(Theta)=" + Calc
 bool TPolarFuncObj::RunAddDialog(TColor defaultColor)
 {
     Color = defaultColor;
-    return InstalledDialog && InstalledDialog(*this, true);
+    return Dialogs2D().EditPolarFunction(*this, true);
 }
 
-bool TPolarFuncObj::RunModifyDialog() { return InstalledDialog && InstalledDialog(*this, false); }
-
-void SetPolarFuncDialog(TPolarFuncDialog dialog) { InstalledDialog = dialog; }
+bool TPolarFuncObj::RunModifyDialog() { return Dialogs2D().EditPolarFunction(*this, false); }
 
 TPolarFuncCheck CheckPolarFuncFields(TPolarFuncObj& object, const std::string& definition, const std::string& loText,
                                      const std::string& hiText)

@@ -45,9 +45,4 @@ struct TPolarFuncCheck {
 TPolarFuncCheck CheckPolarFuncFields(TPolarFuncObj& object, const std::string& definition, const std::string& loText,
                                      const std::string& hiText);
 
-// The add/modify dialog the objects run; the GUI installs it. Without one,
-// every dialog counts as cancelled.
-using TPolarFuncDialog = bool (*)(TPolarFuncObj& object, bool addMode);
-void SetPolarFuncDialog(TPolarFuncDialog dialog);
-
 } // namespace curvex

@@ -1,5 +1,6 @@
 #include "graph2d/add_polar_func_dlg.h"
 #include "graph2d/func_polar_win.h"
+#include "graph2d/qt_dialogs_2d.h"
 
 #include "platform/spin_edit_widget.h"
 #include "scripted_prompt.h"
@@ -111,7 +112,8 @@ TEST(AddPolarFuncDlg, OkStoresEveryField)
 TEST(NewPolarFunction, AddsWithThePaletteColourAndStopsAtFifty)
 {
     TScriptedPrompt prompt;
-    SetPolarFuncDialog(RunAddPolarFuncDialog);
+    TQtDialogs2D dialogs;
+    SetDialogs2D(&dialogs);
     TFuncPolarWin window;
     window.InitNewGraph();
     testing::OnModal<TAddPolarFuncDlg>([](TAddPolarFuncDlg* dialog) {
@@ -130,7 +132,7 @@ TEST(NewPolarFunction, AddsWithThePaletteColourAndStopsAtFifty)
     prompt.Expect("This Window Can Not Accept More Than 50 Functions");
     window.NewFunction();
     EXPECT_EQ(window.FuncList.size(), 50u);
-    SetPolarFuncDialog(nullptr);
+    SetDialogs2D(nullptr);
 }
 
 } // namespace

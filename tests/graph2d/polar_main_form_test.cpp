@@ -1,4 +1,5 @@
 #include "frame/main_form.h"
+#include "graph2d/dialogs_2d.h"
 
 #include "graph2d/func_2d_view.h"
 #include "graph2d/func_polar_view.h"
@@ -65,12 +66,19 @@ TEST_F(PolarMainFormTest, PolarAndCartesianWindowsShareTheLimit)
 TEST_F(PolarMainFormTest, GraphSettingsRunThePolarDialogAndRedraw)
 {
     TFuncPolarView* view = NewPolar();
-    SetSettingsPolarDialog([](TSettingsPolar& settings, TFontSpec&) {
-        settings.BackColor = clYellow;
-        return true;
-    });
+    struct TYellowBackground final : TDialogs2D {
+        bool EditFunction(TFunc2DObj&, bool) override { return false; }
+        bool EditSettings(TSettings2D&, TFontSpec&) override { return false; }
+        bool EditPolarFunction(TPolarFuncObj&, bool) override { return false; }
+        bool EditPolarSettings(TSettingsPolar& settings, TFontSpec&) override
+        {
+            settings.BackColor = clYellow;
+            return true;
+        }
+    } dialogs;
+    SetDialogs2D(&dialogs);
     Form.Item("GraphSettings1")->trigger();
-    SetSettingsPolarDialog(nullptr);
+    SetDialogs2D(nullptr);
     EXPECT_EQ(view->WindowPolar().Settings.BackColor, clYellow);
     EXPECT_EQ(view->Window().GraphImage.pixel(10, 30), 0xFFFFFF00u);
 }
@@ -86,7 +94,7 @@ TEST_F(PolarMainFormTest, SavedPolarFileOpensAsAPolarWindow)
     view->WindowPolar().Settings.TickType = 1;
     view->Window().RedrawGraph();
     view->Window().SaveGraphAs(path);
-    EXPECT_EQ(view->windowTitle(), "Polar - [rose.cxf]");
+    EXPECT_EQ(view->windowTitle(), "Polar - [rose.cxf][*]");
     ASSERT_TRUE(Form.OpenGraphFile(path));
     auto* reopened = dynamic_cast<TFuncPolarView*>(Form.ActiveView());
     ASSERT_NE(reopened, nullptr);
