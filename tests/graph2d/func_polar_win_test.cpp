@@ -289,6 +289,25 @@ TEST_F(FuncPolarWinTest, CurvesClosedPolygonsPolesAndGaps)
     EXPECT_FALSE(AnyInBox(Window, QRect(450, 450, 100, 100), Blue));
 }
 
+TEST_F(FuncPolarWinTest, LabelsAndFillsAreDrawnOverTheCurves)
+{
+    CurvesOnly();
+    AddCurve("1");
+    auto label = CreateLabel(LabelCodeRectangle); // its left side runs over the circle at (534, 499)
+    label->X1 = 534;
+    label->Y1 = 480;
+    label->X2 = 560;
+    label->Y2 = 520;
+    Window.LabelList.push_back(std::move(label));
+    Window.FloodFillList.push_back({499, 499, clRed, 0}); // inside the circle
+    Window.RedrawGraph();
+    EXPECT_EQ(Window.GraphImage.pixel(534, 499), 0xFF000000u);
+    EXPECT_EQ(Window.GraphImage.pixel(499, 499), 0xFFFF0000u);
+    EXPECT_EQ(Window.GraphImage.pixel(510, 510), 0xFFFF0000u);
+    EXPECT_TRUE(Is(Window, 499, 464, Blue)); // the circle bounds the fill
+    EXPECT_EQ(Window.GraphImage.pixel(499, 430), 0xFFFFFFFFu);
+}
+
 TEST_F(FuncPolarWinTest, SharedWindowCommands)
 {
     Window.PageViewRight();
