@@ -1,5 +1,7 @@
 #include "app/batch_commands.h"
 
+#include "app/batch_plot_3d.h"
+
 #include "frame/main_services.h"
 #include "frame/window_kind.h"
 #include "graph2d/func_2d_win.h"
@@ -61,6 +63,18 @@ std::unique_ptr<TGraphFuncObj> NewCurve(bool polar, const std::string& definitio
     return nullptr;
 }
 
+// Draws window, then saves and renders it as the options ask.
+int SaveAndRender(TFuncWinAncestor& window, const QCommandLineParser& parser, const QCommandLineOption& save,
+                  const QCommandLineOption& out)
+{
+    window.RedrawGraph();
+    if (parser.isSet(save) && !window.SaveGraphToFile(Local8(parser.value(save))))
+        return 1;
+    if (parser.isSet(out) && !WriteImage(window, parser.value(out)))
+        return 1;
+    return 0;
+}
+
 } // namespace
 
 int RunInfoCommand(const TBatchUsage& usage, const QStringList& arguments)
@@ -99,8 +113,10 @@ int RunPlotCommand(const TBatchUsage& usage, const QStringList& arguments)
     const QCommandLineOption sizeOption("size", "The bitmap size (default 1000x1000).", "WxH", "1000x1000");
     const QCommandLineOption saveOption("save", "Save the graph to FILE.cxf.", "FILE.cxf");
     const QCommandLineOption outOption("out", "Write the picture to IMAGE (.png or .bmp).", "IMAGE");
+    const TPlot3DOptions options3D;
     if (const int status =
-            ParseBatchArguments(parser, {polarOption, sizeOption, saveOption, outOption}, usage, arguments);
+            ParseBatchArguments(parser, QList{polarOption, sizeOption, saveOption, outOption} + options3D.All(), usage,
+                                arguments, options3D.Repeatable());
         status >= 0)
         return status;
     const QStringList definitions = parser.positionalArguments();
@@ -111,7 +127,17 @@ int RunPlotCommand(const TBatchUsage& usage, const QStringList& arguments)
         ShowError("Values Must be in (20 <= Size <= 2000)");
         return 1;
     }
+    if (!options3D.CheckUse(parser, !definitions.isEmpty()))
+        return 1;
     const bool polar = parser.isSet(polarOption);
+    if (parser.isSet(options3D.ThreeD)) {
+        if (polar) {
+            ShowError("--polar Can Not Be Used With --3d");
+            return 1;
+        }
+        const auto window3D = Plot3D(parser, options3D, width, height);
+        return window3D ? SaveAndRender(*window3D, parser, saveOption, outOption) : 1;
+    }
     const auto owner = (polar ? PolarKind() : Cartesian2DKind()).NewWindow();
     TFuncWinAncestor& window = *owner;
     window.ApplyBitmapSize(width, height);
@@ -124,12 +150,7 @@ int RunPlotCommand(const TBatchUsage& usage, const QStringList& arguments)
             return 1;
         window.AddFunction(std::move(object));
     }
-    window.RedrawGraph();
-    if (parser.isSet(saveOption) && !window.SaveGraphToFile(Local8(parser.value(saveOption))))
-        return 1;
-    if (parser.isSet(outOption) && !WriteImage(window, parser.value(outOption)))
-        return 1;
-    return 0;
+    return SaveAndRender(window, parser, saveOption, outOption);
 }
 
 } // namespace curvex
