@@ -1,8 +1,8 @@
 #pragma once
 
-// Drawing y = f(x) curves column by column, and the segment clipping that
-// labels and 3D drawing share.
+// Drawing y = f(x) curves column by column.
 
+#include "frame/clip_segment.h"
 #include "graph2d/func_2d_obj.h"
 #include "graph2d/view_2d.h"
 #include "platform/canvas.h"
@@ -28,8 +28,5 @@ inline int CurveRow(const TViewMap2D& map, long double y)
         s = y >= 0 ? top : bottom;
     return map.PixToRow(std::clamp(s, bottom, top));
 }
-
-// Clips the segment to 0..maxX x 0..maxY; true when both ends now lie inside.
-bool ClipSegmentToBitmap(int& x1, int& y1, int& x2, int& y2, int maxX, int maxY);
 
 } // namespace curvex
