@@ -1,14 +1,8 @@
 #pragma once
 
-namespace curvex {
+#include "navigation/view_state_2d.h"
 
-// The view of a 2D Cartesian or polar window: pixels per graph unit, and the
-// view centre in pixels from the graph origin (y upwards).
-struct TView2D {
-    long double Zoom = 35.0L;
-    long double CenterPixX = 0.0L;
-    long double CenterPixY = 0.0L;
-};
+namespace curvex {
 
 // The view laid over a bitmap: which scaled coordinates each edge shows, and
 // the conversions between scaled values and pixels (rounded half to even).
