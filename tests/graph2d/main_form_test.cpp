@@ -258,6 +258,8 @@ TEST_F(MainFormTest, GraphSettingsRunTheWindowsDialogAndRedraw)
             settings.BackColor = clYellow;
             return true;
         }
+        bool EditPolarFunction(TPolarFuncObj&, bool) override { return false; }
+        bool EditPolarSettings(TSettingsPolar&, TFontSpec&) override { return false; }
     } dialogs;
     SetDialogs2D(&dialogs);
     Form.Item("GraphSettings1")->trigger();
