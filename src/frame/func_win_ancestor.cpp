@@ -215,7 +215,10 @@ void TFuncWinAncestor::RedrawWith(TColor background, const std::function<void()>
     drawKind();
     DrawLabelsAndFills();
     Host().ImageChanged(GraphImage.rect());
-    UpdateStatusLine();
+    RecordView();
+    UpdateTrace(false);
+    ShowStatus();
+    Host().ViewToolsChanged();
     Host().Listener().Redrawn();
 }
 
@@ -247,6 +250,11 @@ void TFuncWinAncestor::ChangeBitmapSize()
     if (!WindowDialogs().EditBitmapSize(height, width))
         return;
     ClearSelections();
+    ResizeBitmap(width, height);
+}
+
+void TFuncWinAncestor::ResizeBitmap(int width, int height)
+{
     const int oldWidth = BmpWidth, oldHeight = BmpHeight;
     try {
         SetBitmapSize(width, height);
@@ -389,6 +397,8 @@ void TFuncWinAncestor::GraphMouseDown(const TToolState& tools, unsigned shift, i
         return;
     }
     const TLabelTool tool = tools.Tool;
+    if (tool == TLabelTool::Off && StartZoomBox(shift, x, y))
+        return;
     if (tool == TLabelTool::FloodFill) {
         ClearSelections();
         AddFloodFill(x, y, tools.Pen.Color);
@@ -401,6 +411,11 @@ void TFuncWinAncestor::GraphMouseDown(const TToolState& tools, unsigned shift, i
         StartTyping(tools, x, y);
     } else if (tool == TLabelTool::Off) {
         SelectNearestLabel(x, y);
+        if (CanRotateByDrag() && (shift & ssLeft) && !Tools.RotateDragging) {
+            Tools.RotateDragging = true;
+            Tools.RotateFrom = QPoint(x, y);
+            BeginViewGesture();
+        }
     } else {
         MouseMode = TMouseMode::Idle;
         if (!CheckLabelLimit())
@@ -420,12 +435,17 @@ void TFuncWinAncestor::GraphMouseMove(const TToolState& tools, unsigned, int x, 
         break;
     case TMouseMode::LabelDrag: MoveDraggedLabel(x, y); break;
     case TMouseMode::RegionDrag: MoveRegion(x, y); break;
-    default: break;
+    case TMouseMode::ZoomBox: MoveZoomBox(x, y); break;
+    default:
+        if (Tools.RotateDragging)
+            RotateDrag(x, y);
+        break;
     }
 }
 
-void TFuncWinAncestor::GraphMouseUp(const TToolState& tools, unsigned, int, int)
+void TFuncWinAncestor::GraphMouseUp(const TToolState& tools, unsigned, int x, int y)
 {
+    EndRotateDrag();
     switch (MouseMode) {
     case TMouseMode::RubberBand: {
         const bool created = CreateShapeLabel(tools);
@@ -434,6 +454,7 @@ void TFuncWinAncestor::GraphMouseUp(const TToolState& tools, unsigned, int, int)
     }
     case TMouseMode::LabelDrag: EndLabelDrag(tools.Tool); break;
     case TMouseMode::RegionDrag: EndRegion(); break;
+    case TMouseMode::ZoomBox: EndZoomBox(x, y); break;
     default: break;
     }
     if (MouseMode != TMouseMode::Typing)
@@ -442,6 +463,8 @@ void TFuncWinAncestor::GraphMouseUp(const TToolState& tools, unsigned, int, int)
 
 void TFuncWinAncestor::GraphKeyPress(char key)
 {
+    if (MouseMode == TMouseMode::ZoomBox && key == 27)
+        CancelZoomBox();
     if (MouseMode != TMouseMode::Typing)
         return;
     Canvas().SetFont(TextFont);
@@ -458,14 +481,15 @@ void TFuncWinAncestor::MouseMovedOverImage(const TToolState& tools, unsigned shi
     GraphMouseMove(tools, shift, x, y);
     LastMouseX = x;
     LastMouseY = y;
-    UpdateStatusLine();
+    TraceAtPointer(tools, x, y);
+    ShowStatus();
 }
 
 void TFuncWinAncestor::Activated()
 {
     LastMouseX = -1;
     LastMouseY = -1;
-    UpdateStatusLine();
+    ShowStatus();
 }
 
 void TFuncWinAncestor::Deactivated() { ClearSelections(); }

@@ -33,6 +33,7 @@ TFunc2DView::TFunc2DView(QWidget* parent)
     AddItem(View1, "PageViewRight1", "Page View &Right", Qt::Key_F8, [this] { Window2D().PageViewRight(); });
     View1->addSeparator();
     AddItem(View1, "CenterFunctionView1", "&Center Function View", {}, [this] { Window2D().CenterFunctionView(); });
+    AddViewToolItems(View1);
 }
 
 TFunc2DView::~TFunc2DView() = default;

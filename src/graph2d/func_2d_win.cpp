@@ -6,6 +6,7 @@
 #include "navigation/zoom_2d.h"
 #include "graph2d/graph_2d_file.h"
 #include "graph2d/tick_label.h"
+#include "graph2d/view_2d_tools.h"
 #include "platform/prompt.h"
 
 #include <algorithm>
@@ -239,6 +240,33 @@ bool TFunc2DWin::DragView(int dx, int dy)
         return false;
     RedrawGraph();
     return true;
+}
+
+TTraceSample TFunc2DWin::TraceCurve(std::size_t index, QPoint pointer, int steps) const
+{
+    const TViewMap2D map(View, BmpWidth, BmpHeight);
+    return TraceFunc2D(Function(index), map, pointer.x() + steps, pointer.y());
+}
+
+int TFunc2DWin::ClampTraceSteps(QPoint pointer, int steps) const
+{
+    return std::clamp(pointer.x() + steps, 0, BmpWidth - 1) - pointer.x();
+}
+
+bool TFunc2DWin::ZoomToBox(QPoint a, QPoint b)
+{
+    if (!ZoomView2DToBox(View, a, b, BmpWidth, BmpHeight))
+        return false;
+    RedrawGraph();
+    return true;
+}
+
+std::optional<TViewState> TFunc2DWin::CurrentViewState() const { return ViewState2D(View); }
+
+void TFunc2DWin::ShowViewState(const TViewState& state)
+{
+    View = View2DFromState(state);
+    RedrawGraph();
 }
 
 void TFunc2DWin::CenterFunctionView()

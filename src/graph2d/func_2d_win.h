@@ -26,6 +26,13 @@ public:
     void UpdateStatusLine() override;
     bool ZoomAtPixel(TZoomStep step, int x, int y) override;
     bool DragView(int dx, int dy) override;
+    bool CanTrace() const override { return true; }
+    TTraceSample TraceCurve(std::size_t index, QPoint pointer, int steps) const override;
+    int ClampTraceSteps(QPoint pointer, int steps) const override;
+    bool CanZoomToBox() const override { return true; }
+    bool ZoomToBox(QPoint a, QPoint b) override;
+    std::optional<TViewState> CurrentViewState() const override;
+    void ShowViewState(const TViewState& state) override;
 
     void PageViewUp();
     void PageViewDown();
