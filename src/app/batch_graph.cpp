@@ -3,10 +3,12 @@
 #include "frame/main_services.h"
 #include "frame/window_kind.h"
 #include "graph2d/func_2d_win.h"
+#include "platform/png_encoder.h"
 #include "platform/prompt.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTextStream>
 
 namespace curvex {
@@ -21,8 +23,15 @@ bool WriteImage(const TFuncWinAncestor& window, const QString& path)
         ShowError("Unknown Image Type " + Local8(path) + " (use .png or .bmp)");
         return false;
     }
-    if (window.GraphImage.save(path, suffix == "png" ? "PNG" : "BMP"))
+    if (suffix == "png") {
+        QByteArray png;
+        QSaveFile file(path);
+        if (EncodePng(window.GraphImage, png) && file.open(QIODevice::WriteOnly) && file.write(png) == png.size() &&
+            file.commit())
+            return true;
+    } else if (window.GraphImage.save(path, "BMP")) {
         return true;
+    }
     ShowError("Unable to Write Image File " + Local8(path));
     return false;
 }

@@ -3,6 +3,7 @@
 #include "frame/print_scale.h"
 #include "frame/window_dialogs.h"
 #include "platform/choosers.h"
+#include "platform/file_error.h"
 #include "platform/printer.h"
 #include "platform/prompt.h"
 
@@ -124,7 +125,12 @@ TColor TFuncWinAncestor::PickFunctionColor(int index) const
         if (!IsColorInUse(color))
             return color;
     }
-    return index < 0 ? FunctionPalette[0] : FunctionPalette[index % FunctionPalette.size()];
+    if (index < 0)
+        return FunctionPalette[0];
+    // A curve in the background colour would be invisible: take the next entry.
+    const std::size_t entry = static_cast<std::size_t>(index) % FunctionPalette.size();
+    const TColor color = FunctionPalette[entry];
+    return color == BackgroundColor ? FunctionPalette[(entry + 1) % FunctionPalette.size()] : color;
 }
 
 bool TFuncWinAncestor::CheckFunctionLimit() const
@@ -330,10 +336,20 @@ bool TFuncWinAncestor::ChooseOutputImage(bool forClipboard, QImage& image)
     return true;
 }
 
-bool TFuncWinAncestor::SaveBitmapToFile(const std::string& name)
+TImageFormat ImageFormatFor(const std::string& path, TImageFormat fallback)
+{
+    const QString suffix = QFileInfo(QString::fromLocal8Bit(path.c_str())).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return TImageFormat::Png;
+    if (suffix == QLatin1String("bmp"))
+        return TImageFormat::Bmp;
+    return fallback;
+}
+
+bool TFuncWinAncestor::SaveBitmapToFile(const std::string& name, TImageFormat format)
 {
     QImage image;
-    return ChooseOutputImage(false, image) && WriteBitmapFile(image, name);
+    return ChooseOutputImage(false, image) && WriteBitmapFile(image, name, format);
 }
 
 void TFuncWinAncestor::CopyBitmapToClipboard()
@@ -343,26 +359,30 @@ void TFuncWinAncestor::CopyBitmapToClipboard()
         QGuiApplication::clipboard()->setImage(image);
 }
 
-// Writes a Windows bitmap file; an existing file is replaced only by a
-// complete new one.
-bool TFuncWinAncestor::WriteBitmapFile(const QImage& image, const std::string& name)
+// Writes a BMP or PNG file; an existing file is replaced only by a complete
+// new one.
+bool TFuncWinAncestor::WriteBitmapFile(const QImage& image, const std::string& name, TImageFormat format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    bool ok = image.save(&buffer, "BMP");
+    bool ok = image.save(&buffer, format == TImageFormat::Png ? "PNG" : "BMP");
     QSaveFile file(QString::fromLocal8Bit(name.c_str()));
     ok = ok && file.open(QIODevice::WriteOnly);
     ok = ok && file.write(bytes) == bytes.size() && file.flush();
+    // The reason is read before cancelling, which sets one of its own.
+    const std::string message = "Unable to Write Bitmap File " + FileNamePart(name);
     if (!ok) {
+        ShowError(WithSystemReason(message, file));
         file.cancelWriting();
         file.commit();
-    } else {
-        ok = file.commit();
+        return false;
     }
-    if (!ok)
-        ShowError("Unable to Write Bitmap File " + FileNamePart(name));
-    return ok;
+    if (!file.commit()) {
+        ShowError(WithSystemReason(message, file));
+        return false;
+    }
+    return true;
 }
 
 void TFuncWinAncestor::ClearSelections()

@@ -36,6 +36,12 @@ inline constexpr std::array<TColor, 15> FunctionPalette = {
     clGray, clSilver, clLime, clFuchsia, clAqua, clBlack, clWhite,
 };
 
+enum class TImageFormat { Bmp, Png };
+
+// The format a bitmap file's name asks for by its extension (.bmp, .png, any
+// case); otherwise fallback.
+TImageFormat ImageFormatFor(const std::string& path, TImageFormat fallback);
+
 enum class TMouseMode : std::uint8_t {
     Idle = 0,
     RubberBand = 1,
@@ -154,7 +160,7 @@ public:
     void CenterBitmap();
     void ChangeBitmapSize();
     void PrintGraph(bool selectionOnly, int copies, TPrinterTarget& printer);
-    bool SaveBitmapToFile(const std::string& name);
+    bool SaveBitmapToFile(const std::string& name, TImageFormat format = TImageFormat::Bmp);
     void CopyBitmapToClipboard();
     void ClearSelections();
 
@@ -253,7 +259,7 @@ private:
     void ImageChanged() { Host().ImageChanged(GraphImage.rect()); }
     // Drops the labels and fills that lie wholly beyond a smaller bitmap.
     void DropLabelsAndFillsBeyond(int width, int height);
-    bool WriteBitmapFile(const QImage& image, const std::string& name);
+    bool WriteBitmapFile(const QImage& image, const std::string& name, TImageFormat format);
     // Resizes the bitmap (a new size from the user), drops what lies beyond it and redraws.
     void ResizeBitmap(int width, int height);
     bool StartZoomBox(unsigned shift, int x, int y);

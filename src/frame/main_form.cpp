@@ -7,6 +7,7 @@
 #include "platform/event_guard.h"
 #include "frame/graph_window_view.h"
 #include "frame/label_tool_bar.h"
+#include "frame/mdi_layout.h"
 #include "persist/graph_file.h"
 #include "frame/print_scale_dlg.h"
 #include "frame/status_line_dlg.h"
@@ -22,6 +23,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -35,6 +40,27 @@ constexpr int CenterPanelWidth = 246;
 std::string FileNamePart(const std::string& path)
 {
     return QFileInfo(QString::fromLocal8Bit(path.c_str())).fileName().toLocal8Bit().toStdString();
+}
+
+// A window's title as its title bar shows it: "[*]" is the modified marker,
+// "[*][*]" a literal "[*]"; "&" stays a character in menus.
+QString ShownTitle(const QWidget& window)
+{
+    const QString title = window.windowTitle();
+    QString shown;
+    for (qsizetype i = 0; i < title.size();) {
+        if (title.mid(i, 6) == QLatin1String("[*][*]")) {
+            shown += QLatin1String("[*]");
+            i += 6;
+        } else if (title.mid(i, 3) == QLatin1String("[*]")) {
+            if (window.isWindowModified())
+                shown += '*';
+            i += 3;
+        } else {
+            shown += title.at(i++);
+        }
+    }
+    return shown.replace('&', QLatin1String("&&"));
 }
 
 } // namespace
@@ -104,7 +130,11 @@ QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& captio
     action->setObjectName(name);
     action->setShortcut(shortcut);
     if (command) {
-        connect(action, &QAction::triggered, this, [command] { GuardEvent(command); });
+        connect(action, &QAction::triggered, this, [this, command] {
+            GuardEvent(command);
+            for (TGraphWindowView* view : Views())
+                view->SyncModified();
+        });
         if (needsWindow)
             WindowItems.push_back(action);
     } else {
@@ -146,7 +176,7 @@ void TMainForm::BuildFileMenu()
     AddItem(FileMenu, "Exit1", "E&xit", [this] { close(); }, false, QKeySequence("Ctrl+Q"));
     FileSeparatorLine = FileMenu->addSeparator();
     FileSeparatorLine->setObjectName("FileSeparatorLine");
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < static_cast<int>(RecentItems.size()); ++i) {
         const std::string name = "FL" + std::to_string(i + 1);
         QAction* action = FileMenu->addAction(QString::number(i + 1));
         action->setObjectName(QString::fromStdString(name));
@@ -211,16 +241,90 @@ void TMainForm::BuildWindowMenu()
     QMenu* menu = menuBar()->addMenu("&Window");
     menu->setObjectName("Window1");
     AddItem(menu, "Tile1", "&Tile", [this] { MdiArea->tileSubWindows(); }, false);
-    AddItem(menu, "Cascade1", "Casca&de", [this] { MdiArea->cascadeSubWindows(); }, false);
-    AddItem(menu, "ArrangeAll1", "&Arrange Icons", [this] { MdiArea->tileSubWindows(); }, false);
+    AddItem(menu, "Cascade1", "Casca&de", [this] { CascadeWindows(); }, false);
+    AddItem(menu, "ArrangeAll1", "&Arrange Icons", [this] { ArrangeIcons(); }, false);
     menu->addSeparator();
+    // Ctrl+Tab and Ctrl+F6 step through the windows, with Shift backwards,
+    // beside whatever else the platform uses.
+    const auto keys = [](QKeySequence::StandardKey standard, QList<QKeySequence> list) {
+        for (const QKeySequence& key : QKeySequence::keyBindings(standard))
+            if (!list.contains(key))
+                list << key;
+        return list;
+    };
     AddItem(menu, "NextWindow1", "&Next Window", [this] { MdiArea->activateNextSubWindow(); }, true)
-        ->setShortcuts(QKeySequence::NextChild);
+        ->setShortcuts(keys(QKeySequence::NextChild, {QKeySequence(Qt::CTRL | Qt::Key_Tab),
+                                                      QKeySequence(Qt::CTRL | Qt::Key_F6)}));
     AddItem(menu, "PreviousWindow1", "&Previous Window", [this] { MdiArea->activatePreviousSubWindow(); }, true)
-        ->setShortcuts({QKeySequence("Ctrl+Shift+Tab"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
+        ->setShortcuts(keys(QKeySequence::PreviousChild,
+                            {QKeySequence("Ctrl+Shift+Tab"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)}));
     menu->addSeparator();
     AddItem(menu, "CenterBitmap1", "&Center Bitmap", [this] { ActiveView()->Window().CenterBitmap(); }, true,
             QKeySequence(Qt::Key_F12));
+    WindowMenu = menu;
+    WindowListSeparator = menu->addSeparator();
+    connect(menu, &QMenu::aboutToShow, this, [this] { RefreshWindowList(); });
+}
+
+// The open windows under the Window menu's items, numbered, the active one checked.
+void TMainForm::RefreshWindowList()
+{
+    for (QAction* action : WindowListItems)
+        delete action;
+    WindowListItems.clear();
+    const QList<QMdiSubWindow*> windows = MdiArea->subWindowList();
+    WindowListSeparator->setVisible(!windows.isEmpty());
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* window = windows.at(i);
+        const QString number = i < 9 ? QStringLiteral("&%1").arg(i + 1) : QString::number(i + 1);
+        QAction* action = WindowMenu->addAction(number + ' ' + ShownTitle(*window));
+        action->setObjectName(QStringLiteral("WindowListItem%1").arg(i + 1));
+        action->setCheckable(true);
+        action->setChecked(window == MdiArea->activeSubWindow());
+        connect(action, &QAction::triggered, this, [this, window] {
+            if (MdiArea->subWindowList().contains(window))
+                MdiArea->setActiveSubWindow(window);
+        });
+        WindowListItems.push_back(action);
+    }
+}
+
+void TMainForm::CascadeWindows()
+{
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : MdiArea->subWindowList(QMdiArea::StackingOrder))
+        if (!window->isMinimized())
+            windows << window;
+    const QList<QRect> rects = CascadeRects(MdiArea->viewport()->rect(), static_cast<int>(windows.size()),
+                                            CascadeStep());
+    for (int i = 0; i < windows.size(); ++i) {
+        windows.at(i)->showNormal();
+        windows.at(i)->setGeometry(rects.at(i));
+        windows.at(i)->raise();
+    }
+    if (QMdiSubWindow* active = MdiArea->activeSubWindow(); active && !active->isMinimized())
+        active->raise();
+}
+
+// Lines up the minimised windows; the others stay where they are.
+void TMainForm::ArrangeIcons()
+{
+    QList<QMdiSubWindow*> icons;
+    QList<QSize> sizes;
+    for (QMdiSubWindow* window : MdiArea->subWindowList())
+        if (window->isMinimized()) {
+            icons << window;
+            sizes << window->size();
+        }
+    const QList<QPoint> positions = IconRowPositions(MdiArea->viewport()->rect(), sizes);
+    for (int i = 0; i < icons.size(); ++i)
+        icons.at(i)->move(positions.at(i));
+}
+
+int TMainForm::CascadeStep() const
+{
+    return style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 4;
 }
 
 void TMainForm::BuildHelpMenu()
@@ -318,6 +422,7 @@ TGraphWindowView* TMainForm::NewWindow(TWindowKind kind)
         view = AddView(factory->second);
         view->Window().InitNewGraph();
         view->SetImageCursor(ToolBar->Tool() == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
+        view->SyncModified();
     } catch (const std::bad_alloc&) {
         delete view;
         view = nullptr;
@@ -336,13 +441,18 @@ TGraphWindowView* TMainForm::AddView(const TViewFactory& factory)
 {
     TGraphWindowView* view = factory();
     view->ConnectFrame(this, [this] { return Tools(); });
+    const int existing = static_cast<int>(MdiArea->subWindowList().size());
     QMdiSubWindow* sub = MdiArea->addSubWindow(view);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // Ctrl+W belongs to "&Close File"; the window's own menu keeps Ctrl+F4.
     for (QAction* action : sub->systemMenu()->actions())
         if (action->shortcuts().contains(QKeySequence("Ctrl+W")))
             action->setShortcut(QKeySequence("Ctrl+F4"));
-    sub->resize(560, 420);
+    connect(view, &QObject::destroyed, this, [this, view] {
+        if (LastActiveView == view)
+            LastActiveView = nullptr;
+    });
+    sub->setGeometry(NewWindowRect(MdiArea->viewport()->rect(), QSize(560, 420), existing, CascadeStep()));
     view->show();
     return view;
 }
@@ -365,10 +475,6 @@ void TMainForm::SubWindowActivated(QMdiSubWindow* window)
     LastActiveView = view;
     SwapKindMenus(view);
     if (view) {
-        connect(view, &QObject::destroyed, this, [this, view] {
-            if (LastActiveView == view)
-                LastActiveView = nullptr;
-        }, Qt::UniqueConnection);
         GuardEvent([&] {
             view->Window().Activated();
             if (!WindowCreating) {
@@ -421,20 +527,17 @@ void TMainForm::RefreshWindowItems()
 
 void TMainForm::AddRecentFile(const std::string& path)
 {
-    if (path.empty())
-        return;
-    RecentFiles.insert(RecentFiles.begin(), path.substr(0, 255));
-    if (RecentFiles.size() > 5)
-        RecentFiles.resize(5);
+    RecentFiles.Add(path);
     RefreshRecentMenu();
 }
 
 void TMainForm::RefreshRecentMenu()
 {
-    FileSeparatorLine->setVisible(!RecentFiles.empty());
+    const std::vector<std::string>& paths = RecentFiles.Paths();
+    FileSeparatorLine->setVisible(!paths.empty());
     for (std::size_t i = 0; i < RecentItems.size(); ++i) {
-        const bool shown = i < RecentFiles.size();
-        RecentItems[i]->setText(shown ? QString::fromLocal8Bit(FileNamePart(RecentFiles[i]).c_str()) : QString());
+        const bool shown = i < paths.size();
+        RecentItems[i]->setText(shown ? QString::fromLocal8Bit(FileNamePart(paths[i]).c_str()) : QString());
         RecentItems[i]->setVisible(shown);
     }
 }
@@ -574,6 +677,7 @@ bool TMainForm::OpenGraphFile(const std::string& path)
         }
         return false;
     }
+    view->SyncModified();
     view->SetImageCursor(ToolBar->Tool() == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
     SubWindowActivated(MdiArea->activeSubWindow());
     return true;
@@ -581,24 +685,43 @@ bool TMainForm::OpenGraphFile(const std::string& path)
 
 void TMainForm::FileListClick(int index)
 {
-    if (index < 1 || index > static_cast<int>(RecentFiles.size()))
+    if (index < 1 || index > static_cast<int>(RecentFiles.Paths().size()))
         return;
-    if (!OpenGraphFile(RecentFiles[index - 1]))
+    // A copy: a window dropped by a failed open adds to the list.
+    const std::string path = RecentFiles.Paths()[index - 1];
+    if (!OpenGraphFile(path))
         return;
-    RecentFiles.erase(RecentFiles.begin() + (index - 1));
+    RecentFiles.Remove(static_cast<std::size_t>(index - 1));
     RefreshRecentMenu();
 }
 
 void TMainForm::SaveAsBitmap()
 {
     std::string path;
-    if (!Choosers().ChooseSaveFile({"Save As Bitmap File", "Bitmap File (*.bmp)", "bmp"}, path) || path.empty())
+    int filter = 0;
+    if (!Choosers().ChooseSaveFile({"Save As Bitmap File", "Bitmap File (*.bmp)|*.bmp|PNG File (*.png)|*.png", "bmp"},
+                                   path, filter) ||
+        path.empty())
         return;
-    ActiveView()->Window().SaveBitmapToFile(path);
+    // The name's extension decides; a name without a known one takes the filter's format.
+    const TImageFormat chosen = filter == 1 ? TImageFormat::Png : TImageFormat::Bmp;
+    ActiveView()->Window().SaveBitmapToFile(path, ImageFormatFor(path, chosen));
 }
 
+// Every window is asked first; nothing closes unless all agree.
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    const QList<TGraphWindowView*> views = Views();
+    for (TGraphWindowView* view : views) {
+        MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(view->parentWidget()));
+        if (!view->AskToClose()) {
+            for (TGraphWindowView* asked : views)
+                asked->ForgetCloseAnswer();
+            GuardEvent([view] { view->Window().UpdateStatusLine(); });
+            event->ignore();
+            return;
+        }
+    }
     MdiArea->closeAllSubWindows();
     if (!MdiArea->subWindowList().isEmpty()) {
         event->ignore();

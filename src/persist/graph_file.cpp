@@ -1,6 +1,7 @@
 #include "persist/graph_file.h"
 
 #include "persist/record_codec.h"
+#include "platform/file_error.h"
 #include "platform/prompt.h"
 
 #include <algorithm>
@@ -32,8 +33,12 @@ template <class Io, class Version> void VersionFields(Io& io, Version& version)
     io.Int32(version.Reserved, 0, 0);
 }
 
-// Retry repeats the operation; Abort (or closing the box) gives up.
-bool AskRetry(const char* text) { return Prompt().Show(TMsgKind::Error, text, mbAbort | mbRetry) == TMsgResult::Retry; }
+// Retry repeats the operation; Abort (or closing the box) gives up. The
+// system's reason for the failure of file goes on a second line.
+bool AskRetry(const char* text, const QFileDevice& file)
+{
+    return Prompt().Show(TMsgKind::Error, WithSystemReason(text, file), mbAbort | mbRetry) == TMsgResult::Retry;
+}
 
 std::uint16_t AddToSum(std::uint16_t sum, const char* data, qint64 count)
 {
@@ -67,7 +72,7 @@ bool TGraphFileWriter::Create(const std::string& path)
     File.setFileName(ToQPath(path));
     // Unbuffered, so that each write reports the bytes that reached the file.
     while (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        if (!AskRetry("Error Creating File"))
+        if (!AskRetry("Error Creating File", File))
             return false;
     Good = true;
     return true;
@@ -80,7 +85,7 @@ bool TGraphFileWriter::WriteWithRetry(const char* data, qint64 count)
         const qint64 written = File.write(data + done, count - done);
         if (written > 0)
             done += written;
-        else if (!AskRetry("Error Writing To File"))
+        else if (!AskRetry("Error Writing To File", File))
             return false;
     }
     return true;
@@ -134,7 +139,7 @@ bool TGraphFileWriter::Finish()
         Good = WriteWithRetry(trailer, 2);
     }
     while (Good && !File.flush())
-        Good = AskRetry("Error Closing File");
+        Good = AskRetry("Error Closing File", File);
     if (!Good) {
         // Removes the temporary file; the target is left as it was.
         File.cancelWriting();
@@ -144,7 +149,7 @@ bool TGraphFileWriter::Finish()
     // A failed commit has already closed and removed the temporary file, so
     // there is nothing to retry.
     if (!File.commit()) {
-        ShowError("Error Closing File");
+        ShowError(WithSystemReason("Error Closing File", File));
         return false;
     }
     return true;
@@ -154,7 +159,7 @@ bool TGraphFileReader::ReadWithRetry(char* data, qint64 count, bool checked)
 {
     const qint64 start = File.pos();
     while (File.read(data, count) != count) {
-        if (!AskRetry("Error Reading From File"))
+        if (!AskRetry("Error Reading From File", File))
             return false;
         File.seek(start);
     }
@@ -174,7 +179,7 @@ bool TGraphFileReader::Open(const std::string& path, int& kind)
     }
     File.setFileName(ToQPath(path));
     while (!File.open(QIODevice::ReadOnly))
-        if (!AskRetry("Error Opening File"))
+        if (!AskRetry("Error Opening File", File))
             return false;
 
     FileSize = File.size();

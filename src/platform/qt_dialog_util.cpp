@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace curvex {
 
@@ -22,6 +23,11 @@ QDialogButtonBox* MakeDialogButtons(QDialog* dialog, QDialogButtonBox::StandardB
     QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     QObject::connect(box, &QDialogButtonBox::helpRequested, dialog,
+                     [helpContext] { GuardEvent([helpContext] { Help().ShowTopic(helpContext); }); });
+    // F1 opens the same page, with or without a Help button.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), dialog);
+    f1->setObjectName("HelpKey");
+    QObject::connect(f1, &QShortcut::activated, dialog,
                      [helpContext] { GuardEvent([helpContext] { Help().ShowTopic(helpContext); }); });
     return box;
 }

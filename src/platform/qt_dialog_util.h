@@ -12,7 +12,7 @@ class QDialog;
 namespace curvex {
 
 // The given standard buttons, named OKBtn, CancelBtn and HelpBtn: OK accepts,
-// Cancel rejects, Help opens helpContext.
+// Cancel rejects, Help and the F1 key open helpContext.
 QDialogButtonBox* MakeDialogButtons(QDialog* dialog, QDialogButtonBox::StandardButtons buttons, int helpContext);
 
 // OK, Cancel and Help as MakeDialogButtons makes them, handing out each button.

@@ -151,6 +151,13 @@ TEST_F(AncestorTest, PickFunctionColorTakesTheFirstFreePaletteColour)
     Window.Used.insert(FunctionPalette.begin(), FunctionPalette.end() - 1);
     EXPECT_EQ(Window.PickFunctionColor(16), clRed); // 16 mod 15 = 1
     EXPECT_EQ(Window.PickFunctionColor(-3), clBlue);
+    // The rule never hands out the background colour itself.
+    EXPECT_EQ(Window.PickFunctionColor(14), clBlue);
+    EXPECT_EQ(Window.PickFunctionColor(29), clBlue);
+    Window.ClearBitmap(clRed);
+    Window.Used.insert(clWhite);
+    EXPECT_EQ(Window.PickFunctionColor(1), clGreen);
+    EXPECT_EQ(Window.PickFunctionColor(14), clWhite);
 }
 
 TEST_F(AncestorTest, CaptionAndFileName)
@@ -273,7 +280,7 @@ TEST_F(AncestorTest, SaveBitmapFile)
     EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, 0xFF0000u);
 
     TScriptedPrompt prompt;
-    prompt.Expect("Unable to Write Bitmap File graph.bmp");
+    prompt.Expect("Unable to Write Bitmap File graph.bmp\nNo such file or directory");
     EXPECT_FALSE(Window.SaveBitmapToFile(dir.filePath("missing/graph.bmp").toStdString()));
 }
 
@@ -287,7 +294,7 @@ TEST(AncestorLifetime, WindowsCountThemselvesAndListTheirFiles)
         saved.SetFileName("/tmp/x.cxf");
     }
     EXPECT_EQ(frame.OpenWindowCount, 0);
-    EXPECT_EQ(frame.RecentFiles, std::vector<std::string>{"/tmp/x.cxf"});
+    EXPECT_EQ(frame.RecentFiles.Paths(), std::vector<std::string>{"/tmp/x.cxf"});
     SetMainForm(previous);
 }
 

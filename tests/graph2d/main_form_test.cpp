@@ -1,5 +1,6 @@
 #include "frame/main_form.h"
 
+#include "graph2d/dialogs_2d.h"
 #include "graph2d/func_2d_view.h"
 #include "persist/graph_file.h"
 #include "platform/choosers.h"
@@ -89,7 +90,7 @@ TEST_F(MainFormTest, StatusPanelsAndPaging)
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Form.PanelCaption(0), "Zoom: 35");
     EXPECT_EQ(Form.PanelCaption(1), "Center X:0 Y:0");
-    EXPECT_EQ(view->windowTitle(), "2D Cartesian Graph Window");
+    EXPECT_EQ(view->windowTitle(), "2D Cartesian Graph Window[*]");
     QAction* pageUp = view->findChild<QAction*>("PageViewUp1");
     ASSERT_NE(pageUp, nullptr);
     EXPECT_EQ(pageUp->shortcut(), QKeySequence(Qt::Key_F5));
@@ -223,12 +224,17 @@ namespace {
 TEST_F(MainFormTest, GraphSettingsRunTheWindowsDialogAndRedraw)
 {
     auto* view = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
-    SetSettings2DDialog([](TSettings2D& settings, TFontSpec&) {
-        settings.BackColor = clYellow;
-        return true;
-    });
+    struct TYellowBackground final : TDialogs2D {
+        bool EditFunction(TFunc2DObj&, bool) override { return false; }
+        bool EditSettings(TSettings2D& settings, TFontSpec&) override
+        {
+            settings.BackColor = clYellow;
+            return true;
+        }
+    } dialogs;
+    SetDialogs2D(&dialogs);
     Form.Item("GraphSettings1")->trigger();
-    SetSettings2DDialog(nullptr);
+    SetDialogs2D(nullptr);
     EXPECT_EQ(view->Window2D().Settings.BackColor, clYellow);
     EXPECT_EQ(view->Window().GraphImage.pixel(10, 10), 0xFFFFFF00u);
 }
@@ -381,16 +387,17 @@ TEST_F(MainFormTest, SaveOpenAndReopenFromTheRecentList)
     view->Window2D().View.Zoom = 70;
     view->Window2D().RedrawGraph();
     Form.Item("SaveFile1")->trigger(); // never saved: Save As
-    EXPECT_EQ(view->windowTitle(), "2D Cartesian - [sine.cxf]");
+    EXPECT_EQ(view->windowTitle(), "2D Cartesian - [sine.cxf][*]");
+    EXPECT_FALSE(view->isWindowModified());
     EXPECT_FALSE(view->Window().Modified);
     Form.Item("CloseFile1")->trigger();
     QApplication::processEvents();
-    ASSERT_EQ(Form.RecentFiles, std::vector<std::string>{path});
+    ASSERT_EQ(Form.RecentFiles.Paths(), std::vector<std::string>{path});
     EXPECT_TRUE(Form.findChild<QAction*>("FL1")->isVisible());
 
     Form.findChild<QAction*>("FL1")->trigger();
     ASSERT_EQ(Form.WindowCount(), 1);
-    EXPECT_TRUE(Form.RecentFiles.empty());
+    EXPECT_TRUE(Form.RecentFiles.Paths().empty());
     auto* reopened = static_cast<TFunc2DView*>(Form.ActiveView());
     EXPECT_EQ(reopened->Window2D().View.Zoom, 70.0L);
     ASSERT_EQ(reopened->Window2D().FuncList.size(), 1u);
@@ -414,7 +421,7 @@ TEST_F(MainFormTest, AFailedOpenLeavesNoWindowAndKeepsTheRecentEntry)
     prompt.Expect(NotGraphFileText);
     Form.findChild<QAction*>("FL1")->trigger();
     EXPECT_EQ(Form.WindowCount(), 0);
-    EXPECT_EQ(Form.RecentFiles.size(), 1u);
+    EXPECT_EQ(Form.RecentFiles.Paths().size(), 1u);
 }
 
 } // namespace

@@ -102,6 +102,10 @@ TEST_F(HelpWindow, LinksLeadToPages)
         for (QTextBlock block = Window.Browser()->document()->begin(); block.isValid(); block = block.next()) {
             for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
                 const QTextCharFormat format = fragment.fragment().charFormat();
+                if (format.isImageFormat()) {
+                    const QUrl picture = page.resolved(QUrl(format.toImageFormat().name()));
+                    EXPECT_TRUE(QFile::exists(":" + picture.path())) << topic.Page << " shows " << picture.path().toStdString();
+                }
                 if (!format.isAnchor())
                     continue;
                 ++links;
