@@ -51,13 +51,14 @@ TTraceSample TraceFunc2D(const TFunc2DObj& object, const TViewMap2D& map, int co
     const long double x = map.ColumnToGraphX(column);
     std::int32_t error = 0;
     const long double y = RunProgram(object.Calc.Code.get(), object.Calc.CodeLen, x, 0.0L, error);
-    sample.Text = object.GetDescription() + "   x=" + TraceValueText(x);
+    // The digits first, where a narrow status line still shows them.
+    sample.Text = "x=" + TraceValueText(x);
     if (error) {
-        sample.Text += "   " + ErrorText(error);
+        sample.Text += "   " + ErrorText(error) + "   " + object.GetDescription();
         return sample;
     }
     sample.Defined = true;
-    sample.Text += "   f(x)=" + TraceValueText(y);
+    sample.Text += "   f(x)=" + TraceValueText(y) + "   " + object.GetDescription();
     sample.Marker = QPoint(column, CurveRow(map, y));
     const long double pointerScaledY = map.View.CenterPixY + map.MidRow - pointerRow;
     sample.Distance = std::fabs(y * map.View.Zoom - pointerScaledY);

@@ -62,8 +62,8 @@ protected:
     {
         std::int32_t error = 0;
         const long double y = RunProgram(object.Calc.Code.get(), object.Calc.CodeLen, x, 0, error);
-        return object.GetDescription() + "   x=" + TraceValueText(x) +
-               (error ? "   " + ErrorText(error) : "   f(x)=" + TraceValueText(y));
+        return "x=" + TraceValueText(x) + (error ? "   " + ErrorText(error) : "   f(x)=" + TraceValueText(y)) + "   " +
+               object.GetDescription();
     }
     TPanels Panels;
     TFunc2DWin Window;
@@ -78,11 +78,11 @@ TEST_F(ViewTools2D, TraceShowsTheEngineValueAtThePointersColumn)
         int Column;
         const char* Expected; // nullptr: the mouse panel as without trace
     } cases[] = {
-        {"x = 1 at column 534, 18 digits", "SIN(X)", "", 534, "Y=f(x)=SIN(X)   x=1   f(x)=0.841470984807896507"},
+        {"x = 1 at column 534, 18 digits", "SIN(X)", "", 534, "x=1   f(x)=0.841470984807896507   Y=f(x)=SIN(X)"},
         {"a fraction of a unit", "X^2", "", 535, nullptr},
-        {"undefined: the engine's error", "1/X", "", 499, "Y=f(x)=1/X   x=0   Division by Zero"},
+        {"undefined: the engine's error", "1/X", "", 499, "x=0   Division by Zero   Y=f(x)=1/X"},
         {"outside the lower bound: no trace", "X", "0", 400, ""},
-        {"on the lower bound", "X", "0", 499, "Y=f(x)=X   x=0   f(x)=0"},
+        {"on the lower bound", "X", "0", 499, "x=0   f(x)=0   Y=f(x)=X"},
     };
     for (const auto& c : cases) {
         Window.FuncList.clear();
@@ -132,7 +132,7 @@ TEST_F(ViewTools2D, TracePicksTheNearestCurveAndTheKeysStep)
     EXPECT_EQ(Window.TracedCurve(), 2u);
     EXPECT_FALSE(Window.TraceSample().Defined);
     EXPECT_EQ(Panels.Captions[StatusPanelMouse],
-              "Y=f(x)=LN(X)   x=" + TraceValueText(-99 / 35.0L) + "   Invalid Function Domain");
+              "x=" + TraceValueText(-99 / 35.0L) + "   Invalid Function Domain   Y=f(x)=LN(X)");
 
     // The steps stop at the bitmap's edge.
     MoveTo(1, 400);

@@ -122,7 +122,7 @@ TEST_F(ViewToolsGui, TraceFollowsThePointerAndTheArrowKeys)
     ViewItem(View, "Trace1")->trigger();
     ASSERT_TRUE(window.TraceOn());
     Mouse(View, QEvent::MouseMove, QPoint(534, 480), Qt::NoButton, Qt::NoButton);
-    EXPECT_EQ(Form.PanelCaption(2), "Y=f(x)=SIN(X)   x=1   f(x)=0.841470984807896507");
+    EXPECT_EQ(Form.PanelCaption(2), "x=1   f(x)=0.841470984807896507   Y=f(x)=SIN(X)");
 
     // The screen shows the marker; the bitmap does not.
     const QPoint marker = window.TraceSample().Marker;
@@ -136,7 +136,7 @@ TEST_F(ViewToolsGui, TraceFollowsThePointerAndTheArrowKeys)
     const long double x = 36 / 35.0L;
     const long double y = RunProgram(window.Function(0).Calc.Code.get(), window.Function(0).Calc.CodeLen, x, 0, error);
     EXPECT_EQ(Form.PanelCaption(2).toStdString(),
-              "Y=f(x)=SIN(X)   x=" + TraceValueText(x) + "   f(x)=" + TraceValueText(y));
+              "x=" + TraceValueText(x) + "   f(x)=" + TraceValueText(y) + "   Y=f(x)=SIN(X)");
 
     ViewItem(View, "Trace1")->trigger();
     EXPECT_FALSE(window.TraceOn());
