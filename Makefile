@@ -28,6 +28,7 @@ test: build
 bench: build
 	$(BUILD)/bin/engine_bench
 	$(BUILD)/bin/redraw_bench
+	$(BUILD)/bin/wireframe_bench
 
 package: build
 	cmake --build $(BUILD) --target package

@@ -4,6 +4,7 @@
 #include "frame/window_dialogs.h"
 #include "platform/choosers.h"
 #include "platform/file_error.h"
+#include "platform/png_encoder.h"
 #include "platform/printer.h"
 #include "platform/prompt.h"
 
@@ -209,8 +210,7 @@ void TFuncWinAncestor::DrawLabelsAndFills()
     }
     if (RegionSelected)
         DrawRegionFrame(canvas, RegionTopLeft, RegionBottomRight, TPenMode::NotXor);
-    if (SelectedLabel >= 0 && SelectedLabel < static_cast<int>(LabelList.size()))
-        LabelList[SelectedLabel]->ToggleSelectMarks(canvas);
+    LabelEditor.DrawSelectionMarks();
 }
 
 void TFuncWinAncestor::RedrawWith(TColor background, const std::function<void()>& drawKind)
@@ -364,9 +364,14 @@ void TFuncWinAncestor::CopyBitmapToClipboard()
 bool TFuncWinAncestor::WriteBitmapFile(const QImage& image, const std::string& name, TImageFormat format)
 {
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    bool ok = image.save(&buffer, format == TImageFormat::Png ? "PNG" : "BMP");
+    bool ok = false;
+    if (format == TImageFormat::Png) {
+        ok = EncodePng(image, bytes);
+    } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ok = image.save(&buffer, "BMP");
+    }
     QSaveFile file(QString::fromLocal8Bit(name.c_str()));
     ok = ok && file.open(QIODevice::WriteOnly);
     ok = ok && file.write(bytes) == bytes.size() && file.flush();
@@ -394,17 +399,10 @@ void TFuncWinAncestor::ClearSelections()
         DrawRegionFrame(Canvas(), RegionTopLeft, RegionBottomRight, TPenMode::NotXor);
         Host().ImageChanged(GraphImage.rect());
     }
-    if (SelectedLabel != -1) {
-        Host().Listener().TextEditingChanged(false);
-        Host().Listener().LabelPenReleased();
-        if (SelectedLabel < static_cast<int>(LabelList.size()))
-            LabelList[SelectedLabel]->ToggleSelectMarks(Canvas());
-        SelectedLabel = -1;
-        Host().ImageChanged(GraphImage.rect());
-    }
+    LabelEditor.ClearLabelSelection();
     if (MouseMode == TMouseMode::Typing) {
         Host().Listener().LabelPenReleased();
-        FinishTyping();
+        LabelEditor.FinishTyping();
     }
 }
 
@@ -424,36 +422,28 @@ void TFuncWinAncestor::GraphMouseDown(const TToolState& tools, unsigned shift, i
         AddFloodFill(x, y, tools.Pen.Color);
         return;
     }
-    if (TryStartLabelDrag(tool, x, y))
+    if (LabelEditor.TryStartLabelDrag(tool, x, y))
         return;
     ClearSelections();
     if (tool == TLabelTool::Text) {
-        StartTyping(tools, x, y);
+        LabelEditor.StartTyping(tools, x, y);
     } else if (tool == TLabelTool::Off) {
-        SelectNearestLabel(x, y);
+        LabelEditor.SelectNearestLabel(x, y);
         if (CanRotateByDrag() && (shift & ssLeft) && !Tools.RotateDragging) {
             Tools.RotateDragging = true;
             Tools.RotateFrom = QPoint(x, y);
             BeginViewGesture();
         }
     } else {
-        MouseMode = TMouseMode::Idle;
-        if (!CheckLabelLimit())
-            return;
-        MouseMode = TMouseMode::RubberBand;
-        DragStart = DragEnd = QPoint(x, y);
+        LabelEditor.StartShape(x, y);
     }
 }
 
 void TFuncWinAncestor::GraphMouseMove(const TToolState& tools, unsigned, int x, int y)
 {
     switch (MouseMode) {
-    case TMouseMode::RubberBand:
-        DrawShape(tools, DragStart, DragEnd, TPenMode::NotXor);
-        DragEnd = QPoint(x, y);
-        DrawShape(tools, DragStart, DragEnd, TPenMode::NotXor);
-        break;
-    case TMouseMode::LabelDrag: MoveDraggedLabel(x, y); break;
+    case TMouseMode::RubberBand: LabelEditor.DragShape(tools, x, y); break;
+    case TMouseMode::LabelDrag: LabelEditor.MoveDraggedLabel(x, y); break;
     case TMouseMode::RegionDrag: MoveRegion(x, y); break;
     case TMouseMode::ZoomBox: MoveZoomBox(x, y); break;
     default:
@@ -467,12 +457,8 @@ void TFuncWinAncestor::GraphMouseUp(const TToolState& tools, unsigned, int x, in
 {
     EndRotateDrag();
     switch (MouseMode) {
-    case TMouseMode::RubberBand: {
-        const bool created = CreateShapeLabel(tools);
-        DrawShape(tools, DragStart, DragEnd, created ? TPenMode::Copy : TPenMode::NotXor);
-        break;
-    }
-    case TMouseMode::LabelDrag: EndLabelDrag(tools.Tool); break;
+    case TMouseMode::RubberBand: LabelEditor.EndShape(tools); break;
+    case TMouseMode::LabelDrag: LabelEditor.EndLabelDrag(tools.Tool); break;
     case TMouseMode::RegionDrag: EndRegion(); break;
     case TMouseMode::ZoomBox: EndZoomBox(x, y); break;
     default: break;
@@ -485,15 +471,7 @@ void TFuncWinAncestor::GraphKeyPress(char key)
 {
     if (MouseMode == TMouseMode::ZoomBox && key == 27)
         CancelZoomBox();
-    if (MouseMode != TMouseMode::Typing)
-        return;
-    Canvas().SetFont(TextFont);
-    if (key == 8)
-        EraseTypedCharacter();
-    else if (key == 13 || key == 27)
-        FinishTyping();
-    else if (static_cast<unsigned char>(key) >= 32)
-        TypeCharacter(key);
+    LabelEditor.TypeKey(key);
 }
 
 void TFuncWinAncestor::MouseMovedOverImage(const TToolState& tools, unsigned shift, int x, int y)

@@ -220,15 +220,16 @@ void TMainForm::BuildLabelMenu()
     LabelMenu->addSeparator();
     AddItem(LabelMenu, "EditSelectedTextLabel1", "&Edit Selected Text Label...", [this] {
         if (ActiveView())
-            ActiveWindow()->EditSelectedText();
+            ActiveWindow()->Labels().EditSelectedText();
     }, false, QKeySequence("Ctrl+E"))->setEnabled(false);
     AddItem(LabelMenu, "SelectLastCreatedLabel1", "Select Last &Created Label", [this] {
         SetLabelTool(TLabelTool::Off);
-        ActiveWindow()->SelectLastLabel();
+        ActiveWindow()->Labels().SelectLastLabel();
     }, true);
-    AddItem(LabelMenu, "DeleteSelected2", "&Delete Selected Label", [this] { ActiveWindow()->DeleteSelectedLabel(); },
-            true, QKeySequence(Qt::Key_Delete));
-    AddItem(LabelMenu, "DeleteAllShapes1", "Delete All Labels", [this] { ActiveWindow()->DeleteAllLabels(); }, true);
+    AddItem(LabelMenu, "DeleteSelected2", "&Delete Selected Label",
+            [this] { ActiveWindow()->Labels().DeleteSelectedLabel(); }, true, QKeySequence(Qt::Key_Delete));
+    AddItem(LabelMenu, "DeleteAllShapes1", "Delete All Labels", [this] { ActiveWindow()->Labels().DeleteAllLabels(); },
+            true);
     LabelMenu->addSeparator();
     AddItem(LabelMenu, "DeleteLastFloodFill1", "Delete Last &Flood Fill",
             [this] { ActiveWindow()->DeleteLastFloodFill(); }, true);
@@ -353,7 +354,7 @@ void TMainForm::BuildLabelToolBar()
     ToolBar->FontClicked = [this] { FontButtonClick(); };
     ToolBar->SelectedPenChanged = [this](const TLabelPen& pen) {
         if (TFuncWinAncestor* window = ActiveWindow())
-            window->ApplyPenToSelectedLabel(pen.Style, pen.Color, pen.Width, pen.ColorIndex);
+            window->Labels().ApplyPenToSelectedLabel(pen.Style, pen.Color, pen.Width, pen.ColorIndex);
     };
     LabelToolBarHolder = addToolBar("Label Tools");
     LabelToolBarHolder->setObjectName("LabelToolBarHolder");
@@ -478,8 +479,8 @@ void TMainForm::SubWindowActivated(QMdiSubWindow* window)
         GuardEvent([&] {
             view->Window().Activated();
             if (!WindowCreating) {
-                view->Window().HideTypingCaret();
-                view->Window().ShowTypingCaret();
+                view->Window().Labels().HideTypingCaret();
+                view->Window().Labels().ShowTypingCaret();
             }
         });
     }
@@ -574,7 +575,7 @@ void TMainForm::SetLabelTool(TLabelTool tool)
     if (tool != TLabelTool::Text && ToolBar->Tool() == TLabelTool::Text) {
         for (TGraphWindowView* view : Views()) {
             view->SetImageCursor(TCursorKind::Default);
-            view->Window().FinishTyping();
+            view->Window().Labels().FinishTyping();
         }
     }
     ToolBar->SetTool(tool);
@@ -605,9 +606,9 @@ void TMainForm::FontButtonClick()
 {
     TFuncWinAncestor* window = ActiveWindow();
     TFontSpec font;
-    if (window && window->GetEditableFont(font)) {
+    if (window && window->Labels().GetEditableFont(font)) {
         if (Choosers().ChooseFont(font))
-            window->ApplyFontChange(font);
+            window->Labels().ApplyFontChange(font);
         return;
     }
     ToolBar->ChooseNewTextFont();

@@ -329,11 +329,11 @@ TEST_F(AncestorTest, SelectionMarksComeAndGoWithoutATrace)
     Window.LabelList.push_back(Box(LabelCodeRectangle, 5, 5, 30, 25));
     Window.RedrawGraph();
     const QImage plain = Window.GraphImage.copy();
-    Window.SelectedLabel = 0;
+    Window.Labels().SelectedLabel = 0;
     Window.RedrawGraph();
     EXPECT_NE(Window.GraphImage, plain);
     Window.ClearSelections();
-    EXPECT_EQ(Window.SelectedLabel, -1);
+    EXPECT_EQ(Window.Labels().SelectedLabel, -1);
     EXPECT_EQ(Window.GraphImage, plain);
 }
 
@@ -407,15 +407,15 @@ TEST_F(WindowLabelsTest, SelectingAndDragging)
     Drag(TLabelTool::Rectangle, {10, 10}, {30, 30});
     Drag(TLabelTool::Rectangle, {10, 10}, {30, 30}); // the same box: the later one wins a tie
     Click(TLabelTool::Off, {10, 20});
-    EXPECT_EQ(Window.SelectedLabel, 1);
+    EXPECT_EQ(Window.Labels().SelectedLabel, 1);
     EXPECT_TRUE(Frame.SelectedPenShown);
     Window.ClearSelections();
     Drag(TLabelTool::Rectangle, {60, 10}, {80, 30});
     Click(TLabelTool::Off, {10, 20});
-    ASSERT_EQ(Window.SelectedLabel, 1);
+    ASSERT_EQ(Window.Labels().SelectedLabel, 1);
     Drag(TLabelTool::Off, {10, 20}, {15, 22}); // dragging a label puts it on top
     ASSERT_EQ(Window.LabelList.size(), 3u);
-    EXPECT_EQ(Window.SelectedLabel, 2);
+    EXPECT_EQ(Window.Labels().SelectedLabel, 2);
     EXPECT_EQ(Window.LabelList[2]->X1, 15);
     EXPECT_EQ(Window.LabelList[2]->Y1, 12);
     Drag(TLabelTool::Off, {15, 22}, {500, 22}); // dropped off the bitmap: back where it was
@@ -429,7 +429,7 @@ TEST_F(WindowLabelsTest, TypingATextLabel)
     EXPECT_TRUE(Frame.EditTextEnabled);
     for (const char c : std::string("ab\bcd"))
         Window.GraphKeyPress(c);
-    EXPECT_EQ(Window.TypedText, "acd");
+    EXPECT_EQ(Window.Labels().TypedText, "acd");
     Window.GraphKeyPress(13);
     ASSERT_EQ(Window.LabelList.size(), 1u);
     const auto& text = static_cast<const TDrawText&>(*Window.LabelList[0]);
@@ -443,8 +443,8 @@ TEST_F(WindowLabelsTest, TypingATextLabel)
     Click(TLabelTool::Text, {60, 30});
     for (int i = 0; i < 40; ++i)
         Window.GraphKeyPress('m');
-    EXPECT_LT(Window.TypedText.size(), 40u);
-    EXPECT_LE(Window.Canvas().TextWidth(Window.TypedText) + 60, Window.BmpWidth);
+    EXPECT_LT(Window.Labels().TypedText.size(), 40u);
+    EXPECT_LE(Window.Canvas().TextWidth(Window.Labels().TypedText) + 60, Window.BmpWidth);
 }
 
 TEST_F(WindowLabelsTest, TheLabelLimit)
@@ -456,10 +456,10 @@ TEST_F(WindowLabelsTest, TheLabelLimit)
     Drag(TLabelTool::Rectangle, {10, 10}, {30, 30});
     EXPECT_EQ(Window.LabelList.size(), 200u);
     prompt.Expect("Delete All Labels From This Window?", TMsgResult::Cancel);
-    Window.DeleteAllLabels();
+    Window.Labels().DeleteAllLabels();
     EXPECT_EQ(Window.LabelList.size(), 200u);
     prompt.Expect("Delete All Labels From This Window?", TMsgResult::Yes);
-    Window.DeleteAllLabels();
+    Window.Labels().DeleteAllLabels();
     EXPECT_TRUE(Window.LabelList.empty());
 }
 

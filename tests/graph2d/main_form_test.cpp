@@ -283,7 +283,7 @@ TEST_F(MainFormTest, LeavingTheTextToolFinishesTypingEverywhere)
     Form.findChild<QAbstractButton*>("TextButton")->click();
     EXPECT_EQ(Form.LabelTool(), TLabelTool::Text);
     for (auto* view : {first, second}) {
-        view->Window().StartTyping(Form.Tools(), 20, 20);
+        view->Window().Labels().StartTyping(Form.Tools(), 20, 20);
         view->Window().GraphKeyPress('A');
     }
     Form.SetLabelTool(TLabelTool::Line);
@@ -317,7 +317,7 @@ TEST_F(MainFormTest, TheToolBarRestylesTheSelectedLabel)
     Form.SetLabelTool(TLabelTool::Off);
     window.GraphMouseDown(Form.Tools(), ssLeft, 100, 120);
     window.GraphMouseUp(Form.Tools(), ssLeft, 100, 120);
-    ASSERT_EQ(window.SelectedLabel, 0);
+    ASSERT_EQ(window.Labels().SelectedLabel, 0);
     EXPECT_TRUE(Form.LabelBar().SelLabelShown);
     Form.findChild<QAbstractButton*>("DashPen")->click();
     EXPECT_EQ(window.LabelList[0]->PenStyle, 1);
@@ -342,7 +342,7 @@ TEST_F(MainFormTest, KeysTypedIntoTheViewReachTheText)
     EXPECT_FALSE(view->CaretRect().isEmpty());
     QTest::keyClicks(view, "xy");
     QTest::keyClick(view, Qt::Key_Backspace);
-    EXPECT_EQ(view->Window().TypedText, "x");
+    EXPECT_EQ(view->Window().Labels().TypedText, "x");
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_EQ(view->Window().LabelList.size(), 1u);
     EXPECT_TRUE(view->CaretRect().isEmpty());

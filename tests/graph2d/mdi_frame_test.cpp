@@ -254,7 +254,7 @@ TEST_F(MdiFrameTest, SaveAsBitmapWritesTheFormatTheNameOrFilterAsksFor)
         {"export.img", 0, "BM"},
     };
     QTemporaryDir dir;
-    Form.NewWindow(TWindowKind::Cartesian2D);
+    TGraphWindowView* view = Form.NewWindow(TWindowKind::Cartesian2D);
     for (const auto& c : cases) {
         const QString path = dir.filePath(c.Name);
         TSaveAnswer chooser(path.toStdString(), c.Filter);
@@ -265,8 +265,45 @@ TEST_F(MdiFrameTest, SaveAsBitmapWritesTheFormatTheNameOrFilterAsksFor)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.Name;
         EXPECT_TRUE(file.readAll().startsWith(c.Magic)) << c.Name << ' ' << c.Filter;
         file.close();
+        // Either format holds the bitmap pixel for pixel.
+        EXPECT_EQ(QImage(path, nullptr).convertToFormat(QImage::Format_RGB32),
+                  view->Window().GraphImage.convertToFormat(QImage::Format_RGB32))
+            << c.Name;
         file.remove();
     }
+}
+
+} // namespace
+} // namespace curvex
+
+namespace curvex {
+namespace {
+
+// The title bar text as a window manager shows it.
+QString ShownTitle(const QWidget& widget)
+{
+    QString title = widget.windowTitle();
+    title.replace(QLatin1String("[*]"), widget.isWindowModified() ? QLatin1String("*") : QString());
+    return title;
+}
+
+TEST_F(MdiFrameTest, TheFrameTitleNamesAMaximisedGraphOnceWithItsMarker)
+{
+    TGraphWindowView* changed = Form.NewWindow(TWindowKind::Cartesian2D);
+    changed->Window().Modified = true;
+    changed->SyncModified();
+    TGraphWindowView* saved = Form.NewWindow(TWindowKind::Cartesian2D);
+    saved->Window().SetFileName("/tmp/curves.cxf");
+    Sub(saved)->showMaximized();
+    QApplication::processEvents();
+    EXPECT_EQ(ShownTitle(Form).toStdString(), "Curvex - [2D Cartesian - [curves.cxf]]");
+    Form.findChild<QMdiArea*>("MdiArea")->setActiveSubWindow(Sub(changed));
+    QApplication::processEvents();
+    EXPECT_TRUE(Sub(changed)->isMaximized());
+    EXPECT_EQ(ShownTitle(Form).toStdString(), "Curvex - [2D Cartesian Graph Window*]");
+    Sub(changed)->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(ShownTitle(Form).toStdString(), "Curvex");
 }
 
 } // namespace

@@ -226,7 +226,7 @@ TEST_F(ViewToolsGui, LabelToolsAndTheRegionAreUnchanged)
             ViewItem(view, "ZoomBox1")->trigger();
         Mouse(view, QEvent::MouseButtonPress, QPoint(102, 101), Qt::LeftButton, Qt::LeftButton);
         Mouse(view, QEvent::MouseButtonRelease, QPoint(102, 101), Qt::LeftButton, Qt::NoButton);
-        const int selected = window.SelectedLabel;
+        const int selected = window.Labels().SelectedLabel;
         Drag(view, QPoint(50, 60), QPoint(250, 260), Qt::ShiftModifier);
         return TOutcome{window.GraphImage.copy(), window.LabelList.size(), window.RegionTopLeft,
                         window.RegionBottomRight, selected};
