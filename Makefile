@@ -29,6 +29,7 @@ bench: build
 	$(BUILD)/bin/engine_bench
 	$(BUILD)/bin/redraw_bench
 	$(BUILD)/bin/wireframe_bench
+	$(BUILD)/bin/redraw_3d_bench
 
 package: build
 	cmake --build $(BUILD) --target package

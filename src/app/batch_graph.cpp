@@ -1,5 +1,7 @@
 #include "app/batch_commands.h"
 
+#include "app/batch_plot_3d.h"
+
 #include "frame/main_services.h"
 #include "frame/window_kind.h"
 #include "graph2d/func_2d_win.h"
@@ -34,6 +36,18 @@ bool WriteImage(const TFuncWinAncestor& window, const QString& path)
     }
     ShowError("Unable to Write Image File " + Local8(path));
     return false;
+}
+
+// Draws window, then saves and renders it as the options ask.
+int SaveAndRender(TFuncWinAncestor& window, const QCommandLineParser& parser, const QCommandLineOption& save,
+                  const QCommandLineOption& out)
+{
+    window.RedrawGraph();
+    if (parser.isSet(save) && !window.SaveGraphToFile(Local8(parser.value(save))))
+        return 1;
+    if (parser.isSet(out) && !WriteImage(window, parser.value(out)))
+        return 1;
+    return 0;
 }
 
 } // namespace
@@ -73,7 +87,9 @@ int RunPlotCommand(const TBatchUsage& usage, const QStringList& arguments)
     const QCommandLineOption sizeOption("size", "The bitmap size (default 1000x1000).", "WxH", "1000x1000");
     const QCommandLineOption saveOption("save", "Save the graph to FILE.cxf.", "FILE.cxf");
     const QCommandLineOption outOption("out", "Write the picture to IMAGE (.png or .bmp).", "IMAGE");
-    if (const int status = ParseBatchArguments(parser, {sizeOption, saveOption, outOption}, usage, arguments);
+    const TPlot3DOptions options3D;
+    if (const int status = ParseBatchArguments(parser, QList{sizeOption, saveOption, outOption} + options3D.All(),
+                                               usage, arguments, options3D.Repeatable());
         status >= 0)
         return status;
     const QStringList definitions = parser.positionalArguments();
@@ -83,6 +99,12 @@ int RunPlotCommand(const TBatchUsage& usage, const QStringList& arguments)
     if (size.size() != 2 || !widthOk || !heightOk || width < 20 || width > 2000 || height < 20 || height > 2000) {
         ShowError("Values Must be in (20 <= Size <= 2000)");
         return 1;
+    }
+    if (!options3D.CheckUse(parser, !definitions.isEmpty()))
+        return 1;
+    if (parser.isSet(options3D.ThreeD)) {
+        const auto window3D = Plot3D(parser, options3D, width, height);
+        return window3D ? SaveAndRender(*window3D, parser, saveOption, outOption) : 1;
     }
     TFunc2DWin window;
     window.ApplyBitmapSize(width, height);
@@ -98,12 +120,7 @@ int RunPlotCommand(const TBatchUsage& usage, const QStringList& arguments)
         object->Color = window.PickFunctionColor(static_cast<int>(window.FuncList.size()));
         window.AddFunction(std::move(object));
     }
-    window.RedrawGraph();
-    if (parser.isSet(saveOption) && !window.SaveGraphToFile(Local8(parser.value(saveOption))))
-        return 1;
-    if (parser.isSet(outOption) && !WriteImage(window, parser.value(outOption)))
-        return 1;
-    return 0;
+    return SaveAndRender(window, parser, saveOption, outOption);
 }
 
 } // namespace curvex

@@ -2,6 +2,7 @@
 
 #include "frame/main_form.h"
 #include "graph2d/func_2d_view.h"
+#include "graph3d/func_3d_view.h"
 
 namespace curvex {
 
@@ -9,6 +10,7 @@ void RegisterWindowViews(TMainForm& frame)
 {
     RegisterWindowKinds();
     frame.RegisterWindowKind(Cartesian2DKind(), [] { return new TFunc2DView; });
+    frame.RegisterWindowKind(Cartesian3DKind(), [] { return new TFunc3DView; });
 }
 
 } // namespace curvex

@@ -90,6 +90,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), MdiArea(new QMdiAre
 TMainForm::~TMainForm()
 {
     MdiArea->closeAllSubWindows();
+    // Windows deleted now must not activate each other: their menus go with them.
+    disconnect(MdiArea, nullptr, this, nullptr);
     for (QMdiSubWindow* window : MdiArea->subWindowList())
         delete window;
     SetStatusPanels(nullptr);

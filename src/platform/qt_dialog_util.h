@@ -27,6 +27,10 @@ W* Named(W* widget, const char* name)
     return widget;
 }
 
+// Makes content, the widest child of a fixed-size dialog, wide enough that
+// the window manager need not cut the dialog's title.
+void WidenForTitle(QDialog* dialog, QWidget* content);
+
 // Centres dialog on its screen; for the dialogs that place themselves.
 void CenterOnScreen(QDialog* dialog);
 

@@ -43,6 +43,39 @@ expect_output "File is not a Curvex date file, and can not be opened." "$batch" 
 expect_output "Values Must be in (20 <= Size <= 2000)" "$batch" plot --size=10x10 -- 'x'
 [ $? -eq 1 ] || fail "bad size must exit 1"
 
+# 3D: plot, info and render agree; refusals exit 1 with their message.
+"$batch" plot --3d --size=300x200 --surface='x*z' --dep=y --rotate='x^2' --angles=30,20,10 --zoom=90 \
+    --surface='x-z' --rotate='1-x' --save="$work/s.cxf" --out="$work/s.png" || fail "plot --3d exited $?"
+expect_output "kind: 3D Cartesian
+bitmap: 300 x 200
+function: Y=f(x,z)=x*z
+function: Y=f(x,z)=x-z
+function: Y=f(x)=x^2
+function: Y=f(x)=1-x
+labels: 0
+fills: 0" "$batch" info "$work/s.cxf" || fail "info of a 3D file exited non-zero"
+"$batch" render "$work/s.cxf" "$work/t.png" || fail "render of a 3D file exited $?"
+cmp -s "$work/s.png" "$work/t.png" || fail "render differs from what plot --3d drew"
+expect_output "Values Must be in (1 <= Zoom <= 1000)" "$batch" plot --3d --zoom=0 --surface='x'
+[ $? -eq 1 ] || fail "bad zoom must exit 1"
+expect_output "Error: UnKnown Symbol at Character 1; in Field: \"Rotate Parallel to Y Axis\"" \
+    "$batch" plot --3d --angles=0,q,0 --surface='x'
+[ $? -eq 1 ] || fail "bad angle must exit 1"
+expect_output "Unknown Dependent Variable w (use x, y or z)" "$batch" plot --3d --dep=w --surface='x'
+[ $? -eq 1 ] || fail "bad dependent variable must exit 1"
+expect_output "The Function Definition: UnKnown Symbol at Character 1" "$batch" plot --3d --surface='z'
+[ $? -eq 1 ] || fail "a surface of the dependent variable must exit 1"
+expect_output "--zoom Needs --3d" "$batch" plot --zoom=5 -- 'x'
+[ $? -eq 1 ] || fail "a 3D option without --3d must exit 1"
+
+# A file whose functions overflow the store still renders, after the message.
+# Kept out of tests/fixtures, whose files must open without a message.
+fixture="$(dirname "$0")/../graph3d/full_store_3d.cxf"
+message=$("$batch" render "$fixture" "$work/full.png" 2>&1 >/dev/null)
+[ $? -eq 0 ] || fail "render of a full store must exit 0"
+[ "$message" = "3D Window Full, Partial Function Will be Displayed" ] || fail "full store message: [$message]"
+[ -s "$work/full.png" ] || fail "no picture of the full store"
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
     exit 1

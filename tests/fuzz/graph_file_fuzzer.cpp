@@ -5,6 +5,7 @@
 #include "frame/window_kind.h"
 #include "graph2d/func_2d_obj.h"
 #include "graph2d/graph_2d_file.h"
+#include "graph3d/graph_3d_file.h"
 #include "persist/graph_file.h"
 #include "platform/prompt.h"
 
@@ -56,11 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int kind = 0;
     if (!reader.Open(path.toStdString(), kind))
         return 0;
-    if (kind != static_cast<int>(TWindowKind::Cartesian2D)) {
+    if (kind == static_cast<int>(TWindowKind::Cartesian2D)) {
+        TGraph2DData graph;
+        Load2DGraphData(reader, [] { return std::make_unique<TFunc2DObj>(); }, graph);
+    } else if (kind == static_cast<int>(TWindowKind::Cartesian3D)) {
+        TGraph3DData graph;
+        Load3DGraphData(reader, graph);
+    } else {
         reader.Close();
-        return 0;
     }
-    TGraph2DData graph;
-    Load2DGraphData(reader, [] { return std::make_unique<TFunc2DObj>(); }, graph);
     return 0;
 }
