@@ -279,10 +279,10 @@ void TGraphWindowView::AddViewToolItems(QMenu* menu)
         ZoomBoxItem->setCheckable(true);
     }
     if (window.CurrentViewState()) {
-        PreviousViewItem = add("PreviousView1", "Pre&vious View", QKeySequence(Qt::ALT | Qt::Key_Left),
+        PreviousViewItem = add("PreviousView1", "&Previous View", QKeySequence(Qt::ALT | Qt::Key_Left),
                                [this] { Window().PreviousView(); });
         NextViewItem =
-            add("NextView1", "Ne&xt View", QKeySequence(Qt::ALT | Qt::Key_Right), [this] { Window().NextView(); });
+            add("NextView1", "&Next View", QKeySequence(Qt::ALT | Qt::Key_Right), [this] { Window().NextView(); });
     }
     ViewToolsChanged();
 }

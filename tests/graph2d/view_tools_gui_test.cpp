@@ -84,9 +84,9 @@ TEST_F(ViewToolsGui, MenuItemsAndTheirKeysClashWithNothing)
     EXPECT_TRUE(trace->isCheckable());
     EXPECT_FALSE(trace->isChecked());
     EXPECT_EQ(box->text(), "Zoom &Box");
-    EXPECT_EQ(ViewItem(View, "PreviousView1")->text(), "Pre&vious View");
+    EXPECT_EQ(ViewItem(View, "PreviousView1")->text(), "&Previous View");
     EXPECT_EQ(ViewItem(View, "PreviousView1")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Left));
-    EXPECT_EQ(ViewItem(View, "NextView1")->text(), "Ne&xt View");
+    EXPECT_EQ(ViewItem(View, "NextView1")->text(), "&Next View");
     EXPECT_EQ(ViewItem(View, "NextView1")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Right));
     ASSERT_NE(Form.Item("FitBitmapToWindow1"), nullptr);
     EXPECT_EQ(Form.Item("FitBitmapToWindow1")->text(), "&Fit Bitmap to Window");
