@@ -1,6 +1,7 @@
 #include "graph2d/view_2d_tools.h"
 
 #include "engine/calc_machine.h"
+#include "engine/x87.h"
 #include "graph2d/plot_2d.h"
 #include "navigation/zoom_2d.h"
 
@@ -64,6 +65,81 @@ TTraceSample TraceFunc2D(const TFunc2DObj& object, const TViewMap2D& map, int co
     sample.Distance = std::fabs(y * map.View.Zoom - pointerScaledY);
     if (std::isnan(sample.Distance))
         sample.Distance = HUGE_VALL;
+    return sample;
+}
+
+namespace {
+
+constexpr long double TwoPi = 6.283185307179586476925286766559005768L;
+
+// The most turns of theta a trace looks at: the bounds span at most 200 pi.
+constexpr int MaxTraceTurns = 101;
+
+struct TPolarPoint {
+    bool Defined = false;
+    std::int32_t Error = 0;
+    long double R = 0.0L;
+    long double X = 0.0L; // scaled
+    long double Y = 0.0L;
+};
+
+TPolarPoint EvaluatePolar(const TPolarFuncObj& object, long double theta, long double zoom)
+{
+    TPolarPoint point;
+    point.R = RunProgram(object.Calc.Code.get(), object.Calc.CodeLen, theta, 0.0L, point.Error);
+    if (point.Error)
+        return point;
+    long double s = 0.0L, c = 0.0L;
+    x87::SinCos(theta, s, c);
+    point.X = c * point.R * zoom;
+    point.Y = s * point.R * zoom;
+    point.Defined = std::isfinite(point.X) && std::isfinite(point.Y);
+    return point;
+}
+
+} // namespace
+
+TTraceSample TracePolar(const TPolarFuncObj& object, const TViewMap2D& map, QPoint pointer, int steps)
+{
+    TTraceSample sample;
+    if (!object.Calc.HasCode || !(object.LoBound < object.HiBound))
+        return sample;
+    const long double px = map.View.CenterPixX + pointer.x() - map.MidColumn;
+    const long double py = map.View.CenterPixY + map.MidRow - pointer.y();
+    const long double radius = std::max(std::hypot(px, py), 1.0L);
+    long double angle = std::atan2(py, px);
+    if (angle < 0)
+        angle += TwoPi;
+    angle += steps / radius;
+    // The first turn at or above the lower bound.
+    const long double first = angle + TwoPi * std::ceil((object.LoBound - angle) / TwoPi);
+    std::optional<long double> chosen;
+    TPolarPoint best;
+    long double bestDistance = 0.0L;
+    for (int k = 0; k < MaxTraceTurns; ++k) {
+        const long double theta = first + TwoPi * k;
+        if (theta > object.HiBound)
+            break;
+        const TPolarPoint point = EvaluatePolar(object, theta, map.View.Zoom);
+        const long double distance = point.Defined ? std::hypot(point.X - px, point.Y - py) : HUGE_VALL;
+        if (!chosen || (point.Defined && (!best.Defined || distance < bestDistance))) {
+            chosen = theta;
+            best = point;
+            bestDistance = distance;
+        }
+    }
+    if (!chosen)
+        return sample;
+    sample.InRange = true;
+    sample.Text = "theta=" + TraceValueText(*chosen);
+    if (!best.Defined) {
+        sample.Text += "   " + ErrorText(best.Error ? best.Error : CalcOverflow) + "   " + object.GetDescription();
+        return sample;
+    }
+    sample.Defined = true;
+    sample.Text += "   r=" + TraceValueText(best.R) + "   " + object.GetDescription();
+    sample.Marker = QPoint(map.PixToColumn(best.X), map.PixToRow(best.Y));
+    sample.Distance = bestDistance;
     return sample;
 }
 

@@ -6,6 +6,7 @@
 #include "frame/view_history.h"
 #include "frame/view_tools.h"
 #include "graph2d/func_2d_obj.h"
+#include "graph2d/polar_func_obj.h"
 #include "graph2d/view_2d.h"
 
 #include <QPoint>
@@ -24,5 +25,11 @@ bool ZoomView2DToBox(TView2D& view, QPoint a, QPoint b, int bmpWidth, int bmpHei
 // The curve at bitmap column, drawn or not there as the plot decides, with
 // its distance from the pointer's row.
 TTraceSample TraceFunc2D(const TFunc2DObj& object, const TViewMap2D& map, int column, int pointerRow);
+
+// The curve r = f(theta) where the pointer's angle about the origin, moved by
+// steps of one pixel along the circle through the pointer, selects theta: of
+// the turns theta + 2 pi k within the bounds, the one whose point lies nearest
+// the pointer.
+TTraceSample TracePolar(const TPolarFuncObj& object, const TViewMap2D& map, QPoint pointer, int steps);
 
 } // namespace curvex
