@@ -40,6 +40,7 @@ TFunc3DView::TFunc3DView(QWidget* parent)
     step("SpinRight1", "Rotate - to Z Axis", Qt::Key_F10, [&w] { w.Rotate(TAxis3D::Z, -1); });
     View1->addSeparator();
     step("RotateAllAxistoZero1", "&Rotate All Axis to Zero", {}, [&w] { w.RotateAllAxisToZero(); });
+    AddViewToolItems(View1);
 }
 
 TFunc3DView::~TFunc3DView() = default;
