@@ -119,6 +119,23 @@ TEST_F(Func3DViewTest, FunctionKeysRotateAndZoomTheActiveWindow)
     EXPECT_EQ(Form.PanelCaption(1), "Rotate X:0 Y:0 Z:0");
 }
 
+TEST_F(Func3DViewTest, F1OverAZoomOrRotationItemOpensItsPage)
+{
+    TFunc3DView* view = NewView();
+    auto* menu = view->findChild<QMenu*>("View1");
+    testing::TRecordingHelp help;
+    for (const char* name : {"ChangeView1", "ZoomOut1", "SpinRight1", "RotateAllAxistoZero1"}) {
+        menu->popup(QPoint(0, 0));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        menu->setActiveAction(view->findChild<QAction*>(name));
+        QTest::keyClick(menu, Qt::Key_F1);
+        const bool hasPage = std::string(name) != "ChangeView1";
+        EXPECT_EQ(menu->isVisible(), !hasPage) << name;
+        menu->close();
+    }
+    EXPECT_EQ(help.Topics, (std::vector<int>{5000, 5000, 5000}));
+}
+
 // Dialogs that accept (or, with Accept off, cancel) a fixed surface, rotated
 // curve and settings.
 struct TScriptedDialogs3D final : TDialogs3D {
