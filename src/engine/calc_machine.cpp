@@ -648,8 +648,8 @@ int X87Scratch(std::int32_t op)
     switch (op) {
     case OpPlus:
     case OpMinus:
-    case OpTimes: return 0;
-    case OpDivide: return 1;
+    case OpTimes:
+    case OpDivide: return 0;
     case OpPower: return 4; // frac of the exponent, through trunc
     case OpSin:
     case OpCos:
@@ -660,7 +660,6 @@ int X87Scratch(std::int32_t op)
     case OpExp:
     case OpInt:
     case OpTrunc: return 2;
-    case OpSqrt:
     case OpLn:
     case OpLog:
     case OpArcTan: return 1;
@@ -669,9 +668,12 @@ int X87Scratch(std::int32_t op)
 }
 
 // A constant that fild loads exactly (an int16, not -0) comes from the handler
-// field, which is cheaper than the 80-bit load.
+// field, which is cheaper than the 80-bit load. 0 for a constant that is not
+// finite: the register path relies on finite ones.
 std::int32_t ConstHandler(long double v)
 {
+    if (!(Abs(v) <= std::numeric_limits<long double>::max()))
+        return 0;
     if (!(v >= -32768.0L && v <= 32767.0L) || (v == 0.0L && __builtin_signbitl(v)))
         return X87PushConst;
     const auto small = static_cast<std::int16_t>(v);
@@ -734,7 +736,7 @@ void BindX87Handlers(TCalcInstr* code, int codeLen)
             scratch = 1;
         } else if (op == OpVar2) {
             handler = X87PushVar2;
-            scratch = 1;
+            scratch = 3; // the value and its finiteness test
         } else if (IsBinaryOp(op)) {
             handler = op;
             pops = 2;

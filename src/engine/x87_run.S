@@ -76,6 +76,20 @@
         fyl2x
         .endm
 
+// Jumps to label unless st0 is finite. With X, Z and every constant finite,
+// a value that is not comes from a fault that raised its flag, so the domain
+// checks of the square root, the logarithms and division can be left to the
+// fault flags: for a finite operand that fails them the instruction itself
+// raises invalid or division by zero, and the memory path re-runs.
+        .macro  FINITE_OR label
+        fld     %st(0)
+        fabs
+        flds    .Linfinity(%rip)
+        fucomip %st(1), %st             // quiet: a NaN X raises nothing
+        fstp    %st(0)
+        jbe     \label
+        .endm
+
 // A push fused with the operator after it: both instructions at once.
         .macro  NEXT2
         addq    $2*INSTR_SIZE, %r8
@@ -108,6 +122,7 @@ CurvexRunOnX87At:
         xorl    %r10d, %r10d
         cmpq    %rsi, %r8
         jae     .Lbail
+        FINITE_OR .Lbail
         DISPATCH
 
 // The result above X.
@@ -129,11 +144,6 @@ CurvexRunOnX87At:
         ret
 
 // Errors of the operator after a fused push.
-.Lerror9_next:
-        addq    $INSTR_SIZE, %r8
-.Lerror9:
-        movl    $9, %eax
-        jmp     .Lerror
 .Lerror11_next:
         addq    $INSTR_SIZE, %r8
 .Lerror11:
@@ -188,12 +198,13 @@ CurvexRunOnX87At:
 .Lpush_var2:
         fldt    32(%rdx)
         incl    %r10d
+        FINITE_OR .Lbail
         NEXT
 
 // ---- a push and the binary operator after it ----
 
-// a op X with X at st(n); n1 is n + 1.
-        .macro  WITH_X n, n1
+// a op X with X at st(n).
+        .macro  WITH_X n
 .Ladd_x\n:
         fadd    %st(\n), %st
         NEXT2
@@ -204,20 +215,16 @@ CurvexRunOnX87At:
         fmul    %st(\n), %st
         NEXT2
 .Ldivide_x\n:
-        fldz
-        fucomip %st(\n1), %st           // X == 0
-        jp      1f
-        je      .Lerror9_next
-1:      fdiv    %st(\n), %st
+        fdiv    %st(\n), %st
         NEXT2
         .endm
 
-        WITH_X  1, 2
-        WITH_X  2, 3
-        WITH_X  3, 4
-        WITH_X  4, 5
-        WITH_X  5, 6
-        WITH_X  6, 7
+        WITH_X  1
+        WITH_X  2
+        WITH_X  3
+        WITH_X  4
+        WITH_X  5
+        WITH_X  6
 
 // a op c for a small integral constant c, which fi* converts exactly; a
 // divisor is never 0.
@@ -300,11 +307,7 @@ CurvexRunOnX87At:
         NEXT
 
 .Ldivide:
-        fldz
-        fucomip %st(1), %st
-        jp      1f
-        je      .Lerror9
-1:      fdivrp  %st, %st(1)             // a / b
+        fdivrp  %st, %st(1)             // a / b; b == 0 raises a fault
         decl    %r10d
         NEXT
 
@@ -496,10 +499,7 @@ CurvexRunOnX87At:
         NEXT
 
 .Lsqrt:
-        fldz
-        fcomip  %st(1), %st             // x < 0
-        ja      .Lerror10
-        fsqrt
+        fsqrt                           // x < 0 raises invalid
         NEXT
 
 .Lsquare:
@@ -511,16 +511,10 @@ CurvexRunOnX87At:
         NEXT
 
 .Lln_f:
-        fldz
-        fcomip  %st(1), %st             // x <= 0
-        jae     .Lerror10
-        LN
+        LN                              // x < 0 raises invalid, 0 division by zero
         NEXT
 
 .Llog:
-        fldz
-        fcomip  %st(1), %st             // x <= 0
-        jae     .Lerror10
         LN
         movq    CONTEXT_LN10(%rcx), %rax
         fldt    (%rax)
@@ -627,6 +621,8 @@ CurvexRunOnX87At:
         .long   0x5f000000              // 2^63 as a float
 .Ltwo:
         .long   0x40000000              // 2.0f
+.Linfinity:
+        .long   0x7f800000
 
         .section .data.rel.ro.local,"aw"
         .p2align 3

@@ -157,15 +157,17 @@ TEST(RunPaths, AgreeOnRandomPrograms)
 // fild loads, and the hand-written functions.
 TEST(RunPaths, AgreeOnEveryShortcut)
 {
+    // clang-format off
     const char* const texts[] = {
-        "X+1", "X-1", "X*3", "X/4", "X/(-7)", "X/0", "X-32768", "X*(-32768)", "X+32767", "X-32769", "X*0.1",
-        "X/0.5", "X+(-0)", "X*0", "1/X", "1+X", "1-X", "3*X", "(X+1)+X", "(X+1)-X", "(X+1)*X", "(X+1)/X",
-        "1+(2+X*(3+X/(4+X)))", "1+(1+(1+(1+(1+X))))", "1+(1+(1+(1+X/2)))", "Z*X+Z", "X^2", "X^3",
-        "X^(-2)", "X^(-3)", "X^1", "X^(-1)", "X^0.5", "X^(-0.5)", "X^2.5", "X^0", "X^32768", "X^65537",
-        "X^1000000", "X^(1/3)", "X^1E-4000", "(X+1)^2", "X^X", "2^X", "(-2)^X", "SIN(X)", "COS(X)", "TAN(X)",
-        "CSC(X)", "SEC(X)", "COT(X)", "EXP(X)", "INT(X)", "TRUNC(X)", "SQRT(X)", "SQUARE(X)", "ABS(X)", "LN(X)",
-        "LOG(X)", "ARCTAN(X)", "ARCSIN(X)", "FACT(X)", "ROUND(X)", "FRAC(X)", "GRINT(X)",
+        "X+1", "X-1", "X*3", "X/4", "X/(-7)", "X/0", "X-32768", "X*(-32768)", "X+32767", "X-32769", "X*0.1", "X/0.5",
+        "X+(-0)", "X*0", "1/X", "1+X", "1-X", "3*X", "(X+1)+X", "(X+1)-X", "(X+1)*X", "(X+1)/X",
+        "1+(2+X*(3+X/(4+X)))", "1+(1+(1+(1+(1+X))))", "1+(1+(1+(1+(1+X/2))))", "Z*X+Z", "X^2", "X^3", "X^(-2)",
+        "X^(-3)", "X^1", "X^(-1)", "X^0.5", "X^(-0.5)", "X^2.5", "X^0", "X^32768", "X^65537", "X^1000000", "X^(1/3)",
+        "X^1E-4000", "(X+1)^2", "X^X", "2^X", "(-2)^X", "SIN(X)", "COS(X)", "TAN(X)", "CSC(X)", "SEC(X)", "COT(X)",
+        "EXP(X)", "INT(X)", "TRUNC(X)", "SQRT(X)", "SQUARE(X)", "ABS(X)", "LN(X)", "LOG(X)", "ARCTAN(X)", "ARCSIN(X)",
+        "FACT(X)", "ROUND(X)", "FRAC(X)", "GRINT(X)", "X/Z", "LN(X*Z)", "SQRT(Z-X)", "LOG(Z)", "Z^2", "(X+Z)/(X-Z)"
     };
+    // clang-format on
     const long double inf = std::numeric_limits<long double>::infinity();
     const long double nan = std::numeric_limits<long double>::quiet_NaN();
     const long double xs[] = {0.0L, -0.0L, 1.0L, -1.0L, 2.0L, -2.0L, 0.5L, -0.5L, -7.0L, 3.0L, 1e-4940L,
@@ -186,10 +188,8 @@ TEST(RunPaths, AgreeOnEveryShortcut)
 TEST(RunPaths, ProgramsTooDeepForTheRegisters)
 {
     const char* const texts[] = {
-        "X+(X+(X+(X+(X+(X+(X+(X+X)))))))",
-        "1+(2+(3+(4+(5+(6+(7+X))))))",
-        "1+(1+(1+(1+(1+X/2))))",
-        "X+(X+(X+(X^Z)))",
+        "X+(X+(X+(X+(X+(X+(X+(X+X)))))))",  "1+(2+(3+(4+(5+(6+(7+X))))))",
+        "1+(1+(1+(1+(1+(1+X/2)))))",        "X+(X+(X+(X^Z)))",
         "X*(X*(X*(X*(X*(X*(X*SIN(X)))))))",
     };
     for (const char* text : texts) {
