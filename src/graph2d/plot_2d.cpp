@@ -24,10 +24,23 @@ public:
         CurProgramLen = object.Calc.CodeLen;
     }
 
-    bool Evaluate(int column, long double& y) const
+    // The columns are evaluated a chunk at a time, in order, up to EvaluateEnd:
+    // a batch runs faster than single runs.
+    bool Evaluate(int column, long double& y)
     {
-        y = RunCurrentProgramAt(Map.ColumnToGraphX(column));
-        return CalcError == 0;
+        if (column < ChunkFirst || column >= ChunkFirst + ChunkCount)
+            EvaluateChunk(column);
+        y = Ys[column - ChunkFirst];
+        return Errors[column - ChunkFirst] == 0;
+    }
+
+    void EvaluateChunk(int first)
+    {
+        ChunkFirst = first;
+        ChunkCount = std::clamp(EvaluateEnd - first, 1, BufferSize);
+        for (int i = 0; i < ChunkCount; ++i)
+            Xs[i] = Map.ColumnToGraphX(first + i);
+        RunCurrentProgramAtEach(Xs, Ys, Errors, ChunkCount);
     }
 
     int RowOf(long double y) const { return CurveRow(Map, y); }
@@ -66,11 +79,16 @@ private:
     const bool SetLastPixel;
     QPoint Points[BufferSize];
     int Count = 0;
+    long double Xs[BufferSize], Ys[BufferSize];
+    std::int32_t Errors[BufferSize];
+    int ChunkFirst = 0, ChunkCount = 0;
+    int EvaluateEnd = 0; // one past the last column evaluated
     int D1 = Unknown, D2 = Unknown, D3 = Unknown;
 };
 
 void TCurvePlotter::PlotPlain(int first, int last)
 {
+    EvaluateEnd = last + 1;
     for (int j = first; j <= last; ++j) {
         long double y;
         if (!Evaluate(j, y)) {
@@ -89,6 +107,7 @@ void TCurvePlotter::PlotPlain(int first, int last)
 
 void TCurvePlotter::PlotWithFixUp(int first, int last)
 {
+    EvaluateEnd = last + 2;
     long double previous;
     bool previousValid = Evaluate(first - 1, previous);
     for (int j = first; j <= last + 1; ++j) {
