@@ -28,6 +28,7 @@ test: build
 bench: build
 	$(BUILD)/bin/engine_bench
 	$(BUILD)/bin/redraw_bench
+	$(BUILD)/bin/polar_bench
 	$(BUILD)/bin/wireframe_bench
 	$(BUILD)/bin/redraw_3d_bench
 

@@ -1,8 +1,8 @@
 #include "frame/func_win_ancestor.h"
 
+#include "frame/document_commands.h"
 #include "frame/print_scale.h"
 #include "frame/window_dialogs.h"
-#include "platform/choosers.h"
 #include "platform/file_error.h"
 #include "platform/png_encoder.h"
 #include "platform/printer.h"
@@ -109,8 +109,7 @@ bool TFuncWinAncestor::QuerySaveChanges()
     ClearSelections();
     if (FileName.empty()) {
         std::string path;
-        if (!Choosers().ChooseSaveFile({"Save File As", "Curvex File (*.cxf)", "cxf"}, path) || path.empty() ||
-            !SaveGraphToFile(path))
+        if (!ChooseGraphSaveName(path) || !SaveGraphToFile(path))
             return false;
         SetFileName(path);
     } else if (!SaveGraphToFile(FileName)) {

@@ -3,6 +3,7 @@
 #include "engine/calculator_dlg.h"
 #include "engine/compiler.h"
 #include "frame/about_dlg.h"
+#include "frame/document_commands.h"
 #include "frame/flood_fill_style_dlg.h"
 #include "platform/event_guard.h"
 #include "frame/graph_window_view.h"
@@ -157,17 +158,14 @@ void TMainForm::BuildFileMenu()
     AddNewItem(TWindowKind::Cartesian3D, "New3DCartisian1", "New &3D Cartesian");
     // Ctrl+O, Ctrl+W, Ctrl+Q and the window keys are the desktop's usual ones, free in these menus.
     AddItem(FileMenu, "OpenFile1", "&Open File...", [this] { OpenFileCommand(); }, false, QKeySequence::Open);
-    AddItem(FileMenu, "SaveFile1", "&Save File", [this] {
-        if (ActiveWindow()->FileName.empty())
-            SaveFileAs();
-        else
-            ActiveWindow()->SaveGraph();
-    }, true, QKeySequence("Ctrl+S"));
-    AddItem(FileMenu, "SaveFileAs1", "Save File &As...", [this] { SaveFileAs(); }, true);
+    AddItem(FileMenu, "SaveFile1", "&Save File", [this] { SaveDocument(*ActiveWindow()); }, true,
+            QKeySequence("Ctrl+S"));
+    AddItem(FileMenu, "SaveFileAs1", "Save File &As...", [this] { SaveDocumentAs(*ActiveWindow()); }, true);
     AddItem(FileMenu, "CloseFile1", "&Close File", [this] { MdiArea->closeActiveSubWindow(); }, true,
             QKeySequence("Ctrl+W"));
     FileMenu->addSeparator();
-    AddItem(FileMenu, "SaveAsBMPFile1", "Save As &Bitmap File...", [this] { SaveAsBitmap(); }, true);
+    AddItem(FileMenu, "SaveAsBMPFile1", "Save As &Bitmap File...", [this] { SaveDocumentBitmap(*ActiveWindow()); },
+            true);
     FileMenu->addSeparator();
     AddItem(FileMenu, "PrintScale1", "Print Sca&le...", [this] {
         if (EditPrintScale())
@@ -426,10 +424,11 @@ TGraphWindowView* TMainForm::NewWindow(TWindowKind kind)
         view->SetImageCursor(ToolBar->Tool() == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
         view->SyncModified();
     } catch (const std::bad_alloc&) {
-        delete view;
+        // The view's MDI child goes with it: no empty frame stays behind.
+        if (view)
+            delete view->parentWidget();
         view = nullptr;
         ShowError("Out of Memory");
-        OpenWindowCount = static_cast<int>(MdiArea->subWindowList().size());
         RefreshWindowItems();
     }
     WindowCreating = false;
@@ -446,6 +445,7 @@ TGraphWindowView* TMainForm::AddView(const TViewFactory& factory)
     const int existing = static_cast<int>(MdiArea->subWindowList().size());
     QMdiSubWindow* sub = MdiArea->addSubWindow(view);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    RefreshWindowItems();
     // Ctrl+W belongs to "&Close File"; the window's own menu keeps Ctrl+F4.
     for (QAction* action : sub->systemMenu()->actions())
         if (action->shortcuts().contains(QKeySequence("Ctrl+W")))
@@ -508,23 +508,16 @@ void TMainForm::BusyChanged(bool busy)
         QApplication::restoreOverrideCursor();
 }
 
-void TMainForm::WindowOpened()
-{
-    ++OpenWindowCount;
-    RefreshWindowItems();
-}
+// The windows are counted in the MDI area alone: a new one is there once
+// AddView has added it, a closed one has left it by the time it ends.
+void TMainForm::WindowOpened() {}
 
-void TMainForm::WindowClosed()
-{
-    if (--OpenWindowCount <= 0)
-        OpenWindowCount = 0;
-    RefreshWindowItems();
-}
+void TMainForm::WindowClosed() { RefreshWindowItems(); }
 
 void TMainForm::RefreshWindowItems()
 {
     for (QAction* action : WindowItems)
-        action->setEnabled(OpenWindowCount > 0);
+        action->setEnabled(WindowCount() > 0);
 }
 
 void TMainForm::AddRecentFile(const std::string& path)
@@ -617,22 +610,8 @@ void TMainForm::FontButtonClick()
 
 void TMainForm::Print()
 {
-    TGraphWindowView* view = ActiveView();
-    if (!view)
-        return;
-    TFuncWinAncestor& window = view->Window();
-    TPrintRequest request;
-    request.SelectionAllowed = window.RegionSelected;
-    request.SelectionChosen = window.RegionSelected;
-    if (!Choosers().ChoosePrint(request))
-        return;
-    const std::unique_ptr<TPrinterTarget> target = Choosers().PrintTarget();
-    if (!target)
-        return;
-    window.PrintGraph(request.SelectionChosen, request.Copies, *target);
-    // Without a printer the pages go to a PDF file; say where.
-    if (!target->OutputFile().empty())
-        ShowInformation("Printed To File " + target->OutputFile());
+    if (TFuncWinAncestor* window = ActiveWindow())
+        PrintDocument(*window);
 }
 
 void TMainForm::OpenFileCommand()
@@ -642,15 +621,8 @@ void TMainForm::OpenFileCommand()
         return;
     }
     std::string path;
-    if (Choosers().ChooseOpenFile({"Open A Curvex File", "Curvex File(*.cxf)", "cxf"}, path) && !path.empty())
+    if (ChooseGraphToOpen(path))
         OpenGraphFile(path);
-}
-
-void TMainForm::SaveFileAs()
-{
-    std::string path;
-    if (Choosers().ChooseSaveFile({"Save File As", "Curvex File (*.cxf)", "cxf"}, path) && !path.empty())
-        ActiveWindow()->SaveGraphAs(path);
 }
 
 bool TMainForm::OpenGraphFile(const std::string& path)
@@ -674,7 +646,6 @@ bool TMainForm::OpenGraphFile(const std::string& path)
     if (!OpenGraph(path, home)) {
         if (view) {
             delete view->parentWidget();
-            OpenWindowCount = static_cast<int>(MdiArea->subWindowList().size());
             RefreshWindowItems();
         }
         return false;
@@ -695,19 +666,6 @@ void TMainForm::FileListClick(int index)
         return;
     RecentFiles.Remove(static_cast<std::size_t>(index - 1));
     RefreshRecentMenu();
-}
-
-void TMainForm::SaveAsBitmap()
-{
-    std::string path;
-    int filter = 0;
-    if (!Choosers().ChooseSaveFile({"Save As Bitmap File", "Bitmap File (*.bmp)|*.bmp|PNG File (*.png)|*.png", "bmp"},
-                                   path, filter) ||
-        path.empty())
-        return;
-    // The name's extension decides; a name without a known one takes the filter's format.
-    const TImageFormat chosen = filter == 1 ? TImageFormat::Png : TImageFormat::Bmp;
-    ActiveView()->Window().SaveBitmapToFile(path, ImageFormatFor(path, chosen));
 }
 
 // Every window is asked first; nothing closes unless all agree.

@@ -82,7 +82,6 @@ public:
 
     void SetLabelTool(TLabelTool tool);
 
-    int OpenWindowCount = 0;
     TRecentFiles RecentFiles;
 
 protected:
@@ -111,10 +110,8 @@ private:
     void Print();
     TGraphWindowView* AddView(const TViewFactory& factory);
     void OpenFileCommand();
-    void SaveFileAs();
     void FileListClick(int index);
     void FontButtonClick();
-    void SaveAsBitmap();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QMdiArea* MdiArea;

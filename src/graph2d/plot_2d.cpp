@@ -1,6 +1,7 @@
 #include "graph2d/plot_2d.h"
 
 #include "engine/x87_run.h"
+#include "graph2d/point_buffer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,16 +10,15 @@
 namespace curvex {
 namespace {
 
-constexpr int BufferSize = 128;
-
 enum TDirection : int { Falling = 0, Rising = 1, Equal = 2, Unknown = 3 };
 
-// Draws one curve: a fixed buffer of the polyline being collected, so that
-// plotting allocates nothing.
+constexpr int ChunkSize = 128; // columns evaluated in one batch
+
+// Draws one curve column by column.
 class TCurvePlotter {
 public:
     TCurvePlotter(TCanvas& canvas, const TFunc2DObj& object, const TViewMap2D& map)
-        : Canvas(canvas), Object(object), Map(map), SetLastPixel(object.LineWidth == 1)
+        : Buffer(canvas, object.Color, object.LineWidth == 1), Map(map)
     {
         CurProgram = object.Calc.Code.get();
         CurProgramLen = object.Calc.CodeLen;
@@ -37,34 +37,13 @@ public:
     void EvaluateChunk(int first)
     {
         ChunkFirst = first;
-        ChunkCount = std::clamp(EvaluateEnd - first, 1, BufferSize);
+        ChunkCount = std::clamp(EvaluateEnd - first, 1, ChunkSize);
         for (int i = 0; i < ChunkCount; ++i)
             Xs[i] = Map.ColumnToGraphX(first + i);
         RunCurrentProgramAtEach(Xs, Ys, Errors, ChunkCount);
     }
 
     int RowOf(long double y) const { return CurveRow(Map, y); }
-
-    void DrawPoints(int first, int last) // 0-based, inclusive
-    {
-        if (last > first)
-            Canvas.Polyline(Points + first, last - first + 1);
-    }
-
-    void MarkPoint(int index)
-    {
-        if (SetLastPixel)
-            Canvas.SetPixel(Points[index].x(), Points[index].y(), Object.Color);
-    }
-
-    void Flush()
-    {
-        if (Count >= 2)
-            DrawPoints(0, Count - 1);
-        if (Count >= 1)
-            MarkPoint(Count - 1);
-        Count = 0;
-    }
 
     void PlotPlain(int first, int last);
     void PlotWithFixUp(int first, int last);
@@ -73,14 +52,12 @@ private:
     void AppendChecked(int column, int row);
     void FlushFixUp(int lookAhead);
 
-    TCanvas& Canvas;
-    const TFunc2DObj& Object;
+    TPointBuffer Buffer;
     const TViewMap2D& Map;
-    const bool SetLastPixel;
-    QPoint Points[BufferSize];
-    int Count = 0;
-    long double Xs[BufferSize], Ys[BufferSize];
-    std::int32_t Errors[BufferSize];
+    QPoint* const Points = Buffer.Points;
+    int& Count = Buffer.Count;
+    long double Xs[ChunkSize], Ys[ChunkSize];
+    std::int32_t Errors[ChunkSize];
     int ChunkFirst = 0, ChunkCount = 0;
     int EvaluateEnd = 0; // one past the last column evaluated
     int D1 = Unknown, D2 = Unknown, D3 = Unknown;
@@ -92,17 +69,12 @@ void TCurvePlotter::PlotPlain(int first, int last)
     for (int j = first; j <= last; ++j) {
         long double y;
         if (!Evaluate(j, y)) {
-            Flush();
+            Buffer.Flush();
             continue;
         }
-        Points[Count++] = QPoint(j, RowOf(y));
-        if (Count == BufferSize) {
-            DrawPoints(0, BufferSize - 1);
-            Points[0] = Points[BufferSize - 1];
-            Count = 1;
-        }
+        Buffer.Append(QPoint(j, RowOf(y)));
     }
-    Flush();
+    Buffer.Flush();
 }
 
 void TCurvePlotter::PlotWithFixUp(int first, int last)
@@ -138,17 +110,17 @@ void TCurvePlotter::AppendChecked(int column, int row)
         if (Count < 3)
             return;
         if (Count - 2 >= 2) {
-            DrawPoints(0, Count - 3);
-            MarkPoint(Count - 3);
+            Buffer.DrawPoints(0, Count - 3);
+            Buffer.MarkPoint(Count - 3);
         }
         Points[0] = Points[Count - 2];
         Points[1] = Points[Count - 1];
         Count = 2;
         D2 = Unknown;
-    } else if (Count == BufferSize) {
-        DrawPoints(0, BufferSize - 2);
-        Points[0] = Points[BufferSize - 2];
-        Points[1] = Points[BufferSize - 1];
+    } else if (Count == TPointBuffer::Size) {
+        Buffer.DrawPoints(0, TPointBuffer::Size - 2);
+        Points[0] = Points[TPointBuffer::Size - 2];
+        Points[1] = Points[TPointBuffer::Size - 1];
         Count = 2;
     }
 }
@@ -158,7 +130,7 @@ void TCurvePlotter::FlushFixUp(int lookAhead)
 {
     if (Count > 0 && Points[Count - 1].x() == lookAhead && --Count == 0)
         return;
-    Flush();
+    Buffer.Flush();
 }
 
 // The columns from the lower to the upper bound; false when fewer than three

@@ -35,11 +35,27 @@ cmp -s "$work/g.png" "$work/r.png" || fail "render differs from what plot drew"
 size=$(wc -c < "$work/g.cxf")
 [ "$size" -gt 227 ] || fail "saved file too small: $size"
 
+# A polar window: definitions of theta, read back and drawn the same way.
+"$batch" plot --polar --size=300x200 --save="$work/p.cxf" --out="$work/p.png" -- '1+cos(theta)' 'x/4' ||
+    fail "plot --polar exited $?"
+expect_output "kind: Polar
+bitmap: 300 x 200
+function: R=f(Theta)=1+cos(theta)
+function: R=f(Theta)=x/4
+labels: 0
+fills: 0" "$batch" info "$work/p.cxf" || fail "info of a polar file exited non-zero"
+"$batch" render "$work/p.cxf" "$work/pr.png" || fail "render of a polar file exited $?"
+cmp -s "$work/p.png" "$work/pr.png" || fail "polar render differs from what plot drew"
+
 expect_output "The Function Definition: UnKnown Symbol at Character 5" "$batch" plot -- 'sin(y)'
 [ $? -eq 1 ] || fail "bad definition must exit 1"
 head -c 65 "$work/g.cxf" > "$work/short.cxf"
 expect_output "File is not a Curvex date file, and can not be opened." "$batch" info "$work/short.cxf"
 [ $? -eq 1 ] || fail "short file must exit 1"
+expect_output "The Function Definition: UnKnown Symbol at Character 5" "$batch" plot --polar -- 'sin(y)'
+[ $? -eq 1 ] || fail "bad polar definition must exit 1"
+expect_output "--polar Can Not Be Used With --3d" "$batch" plot --polar --3d --surface=x
+[ $? -eq 1 ] || fail "--polar with --3d must exit 1"
 expect_output "Values Must be in (20 <= Size <= 2000)" "$batch" plot --size=10x10 -- 'x'
 [ $? -eq 1 ] || fail "bad size must exit 1"
 

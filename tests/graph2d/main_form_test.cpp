@@ -62,7 +62,6 @@ TEST_F(MainFormTest, WindowItemsFollowTheOpenWindows)
     Form.Item("CloseFile1")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(Form.WindowCount(), 0);
-    EXPECT_EQ(Form.OpenWindowCount, 0);
     EXPECT_FALSE(Form.Item("CloseFile1")->isEnabled());
 }
 
@@ -75,6 +74,34 @@ TEST_F(MainFormTest, TheEleventhWindowIsRefused)
     EXPECT_EQ(Form.NewWindow(TWindowKind::Cartesian2D), nullptr);
     EXPECT_EQ(Form.WindowCount(), 10);
     EXPECT_EQ(prompt.Shown.at(0).Kind, TMsgKind::Information);
+}
+
+// A kind whose new windows cannot get their bitmap.
+class TNoMemoryWindow : public TFuncWinAncestor {
+public:
+    std::string GetGraphKindName() const override { return "No Memory"; }
+    std::string FormCaption() const override { return "No Memory Graph Window"; }
+    void InitNewGraph() override { throw std::bad_alloc(); }
+    bool LoadGraphData(TGraphFileReader&) override { return false; }
+    bool SaveGraphToFile(const std::string&) override { return false; }
+    void RedrawGraph() override {}
+    void EditGraphSettings() override {}
+    void UpdateStatusLine() override {}
+};
+
+TEST_F(MainFormTest, AWindowOutOfMemoryLeavesNoEmptyFrame)
+{
+    TScriptedPrompt prompt;
+    const auto kind = static_cast<TWindowKind>(9);
+    const TWindowKindEntry entry{kind, "No Memory", "No Memory Graph Window", "NewNoMemory1", "New No Memory",
+                                 [] { return std::make_unique<TNoMemoryWindow>(); }};
+    Form.RegisterWindowKind(entry, [] { return new TGraphWindowView(std::make_unique<TNoMemoryWindow>()); });
+    prompt.Expect("Out of Memory");
+    EXPECT_EQ(Form.NewWindow(kind), nullptr);
+    prompt.VerifyAllShown();
+    EXPECT_EQ(Form.WindowCount(), 0);
+    EXPECT_FALSE(Form.Item("SaveFile1")->isEnabled());
+    EXPECT_EQ(Form.ActiveView(), nullptr);
 }
 
 TEST_F(MainFormTest, KindMenusMergeIntoTheMenuBar)
@@ -231,6 +258,8 @@ TEST_F(MainFormTest, GraphSettingsRunTheWindowsDialogAndRedraw)
             settings.BackColor = clYellow;
             return true;
         }
+        bool EditPolarFunction(TPolarFuncObj&, bool) override { return false; }
+        bool EditPolarSettings(TSettingsPolar&, TFontSpec&) override { return false; }
     } dialogs;
     SetDialogs2D(&dialogs);
     Form.Item("GraphSettings1")->trigger();

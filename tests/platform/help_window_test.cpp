@@ -22,7 +22,7 @@ TEST(HelpTopics, EveryPageIsCompiledIn)
         EXPECT_TRUE(QFile::exists(QString(HelpResourcePrefix) + topic.Page)) << topic.Page;
     }
     // The dialogs' Help buttons each reach a page of their own.
-    for (const int context : {1005, 4000, 4010, 4035, 4050})
+    for (const int context : {1005, 2000, 2005, 2010, 2015, 4000, 4010, 4035, 4050})
         EXPECT_NE(HelpTopicPage(context), "index.md") << context;
 }
 
