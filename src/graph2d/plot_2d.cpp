@@ -1,6 +1,6 @@
 #include "graph2d/plot_2d.h"
 
-#include "engine/calc_machine.h"
+#include "engine/x87_run.h"
 #include "graph2d/point_buffer.h"
 
 #include <algorithm>
@@ -9,8 +9,6 @@
 
 namespace curvex {
 namespace {
-
-constexpr int ClampMargin = 16;
 
 enum TDirection : int { Falling = 0, Rising = 1, Equal = 2, Unknown = 3 };
 
@@ -26,9 +24,7 @@ public:
 
     bool Evaluate(int column, long double& y) const
     {
-        CalcVars[1] = Map.ColumnToGraphX(column);
-        RunCurrentProgram();
-        y = CalcStack[1];
+        y = RunCurrentProgramAt(Map.ColumnToGraphX(column));
         return CalcError == 0;
     }
 
@@ -149,16 +145,6 @@ bool ColumnRange(const TFunc2DObj& object, const TViewMap2D& map, int bmpWidth, 
 }
 
 } // namespace
-
-int CurveRow(const TViewMap2D& map, long double y)
-{
-    const long double top = map.TopEdge + ClampMargin;
-    const long double bottom = map.BottomEdge - ClampMargin;
-    long double s = y * map.View.Zoom;
-    if (!std::isfinite(s))
-        s = y >= 0 ? top : bottom;
-    return map.PixToRow(std::clamp(s, bottom, top));
-}
 
 void PlotFunction2D(TCanvas& canvas, const TFunc2DObj& object, const TViewMap2D& map, int bmpWidth)
 {

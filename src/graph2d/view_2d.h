@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/x87.h"
+
 namespace curvex {
 
 // The view of a 2D Cartesian or polar window: pixels per graph unit, and the
@@ -15,9 +17,21 @@ struct TView2D {
 struct TViewMap2D {
     TViewMap2D(const TView2D& view, int bmpWidth, int bmpHeight);
 
-    int PixToColumn(long double scaledX) const;
-    int PixToRow(long double scaledY) const;
-    long double ColumnToGraphX(int column) const;
+    int PixToColumn(long double scaledX) const { return RoundToPixel(scaledX - View.CenterPixX) + MidColumn; }
+    int PixToRow(long double scaledY) const { return RoundToPixel(View.CenterPixY - scaledY) + MidRow; }
+    long double ColumnToGraphX(int column) const { return (column - MidColumn + View.CenterPixX) / View.Zoom; }
+
+    // Pixels far outside any bitmap saturate instead of overflowing an int.
+    // This runs once per sample, so it rounds with one fistp, in a register.
+    static int RoundToPixel(long double v)
+    {
+        constexpr long double limit = 1.0e9L;
+        if (!(v > -limit))
+            return -1000000000;
+        if (!(v < limit))
+            return 1000000000;
+        return x87::RoundToInt(v);
+    }
 
     TView2D View;
     int MidColumn;
