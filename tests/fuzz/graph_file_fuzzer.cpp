@@ -1,13 +1,14 @@
 // libFuzzer harness over the graph file reader: any bytes, with both checksums
-// made right so that the reader gets past them, must be refused or read
-// without a crash, a hang or a leak.
+// made right so that the reader gets past them, must be refused or read and
+// drawn without a crash, a hang, a leak or unbounded memory.
 
-#include "graph2d/func_2d_obj.h"
-#include "persist/graph_2d_file.h"
+#include "engine/compiler.h"
+#include "graph2d/func_2d_win.h"
 #include "persist/graph_file.h"
 #include "platform/prompt.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -34,6 +35,15 @@ void PutSum(std::vector<std::uint8_t>& bytes, std::size_t count, std::size_t at)
 
 } // namespace
 
+// Fonts and pictures need a GUI application, but never a screen.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    AllocateTokenList();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static TSilentPrompt prompt;
@@ -59,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         reader.Close();
         return 0;
     }
-    TGraph2DData graph;
-    Load2DGraphData(reader, [] { return std::make_unique<TFunc2DObj>(); }, graph);
+    // Loading draws the graph onto the window's bitmap.
+    TFunc2DWin window;
+    window.LoadGraphData(reader);
     return 0;
 }
