@@ -621,50 +621,79 @@ namespace {
 
 // Text without antialiasing is a set of pixels in one colour. Rendering it once
 // and stamping it afterwards makes the tick labels, which every redraw repeats,
-// cheap; the result is the same as drawing the text directly.
+// cheap; the result is the same as drawing the text directly. Only small texts
+// are kept, and a large one is rendered for the part that lands on the bitmap,
+// so memory never follows the font size.
 struct TTextStamp {
     QImage Mask; // ARGB32_Premultiplied, alpha 0 or 255
-    QPoint Offset;
-    int Advance;
+    QPoint Offset; // of the mask's top left from the text's baseline origin
 };
+
+// The pixels the text may touch, from its baseline origin.
+QRect InkBox(const QFontMetrics& metrics, const QString& text)
+{
+    return metrics.boundingRect(text).united(QRect(0, -metrics.ascent(), 1, 1)).adjusted(-2, -2, 2, 2);
+}
+
+TTextStamp RenderText(const QFont& font, const QString& text, const QRect& box)
+{
+    TTextStamp stamp{QImage(box.size(), QImage::Format_ARGB32_Premultiplied), box.topLeft()};
+    if (stamp.Mask.isNull())
+        return stamp;
+    stamp.Mask.fill(Qt::transparent);
+    QPainter painter(&stamp.Mask);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(-box.topLeft(), text);
+    return stamp;
+}
 
 class TTextStampCache {
 public:
-    const TTextStamp& Get(const QString& fontKey, const QFont& font, const QFontMetrics& metrics, const QString& text)
+    static constexpr qint64 MaxStampPixels = 256 * 256;
+
+    // box is the text's InkBox, of at most MaxStampPixels.
+    const TTextStamp& Get(const QString& fontKey, const QFont& font, const QString& text, const QRect& box)
     {
         QString key = fontKey;
         key += QChar(0);
         key += text;
         if (auto found = Stamps.find(key); found != Stamps.end())
             return found->second;
-        if (Stamps.size() >= MaxStamps)
+        const qint64 bytes = 4 * qint64(box.width()) * box.height();
+        if (Stamps.size() >= MaxStamps || Bytes + bytes > MaxBytes) {
             Stamps.clear();
-        return Stamps.emplace(key, Render(font, metrics, text)).first->second;
+            Bytes = 0;
+        }
+        Bytes += bytes;
+        return Stamps.emplace(key, RenderText(font, text, box)).first->second;
     }
 
 private:
-    static TTextStamp Render(const QFont& font, const QFontMetrics& metrics, const QString& text)
-    {
-        const QRect ink = metrics.boundingRect(text).united(QRect(0, -metrics.ascent(), 1, 1));
-        const QRect box = ink.adjusted(-2, -2, 2, 2);
-        TTextStamp stamp{QImage(box.size(), QImage::Format_ARGB32_Premultiplied), box.topLeft(),
-                         metrics.horizontalAdvance(text)};
-        stamp.Mask.fill(Qt::transparent);
-        QPainter painter(&stamp.Mask);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(-box.topLeft(), text);
-        return stamp;
-    }
-
     static constexpr std::size_t MaxStamps = 2048;
+    static constexpr qint64 MaxBytes = 32 << 20;
     std::unordered_map<QString, TTextStamp> Stamps;
+    qint64 Bytes = 0;
 };
 
 // One cache for the process: every window draws the same kinds of labels.
 TTextStampCache TextStamps;
+
+// Paints the mask's opaque pixels whose top left lands at origin, clipped.
+void PaintMask(QImage& target, const QImage& mask, QPoint origin, std::uint32_t rgb)
+{
+    const int y0 = std::max(0, -origin.y()), y1 = std::min(mask.height(), target.height() - origin.y());
+    const int x0 = std::max(0, -origin.x()), x1 = std::min(mask.width(), target.width() - origin.x());
+    for (int row = y0; row < y1; ++row) {
+        const auto* bits = reinterpret_cast<const std::uint32_t*>(mask.constScanLine(row));
+        std::uint32_t* dest = RowOf(target, origin.y() + row) + origin.x();
+        for (int col = x0; col < x1; ++col)
+            if (bits[col] >> 24)
+                dest[col] = rgb;
+    }
+}
 
 } // namespace
 
@@ -673,26 +702,26 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     if (text.empty() || !Ready())
         return;
     const QString string = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    const TTextStamp& stamp = TextStamps.Get(State->FontKey, State->Font, State->Metrics, string);
     if (BrushStyleValue != TBrushStyle::Clear)
-        FillRect(QRect(x, y, stamp.Advance, State->Metrics.height()));
+        FillRect(QRect(x, y, State->Metrics.horizontalAdvance(string), State->Metrics.height()));
+    const QPoint baseline(x, y + State->Metrics.ascent());
+    const QRect box = InkBox(State->Metrics, string);
+    const QRect visible = box.translated(baseline) & Target->rect();
+    if (visible.isEmpty())
+        return;
     const std::uint32_t rgb = ToRgb32(FontValue.Color);
-    const QPoint origin = QPoint(x, y + State->Metrics.ascent()) + stamp.Offset;
-    const int y0 = std::max(0, -origin.y()), y1 = std::min(stamp.Mask.height(), Target->height() - origin.y());
-    const int x0 = std::max(0, -origin.x()), x1 = std::min(stamp.Mask.width(), Target->width() - origin.x());
-    for (int row = y0; row < y1; ++row) {
-        const auto* mask = reinterpret_cast<const std::uint32_t*>(stamp.Mask.constScanLine(row));
-        std::uint32_t* dest = RowOf(*Target, origin.y() + row) + origin.x();
-        for (int col = x0; col < x1; ++col)
-            if (mask[col] >> 24)
-                dest[col] = rgb;
+    if (qint64(box.width()) * box.height() <= TTextStampCache::MaxStampPixels) {
+        const TTextStamp& stamp = TextStamps.Get(State->FontKey, State->Font, string, box);
+        PaintMask(*Target, stamp.Mask, baseline + stamp.Offset, rgb);
+        return;
     }
+    const TTextStamp part = RenderText(State->Font, string, visible.translated(-baseline));
+    PaintMask(*Target, part.Mask, baseline + part.Offset, rgb);
 }
 
 int TCanvas::TextWidth(const std::string& text) const
 {
-    const QString string = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    return TextStamps.Get(State->FontKey, State->Font, State->Metrics, string).Advance;
+    return State->Metrics.horizontalAdvance(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 int TCanvas::TextHeight(const std::string&) const { return State->Metrics.height(); }
