@@ -2,6 +2,13 @@
 # passes the tests; both install what is missing first.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# SANITIZE=address,undefined builds with sanitizers (use its own BUILD folder).
+SANITIZE ?=
+# Read by sanitizer builds only: every report fails the test, and only the
+# leaks of system libraries listed in the suppression file are forgiven.
+export ASAN_OPTIONS ?= detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1
+export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS ?= suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
 
 .PHONY: all deps build run test bench clean
 
@@ -11,7 +18,7 @@ deps:
 	@scripts/install-deps
 
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCURVEX_SANITIZE=$(SANITIZE)
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)

@@ -4,6 +4,7 @@
 #include "graph2d/func_2d_win.h"
 #include "persist/graph_file.h"
 #include "platform/prompt.h"
+#include "platform/safe_file.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -40,10 +41,7 @@ bool WriteImage(const TFunc2DWin& window, const QString& path)
         ShowError("Unknown Image Type " + Local8(path) + " (use .png or .bmp)");
         return false;
     }
-    if (window.GraphImage.save(path, suffix == "png" ? "PNG" : "BMP"))
-        return true;
-    ShowError("Unable to Write Image File " + Local8(path));
-    return false;
+    return SaveImageFile(window.GraphImage, Local8(path), suffix == "png" ? "PNG" : "BMP");
 }
 
 QStringList ParseOrFail(QCommandLineParser& parser, const QStringList& arguments, int count)
@@ -75,7 +73,7 @@ int RunInfoCommand(const QStringList& arguments)
     out << "kind: " << QString::fromStdString(window->GetGraphKindName()) << '\n';
     out << "bitmap: " << window->BmpWidth << " x " << window->BmpHeight << '\n';
     for (const auto& function : window->FuncList)
-        out << "function: " << QString::fromLatin1(function->GetDescription().c_str()) << '\n';
+        out << "function: " << QString::fromLatin1(PrintableText(function->GetDescription()).c_str()) << '\n';
     out << "labels: " << window->LabelList.size() << '\n';
     out << "fills: " << window->FloodFillList.size() << '\n';
     return 0;

@@ -5,13 +5,12 @@
 #include "platform/choosers.h"
 #include "platform/printer.h"
 #include "platform/prompt.h"
+#include "platform/safe_file.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -286,22 +285,7 @@ void TFuncWinAncestor::CopyBitmapToClipboard()
 // complete new one.
 bool TFuncWinAncestor::WriteBitmapFile(const QImage& image, const std::string& name)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    bool ok = image.save(&buffer, "BMP");
-    QSaveFile file(QString::fromLocal8Bit(name.c_str()));
-    ok = ok && file.open(QIODevice::WriteOnly);
-    ok = ok && file.write(bytes) == bytes.size() && file.flush();
-    if (!ok) {
-        file.cancelWriting();
-        file.commit();
-    } else {
-        ok = file.commit();
-    }
-    if (!ok)
-        ShowError("Unable to Write Bitmap File " + FileNamePart(name));
-    return ok;
+    return SaveImageFile(image, name, "BMP");
 }
 
 void TFuncWinAncestor::ClearSelections()

@@ -33,6 +33,9 @@ public:
     static constexpr int HelpContext = 1010;
 
     explicit TChange2DViewDlg(QWidget* parent = nullptr);
+    // Stops listening to the application's focus changes before the widgets
+    // go, as ~QWidget moves the focus.
+    ~TChange2DViewDlg() override;
 
     // Zoom (brought within 0.0001..10000) and the centre, truncated to whole pixels.
     void LoadView(const TView2D& view);
@@ -72,6 +75,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QMetaObject::Connection FocusConnection;
     void UpdateFromPixels();
     // The whole pixels of a centre in graph units, or nothing when beyond ±1,000,000.
     std::optional<std::pair<int, int>> GraphToPixels(long double x, long double y) const;

@@ -269,7 +269,7 @@ TEST_F(AncestorTest, SaveBitmapFile)
     EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, 0xFF0000u);
 
     TScriptedPrompt prompt;
-    prompt.Expect("Unable to Write Bitmap File graph.bmp");
+    prompt.Expect("Error Creating File", TMsgResult::Abort);
     EXPECT_FALSE(Window.SaveBitmapToFile(dir.filePath("missing/graph.bmp").toStdString()));
 }
 
