@@ -8,6 +8,14 @@
 
 namespace curvex {
 
+bool CheckLength(const QString& text, int capacity, const char* what)
+{
+    if (text.size() <= capacity)
+        return true;
+    QTextStream(stderr) << "curvex-batch: " << what << " is longer than " << capacity << " characters\n";
+    return false;
+}
+
 int RunCalcCommand(const QStringList& arguments)
 {
     QCommandLineParser parser;
@@ -26,6 +34,10 @@ int RunCalcCommand(const QStringList& arguments)
         err << "curvex-batch calc: expected one DEFINITION (use -- before one that starts with '-')\n";
         return 1;
     }
+    if (!CheckLength(positional[0], DefinitionCapacity, "the definition") ||
+        !CheckLength(parser.value(xOption), ValueCapacity, "the value of x") ||
+        !CheckLength(parser.value(zOption), ValueCapacity, "the value of z"))
+        return 1;
     AllocateTokenList();
     TFuncCalc calc;
     const TCalcOutcome outcome =

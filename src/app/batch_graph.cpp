@@ -109,6 +109,9 @@ int RunPlotCommand(const QStringList& arguments)
         ShowError("Values Must be in (20 <= Size <= 2000)");
         return 1;
     }
+    for (const QString& definition : definitions)
+        if (!CheckLength(definition, DefinitionCapacity, "a definition"))
+            return 1;
     TFunc2DWin window;
     window.ApplyBitmapSize(width, height);
     for (const QString& definition : definitions) {

@@ -4,12 +4,27 @@
 
 #include <QBuffer>
 
+#include <cerrno>
 #include <csignal>
 #include <new>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace curvex {
 namespace {
 
+
+// An existing target that may not be written is not replaced either, just as
+// a direct write would fail. Opening it without truncation changes nothing.
+bool TargetWritable(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT;
+    ::close(fd);
+    return true;
+}
 
 } // namespace
 
@@ -25,7 +40,7 @@ bool TSafeFile::Create(const std::string& path)
     }
     File.setFileName(QString::fromStdString(path));
     // Unbuffered, so that each write reports the bytes that reached the file.
-    while (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    while (!TargetWritable(path) || !File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         if (!AskRetry("Error Creating File"))
             return false;
     return true;
