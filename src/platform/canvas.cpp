@@ -621,61 +621,79 @@ namespace {
 
 // Text without antialiasing is a set of pixels in one colour. Rendering it once
 // and stamping it afterwards makes the tick labels, which every redraw repeats,
-// cheap; the result is the same as drawing the text directly. Only small texts
-// are kept, and a large one is rendered for the part that lands on the bitmap,
-// so memory never follows the font size.
+// cheap; the result is the same as drawing the text directly. Measurements are
+// kept for every text, masks only for small ones: a large text is drawn for
+// the part that lands on the bitmap, so memory never follows the font size.
 struct TTextStamp {
-    QImage Mask; // ARGB32_Premultiplied, alpha 0 or 255
-    QPoint Offset; // of the mask's top left from the text's baseline origin
+    int Advance = 0;
+    QRect Box;  // the pixels the text may touch, from its baseline origin
+    QImage Mask; // ARGB32_Premultiplied, alpha 0 or 255, over Box; null until needed
 };
-
-// The pixels the text may touch, from its baseline origin.
-QRect InkBox(const QFontMetrics& metrics, const QString& text)
-{
-    return metrics.boundingRect(text).united(QRect(0, -metrics.ascent(), 1, 1)).adjusted(-2, -2, 2, 2);
-}
-
-TTextStamp RenderText(const QFont& font, const QString& text, const QRect& box)
-{
-    TTextStamp stamp{QImage(box.size(), QImage::Format_ARGB32_Premultiplied), box.topLeft()};
-    if (stamp.Mask.isNull())
-        return stamp;
-    stamp.Mask.fill(Qt::transparent);
-    QPainter painter(&stamp.Mask);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(-box.topLeft(), text);
-    return stamp;
-}
 
 class TTextStampCache {
 public:
-    static constexpr qint64 MaxStampPixels = 256 * 256;
+    static constexpr qint64 MaxMaskPixels = 256 * 256;
 
-    // box is the text's InkBox, of at most MaxStampPixels.
-    const TTextStamp& Get(const QString& fontKey, const QFont& font, const QString& text, const QRect& box)
+    TTextStamp& Get(const QString& fontKey, const QFontMetrics& metrics, const QString& text)
     {
         QString key = fontKey;
         key += QChar(0);
         key += text;
         if (auto found = Stamps.find(key); found != Stamps.end())
             return found->second;
-        const qint64 bytes = 4 * qint64(box.width()) * box.height();
-        if (Stamps.size() >= MaxStamps || Bytes + bytes > MaxBytes) {
-            Stamps.clear();
-            Bytes = 0;
+        if (Stamps.size() >= MaxStamps)
+            Clear();
+        TTextStamp stamp;
+        stamp.Advance = metrics.horizontalAdvance(text);
+        stamp.Box = metrics.boundingRect(text).united(QRect(0, -metrics.ascent(), 1, 1)).adjusted(-2, -2, 2, 2);
+        return Stamps.emplace(std::move(key), std::move(stamp)).first->second;
+    }
+
+    // The stamp's mask, rendered on first use; only for boxes of at most
+    // MaxMaskPixels. May clear the cache, and with it stamp.
+    const QImage& Mask(TTextStamp& stamp, const QFont& font, const QString& text)
+    {
+        if (stamp.Mask.isNull()) {
+            const qint64 bytes = 4 * qint64(stamp.Box.width()) * stamp.Box.height();
+            if (Bytes + bytes > MaxBytes) {
+                const TTextStamp kept = stamp;
+                Clear();
+                Scratch = kept;
+                return Render(Scratch, font, text);
+            }
+            Bytes += bytes;
+            Render(stamp, font, text);
         }
-        Bytes += bytes;
-        return Stamps.emplace(key, RenderText(font, text, box)).first->second;
+        return stamp.Mask;
     }
 
 private:
-    static constexpr std::size_t MaxStamps = 2048;
+    static const QImage& Render(TTextStamp& stamp, const QFont& font, const QString& text)
+    {
+        stamp.Mask = QImage(stamp.Box.size(), QImage::Format_ARGB32_Premultiplied);
+        if (stamp.Mask.isNull())
+            return stamp.Mask;
+        stamp.Mask.fill(Qt::transparent);
+        QPainter painter(&stamp.Mask);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(-stamp.Box.topLeft(), text);
+        return stamp.Mask;
+    }
+
+    void Clear()
+    {
+        Stamps.clear();
+        Bytes = 0;
+    }
+
+    static constexpr std::size_t MaxStamps = 4096;
     static constexpr qint64 MaxBytes = 32 << 20;
     std::unordered_map<QString, TTextStamp> Stamps;
     qint64 Bytes = 0;
+    TTextStamp Scratch;
 };
 
 // One cache for the process: every window draws the same kinds of labels.
@@ -702,26 +720,33 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     if (text.empty() || !Ready())
         return;
     const QString string = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    TTextStamp& stamp = TextStamps.Get(State->FontKey, State->Metrics, string);
     if (BrushStyleValue != TBrushStyle::Clear)
-        FillRect(QRect(x, y, State->Metrics.horizontalAdvance(string), State->Metrics.height()));
+        FillRect(QRect(x, y, stamp.Advance, State->Metrics.height()));
     const QPoint baseline(x, y + State->Metrics.ascent());
-    const QRect box = InkBox(State->Metrics, string);
-    const QRect visible = box.translated(baseline) & Target->rect();
+    const QRect visible = stamp.Box.translated(baseline) & Target->rect();
     if (visible.isEmpty())
         return;
     const std::uint32_t rgb = ToRgb32(FontValue.Color);
-    if (qint64(box.width()) * box.height() <= TTextStampCache::MaxStampPixels) {
-        const TTextStamp& stamp = TextStamps.Get(State->FontKey, State->Font, string, box);
-        PaintMask(*Target, stamp.Mask, baseline + stamp.Offset, rgb);
+    if (qint64(stamp.Box.width()) * stamp.Box.height() <= TTextStampCache::MaxMaskPixels) {
+        const QPoint origin = baseline + stamp.Box.topLeft();
+        PaintMask(*Target, TextStamps.Mask(stamp, State->Font, string), origin, rgb);
         return;
     }
-    const TTextStamp part = RenderText(State->Font, string, visible.translated(-baseline));
-    PaintMask(*Target, part.Mask, baseline + part.Offset, rgb);
+    // Without antialiasing, drawing directly gives the stamp's pixels.
+    QPainter painter(Target);
+    painter.setClipRect(visible);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(State->Font);
+    painter.setPen(QColor::fromRgb(rgb));
+    painter.drawText(baseline, string);
 }
 
 int TCanvas::TextWidth(const std::string& text) const
 {
-    return State->Metrics.horizontalAdvance(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    const QString string = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return TextStamps.Get(State->FontKey, State->Metrics, string).Advance;
 }
 
 int TCanvas::TextHeight(const std::string&) const { return State->Metrics.height(); }
