@@ -9,8 +9,10 @@ SANITIZE ?=
 export ASAN_OPTIONS ?= detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1
 export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS ?= suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
+# Extra CMake settings, such as -DCURVEX_WERROR=ON (what .ci/run sets).
+CMAKE_ARGS ?=
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench package clean
 
 all: build
 
@@ -18,9 +20,10 @@ deps:
 	@scripts/install-deps
 
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCURVEX_SANITIZE=$(SANITIZE)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCURVEX_SANITIZE=$(SANITIZE) $(CMAKE_ARGS)
 
 build: deps $(BUILD)/CMakeCache.txt
+	$(if $(CMAKE_ARGS),cmake -S . -B $(BUILD) $(CMAKE_ARGS))
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -32,6 +35,9 @@ test: build
 bench: build
 	$(BUILD)/bin/engine_bench
 	$(BUILD)/bin/redraw_bench
+
+package: build
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD)

@@ -5,6 +5,8 @@
 #include "engine/func_calc.h"
 #include "engine/x87.h"
 
+#include "ratio_reporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -123,31 +125,20 @@ void BM_Compile250(benchmark::State& state)
 BENCHMARK(BM_Compile250)->Unit(benchmark::kMicrosecond);
 
 // Prints each engine figure beside its native limit.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
+class RatioReporter : public bench::TRatioReporter {
+protected:
+    void PrintRatios(std::FILE* out) override
     {
-        for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean")
-                Times[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-4s %12s %12s %8s\n", "case", "engine ns", "native ns", "ratio");
+        std::fprintf(out, "\n%-4s %12s %12s %8s\n", "case", "engine ns", "native ns", "ratio");
         for (const auto& [name, c] : Cases) {
             if (!Times.count("BM_Engine/" + name) || !Times.count("BM_Native/" + name))
                 continue;
             const double engine = Times["BM_Engine/" + name] * 1e3 / SampleCount;
             const double native = Times["BM_Native/" + name] * 1e3 / SampleCount;
-            std::printf("%-4s %12.1f %12.1f %8.2f   %s\n", name.c_str(), engine, native, engine / native, c.Definition);
+            std::fprintf(out, "%-4s %12.1f %12.1f %8.2f   %s\n", name.c_str(), engine, native, engine / native,
+                         c.Definition);
         }
     }
-
-private:
-    std::map<std::string, double> Times;
 };
 
 } // namespace
@@ -159,6 +150,8 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("BM_Native/" + name).c_str(), c.Native)->Unit(benchmark::kMicrosecond);
     }
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

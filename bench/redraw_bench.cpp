@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include "ratio_reporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -153,42 +155,31 @@ void BM_FloodWholeBitmap(benchmark::State& state)
 }
 BENCHMARK(BM_FloodWholeBitmap)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
+class RatioReporter : public bench::TRatioReporter {
+protected:
+    void PrintRatios(std::FILE* out) override
     {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean")
-                Times[run.run_name.str()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-6s %12s %12s %8s\n", "size", "redraw us", "direct us", "ratio");
+        std::fprintf(out, "\n%-6s %12s %12s %8s\n", "size", "redraw us", "direct us", "ratio");
         const auto plain = Times.find("BM_Redraw200LabelsAndFills/with:0");
         const auto with = Times.find("BM_Redraw200LabelsAndFills/with:1");
         if (plain != Times.end() && with != Times.end())
-            std::printf("200 labels and 200 fills: %.1f us, without them %.1f us, their share %.1f us\n", with->second,
-                        plain->second, with->second - plain->second);
+            std::fprintf(out, "200 labels and 200 fills: %.1f us, without them %.1f us, their share %.1f us\n",
+                         with->second, plain->second, with->second - plain->second);
         const auto limit = Times.find("BM_Limit50Curves");
         for (const char* fixUp : {"0", "1"}) {
             const auto redraw = Times.find(std::string("BM_Redraw50Curves/fixup:") + fixUp);
             if (redraw != Times.end() && limit != Times.end())
-                std::printf("50 curves, fix-up %s: %.1f us, limit %.1f us, ratio %.2f\n", fixUp, redraw->second,
-                            limit->second, redraw->second / limit->second);
+                std::fprintf(out, "50 curves, fix-up %s: %.1f us, limit %.1f us, ratio %.2f\n", fixUp,
+                             redraw->second, limit->second, redraw->second / limit->second);
         }
         for (const char* size : {"1000", "2000"}) {
             const auto redraw = Times.find(std::string("BM_Redraw2D/") + size);
             const auto direct = Times.find(std::string("BM_DirectPainter/") + size);
             if (redraw != Times.end() && direct != Times.end())
-                std::printf("%-6s %12.1f %12.1f %8.2f\n", size, redraw->second, direct->second,
-                            redraw->second / direct->second);
+                std::fprintf(out, "%-6s %12.1f %12.1f %8.2f\n", size, redraw->second, direct->second,
+                             redraw->second / direct->second);
         }
     }
-
-private:
-    std::map<std::string, double> Times;
 };
 
 } // namespace
@@ -198,6 +189,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -16,24 +16,15 @@ bool CheckLength(const QString& text, int capacity, const char* what)
     return false;
 }
 
-int RunCalcCommand(const QStringList& arguments)
+int RunCalcCommand(const TBatchUsage& usage, const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Evaluates DEFINITION, a function of x and z, as the function calculator does.");
-    parser.addHelpOption();
     const QCommandLineOption xOption("x", "The value of x, an expression (default 0).", "TEXT", "0");
     const QCommandLineOption zOption("z", "The value of z, an expression (default 0).", "TEXT", "0");
     const QCommandLineOption sciOption("scientific", "Show the result in scientific notation.");
-    parser.addOptions({xOption, zOption, sciOption});
-    parser.addPositionalArgument("DEFINITION", "The function definition, for example 'x^2+z'.");
-    parser.process(arguments);
-
-    QTextStream err(stderr);
+    if (const int status = ParseBatchArguments(parser, {xOption, zOption, sciOption}, usage, arguments); status >= 0)
+        return status;
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1) {
-        err << "curvex-batch calc: expected one DEFINITION (use -- before one that starts with '-')\n";
-        return 1;
-    }
     if (!CheckLength(positional[0], DefinitionCapacity, "the definition") ||
         !CheckLength(parser.value(xOption), ValueCapacity, "the value of x") ||
         !CheckLength(parser.value(zOption), ValueCapacity, "the value of z"))

@@ -1,6 +1,7 @@
 // curvex-batch: Curvex's command-line tool.
 
 #include "app/batch_commands.h"
+#include "app/window_kinds.h"
 
 #include "engine/compiler.h"
 
@@ -19,19 +20,42 @@ void FilterQtMessages(QtMsgType type, const QMessageLogContext&, const QString& 
         QTextStream(stderr) << message << '\n';
 }
 
+struct TBatchCommand {
+    curvex::TBatchUsage Usage;
+    int (*Run)(const curvex::TBatchUsage&, const QStringList&);
+};
+
+const TBatchCommand Commands[] = {
+    {{"calc", "[--x=TEXT] [--z=TEXT] [--scientific] [--] DEFINITION",
+      "Evaluate a function of x and z as the function calculator does.", 1, 1},
+     curvex::RunCalcCommand},
+    {{"info", "FILE.cxf", "Print the kind, bitmap size, functions, labels and fills of a graph file.", 1, 1},
+     curvex::RunInfoCommand},
+    {{"render", "FILE.cxf OUT.png|OUT.bmp", "Draw a graph file as its window does and write the picture.", 2, 2},
+     curvex::RunRenderCommand},
+    {{"plot", "[--size=WxH] [--save=FILE.cxf] [--out=IMAGE] [--] DEFINITION...",
+      "Plot definitions of x in a new 2D Cartesian window; save and/or render it.", 0, -1},
+     curvex::RunPlotCommand},
+};
+
 void PrintUsage(QTextStream& out)
 {
     out << "Usage: curvex-batch COMMAND [OPTIONS] [ARGUMENTS]\n"
-           "Commands:\n"
-           "  calc [--x=TEXT] [--z=TEXT] [--scientific] [--] DEFINITION\n"
-           "      Evaluate a function of x and z as the function calculator does.\n"
-           "  info FILE.cxf\n"
-           "      Print the kind, bitmap size, functions, labels and fills of a graph file.\n"
-           "  render FILE.cxf OUT.png|OUT.bmp\n"
-           "      Draw a graph file as its window does and write the picture.\n"
-           "  plot [--size=WxH] [--save=FILE.cxf] [--out=IMAGE] [--] DEFINITION...\n"
-           "      Plot definitions of x in a new 2D Cartesian window; save and/or render it.\n"
-           "Run 'curvex-batch COMMAND --help' for the options of a command.\n";
+           "       curvex-batch --help | --version\n"
+           "Commands:\n";
+    for (const auto& command : Commands)
+        out << "  " << command.Usage.Command << ' ' << command.Usage.Synopsis << "\n      " << command.Usage.Summary
+            << '\n';
+    out << "Run 'curvex-batch COMMAND --help' for the options of a command.\n"
+           "Exit status: 0 success, 1 the program's message, 2 a usage error.\n";
+}
+
+int UsageError(const QString& message)
+{
+    QTextStream err(stderr);
+    err << "curvex-batch: " << message << '\n';
+    PrintUsage(err);
+    return curvex::BatchUsageError;
 }
 
 } // namespace
@@ -45,27 +69,22 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("curvex-batch");
     curvex::AllocateTokenList();
+    curvex::RegisterWindowKinds();
     QStringList arguments = QGuiApplication::arguments();
-    QTextStream err(stderr);
-    if (arguments.size() < 2) {
-        PrintUsage(err);
-        return 1;
-    }
+    if (arguments.size() < 2)
+        return UsageError("a command is needed");
     const QString command = arguments.takeAt(1);
-    if (command == "calc")
-        return curvex::RunCalcCommand(arguments);
-    if (command == "info")
-        return curvex::RunInfoCommand(arguments);
-    if (command == "render")
-        return curvex::RunRenderCommand(arguments);
-    if (command == "plot")
-        return curvex::RunPlotCommand(arguments);
-    if (command == "--help" || command == "-h" || command == "help") {
+    for (const auto& known : Commands)
+        if (command == known.Usage.Command)
+            return known.Run(known.Usage, arguments);
+    if (arguments.size() == 1 && (command == "--help" || command == "-h" || command == "help")) {
         QTextStream out(stdout);
         PrintUsage(out);
         return 0;
     }
-    err << "curvex-batch: unknown command '" << command << "'\n";
-    PrintUsage(err);
-    return 1;
+    if (arguments.size() == 1 && command == "--version") {
+        QTextStream(stdout) << "curvex-batch " << CURVEX_VERSION << '\n';
+        return 0;
+    }
+    return UsageError("unknown command '" + command + "'");
 }

@@ -1,22 +1,35 @@
 // curvex: the graphical program.
 
+#include "app/gui_start.h"
+#include "app/window_kinds.h"
 #include "frame/main_form.h"
 #include "frame/qt_window_dialogs.h"
 #include "graph2d/add_2d_func_dlg.h"
-#include "graph2d/func_2d_view.h"
+#include "graph2d/func_2d_win.h"
 #include "graph2d/settings_2d_dlg.h"
+#include "graph3d/add_3d_dlg.h"
+#include "graph3d/add_rotate_dlg.h"
 #include "platform/help_window.h"
 #include "platform/qt_choosers.h"
 #include "platform/qt_prompt.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
+    if (const auto status = curvex::HandleGuiInfoOptions(argc, argv))
+        return *status;
+    if (const auto status = curvex::CheckDisplay(argc, argv))
+        return *status;
     QApplication app(argc, argv);
+    curvex::EndDisplayCheck();
     QApplication::setApplicationName("Curvex");
     QApplication::setApplicationDisplayName("Curvex");
+    QApplication::setApplicationVersion(CURVEX_VERSION);
+    QGuiApplication::setDesktopFileName(CURVEX_APP_ID);
+    QApplication::setWindowIcon(QIcon::fromTheme(CURVEX_APP_ID, QIcon(":/icons/" CURVEX_APP_ID ".png")));
 
     curvex::TQtPrompt prompt;
     curvex::TQtChoosers choosers;
@@ -25,6 +38,8 @@ int main(int argc, char* argv[])
     curvex::SetChoosers(&choosers);
     curvex::SetWindowDialogs(&dialogs);
     curvex::SetFunc2DDialog(curvex::RunAdd2DFuncDialog);
+    curvex::SetC3DDialog(curvex::RunAdd3DDialog);
+    curvex::SetRotDialog(curvex::RunAddRotateDialog);
     curvex::SetSettings2DDialog([](curvex::TSettings2D& settings, curvex::TFontSpec& font) {
         return curvex::EditSettings2D(settings, font);
     });
@@ -34,7 +49,7 @@ int main(int argc, char* argv[])
         curvex::THelpWindow help;
         curvex::SetHelp(&help);
         curvex::TMainForm mainForm;
-        mainForm.RegisterWindowKind(curvex::TWindowKind::Cartesian2D, [] { return new curvex::TFunc2DView; });
+        curvex::RegisterWindowViews(mainForm);
         mainForm.show();
         // A graph file named first on the command line opens at start.
         const QStringList arguments = QApplication::arguments();

@@ -55,8 +55,8 @@ struct TCalcInstr {
     long double Value = 0.0L;
 };
 
-// Machine state, one per process (the Parts' global machine). Stack and slots
-// are indexed from 1.
+// Machine state, one per process: every compiled program runs on this one
+// stack and these variable slots, indexed from 1.
 inline long double CalcStack[MaxCalcTokens + 1];
 inline int StackTop = 0;
 inline long double CalcVars[3];

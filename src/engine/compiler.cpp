@@ -89,7 +89,7 @@ private:
     bool Overflow = false;
 };
 
-// Step 1: drop blanks, brackets and braces become parentheses, a..z upper case.
+// Drops blanks, brackets and braces become parentheses, a..z upper case.
 std::string CleanText(std::string_view text)
 {
     std::string cleaned;
@@ -109,7 +109,7 @@ std::string CleanText(std::string_view text)
     return cleaned;
 }
 
-// Step 2
+// Only digits, letters, parentheses, operators and the point may remain.
 ExprError CheckCharacters(const std::string& text)
 {
     if (text.empty())
@@ -130,7 +130,7 @@ long double ToExtended(const std::string& digits)
     return strtold_l(digits.c_str(), nullptr, cLocale);
 }
 
-// Step 3.1: digits, digits "." digits, or "." digits. Returns the error or
+// A number: digits, digits "." digits, or "." digits. Returns the error or
 // advances pos past the number.
 ExprError ReadNumber(const std::string& text, std::size_t& pos, TTokenWriter& out)
 {
@@ -154,7 +154,7 @@ ExprError ReadNumber(const std::string& text, std::size_t& pos, TTokenWriter& ou
     return ErrNone;
 }
 
-// Step 3: numbers, then symbols in table order, then variables.
+// Tokens: numbers, then symbols in table order, then variables.
 ExprError Tokenize(const std::string& text, std::span<const std::string> varNames, TTokenList& list)
 {
     TTokenWriter out(list.Scratch);
@@ -195,7 +195,7 @@ ExprError Tokenize(const std::string& text, std::span<const std::string> varName
     return out.CommitTo(list) ? ErrNone : ErrUndetermined;
 }
 
-// Step 4
+// Every parenthesis closes, none too early.
 ExprError CheckParentheses(const TTokenList& list)
 {
     int depth = 0;
@@ -208,7 +208,7 @@ ExprError CheckParentheses(const TTokenList& list)
     return depth == 0 ? ErrNone : ErrParentheses;
 }
 
-// Step 5: each run of signs becomes one, "+" for an even number of "-".
+// Each run of signs becomes one, "+" for an even number of "-".
 void MergeSigns(TTokenList& list)
 {
     int w = 0;
@@ -222,7 +222,7 @@ void MergeSigns(TTokenList& list)
     list.Count = w;
 }
 
-// Step 6: "2X", "(X+1)(X-1)", "XSIN(X)" and the like are products.
+// "2X", "(X+1)(X-1)", "XSIN(X)" and the like are products.
 ExprError InsertProducts(TTokenList& list)
 {
     TTokenWriter out(list.Scratch);
@@ -271,7 +271,7 @@ bool IsUnarySign(const TTokenList& list, int i)
     return before == OpOpenParen || IsOperator(before);
 }
 
-// Step 7, in one pass: unary "+" goes; "-" after "*", "/" or "^" becomes
+// In one pass: unary "+" goes; "-" after "*", "/" or "^" becomes
 // "(-1*operand)"; any other unary "-" becomes "-1*".
 ExprError ResolveUnarySigns(TTokenList& list)
 {
@@ -300,7 +300,7 @@ ExprError ResolveUnarySigns(TTokenList& list)
     return out.CommitTo(list) ? ErrNone : ErrUndetermined;
 }
 
-// Step 8
+// Operators, functions and parentheses in an order that makes an expression.
 ExprError CheckSyntax(const TTokenList& list)
 {
     const std::int32_t first = list.Items[0].Op;
@@ -331,7 +331,7 @@ int Precedence(std::int32_t op)
     return 4;
 }
 
-// Step 9: every binary operator, "^" included, groups from the left.
+// To postfix; every binary operator, "^" included, groups from the left.
 void ToPostfix(TTokenList& list)
 {
     TCalcInstr* stack = list.OpStack;
@@ -358,14 +358,14 @@ void ToPostfix(TTokenList& list)
     out.CommitTo(list);
 }
 
-// Step 10
+// Each token gets its run-time routine.
 void ResolveRoutines(TTokenList& list)
 {
     for (int i = 0; i < list.Count; ++i)
         list.Items[i].Routine = RoutineForOp(list.Items[i].Op);
 }
 
-// Step 11: constant sub-expressions are computed by the run-time routines.
+// Constant sub-expressions are computed by the run-time routines.
 ExprError FoldConstants(TTokenList& list)
 {
     TCalcInstr* items = list.Items;
@@ -395,7 +395,8 @@ TTokenList& SharedTokenList()
     return *TokenList;
 }
 
-// Steps 1 to 11, leaving the folded program in the token list.
+// Cleans, checks, tokenizes and converts text, leaving the folded postfix
+// program in the token list.
 ExprError CompileToTokenList(std::string_view text, std::span<const std::string> varNames, TTokenList& list)
 {
     list.Count = 0;

@@ -29,10 +29,13 @@ std::string FileNamePart(const std::string& path)
 // The busy cursor for the life of a redraw, also when drawing throws.
 class TBusyBracket {
 public:
-    TBusyBracket() { MainForm().BeginBusy(); }
-    ~TBusyBracket() { MainForm().EndBusy(); }
+    explicit TBusyBracket(TWindowListener& listener) : Listener(listener) { Listener.BusyChanged(true); }
+    ~TBusyBracket() { Listener.BusyChanged(false); }
     TBusyBracket(const TBusyBracket&) = delete;
     TBusyBracket& operator=(const TBusyBracket&) = delete;
+
+private:
+    TWindowListener& Listener;
 };
 
 // Round((side - 1) * percent * 0.01), ties to even, in extended precision.
@@ -123,6 +126,56 @@ TColor TFuncWinAncestor::PickFunctionColor(int index) const
     return index < 0 ? FunctionPalette[0] : FunctionPalette[index % FunctionPalette.size()];
 }
 
+bool TFuncWinAncestor::CheckFunctionLimit() const
+{
+    if (FuncList.size() < MaxFunctions)
+        return true;
+    ShowError("This Window Can Not Accept More Than 50 Functions");
+    return false;
+}
+
+void TFuncWinAncestor::NewFunction()
+{
+    if (!CheckFunctionLimit())
+        return;
+    std::unique_ptr<TGraphFuncObj> object = CreateFunction();
+    if (!object || !object->RunAddDialog(PickFunctionColor(static_cast<int>(FuncList.size()))))
+        return;
+    FuncList.push_back(std::move(object));
+    RedrawGraph();
+}
+
+bool TFuncWinAncestor::AddFunction(std::unique_ptr<TGraphFuncObj> object)
+{
+    if (FuncList.size() >= MaxFunctions)
+        return false;
+    FuncList.push_back(std::move(object));
+    return true;
+}
+
+void TFuncWinAncestor::ApplyBitmapSize(int width, int height)
+{
+    SetBitmapSize(width, height);
+    CenterBitmap();
+    RedrawGraph();
+    Modified = false;
+}
+
+void TFuncWinAncestor::AdoptLoadedOverlay(TLabelList labels, TFloodFillList fills, int width, int height)
+{
+    LabelList = std::move(labels);
+    FloodFillList = std::move(fills);
+    // Text boxes follow the fonts of this machine and stay on the bitmap.
+    for (auto& label : LabelList) {
+        if (label->LabelTypeCode() != LabelCodeText)
+            continue;
+        auto& text = static_cast<TDrawText&>(*label);
+        text.MeasureBox(Canvas());
+        text.ForceTextToStayOnBmp(height, width);
+    }
+    ApplyBitmapSize(width, height);
+}
+
 void TFuncWinAncestor::ClearBitmap(TColor color)
 {
     TCanvas& canvas = Canvas();
@@ -156,13 +209,13 @@ void TFuncWinAncestor::DrawLabelsAndFills()
 void TFuncWinAncestor::RedrawWith(TColor background, const std::function<void()>& drawKind)
 {
     Modified = true;
-    TBusyBracket busy;
+    TBusyBracket busy(Host().Listener());
     ClearBitmap(background);
     drawKind();
     DrawLabelsAndFills();
     Host().ImageChanged(GraphImage.rect());
     UpdateStatusLine();
-    MainForm().RepaintStatusBar();
+    Host().Listener().Redrawn();
 }
 
 void TFuncWinAncestor::CenterBitmap()
@@ -291,45 +344,45 @@ bool TFuncWinAncestor::WriteBitmapFile(const QImage& image, const std::string& n
 void TFuncWinAncestor::ClearSelections()
 {
     if (RegionSelected) {
-        MainForm().SetEditTextEnabled(false);
-        MainForm().RestoreNewLabelPen();
+        Host().Listener().TextEditingChanged(false);
+        Host().Listener().LabelPenReleased();
         RegionSelected = false;
         DrawRegionFrame(Canvas(), RegionTopLeft, RegionBottomRight, TPenMode::NotXor);
         Host().ImageChanged(GraphImage.rect());
     }
     if (SelectedLabel != -1) {
-        MainForm().SetEditTextEnabled(false);
-        MainForm().RestoreNewLabelPen();
+        Host().Listener().TextEditingChanged(false);
+        Host().Listener().LabelPenReleased();
         if (SelectedLabel < static_cast<int>(LabelList.size()))
             LabelList[SelectedLabel]->ToggleSelectMarks(Canvas());
         SelectedLabel = -1;
         Host().ImageChanged(GraphImage.rect());
     }
     if (MouseMode == TMouseMode::Typing) {
-        MainForm().RestoreNewLabelPen();
+        Host().Listener().LabelPenReleased();
         FinishTyping();
     }
 }
 
-void TFuncWinAncestor::GraphMouseDown(unsigned shift, int x, int y)
+void TFuncWinAncestor::GraphMouseDown(const TToolState& tools, unsigned shift, int x, int y)
 {
-    if (shift == (ssShift | ssLeft) || MainForm().RegionSelectChecked()) {
-        MainForm().SetRegionSelectChecked(false);
+    if (shift == (ssShift | ssLeft) || tools.RegionSelect) {
+        Host().Listener().RegionToggleUsed();
         ClearSelections();
         StartRegion(x, y);
         return;
     }
-    const TLabelTool tool = MainForm().LabelTool();
+    const TLabelTool tool = tools.Tool;
     if (tool == TLabelTool::FloodFill) {
         ClearSelections();
-        AddFloodFill(x, y);
+        AddFloodFill(x, y, tools.Pen.Color);
         return;
     }
-    if (TryStartLabelDrag(x, y))
+    if (TryStartLabelDrag(tool, x, y))
         return;
     ClearSelections();
     if (tool == TLabelTool::Text) {
-        StartTyping(x, y);
+        StartTyping(tools, x, y);
     } else if (tool == TLabelTool::Off) {
         SelectNearestLabel(x, y);
     } else {
@@ -341,13 +394,13 @@ void TFuncWinAncestor::GraphMouseDown(unsigned shift, int x, int y)
     }
 }
 
-void TFuncWinAncestor::GraphMouseMove(unsigned, int x, int y)
+void TFuncWinAncestor::GraphMouseMove(const TToolState& tools, unsigned, int x, int y)
 {
     switch (MouseMode) {
     case TMouseMode::RubberBand:
-        DrawShape(DragStart, DragEnd, TPenMode::NotXor);
+        DrawShape(tools, DragStart, DragEnd, TPenMode::NotXor);
         DragEnd = QPoint(x, y);
-        DrawShape(DragStart, DragEnd, TPenMode::NotXor);
+        DrawShape(tools, DragStart, DragEnd, TPenMode::NotXor);
         break;
     case TMouseMode::LabelDrag: MoveDraggedLabel(x, y); break;
     case TMouseMode::RegionDrag: MoveRegion(x, y); break;
@@ -355,15 +408,15 @@ void TFuncWinAncestor::GraphMouseMove(unsigned, int x, int y)
     }
 }
 
-void TFuncWinAncestor::GraphMouseUp(unsigned, int, int)
+void TFuncWinAncestor::GraphMouseUp(const TToolState& tools, unsigned, int, int)
 {
     switch (MouseMode) {
     case TMouseMode::RubberBand: {
-        const bool created = CreateShapeLabel();
-        DrawShape(DragStart, DragEnd, created ? TPenMode::Copy : TPenMode::NotXor);
+        const bool created = CreateShapeLabel(tools);
+        DrawShape(tools, DragStart, DragEnd, created ? TPenMode::Copy : TPenMode::NotXor);
         break;
     }
-    case TMouseMode::LabelDrag: EndLabelDrag(); break;
+    case TMouseMode::LabelDrag: EndLabelDrag(tools.Tool); break;
     case TMouseMode::RegionDrag: EndRegion(); break;
     default: break;
     }
@@ -384,9 +437,9 @@ void TFuncWinAncestor::GraphKeyPress(char key)
         TypeCharacter(key);
 }
 
-void TFuncWinAncestor::MouseMovedOverImage(unsigned shift, int x, int y)
+void TFuncWinAncestor::MouseMovedOverImage(const TToolState& tools, unsigned shift, int x, int y)
 {
-    GraphMouseMove(shift, x, y);
+    GraphMouseMove(tools, shift, x, y);
     LastMouseX = x;
     LastMouseY = y;
     UpdateStatusLine();

@@ -1,11 +1,13 @@
 #pragma once
 
-// The base of the three graph windows: the bitmap and its size, the file name
-// and modified flag, the redraw cycle, centring, printing and export. A window
-// is a core object; its Qt view (or a headless host) shows it.
+// The base of every graph window kind: the bitmap and its size, the function
+// list, labels and fills, the file name and modified flag, the redraw cycle,
+// centring, printing and export. A window is a core object; its Qt view (or a
+// headless host) shows it.
 
 #include "frame/draw_label.h"
 #include "frame/flood_fill.h"
+#include "frame/graph_func_obj.h"
 #include "frame/main_services.h"
 #include "frame/window_host.h"
 #include "platform/canvas.h"
@@ -32,6 +34,8 @@ inline constexpr std::array<TColor, 15> FunctionPalette = {
 };
 
 enum class TMouseMode : std::uint8_t { Idle = 0, RubberBand = 1, Typing = 2, RegionDrag = 3, LabelDrag = 4 };
+
+enum class TZoomStep : std::uint8_t { In, Out };
 
 enum TShiftState : unsigned {
     ssShift = 1,
@@ -63,6 +67,13 @@ public:
     // The caption before a file name is set ("2D Cartesian Graph Window").
     virtual std::string FormCaption() const = 0;
 
+    // Mouse navigation: one zoom step about bitmap pixel (x, y), keeping the
+    // graph point there where the view allows; moving the view with a drag
+    // of (dx, dy) bitmap pixels. Each redraws and returns true when the view
+    // changed; a kind without such a view keeps these.
+    virtual bool ZoomAtPixel(TZoomStep, int, int) { return false; }
+    virtual bool DragView(int, int) { return false; }
+
     // The view that shows this window; a headless host until one attaches.
     void AttachHost(TWindowHost* host);
     TWindowHost& Host() { return *CurrentHost; }
@@ -75,6 +86,16 @@ public:
     bool QuerySaveChanges();
 
     TColor PickFunctionColor(int index) const;
+    // False, after saying so, when the window holds MaxFunctions functions.
+    bool CheckFunctionLimit() const;
+    // The New Function command: a new object of the kind through its add
+    // dialog, appended and drawn; nothing at the limit or on Cancel.
+    void NewFunction();
+    // Appends an object that already holds its definition, as the add dialog
+    // would; false at the limit.
+    bool AddFunction(std::unique_ptr<TGraphFuncObj> object);
+    // Resizes the bitmap, shows its middle, redraws and leaves it unmodified.
+    void ApplyBitmapSize(int width, int height);
     void ClearBitmap(TColor color);
     void DrawLabelsAndFills();
     void CenterBitmap();
@@ -84,13 +105,13 @@ public:
     void CopyBitmapToClipboard();
     void ClearSelections();
 
-    // Mouse and keys over the image, in bitmap pixels.
-    void GraphMouseDown(unsigned shift, int x, int y);
-    void GraphMouseMove(unsigned shift, int x, int y);
-    void GraphMouseUp(unsigned shift, int x, int y);
+    // Mouse and keys over the image, in bitmap pixels, with the tool bar's state.
+    void GraphMouseDown(const TToolState& tools, unsigned shift, int x, int y);
+    void GraphMouseMove(const TToolState& tools, unsigned shift, int x, int y);
+    void GraphMouseUp(const TToolState& tools, unsigned shift, int x, int y);
     void GraphKeyPress(char key);
     // The view's events: a move over the image, activation, deactivation.
-    void MouseMovedOverImage(unsigned shift, int x, int y);
+    void MouseMovedOverImage(const TToolState& tools, unsigned shift, int x, int y);
     void Activated();
     void Deactivated();
 
@@ -99,15 +120,17 @@ public:
     // Labels: creating, selecting, dragging, restyling, typing, deleting.
     bool CheckLabelLimit();
     void SelectNearestLabel(int x, int y);
-    bool TryStartLabelDrag(int x, int y);
+    // Only with the label tools off.
+    bool TryStartLabelDrag(TLabelTool tool, int x, int y);
     void SelectLabel(int index);
     void SelectLastLabel();
     void DeleteSelectedLabel();
     void DeleteAllLabels();
     void ApplyPenToSelectedLabel(int style, TColor color, int width, int colorIndex);
-    void DrawShape(QPoint a, QPoint b, TPenMode mode);
-    bool CreateShapeLabel();
-    void StartTyping(int x, int y);
+    // The rubber band of the tool between a and b, in the new-label pen.
+    void DrawShape(const TToolState& tools, QPoint a, QPoint b, TPenMode mode);
+    bool CreateShapeLabel(const TToolState& tools);
+    void StartTyping(const TToolState& tools, int x, int y);
     void FinishTyping();
     void ShowTypingCaret();
     void HideTypingCaret();
@@ -117,12 +140,13 @@ public:
     void ApplyFontChange(const TFontSpec& font);
     void EditSelectedText();
     // Flood fills and the region.
-    void AddFloodFill(int x, int y);
+    void AddFloodFill(int x, int y, TColor color);
     void DeleteLastFloodFill();
     void DeleteAllFloodFills();
     void StartRegion(int x, int y);
     void EditRegionByDialog();
 
+    TFuncList FuncList; // each of the kind's own function object type
     TLabelList LabelList;
     TFloodFillList FloodFillList;
     std::string FileName;
@@ -150,6 +174,12 @@ public:
     bool DragOnBitmap = true;
 
 protected:
+    // A new, empty function object of the kind, for the add flow; nullptr
+    // for a kind without functions.
+    virtual std::unique_ptr<TGraphFuncObj> CreateFunction() const { return nullptr; }
+    // Takes the labels and fills of a loaded body, fits text boxes to this
+    // machine's fonts and to the bitmap, then applies the bitmap size.
+    void AdoptLoadedOverlay(TLabelList labels, TFloodFillList fills, int width, int height);
     // Resizes the bitmap (each side 1..2000 is kept as asked) and reads the size back.
     void SetBitmapSize(int width, int height);
     // The redraw cycle every kind's RedrawGraph runs: mark modified, busy
@@ -160,7 +190,7 @@ private:
     QImage RegionImage() const;
     bool ChooseOutputImage(bool forClipboard, QImage& image);
     void MoveDraggedLabel(int x, int y);
-    void EndLabelDrag();
+    void EndLabelDrag(TLabelTool tool);
     void MoveRegion(int x, int y);
     void EndRegion();
     void TypeCharacter(char key);

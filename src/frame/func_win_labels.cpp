@@ -65,9 +65,9 @@ void TFuncWinAncestor::SelectLabel(int index)
     const TDrawLabel& label = *LabelList[index];
     label.ToggleSelectMarks(Canvas());
     if (label.LabelTypeCode() == LabelCodeText)
-        MainForm().SetEditTextEnabled(true);
+        Host().Listener().TextEditingChanged(true);
     else
-        MainForm().ShowSelectedLabelPen(label.PenStyle, label.PenColor, label.PenWidth, label.ColorIndex);
+        Host().Listener().LabelPenSelected({label.PenStyle, label.ColorIndex, label.PenColor, label.PenWidth});
     ImageChanged();
 }
 
@@ -120,14 +120,13 @@ void TFuncWinAncestor::ApplyPenToSelectedLabel(int style, TColor color, int widt
     ImageChanged();
 }
 
-// The rubber band of the current tool between a and b, in the new-label pen.
-void TFuncWinAncestor::DrawShape(QPoint a, QPoint b, TPenMode mode)
+void TFuncWinAncestor::DrawShape(const TToolState& tools, QPoint a, QPoint b, TPenMode mode)
 {
-    const auto tool = static_cast<int>(MainForm().LabelTool());
+    const auto tool = static_cast<int>(tools.Tool);
     auto shape = CreateLabel(tool);
     if (!shape || tool == LabelCodeText)
         return;
-    const TLabelPen pen = MainForm().NewLabelPen();
+    const TLabelPen& pen = tools.Pen;
     shape->PenStyle = static_cast<std::uint8_t>(pen.Style);
     shape->PenColor = pen.Color;
     shape->PenWidth = pen.Width;
@@ -142,16 +141,16 @@ void TFuncWinAncestor::DrawShape(QPoint a, QPoint b, TPenMode mode)
     ImageChanged();
 }
 
-bool TFuncWinAncestor::CreateShapeLabel()
+bool TFuncWinAncestor::CreateShapeLabel(const TToolState& tools)
 {
     if (std::abs(DragStart.y() - DragEnd.y()) < 2 && std::abs(DragStart.x() - DragEnd.x()) < 2)
         return false;
     try {
-        auto label = CreateLabel(static_cast<int>(MainForm().LabelTool()));
+        auto label = CreateLabel(static_cast<int>(tools.Tool));
         if (!label)
             return false;
         Modified = true;
-        const TLabelPen pen = MainForm().NewLabelPen();
+        const TLabelPen& pen = tools.Pen;
         label->PenStyle = static_cast<std::uint8_t>(pen.Style);
         label->ColorIndex = pen.ColorIndex;
         label->PenColor = pen.Color;
@@ -173,10 +172,9 @@ bool TFuncWinAncestor::CreateShapeLabel()
     return true;
 }
 
-bool TFuncWinAncestor::TryStartLabelDrag(int x, int y)
+bool TFuncWinAncestor::TryStartLabelDrag(TLabelTool tool, int x, int y)
 {
-    if (SelectedLabel < 0 || SelectedLabel >= static_cast<int>(LabelList.size()) ||
-        MainForm().LabelTool() != TLabelTool::Off)
+    if (SelectedLabel < 0 || SelectedLabel >= static_cast<int>(LabelList.size()) || tool != TLabelTool::Off)
         return false;
     TDrawLabel& label = *LabelList[SelectedLabel];
     if (label.DistanceFromPix(x, y) > LabelSelectDistance)
@@ -215,11 +213,11 @@ void TFuncWinAncestor::MoveDraggedLabel(int x, int y)
     ImageChanged();
 }
 
-void TFuncWinAncestor::EndLabelDrag()
+void TFuncWinAncestor::EndLabelDrag(TLabelTool tool)
 {
     MouseMode = TMouseMode::Idle;
     DragOnBitmap = true;
-    Host().SetImageCursor(MainForm().LabelTool() == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
+    Host().SetImageCursor(tool == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
     TDrawLabel& label = *LabelList[SelectedLabel];
     if (LabelMoved) {
         if (!label.IsLabelOnBmp(BmpHeight, BmpWidth))
@@ -242,20 +240,20 @@ void TFuncWinAncestor::EndLabelDrag()
     ImageChanged();
 }
 
-void TFuncWinAncestor::StartTyping(int x, int y)
+void TFuncWinAncestor::StartTyping(const TToolState& tools, int x, int y)
 {
     MouseMode = TMouseMode::Idle;
     if (!CheckLabelLimit())
         return;
     MouseMode = TMouseMode::Typing;
     TypingNeedsRedraw = false;
-    TextFont = MainForm().NewLabelTextFont();
+    TextFont = tools.TextFont;
     Canvas().SetFont(TextFont);
     DragStart = QPoint(x, y);
     TypedText.clear();
     HideTypingCaret();
     ShowTypingCaret();
-    MainForm().SetEditTextEnabled(true);
+    Host().Listener().TextEditingChanged(true);
 }
 
 void TFuncWinAncestor::ShowTypingCaret()
@@ -316,7 +314,7 @@ void TFuncWinAncestor::FinishTyping()
 {
     if (MouseMode != TMouseMode::Typing)
         return;
-    MainForm().SetEditTextEnabled(false);
+    Host().Listener().TextEditingChanged(false);
     MouseMode = TMouseMode::Idle;
     HideTypingCaret();
     bool created = false;
@@ -404,11 +402,11 @@ void TFuncWinAncestor::EditSelectedText()
     RedrawGraph();
 }
 
-void TFuncWinAncestor::AddFloodFill(int x, int y)
+void TFuncWinAncestor::AddFloodFill(int x, int y, TColor color)
 {
     MouseMode = TMouseMode::Idle;
     try {
-        if (AppendFloodFill(FloodFillList, Canvas(), x, y, MainForm().NewLabelPen().Color, FloodFillStyle)) {
+        if (AppendFloodFill(FloodFillList, Canvas(), x, y, color, FloodFillStyle)) {
             Modified = true;
             ImageChanged();
         }
@@ -435,7 +433,7 @@ void TFuncWinAncestor::DeleteAllFloodFills()
 
 void TFuncWinAncestor::StartRegion(int x, int y)
 {
-    MainForm().SetLabelTool(TLabelTool::Off);
+    Host().Listener().LabelToolsReleased();
     MouseMode = TMouseMode::RegionDrag;
     RegionTopLeft = ClampToBitmap(QPoint(x, y), BmpWidth, BmpHeight);
     RegionBottomRight = RegionTopLeft;
@@ -474,7 +472,7 @@ void TFuncWinAncestor::EditRegionByDialog()
     QPoint topLeft = RegionTopLeft, bottomRight = RegionBottomRight;
     if (!WindowDialogs().EditRegion(hasRegion, topLeft, bottomRight, BmpHeight, BmpWidth))
         return;
-    MainForm().SetLabelTool(TLabelTool::Off);
+    Host().Listener().LabelToolsReleased();
     ClearSelections();
     RegionSelected = true;
     RegionTopLeft = topLeft;

@@ -9,8 +9,10 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <cmath>
+#include <optional>
 
 namespace curvex {
 
@@ -47,26 +49,82 @@ protected:
         }
     }
 
+    // The middle button drags the view and never reaches the label tools.
     void mousePressEvent(QMouseEvent* event) override
     {
         View->setFocus(Qt::MouseFocusReason);
-        Forward(event, [this](unsigned shift, int x, int y) { View->Window().GraphMouseDown(shift, x, y); });
+        if (event->button() == Qt::MiddleButton) {
+            if (event->buttons() == Qt::MiddleButton)
+                StartViewDrag(event);
+            return;
+        }
+        Forward(event, [this](unsigned shift, int x, int y) { View->Window().GraphMouseDown(View->Tools(), shift, x, y); });
     }
     void mouseMoveEvent(QMouseEvent* event) override
     {
-        Forward(event, [this](unsigned shift, int x, int y) { View->Window().MouseMovedOverImage(shift, x, y); });
+        if (ViewDragging) {
+            const QPoint at = BitmapPixel(event->position());
+            const QPoint by = at - ViewDragFrom;
+            ViewDragFrom = at;
+            GuardEvent([&] { View->Window().DragView(by.x(), by.y()); });
+        }
+        Forward(event, [this](unsigned shift, int x, int y) { View->Window().MouseMovedOverImage(View->Tools(), shift, x, y); });
     }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        Forward(event, [this](unsigned shift, int x, int y) { View->Window().GraphMouseUp(shift, x, y); });
+        if (event->button() == Qt::MiddleButton) {
+            EndViewDrag();
+            return;
+        }
+        Forward(event, [this](unsigned shift, int x, int y) { View->Window().GraphMouseUp(View->Tools(), shift, x, y); });
+    }
+    // Ctrl+wheel zooms about the pointer, a step per notch; the plain wheel
+    // goes on to the scroll box.
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (!(event->modifiers() & Qt::ControlModifier)) {
+            WheelTurn = 0;
+            event->ignore();
+            return;
+        }
+        event->accept();
+        WheelTurn += event->angleDelta().y();
+        const QPoint at = BitmapPixel(event->position());
+        for (; std::abs(WheelTurn) >= QWheelEvent::DefaultDeltasPerStep;
+             WheelTurn -= WheelTurn > 0 ? QWheelEvent::DefaultDeltasPerStep : -QWheelEvent::DefaultDeltasPerStep) {
+            const TZoomStep step = WheelTurn > 0 ? TZoomStep::In : TZoomStep::Out;
+            GuardEvent([&] { View->Window().ZoomAtPixel(step, at.x(), at.y()); });
+        }
     }
 
 private:
+    QPoint BitmapPixel(QPointF position) const
+    {
+        const QPointF p = position * View->DevicePixelRatio();
+        return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
+    }
+    void StartViewDrag(QMouseEvent* event)
+    {
+        ViewDragging = true;
+        ViewDragFrom = BitmapPixel(event->position());
+        ToolCursor = testAttribute(Qt::WA_SetCursor) ? std::optional<QCursor>(cursor()) : std::nullopt;
+        setCursor(Qt::ClosedHandCursor);
+    }
+    void EndViewDrag()
+    {
+        if (!ViewDragging)
+            return;
+        ViewDragging = false;
+        if (ToolCursor)
+            setCursor(*ToolCursor);
+        else
+            unsetCursor();
+    }
+
     template <class F>
     void Forward(QMouseEvent* event, F action)
     {
-        const qreal ratio = View->DevicePixelRatio();
-        const QPointF p = event->position() * ratio;
+        const QPoint p = BitmapPixel(event->position());
         unsigned shift = 0;
         const auto modifiers = event->modifiers();
         if (modifiers & Qt::ShiftModifier)
@@ -82,10 +140,14 @@ private:
             shift |= ssRight;
         if (buttons & Qt::MiddleButton)
             shift |= ssMiddle;
-        GuardEvent([&] { action(shift, static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))); });
+        GuardEvent([&] { action(shift, p.x(), p.y()); });
     }
 
     TGraphWindowView* View;
+    bool ViewDragging = false;
+    QPoint ViewDragFrom;
+    std::optional<QCursor> ToolCursor;
+    int WheelTurn = 0; // eighths of a degree not yet turned into zoom steps
 };
 
 TGraphWindowView::TGraphWindowView(std::unique_ptr<TFuncWinAncestor> window, QWidget* parent)
@@ -154,6 +216,20 @@ void TGraphWindowView::SetImageCursor(TCursorKind cursor)
     default: Image1->unsetCursor(); break;
     }
 }
+
+void TGraphWindowView::ConnectFrame(TWindowListener* listener, std::function<TToolState()> tools)
+{
+    FrameListener = listener;
+    ToolSource = std::move(tools);
+}
+
+TWindowListener& TGraphWindowView::Listener()
+{
+    static TWindowListener ignoring;
+    return FrameListener ? *FrameListener : ignoring;
+}
+
+TToolState TGraphWindowView::Tools() const { return ToolSource ? ToolSource() : TToolState{}; }
 
 void TGraphWindowView::ShowCaret(const QPoint& position, int height)
 {

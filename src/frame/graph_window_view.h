@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QMenu;
@@ -39,6 +40,11 @@ public:
     void SetImageCursor(TCursorKind cursor) override;
     void ShowCaret(const QPoint& position, int height) override;
     void HideCaret() override;
+    TWindowListener& Listener() override;
+    // The frame that takes the window's reports and gives the tool state its
+    // mouse events carry; without one, reports are dropped and tools are off.
+    void ConnectFrame(TWindowListener* listener, std::function<TToolState()> tools);
+    TToolState Tools() const;
     // The caret in bitmap pixels; empty when there is none.
     QRect CaretRect() const { return Caret; }
 
@@ -57,6 +63,8 @@ private:
     QRect Caret;
     bool CaretOn = false;
     QTimer* CaretBlink;
+    TWindowListener* FrameListener = nullptr;
+    std::function<TToolState()> ToolSource;
 };
 
 } // namespace curvex

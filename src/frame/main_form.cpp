@@ -6,16 +6,15 @@
 #include "frame/flood_fill_style_dlg.h"
 #include "platform/event_guard.h"
 #include "frame/graph_window_view.h"
+#include "frame/label_tool_bar.h"
 #include "persist/graph_file.h"
 #include "frame/print_scale_dlg.h"
 #include "frame/status_line_dlg.h"
 #include "platform/choosers.h"
-#include "platform/color_grid_widget.h"
 #include "platform/help.h"
 #include "platform/prompt.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -23,13 +22,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace curvex {
 namespace {
@@ -37,33 +31,6 @@ namespace {
 constexpr int MaxWindows = 10;
 constexpr int ZoomPanelWidth = 144;
 constexpr int CenterPanelWidth = 246;
-
-// A small glyph for a tool or pen-style button.
-QIcon Glyph(const std::function<void(QPainter&)>& draw)
-{
-    QPixmap pixmap(20, 20);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(QPen(Qt::black, 1.5));
-    draw(painter);
-    return QIcon(pixmap);
-}
-
-QToolButton* ToolButton(QWidget* parent, const char* name, const QString& hint, const QIcon& icon,
-                        const QString& caption = {})
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setToolTip(hint);
-    button->setCheckable(true);
-    button->setAutoRaise(true);
-    if (caption.isEmpty())
-        button->setIcon(icon);
-    else
-        button->setText(caption);
-    button->setFixedSize(26, 26);
-    return button;
-}
 
 std::string FileNamePart(const std::string& path)
 {
@@ -104,11 +71,30 @@ TMainForm::~TMainForm()
     ReleaseTokenList();
 }
 
-void TMainForm::RegisterWindowKind(TWindowKind kind, TViewFactory factory)
+void TMainForm::RegisterWindowKind(const TWindowKindEntry& kind, TViewFactory factory)
 {
-    Factories[kind] = std::move(factory);
-    if (kind == TWindowKind::Cartesian2D)
-        Item("New2DCartisian1")->setEnabled(true);
+    curvex::RegisterWindowKind(kind);
+    const bool known = Factories.count(kind.Kind) != 0;
+    Factories[kind.Kind] = std::move(factory);
+    AddNewItem(kind.Kind, kind.NewItemName, kind.NewItemCaption);
+    QAction* item = NewItems.at(kind.Kind);
+    item->setEnabled(true);
+    if (!known)
+        connect(item, &QAction::triggered, this, [this, code = kind.Kind] { GuardEvent([&] { NewWindow(code); }); });
+}
+
+// The New items stand in kind code order at the top of the File menu.
+void TMainForm::AddNewItem(TWindowKind kind, const std::string& name, const std::string& caption)
+{
+    QAction*& item = NewItems[kind];
+    if (!item) {
+        const auto next = NewItems.upper_bound(kind);
+        item = new QAction(this);
+        FileMenu->insertAction(next == NewItems.end() ? NewItemsEnd : next->second, item);
+    }
+    item->setObjectName(QString::fromStdString(name));
+    item->setText(QString::fromStdString(caption));
+    item->setEnabled(false);
 }
 
 QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> command,
@@ -122,7 +108,7 @@ QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& captio
         if (needsWindow)
             WindowItems.push_back(action);
     } else {
-        action->setEnabled(false); // arrives with a later part of the program
+        action->setEnabled(false); // no command yet
     }
     return action;
 }
@@ -133,12 +119,12 @@ void TMainForm::BuildFileMenu()
 {
     FileMenu = menuBar()->addMenu("&File");
     FileMenu->setObjectName("File1");
-    AddItem(FileMenu, "New2DCartisian1", "New &2D Cartisian", [this] { NewWindow(TWindowKind::Cartesian2D); }, false)
-        ->setEnabled(false);
-    AddItem(FileMenu, "New2DPolar1", "New &Polar", nullptr, false);
-    AddItem(FileMenu, "New3DCartisian1", "New &3D Cartesian", nullptr, false);
-    FileMenu->addSeparator();
-    AddItem(FileMenu, "OpenFile1", "&Open File...", [this] { OpenFileCommand(); }, false);
+    NewItemsEnd = FileMenu->addSeparator();
+    // Kinds still to come show their item, disabled, until they register.
+    AddNewItem(TWindowKind::Polar, "New2DPolar1", "New &Polar");
+    AddNewItem(TWindowKind::Cartesian3D, "New3DCartisian1", "New &3D Cartesian");
+    // Ctrl+O, Ctrl+W, Ctrl+Q and the window keys are the desktop's usual ones, free in these menus.
+    AddItem(FileMenu, "OpenFile1", "&Open File...", [this] { OpenFileCommand(); }, false, QKeySequence::Open);
     AddItem(FileMenu, "SaveFile1", "&Save File", [this] {
         if (ActiveWindow()->FileName.empty())
             SaveFileAs();
@@ -146,7 +132,8 @@ void TMainForm::BuildFileMenu()
             ActiveWindow()->SaveGraph();
     }, true, QKeySequence("Ctrl+S"));
     AddItem(FileMenu, "SaveFileAs1", "Save File &As...", [this] { SaveFileAs(); }, true);
-    AddItem(FileMenu, "CloseFile1", "&Close File", [this] { MdiArea->closeActiveSubWindow(); }, true);
+    AddItem(FileMenu, "CloseFile1", "&Close File", [this] { MdiArea->closeActiveSubWindow(); }, true,
+            QKeySequence("Ctrl+W"));
     FileMenu->addSeparator();
     AddItem(FileMenu, "SaveAsBMPFile1", "Save As &Bitmap File...", [this] { SaveAsBitmap(); }, true);
     FileMenu->addSeparator();
@@ -156,7 +143,7 @@ void TMainForm::BuildFileMenu()
     }, true);
     AddItem(FileMenu, "Print1", "P&rint...", [this] { Print(); }, true);
     FileMenu->addSeparator();
-    AddItem(FileMenu, "Exit1", "E&xit", [this] { close(); }, false);
+    AddItem(FileMenu, "Exit1", "E&xit", [this] { close(); }, false, QKeySequence("Ctrl+Q"));
     FileSeparatorLine = FileMenu->addSeparator();
     FileSeparatorLine->setObjectName("FileSeparatorLine");
     for (int i = 0; i < 5; ++i) {
@@ -226,6 +213,11 @@ void TMainForm::BuildWindowMenu()
     AddItem(menu, "Cascade1", "Casca&de", [this] { MdiArea->cascadeSubWindows(); }, false);
     AddItem(menu, "ArrangeAll1", "&Arrange Icons", [this] { MdiArea->tileSubWindows(); }, false);
     menu->addSeparator();
+    AddItem(menu, "NextWindow1", "&Next Window", [this] { MdiArea->activateNextSubWindow(); }, true)
+        ->setShortcuts(QKeySequence::NextChild);
+    AddItem(menu, "PreviousWindow1", "&Previous Window", [this] { MdiArea->activatePreviousSubWindow(); }, true)
+        ->setShortcuts({QKeySequence("Ctrl+Shift+Tab"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
+    menu->addSeparator();
     AddItem(menu, "CenterBitmap1", "&Center Bitmap", [this] { ActiveView()->Window().CenterBitmap(); }, true,
             QKeySequence(Qt::Key_F12));
 }
@@ -247,123 +239,23 @@ void TMainForm::BuildHelpMenu()
 
 void TMainForm::BuildLabelToolBar()
 {
-    LabelToolBar = new QWidget(this);
-    LabelToolBar->setObjectName("LabelToolBar");
-    LabelToolBar->setFixedHeight(33);
-    auto* layout = new QHBoxLayout(LabelToolBar);
-    layout->setContentsMargins(4, 2, 4, 2);
-    layout->setSpacing(2);
-    ToolButtons = new QButtonGroup(LabelToolBar);
-    const struct {
-        const char* Name;
-        const char* Hint;
-        TLabelTool Tool;
-        std::function<void(QPainter&)> Draw;
-    } tools[] = {
-        {"ShapeOffButton", "Label Tools Off", TLabelTool::Off, nullptr},
-        {"LineButton", "Draw Line", TLabelTool::Line, [](QPainter& p) { p.drawLine(3, 17, 17, 3); }},
-        {"RectangleButton", "Draw Rectangle", TLabelTool::Rectangle, [](QPainter& p) { p.drawRect(3, 5, 14, 10); }},
-        {"EllipseButton", "Draw Ellipse", TLabelTool::Ellipse, [](QPainter& p) { p.drawEllipse(2, 5, 16, 10); }},
-        {"RoundRectButton", "Draw Round Rectangle", TLabelTool::RoundRect,
-         [](QPainter& p) { p.drawRoundedRect(3, 5, 14, 10, 4, 4); }},
-        {"FloodFillButton", "Flood Fill", TLabelTool::FloodFill,
-         [](QPainter& p) { p.fillRect(4, 6, 12, 10, Qt::darkGray); }},
-        {"TextButton", "Text Label", TLabelTool::Text, [](QPainter& p) { p.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, "A"); }},
+    ToolBar = new TLabelToolBar(this);
+    ToolBar->ToolClicked = [this](TLabelTool tool) {
+        SetLabelTool(tool);
+        for (TGraphWindowView* view : Views())
+            view->Window().ClearSelections();
     };
-    for (const auto& tool : tools) {
-        QToolButton* button = ToolButton(LabelToolBar, tool.Name, tool.Hint, tool.Draw ? Glyph(tool.Draw) : QIcon(),
-                                         tool.Draw ? QString() : QString("off"));
-        ToolButtons->addButton(button, static_cast<int>(tool.Tool));
-        layout->addWidget(button);
-    }
-    ToolButtons->button(0)->setChecked(true);
-    connect(ToolButtons, &QButtonGroup::idClicked, this, [this](int id) {
-        GuardEvent([&] {
-            SetLabelTool(static_cast<TLabelTool>(id));
-            for (TGraphWindowView* view : Views())
-                view->Window().ClearSelections();
-        });
-    });
-    layout->addSpacing(8);
-    auto* font = new QToolButton(LabelToolBar);
-    font->setObjectName("FontButton");
-    font->setText("Font");
-    font->setToolTip("Change Text Font");
-    connect(font, &QToolButton::clicked, this, [this] { GuardEvent([this] { FontButtonClick(); }); });
-    layout->addWidget(font);
-    layout->addSpacing(8);
-    LabelColorGrid = new TColorGrid(LabelToolBar);
-    LabelColorGrid->setObjectName("LabelColorGrid");
-    LabelColorGrid->setToolTip("Label Color");
-    connect(LabelColorGrid, &TColorGrid::Changed, this, [this] {
-        const TColor color = LabelColorGrid->ForegroundColor();
-        const int index = LabelColorGrid->ForegroundIndex();
-        if (!SelLabelShown) {
-            NewColor = color;
-            NewColorIndex = index;
-        } else if (color != SelColor || index != SelColorIndex) {
-            SelColor = color;
-            SelColorIndex = index;
-            ApplySelectedPen();
-        }
-    });
-    layout->addWidget(LabelColorGrid);
-    layout->addSpacing(8);
-    PenButtons = new QButtonGroup(LabelToolBar);
-    const char* penNames[] = {"SolidPen", "DashPen", "DotPen", "DashDotPen", "DashDotDotPen"};
-    const char* penHints[] = {"Solid Line", "Dash Line", "Dot Line", "Dash Dot Line", "Dash Dot Dot Line"};
-    const Qt::PenStyle penStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
-    for (int i = 0; i < 5; ++i) {
-        const Qt::PenStyle style = penStyles[i];
-        QToolButton* button = ToolButton(LabelToolBar, penNames[i], penHints[i], Glyph([style](QPainter& p) {
-            p.setPen(QPen(Qt::black, 1, style));
-            p.drawLine(1, 10, 19, 10);
-        }));
-        PenButtons->addButton(button, i);
-        layout->addWidget(button);
-    }
-    PenButtons->button(0)->setChecked(true);
-    connect(PenButtons, &QButtonGroup::idClicked, this, [this](int style) {
-        if (!SelLabelShown) {
-            NewPenStyle = style;
-        } else if (style != SelPenStyle) {
-            SelPenStyle = style;
-            ApplySelectedPen();
-        }
-    });
-    layout->addSpacing(8);
-    LabelPenWidth = new QScrollBar(Qt::Horizontal, LabelToolBar);
-    LabelPenWidth->setObjectName("LabelPenWidth");
-    LabelPenWidth->setRange(1, 10);
-    LabelPenWidth->setPageStep(2);
-    LabelPenWidth->setValue(1);
-    LabelPenWidth->setToolTip("Label Width");
-    LabelPenWidth->setFixedWidth(90);
-    LabelPenSize = new QLabel("1", LabelToolBar);
-    LabelPenSize->setObjectName("LabelPenSize");
-    LabelPenSize->setMinimumWidth(20);
-    connect(LabelPenWidth, &QScrollBar::valueChanged, this, [this](int width) {
-        LabelPenSize->setText(QString::number(width));
-        if (!SelLabelShown) {
-            NewPenWidth = width;
-        } else if (width != SelPenWidth) {
-            SelPenWidth = width;
-            ApplySelectedPen();
-        }
-    });
-    layout->addWidget(LabelPenWidth);
-    layout->addWidget(LabelPenSize);
-    layout->addStretch();
-    NewColor = LabelColorGrid->ForegroundColor();
-    NewColorIndex = LabelColorGrid->ForegroundIndex();
-    SelColor = NewColor;
-    SelColorIndex = NewColorIndex;
+    ToolBar->FontClicked = [this] { FontButtonClick(); };
+    ToolBar->SelectedPenChanged = [this](const TLabelPen& pen) {
+        if (TFuncWinAncestor* window = ActiveWindow())
+            window->ApplyPenToSelectedLabel(pen.Style, pen.Color, pen.Width, pen.ColorIndex);
+    };
     LabelToolBarHolder = addToolBar("Label Tools");
     LabelToolBarHolder->setObjectName("LabelToolBarHolder");
     LabelToolBarHolder->setMovable(false);
     LabelToolBarHolder->setFloatable(false);
     LabelToolBarHolder->toggleViewAction()->setEnabled(false);
-    LabelToolBarHolder->addWidget(LabelToolBar);
+    LabelToolBarHolder->addWidget(ToolBar);
     LabelToolBarHolder->hide();
 }
 
@@ -424,7 +316,7 @@ TGraphWindowView* TMainForm::NewWindow(TWindowKind kind)
     try {
         view = AddView(factory->second);
         view->Window().InitNewGraph();
-        view->SetImageCursor(CurrentTool == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
+        view->SetImageCursor(ToolBar->Tool() == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
     } catch (const std::bad_alloc&) {
         delete view;
         view = nullptr;
@@ -442,8 +334,13 @@ TGraphWindowView* TMainForm::NewWindow(TWindowKind kind)
 TGraphWindowView* TMainForm::AddView(const TViewFactory& factory)
 {
     TGraphWindowView* view = factory();
+    view->ConnectFrame(this, [this] { return Tools(); });
     QMdiSubWindow* sub = MdiArea->addSubWindow(view);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // Ctrl+W belongs to "&Close File"; the window's own menu keeps Ctrl+F4.
+    for (QAction* action : sub->systemMenu()->actions())
+        if (action->shortcuts().contains(QKeySequence("Ctrl+W")))
+            action->setShortcut(QKeySequence("Ctrl+F4"));
     sub->resize(560, 420);
     view->show();
     return view;
@@ -491,20 +388,15 @@ void TMainForm::SwapKindMenus(TGraphWindowView* view)
         menuBar()->insertMenu(LabelMenu->menuAction(), menu);
 }
 
-void TMainForm::BeginBusy()
+void TMainForm::BusyChanged(bool busy)
 {
-    if (BusyCursorOn)
+    if (busy == BusyCursorOn)
         return;
-    BusyCursorOn = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-void TMainForm::EndBusy()
-{
-    if (!BusyCursorOn)
-        return;
-    BusyCursorOn = false;
-    QApplication::restoreOverrideCursor();
+    BusyCursorOn = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 void TMainForm::WindowOpened()
@@ -546,19 +438,24 @@ void TMainForm::RefreshRecentMenu()
     }
 }
 
-TColor TMainForm::ChooseColor(TColor initial)
-{
-    TColor chosen = initial;
-    return Choosers().ChooseColor(initial, chosen) ? chosen : initial;
-}
-
 bool TMainForm::RegionSelectChecked() const { return Item("SelectBitmapRegion1")->isChecked(); }
 
 void TMainForm::SetRegionSelectChecked(bool checked) { Item("SelectBitmapRegion1")->setChecked(checked); }
 
-void TMainForm::SetEditTextEnabled(bool enabled) { Item("EditSelectedTextLabel1")->setEnabled(enabled); }
+void TMainForm::TextEditingChanged(bool editable) { Item("EditSelectedTextLabel1")->setEnabled(editable); }
 
-void TMainForm::RepaintStatusBar() { StatusBarPanel->repaint(); }
+void TMainForm::Redrawn() { StatusBarPanel->repaint(); }
+
+TToolState TMainForm::Tools() const
+{
+    return {ToolBar->Tool(), RegionSelectChecked(), ToolBar->NewLabelPen(), ToolBar->NewTextFont};
+}
+
+void TMainForm::LabelPenSelected(const TLabelPen& pen) { ToolBar->ShowSelectedLabelPen(pen); }
+
+void TMainForm::LabelPenReleased() { ToolBar->RestoreNewLabelPen(); }
+
+TLabelTool TMainForm::LabelTool() const { return ToolBar->Tool(); }
 
 void TMainForm::SetPanelCaption(int panel, const std::string& text)
 {
@@ -570,17 +467,15 @@ QString TMainForm::PanelCaption(int panel) const { return StatusPanels.at(panel)
 
 void TMainForm::SetLabelTool(TLabelTool tool)
 {
-    if (tool != TLabelTool::Text && CurrentTool == TLabelTool::Text) {
+    if (tool != TLabelTool::Text && ToolBar->Tool() == TLabelTool::Text) {
         for (TGraphWindowView* view : Views()) {
             view->SetImageCursor(TCursorKind::Default);
             view->Window().FinishTyping();
         }
     }
-    CurrentTool = tool;
+    ToolBar->SetTool(tool);
     if (tool != TLabelTool::Off)
         SetRegionSelectChecked(false);
-    if (QAbstractButton* button = ToolButtons->button(static_cast<int>(tool)))
-        button->setChecked(true);
     if (tool == TLabelTool::Text) {
         for (TGraphWindowView* view : Views())
             view->SetImageCursor(TCursorKind::IBeam);
@@ -602,12 +497,6 @@ TFuncWinAncestor* TMainForm::ActiveWindow() const
     return view ? &view->Window() : nullptr;
 }
 
-void TMainForm::ApplySelectedPen()
-{
-    if (TFuncWinAncestor* window = ActiveWindow())
-        window->ApplyPenToSelectedLabel(SelPenStyle, SelColor, SelPenWidth, SelColorIndex);
-}
-
 void TMainForm::FontButtonClick()
 {
     TFuncWinAncestor* window = ActiveWindow();
@@ -617,42 +506,7 @@ void TMainForm::FontButtonClick()
             window->ApplyFontChange(font);
         return;
     }
-    font = NewTextFont;
-    if (Choosers().ChooseFont(font)) {
-        ForceSystemFace(font);
-        NewTextFont = font;
-    }
-}
-
-void TMainForm::ShowPen(int style, int colorIndex, int width)
-{
-    if (QAbstractButton* button = PenButtons->button(style))
-        button->setChecked(true);
-    const QSignalBlocker gridBlock(LabelColorGrid), widthBlock(LabelPenWidth);
-    LabelColorGrid->SetForegroundIndex(colorIndex);
-    LabelPenWidth->setValue(width);
-    LabelPenSize->setText(QString::number(width));
-}
-
-void TMainForm::ShowSelectedLabelPen(int style, TColor color, int width, int colorIndex)
-{
-    if (SelLabelShown && SelPenStyle == style && SelColor == color && SelPenWidth == width &&
-        SelColorIndex == colorIndex)
-        return;
-    SelLabelShown = true;
-    SelPenStyle = style;
-    SelColor = color;
-    SelPenWidth = width;
-    SelColorIndex = colorIndex;
-    ShowPen(style, colorIndex, width);
-}
-
-void TMainForm::RestoreNewLabelPen()
-{
-    if (!SelLabelShown)
-        return;
-    SelLabelShown = false;
-    ShowPen(NewPenStyle, NewColorIndex, NewPenWidth);
+    ToolBar->ChooseNewTextFont();
 }
 
 void TMainForm::Print()
@@ -695,36 +549,31 @@ void TMainForm::SaveFileAs()
 
 bool TMainForm::OpenGraphFile(const std::string& path)
 {
-    TGraphFileReader file;
-    int kind = 0;
-    if (!file.Open(path, kind))
-        return false;
-    const auto factory = Factories.find(static_cast<TWindowKind>(kind));
-    if (factory == Factories.end()) {
-        ReportCorruptFile();
-        file.Close();
-        return false;
-    }
-    WindowCreating = true;
     TGraphWindowView* view = nullptr;
-    try {
-        view = AddView(factory->second);
-    } catch (const std::bad_alloc&) {
-        delete view;
-        file.Close();
+    const TWindowHome home = [&](const TWindowKindEntry& kind) -> TFuncWinAncestor* {
+        const auto factory = Factories.find(kind.Kind);
+        if (factory == Factories.end()) {
+            ReportCorruptFile();
+            return nullptr;
+        }
+        WindowCreating = true;
+        try {
+            view = AddView(factory->second);
+        } catch (const std::bad_alloc&) {
+            ShowError("Out of Memory");
+        }
         WindowCreating = false;
-        ShowError("Out of Memory");
+        return view ? &view->Window() : nullptr;
+    };
+    if (!OpenGraph(path, home)) {
+        if (view) {
+            delete view->parentWidget();
+            OpenWindowCount = static_cast<int>(MdiArea->subWindowList().size());
+            RefreshWindowItems();
+        }
         return false;
     }
-    WindowCreating = false;
-    if (!view->Window().LoadGraphData(file)) {
-        delete view->parentWidget();
-        OpenWindowCount = static_cast<int>(MdiArea->subWindowList().size());
-        RefreshWindowItems();
-        return false;
-    }
-    view->Window().SetFileName(path);
-    view->SetImageCursor(CurrentTool == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
+    view->SetImageCursor(ToolBar->Tool() == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
     SubWindowActivated(MdiArea->activeSubWindow());
     return true;
 }

@@ -2,10 +2,8 @@
 
 // The three panels of the main window's status bar: zoom, view centre (or 3D
 // rotation) and mouse position of the active graph window, in the forms the
-// user picks with the status line settings dialog.
-
-#include "graph2d/view_2d.h"
-#include "graph3d/view_3d.h"
+// user picks with the status line settings dialog. Each window kind formats
+// its own texts (status_2d.h, status_3d.h) and writes them here.
 
 #include <cstdint>
 #include <string>
@@ -64,11 +62,6 @@ void SetStatusPanels(TStatusPanels* panels);
 // than MaxStatusCacheLen is always written and leaves the cache at the marker.
 // A panel number out of range is ignored.
 void SetStatusPanelText(int panel, const std::string& text);
-
-// The status of a 2D Cartesian (isCartesian) or polar window; mouseX and
-// mouseY are bitmap pixels, -1 for no mouse.
-void ShowStatus2D(const TView2D& view, bool isCartesian, int bmpHeight, int mouseY, int mouseX, int bmpWidth);
-void ShowStatus3D(const TView3D& view, int bmpHeight, int bmpWidth, int mouseY, int mouseX);
 
 // All three panels get the empty text.
 void ClearStatusPanels();

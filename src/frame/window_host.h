@@ -2,7 +2,11 @@
 
 // What a graph window needs from the screen: its Qt view implements it, tests
 // and the batch tool use THeadlessHost. Sizes and positions are in bitmap
-// pixels, whatever the screen's device pixel ratio.
+// pixels, whatever the screen's device pixel ratio. Through the host's
+// listener the window reports the changes of its state that the frame's
+// menus and tool bar follow.
+
+#include "frame/tool_state.h"
 
 #include <QPoint>
 #include <QRect>
@@ -13,6 +17,26 @@
 namespace curvex {
 
 enum class TCursorKind { Default, IBeam, Drag, NoDrop };
+
+// Every report is optional; the defaults ignore it.
+class TWindowListener {
+public:
+    virtual ~TWindowListener() = default;
+    // A redraw began or ended (the busy cursor).
+    virtual void BusyChanged(bool) {}
+    // A redraw finished: the status line may repaint now.
+    virtual void Redrawn() {}
+    // Typing, or a selected text label, is open to Edit Text, or no longer.
+    virtual void TextEditingChanged(bool) {}
+    // A label other than text was selected: the tool bar shows its pen.
+    virtual void LabelPenSelected(const TLabelPen&) {}
+    // No label is selected any more: the tool bar shows the new-label pen.
+    virtual void LabelPenReleased() {}
+    // The window started a region from the region toggle or shift-drag.
+    virtual void RegionToggleUsed() {}
+    // The window took the region: label tools go off.
+    virtual void LabelToolsReleased() {}
+};
 
 class TWindowHost {
 public:
@@ -31,9 +55,11 @@ public:
     // at position, or none.
     virtual void ShowCaret(const QPoint& position, int height) = 0;
     virtual void HideCaret() = 0;
+    // Where the window's reports go.
+    virtual TWindowListener& Listener() = 0;
 };
 
-class THeadlessHost : public TWindowHost {
+class THeadlessHost : public TWindowHost, public TWindowListener {
 public:
     void ImageChanged(const QRect&) override { ++ChangeCount; }
     void ImageResized() override {}
@@ -44,6 +70,7 @@ public:
     void SetImageCursor(TCursorKind cursor) override { Cursor = cursor; }
     void ShowCaret(const QPoint& position, int height) override { Caret = QRect(position.x(), position.y(), 2, height); }
     void HideCaret() override { Caret = QRect(); }
+    TWindowListener& Listener() override { return *this; }
 
     std::string Caption;
     QSize Client{600, 400};

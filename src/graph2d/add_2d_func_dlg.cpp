@@ -1,6 +1,5 @@
 #include "graph2d/add_2d_func_dlg.h"
 
-#include "frame/main_services.h"
 #include "platform/color_sample_widget.h"
 #include "platform/prompt.h"
 #include "platform/qt_dialog_util.h"
@@ -67,7 +66,7 @@ TAdd2DFuncDlg::TAdd2DFuncDlg(TFunc2DObj& object, bool addMode, QWidget* parent)
     connect(ELineWidth, &QScrollBar::valueChanged, this,
             [this](int width) { LineWidthLabel->setText(QString::number(width)); });
     connect(ColorButton1, &QPushButton::clicked, this, [this] {
-        GuardEvent([this] { EFuncColorSample->SetColor(MainForm().ChooseColor(EFuncColorSample->Color())); });
+        GuardEvent([this] { EFuncColorSample->ChooseColor(); });
     });
 
     auto* definition = new QHBoxLayout;

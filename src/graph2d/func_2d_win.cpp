@@ -2,8 +2,9 @@
 
 #include "frame/status_line.h"
 #include "graph2d/plot_2d.h"
+#include "graph2d/status_2d.h"
 #include "navigation/zoom_2d.h"
-#include "persist/graph_2d_file.h"
+#include "graph2d/graph_2d_file.h"
 #include "graph2d/tick_label.h"
 #include "platform/prompt.h"
 
@@ -50,9 +51,23 @@ void ForEachTick(long double start, long double farEdge, long double d, int sign
 
 } // namespace
 
+const TWindowKindEntry& Cartesian2DKind()
+{
+    static const TWindowKindEntry entry{TWindowKind::Cartesian2D, "2D Cartesian", "2D Cartesian Graph Window",
+                                        "New2DCartisian1", "New &2D Cartisian",
+                                        [] { return std::make_unique<TFunc2DWin>(); }};
+    return entry;
+}
+
 TFunc2DWin::TFunc2DWin() = default;
 
 TFunc2DWin::~TFunc2DWin() { ClearStatusPanels(); }
+
+std::string TFunc2DWin::GetGraphKindName() const { return Cartesian2DKind().KindName; }
+
+std::string TFunc2DWin::FormCaption() const { return Cartesian2DKind().Caption; }
+
+std::unique_ptr<TGraphFuncObj> TFunc2DWin::CreateFunction() const { return std::make_unique<TFunc2DObj>(); }
 
 void TFunc2DWin::InitNewGraph() { ApplyBitmapSize(1000, 1000); }
 
@@ -65,17 +80,7 @@ bool TFunc2DWin::LoadGraphData(TGraphFileReader& file)
     Settings = data.Settings;
     LabelFont = data.LabelFont;
     FuncList = std::move(data.Functions);
-    LabelList = std::move(data.Labels);
-    FloodFillList = std::move(data.Fills);
-    // Text boxes follow the fonts of this machine and stay on the bitmap.
-    for (auto& label : LabelList) {
-        if (label->LabelTypeCode() != LabelCodeText)
-            continue;
-        auto& text = static_cast<TDrawText&>(*label);
-        text.MeasureBox(Canvas());
-        text.ForceTextToStayOnBmp(data.BmpHeight, data.BmpWidth);
-    }
-    ApplyBitmapSize(data.BmpWidth, data.BmpHeight);
+    AdoptLoadedOverlay(std::move(data.Labels), std::move(data.Fills), data.BmpWidth, data.BmpHeight);
     return true;
 }
 
@@ -100,36 +105,7 @@ void TFunc2DWin::EditGraphSettings()
         RedrawGraph();
 }
 
-void TFunc2DWin::NewFunction()
-{
-    if (FuncList.size() >= MaxFunctions) {
-        ShowError("This Window Can Not Accept More Than 50 Functions");
-        return;
-    }
-    auto object = std::make_unique<TFunc2DObj>();
-    if (!object->RunAddDialog(PickFunctionColor(static_cast<int>(FuncList.size()))))
-        return;
-    FuncList.push_back(std::move(object));
-    RedrawGraph();
-}
-
-bool TFunc2DWin::AddFunction(std::unique_ptr<TFunc2DObj> object)
-{
-    if (FuncList.size() >= MaxFunctions)
-        return false;
-    FuncList.push_back(std::move(object));
-    return true;
-}
-
 void TFunc2DWin::UpdateStatusLine() { ShowStatus2D(View, true, BmpHeight, LastMouseY, LastMouseX, BmpWidth); }
-
-void TFunc2DWin::ApplyBitmapSize(int width, int height)
-{
-    SetBitmapSize(width, height);
-    CenterBitmap();
-    RedrawGraph();
-    Modified = false;
-}
 
 void TFunc2DWin::RedrawGraph()
 {
@@ -249,6 +225,24 @@ void TFunc2DWin::ZoomOut()
 {
     if (ZoomOut2D(View.Zoom))
         RedrawGraph();
+}
+
+bool TFunc2DWin::ZoomAtPixel(TZoomStep step, int x, int y)
+{
+    const long double oldZoom = View.Zoom;
+    if (!(step == TZoomStep::In ? ZoomIn2D(View.Zoom) : ZoomOut2D(View.Zoom)))
+        return false;
+    KeepPixelOnZoom(View, oldZoom, x, y, BmpWidth, BmpHeight);
+    RedrawGraph();
+    return true;
+}
+
+bool TFunc2DWin::DragView(int dx, int dy)
+{
+    if (!DragView2D(View, dx, dy))
+        return false;
+    RedrawGraph();
+    return true;
 }
 
 void TFunc2DWin::CenterFunctionView()

@@ -3,7 +3,7 @@
 // The 2D Cartesian graph window: its view, axes, tick marks and tick labels.
 
 #include "frame/func_win_ancestor.h"
-#include "frame/graph_func_obj.h"
+#include "frame/window_kind.h"
 #include "graph2d/func_2d_obj.h"
 #include "graph2d/settings_2d.h"
 #include "graph2d/view_2d.h"
@@ -15,8 +15,8 @@ public:
     TFunc2DWin();
     ~TFunc2DWin() override;
 
-    std::string GetGraphKindName() const override { return "2D Cartesian"; }
-    std::string FormCaption() const override { return "2D Cartesian Graph Window"; }
+    std::string GetGraphKindName() const override;
+    std::string FormCaption() const override;
     void InitNewGraph() override;
     bool LoadGraphData(TGraphFileReader& file) override;
     bool SaveGraphToFile(const std::string& name) override;
@@ -24,6 +24,8 @@ public:
     void RedrawGraph() override;
     void EditGraphSettings() override;
     void UpdateStatusLine() override;
+    bool ZoomAtPixel(TZoomStep step, int x, int y) override;
+    bool DragView(int dx, int dy) override;
 
     void PageViewUp();
     void PageViewDown();
@@ -34,19 +36,14 @@ public:
     void ZoomOut();
     // Centres the view on the origin; no redraw when it already is.
     void CenterFunctionView();
-    // Resizes the bitmap, shows its middle, redraws and leaves it unmodified.
-    void ApplyBitmapSize(int width, int height);
-    // "&New 2D Function...": runs the add dialog for a new curve.
-    void NewFunction();
-    // Appends a curve that already holds its definition, as the add dialog
-    // would; false at the limit.
-    bool AddFunction(std::unique_ptr<TFunc2DObj> object);
     TFunc2DObj& Function(std::size_t index) const { return static_cast<TFunc2DObj&>(*FuncList.at(index)); }
 
     TView2D View;
     TSettings2D Settings;
     TFontSpec LabelFont = CreateSystemFont();
-    TFuncList FuncList; // of TFunc2DObj
+
+protected:
+    std::unique_ptr<TGraphFuncObj> CreateFunction() const override;
 
 private:
     void DrawAxes(const TViewMap2D& map);
@@ -56,6 +53,9 @@ private:
     void DrawYTick(const TViewMap2D& map, long double k, long double position);
     void MoveCenter(long double& center, long double by);
 };
+
+// The 2D Cartesian kind: file kind code 1.
+const TWindowKindEntry& Cartesian2DKind();
 
 // The settings dialog the windows run; the GUI installs it. Without one, the
 // settings are never changed.

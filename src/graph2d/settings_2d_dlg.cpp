@@ -118,7 +118,7 @@ TSettings2DDlg::TSettings2DDlg(QWidget* parent) : QDialog(parent)
                                          std::pair(BackColorButton, EBackColorSample),
                                          std::pair(TickMarkColorButton, ETickMarkColorSample)})
         connect(button, &QPushButton::clicked, this,
-                [this, sample = sample] { GuardEvent([&] { ChooseSampleColor(sample); }); });
+                [this, sample = sample] { GuardEvent([&] { sample->ChooseColor(); }); });
     connect(LabelFontButton, &QPushButton::clicked, this, [this] { GuardEvent([this] { LabelFontButtonClick(); }); });
 }
 
@@ -279,13 +279,6 @@ void TSettings2DDlg::accept()
         if (ValidateEntries())
             QDialog::accept();
     });
-}
-
-void TSettings2DDlg::ChooseSampleColor(TColorSample* sample)
-{
-    TColor chosen = sample->Color();
-    if (Choosers().ChooseColor(sample->Color(), chosen))
-        sample->SetColor(chosen);
 }
 
 void TSettings2DDlg::LabelFontButtonClick()

@@ -90,7 +90,6 @@ private:
     void BuildTickBox();
     void BuildLabelBox();
     QToolButton* AddStyleButton(int style, const char* name, const char* hint);
-    void ChooseSampleColor(TColorSample* sample);
     void LabelFontButtonClick();
 
     long double TickIncr = 1.0L;

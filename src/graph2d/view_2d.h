@@ -31,4 +31,13 @@ struct TViewMap2D {
 // Clamp for centre values changed by paging.
 inline constexpr long double MaxCenterPix = 1000000.0L;
 
+// After the zoom changed from oldZoom, moves the centre so that the graph
+// point that was under bitmap pixel (column, row) is there again, to the
+// nearest whole pixel and within MaxCenterPix.
+void KeepPixelOnZoom(TView2D& view, long double oldZoom, int column, int row, int bmpWidth, int bmpHeight);
+
+// Moves the view with the picture dragged by (dx, dy) bitmap pixels, within
+// MaxCenterPix; false when the centre did not change.
+bool DragView2D(TView2D& view, int dx, int dy);
+
 } // namespace curvex

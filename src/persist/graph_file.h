@@ -15,10 +15,6 @@
 
 namespace curvex {
 
-inline constexpr int GraphKind2D = 1;
-inline constexpr int GraphKindPolar = 2;
-inline constexpr int GraphKind3D = 3;
-
 inline constexpr int GraphMagicSize = 38;
 inline constexpr int GraphVersionSize = 23;
 inline constexpr int GraphHeaderSize = GraphMagicSize + GraphVersionSize + 2;
@@ -36,7 +32,7 @@ void ReportCorruptFile();
 struct TGraphFileVersion {
     std::string VersionText = "1.0";
     int FormatNumber = GraphFormatNumber;
-    int GraphKindCode = GraphKind2D;
+    int GraphKindCode = 0; // the window kind's code, not interpreted here
     int Reserved = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/color_sample_widget.h"
 
+#include "platform/choosers.h"
+
 #include <QPainter>
 
 namespace curvex {
@@ -12,6 +14,13 @@ void TColorSample::SetColor(TColor color)
         return;
     Shown = color;
     update();
+}
+
+void TColorSample::ChooseColor()
+{
+    TColor chosen = Shown;
+    if (Choosers().ChooseColor(Shown, chosen))
+        SetColor(chosen);
 }
 
 QSize TColorSample::sizeHint() const { return QSize(40, 20); }

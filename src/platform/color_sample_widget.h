@@ -18,6 +18,8 @@ public:
     TColor Color() const { return Shown; }
     // Repaints when the colour changes.
     void SetColor(TColor color);
+    // Runs the colour chooser on the sample's colour; Cancel keeps it.
+    void ChooseColor();
 
     QSize sizeHint() const override;
 

@@ -13,6 +13,8 @@ constexpr THelpTopic Topics[] = {
     {1000, "settings-2d.md"},
     {1005, "plotting.md"},
     {1010, "zoom-and-view.md"},
+    {3005, "3d-window.md"},
+    {3010, "3d-window.md"},
     {4000, "bitmap-size.md"},
     {4010, "status-line.md"},
     {4005, "settings-2d.md"},

@@ -117,7 +117,7 @@ TEST_P(CalculatorDialogCase, ShowsTheOutcomeAndMovesTheFocus)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CalculatorDialogCase, ::testing::ValuesIn(DialogCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(CalculatorDialog, SwitchingTheFormatRecalculatesAtOnce)
 {

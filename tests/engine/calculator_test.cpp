@@ -58,7 +58,7 @@ TEST_P(Calculator, ResultFieldText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Calculator, ::testing::ValuesIn(CalcCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(CalculatorState, FailedDefinitionIsNotUsed)
 {

@@ -72,7 +72,7 @@ TEST_P(CompilerErrors, ReportKindAndPosition)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CompilerErrors, ::testing::ValuesIn(ErrorCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 struct TValueCase {
     const char* Name;
@@ -133,7 +133,7 @@ TEST_P(CompilerValues, CompileAndRun)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CompilerValues, ::testing::ValuesIn(ValueCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(Compiler, NumbersConvertExactly)
 {

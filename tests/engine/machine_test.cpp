@@ -158,7 +158,7 @@ TEST_P(MachineTable, RunAndFoldAgree)
 }
 
 INSTANTIATE_TEST_SUITE_P(Functions, MachineTable, ::testing::ValuesIn(MachineCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(Machine, TrigZeroTestsAreExact)
 {

@@ -135,7 +135,7 @@ const TDistanceRow LineDistanceRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, LabelLineDistance, ::testing::ValuesIn(LineDistanceRows),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 class LabelBoxDistance : public ::testing::TestWithParam<TDistanceRow> {};
 
@@ -160,7 +160,7 @@ const TDistanceRow BoxDistanceRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, LabelBoxDistance, ::testing::ValuesIn(BoxDistanceRows),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(DrawLabel, TextBoxHitIsZeroInsideAndEdgeDistanceOutside)
 {
@@ -223,7 +223,7 @@ const TMarkRow MarkRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, LabelSelectMarks, ::testing::ValuesIn(MarkRows),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(DrawLabel, MarkIsSixPixelSquareWithFivePixelPen)
 {
@@ -330,7 +330,7 @@ const TPenRow PenRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, LabelDrawPen, ::testing::ValuesIn(PenRows),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TDrawText MakeText(TCanvas& canvas)
 {
@@ -436,7 +436,7 @@ const TOnBmpRow OnBmpRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, LabelOnBitmap, ::testing::ValuesIn(OnBmpRows),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(DrawLabel, LineOnBitmapFollowsTheSegmentNotItsBox)
 {
@@ -485,7 +485,7 @@ const TStayRow StayRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, LabelTextStaysOnBitmap, ::testing::ValuesIn(StayRows),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 } // namespace
 } // namespace curvex

@@ -138,7 +138,7 @@ TEST_P(FloodFillHatch, PaintsOnlyTheLinesOfItsPattern)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FloodFillHatch, ::testing::ValuesIn(HatchCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 struct TSeedCase {
     const char* Name;
@@ -164,7 +164,7 @@ TEST_P(FloodFillSeed, IsClampedToTheNearestEdgePixel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FloodFillSeed, ::testing::ValuesIn(SeedCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(FloodFillSeed, ClearOrUnknownStylesBecomeSolid)
 {
@@ -203,7 +203,7 @@ TEST_P(RegionDrag, KeepsOnlyRegionsAtLeastFivePixelsEachWay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RegionDrag, ::testing::ValuesIn(DragCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 struct TOutputCase {
     const char* Name;
@@ -227,7 +227,7 @@ TEST_P(RegionOutput, IsTheDifferencePlusOneEachWay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RegionOutput, ::testing::ValuesIn(OutputCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 struct TOrderCase {
     const char* Name;
@@ -251,7 +251,7 @@ TEST_P(RegionOrder, NeedsTheBottomRightFiveBeyondTheTopLeft)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RegionOrder, ::testing::ValuesIn(OrderCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(RegionFrame, DrawnTwiceInNotXorLeavesNoTrace)
 {

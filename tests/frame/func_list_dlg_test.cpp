@@ -171,7 +171,7 @@ TEST_P(FuncListCase, ChangesTheListOnlyOnOk)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FuncListCase, ::testing::ValuesIn(ListCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 struct TModifyCase {
     const char* Name;
@@ -217,7 +217,7 @@ TEST_P(FuncListModify, RefreshesTheLineAndKeepsItSelected)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FuncListModify, ::testing::ValuesIn(ModifyCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(FuncListDialog, AFailingModifyIsReportedAndTheDialogStaysOpen)
 {

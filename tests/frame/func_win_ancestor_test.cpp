@@ -131,7 +131,11 @@ QSize InkExtent(const QImage& page)
 
 class AncestorTest : public ::testing::Test {
 protected:
-    void SetUp() override { Window.InitNewGraph(); }
+    void SetUp() override
+    {
+        Window.AttachHost(&Frame);
+        Window.InitNewGraph();
+    }
     THeadlessFrame Frame;
     TMainFormServices* PreviousFrame = SetMainForm(&Frame);
     TTestWindow Window;
@@ -360,10 +364,10 @@ protected:
     void Drag(TLabelTool tool, QPoint from, QPoint to, unsigned shift = ssLeft)
     {
         Frame.Tool = tool;
-        Window.GraphMouseDown(shift, from.x(), from.y());
-        Window.GraphMouseMove(shift, (from.x() + to.x()) / 2, (from.y() + to.y()) / 2);
-        Window.GraphMouseMove(shift, to.x(), to.y());
-        Window.GraphMouseUp(shift, to.x(), to.y());
+        Window.GraphMouseDown(Frame.Tools(), shift, from.x(), from.y());
+        Window.GraphMouseMove(Frame.Tools(), shift, (from.x() + to.x()) / 2, (from.y() + to.y()) / 2);
+        Window.GraphMouseMove(Frame.Tools(), shift, to.x(), to.y());
+        Window.GraphMouseUp(Frame.Tools(), shift, to.x(), to.y());
     }
     void Click(TLabelTool tool, QPoint at) { Drag(tool, at, at); }
     QImage Blank;
@@ -372,9 +376,9 @@ protected:
 TEST_F(WindowLabelsTest, ShapesFromTheRubberBand)
 {
     Click(TLabelTool::Rectangle, {10, 10}); // under 2 pixels of movement: nothing, no trace
-    Window.GraphMouseDown(ssLeft, 10, 10);
-    Window.GraphMouseMove(ssLeft, 11, 11);
-    Window.GraphMouseUp(ssLeft, 11, 11);
+    Window.GraphMouseDown(Frame.Tools(), ssLeft, 10, 10);
+    Window.GraphMouseMove(Frame.Tools(), ssLeft, 11, 11);
+    Window.GraphMouseUp(Frame.Tools(), ssLeft, 11, 11);
     EXPECT_TRUE(Window.LabelList.empty());
     EXPECT_EQ(Window.GraphImage, Blank);
 

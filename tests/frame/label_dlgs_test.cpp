@@ -101,7 +101,7 @@ TEST_P(FloodFillStyleButton, IsCheckedForTheCurrentStyle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FloodFillStyleButton, ::testing::ValuesIn(StyleCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(FloodFillStyleFixture, AStyleWithoutAButtonShowsSolid)
 {
@@ -141,7 +141,7 @@ TEST_P(FloodFillStyleClose, StoresTheChoiceOnlyForOk)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FloodFillStyleClose, ::testing::ValuesIn(StyleCloseCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(FloodFillStyleFixture, HasItsCaptionGroupAndHelp)
 {
@@ -207,7 +207,7 @@ TEST_P(SelectedRegion, ClosesWithOkOnlyForCornersFiveApart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SelectedRegion, ::testing::ValuesIn(RegionCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(SelectedRegion, ShowsTheRegionWhenThereIsOne)
 {
@@ -283,7 +283,7 @@ TEST_P(UseRegion, ReturnsTheChoiceForOk)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UseRegion, ::testing::ValuesIn(AreaCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(UseRegion, HasItsGroupChoicesAndHelp)
 {
@@ -339,7 +339,7 @@ TEST_P(EditText, ReturnsTrueOnlyForAChangedTextConfirmed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EditText, ::testing::ValuesIn(TextCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(EditText, HasItsCaptionLimitAndHelp)
 {

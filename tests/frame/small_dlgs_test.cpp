@@ -64,7 +64,7 @@ TEST_P(BitmapSize, ReturnsTrueOnlyForAChangeConfirmed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BitmapSize, ::testing::ValuesIn(BmpCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(BitmapSize, ShowsTheValuesWithinTheirLimits)
 {
@@ -127,7 +127,7 @@ TEST_P(PrintScale, StoresForOkAndPrintAndPrintsOnlyForPrint)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PrintScale, ::testing::ValuesIn(ScaleCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(PrintScale, ShowsTheCurrentPercentageWithinItsLimits)
 {

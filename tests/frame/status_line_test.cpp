@@ -1,4 +1,6 @@
 #include "frame/status_line.h"
+#include "graph2d/status_2d.h"
+#include "graph3d/status_3d.h"
 
 #include <gtest/gtest.h>
 

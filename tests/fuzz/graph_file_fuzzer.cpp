@@ -2,13 +2,17 @@
 // made right so that the reader gets past them, must be refused or read and
 // drawn without a crash, a hang, a leak or unbounded memory.
 
+#include "app/window_kinds.h"
 #include "engine/compiler.h"
-#include "graph2d/func_2d_win.h"
+#include "frame/func_win_ancestor.h"
+#include "frame/window_kind.h"
 #include "persist/graph_file.h"
 #include "platform/prompt.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -40,7 +44,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
+    // The font system keeps what it sets up on first use for the process;
+    // do that here, before the leak checks of each input start.
+    QImage warm(16, 16, QImage::Format_RGB32);
+    QPainter(&warm).drawText(0, 12, QStringLiteral("0"));
     AllocateTokenList();
+    RegisterWindowKinds();
     return 0;
 }
 
@@ -61,16 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     file.close();
 
-    TGraphFileReader reader;
-    int kind = 0;
-    if (!reader.Open(path.toStdString(), kind))
-        return 0;
-    if (kind != GraphKind2D) {
-        reader.Close();
-        return 0;
-    }
-    // Loading draws the graph onto the window's bitmap.
-    TFunc2DWin window;
-    window.LoadGraphData(reader);
+    // Opening draws the graph onto the window's bitmap, whatever its kind.
+    const auto window = OpenGraph(path.toStdString());
     return 0;
 }

@@ -4,6 +4,7 @@
 // draw; nothing may crash, hang or grow memory beyond what the pictures need.
 
 #include "frame/draw_label.h"
+#include "frame/window_kind.h"
 #include "graph2d/func_2d_win.h"
 #include "persist/graph_file.h"
 #include "platform/prompt.h"
@@ -150,7 +151,7 @@ TEST_P(Corruption, IsRefusedWithAFileMessageOrLoadsAndDraws)
         TGraphFileReader reader;
         int kind = 0;
         bool ok = reader.Open(path, kind);
-        if (ok && kind != GraphKind2D) {
+        if (ok && kind != static_cast<int>(TWindowKind::Cartesian2D)) {
             ReportCorruptFile();
             reader.Close();
             ok = false;
@@ -175,8 +176,8 @@ TEST_P(Corruption, IsRefusedWithAFileMessageOrLoadsAndDraws)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, Corruption, ::testing::Combine(::testing::ValuesIn(Fixtures), ::testing::ValuesIn(Variants)),
-                         [](const auto& info) {
-                             std::string name = std::string(std::get<1>(info.param).Name) + "_" + std::get<0>(info.param);
+                         [](const auto& test) {
+                             std::string name = std::string(std::get<1>(test.param).Name) + "_" + std::get<0>(test.param);
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c)))
                                      c = '_';

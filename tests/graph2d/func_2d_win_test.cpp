@@ -184,7 +184,7 @@ TEST_F(Func2DWinTest, StatusLineFollowsTheView)
     EXPECT_EQ(panels.Captions[0], "Zoom: 35");
     EXPECT_EQ(panels.Captions[1], "Center X:0 Y:0");
     EXPECT_EQ(panels.Captions[2], "");
-    Window.MouseMovedOverImage(0, 534, 464);
+    Window.MouseMovedOverImage({}, 0, 534, 464);
     EXPECT_EQ(panels.Captions[2], "Mouse X:1 Y:1");
     SetStatusPanels(nullptr);
 }

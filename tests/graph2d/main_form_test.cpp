@@ -12,7 +12,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenuBar>
+#include <QPointer>
 #include <QMouseEvent>
 
 #include <cmath>
@@ -29,7 +31,7 @@ class MainFormTest : public ::testing::Test {
 protected:
     MainFormTest()
     {
-        Form.RegisterWindowKind(TWindowKind::Cartesian2D, [] { return new TFunc2DView; });
+        Form.RegisterWindowKind(Cartesian2DKind(), [] { return new TFunc2DView; });
         Form.show();
     }
     QStringList MenuTitles() const
@@ -152,6 +154,11 @@ TEST_F(MainFormTest, ShortcutsAndCaptions)
         QKeySequence Shortcut;
     } items[] = {
         {"SaveFile1", "&Save File", QKeySequence("Ctrl+S")},
+        {"OpenFile1", "&Open File...", QKeySequence("Ctrl+O")},
+        {"CloseFile1", "&Close File", QKeySequence("Ctrl+W")},
+        {"Exit1", "E&xit", QKeySequence("Ctrl+Q")},
+        {"NextWindow1", "&Next Window", QKeySequence("Ctrl+Tab")},
+        {"PreviousWindow1", "&Previous Window", QKeySequence("Ctrl+Shift+Tab")},
         {"EditSelectedTextLabel1", "&Edit Selected Text Label...", QKeySequence("Ctrl+E")},
         {"DeleteSelected2", "&Delete Selected Label", QKeySequence(Qt::Key_Delete)},
         {"CenterBitmap1", "&Center Bitmap", QKeySequence(Qt::Key_F12)},
@@ -172,6 +179,26 @@ TEST_F(MainFormTest, ShortcutsAndCaptions)
 
 namespace curvex {
 namespace {
+
+TEST_F(MainFormTest, WindowKeysSwitchAndClose)
+{
+    auto* first = Form.NewWindow(TWindowKind::Cartesian2D);
+    auto* second = Form.NewWindow(TWindowKind::Cartesian2D);
+    Form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    ASSERT_EQ(Form.ActiveView(), second);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+    EXPECT_EQ(Form.ActiveView(), first);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+    EXPECT_EQ(Form.ActiveView(), second);
+    QPointer<QWidget> closing = second;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull());
+    EXPECT_EQ(Form.findChild<QMdiArea*>()->subWindowList().size(), 1);
+}
 
 TEST_F(MainFormTest, TheCaretBlinksOverTheImage)
 {
@@ -250,7 +277,7 @@ TEST_F(MainFormTest, LeavingTheTextToolFinishesTypingEverywhere)
     Form.findChild<QAbstractButton*>("TextButton")->click();
     EXPECT_EQ(Form.LabelTool(), TLabelTool::Text);
     for (auto* view : {first, second}) {
-        view->Window().StartTyping(20, 20);
+        view->Window().StartTyping(Form.Tools(), 20, 20);
         view->Window().GraphKeyPress('A');
     }
     Form.SetLabelTool(TLabelTool::Line);
@@ -277,20 +304,20 @@ TEST_F(MainFormTest, TheToolBarRestylesTheSelectedLabel)
     auto* view = Form.NewWindow(TWindowKind::Cartesian2D);
     TFuncWinAncestor& window = view->Window();
     Form.SetLabelTool(TLabelTool::Rectangle);
-    window.GraphMouseDown(ssLeft, 100, 100);
-    window.GraphMouseMove(ssLeft, 200, 150);
-    window.GraphMouseUp(ssLeft, 200, 150);
+    window.GraphMouseDown(Form.Tools(), ssLeft, 100, 100);
+    window.GraphMouseMove(Form.Tools(), ssLeft, 200, 150);
+    window.GraphMouseUp(Form.Tools(), ssLeft, 200, 150);
     ASSERT_EQ(window.LabelList.size(), 1u);
     Form.SetLabelTool(TLabelTool::Off);
-    window.GraphMouseDown(ssLeft, 100, 120);
-    window.GraphMouseUp(ssLeft, 100, 120);
+    window.GraphMouseDown(Form.Tools(), ssLeft, 100, 120);
+    window.GraphMouseUp(Form.Tools(), ssLeft, 100, 120);
     ASSERT_EQ(window.SelectedLabel, 0);
-    EXPECT_TRUE(Form.SelLabelShown);
+    EXPECT_TRUE(Form.LabelBar().SelLabelShown);
     Form.findChild<QAbstractButton*>("DashPen")->click();
     EXPECT_EQ(window.LabelList[0]->PenStyle, 1);
-    EXPECT_EQ(Form.NewPenStyle, 0); // the pen for new labels is untouched
+    EXPECT_EQ(Form.LabelBar().NewPenStyle, 0); // the pen for new labels is untouched
     window.ClearSelections();
-    EXPECT_FALSE(Form.SelLabelShown);
+    EXPECT_FALSE(Form.LabelBar().SelLabelShown);
 }
 
 } // namespace

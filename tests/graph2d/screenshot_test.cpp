@@ -25,7 +25,7 @@ TEST(Screenshots, MainWindowWithTwoGraphs)
         GTEST_SKIP() << "CURVEX_SCREENSHOTS not set";
     QDir().mkpath(folder);
     TMainForm form;
-    form.RegisterWindowKind(TWindowKind::Cartesian2D, [] { return new TFunc2DView; });
+    form.RegisterWindowKind(Cartesian2DKind(), [] { return new TFunc2DView; });
     form.resize(1100, 760);
     form.show();
     form.Item("ShowLabelToolBar1")->trigger();
@@ -39,7 +39,7 @@ TEST(Screenshots, MainWindowWithTwoGraphs)
     form.Item("Tile1")->trigger();
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-    second->Window().MouseMovedOverImage(0, 534, 464);
+    second->Window().MouseMovedOverImage(form.Tools(), 0, 534, 464);
     QApplication::processEvents();
     EXPECT_TRUE(form.grab().save(folder + "/main-window.png"));
 }
@@ -93,7 +93,7 @@ TEST(Screenshots, LabelsFillsAndRegion)
     if (folder.isEmpty())
         GTEST_SKIP() << "CURVEX_SCREENSHOTS not set";
     TMainForm form;
-    form.RegisterWindowKind(TWindowKind::Cartesian2D, [] { return new TFunc2DView; });
+    form.RegisterWindowKind(Cartesian2DKind(), [] { return new TFunc2DView; });
     form.resize(900, 700);
     form.show();
     form.Item("ShowLabelToolBar1")->trigger();
@@ -106,26 +106,26 @@ TEST(Screenshots, LabelsFillsAndRegion)
     window.CenterBitmap();
     const auto drag = [&](TLabelTool tool, QPoint a, QPoint b, unsigned shift = ssLeft) {
         form.SetLabelTool(tool);
-        window.GraphMouseDown(shift, a.x(), a.y());
-        window.GraphMouseMove(shift, b.x(), b.y());
-        window.GraphMouseUp(shift, b.x(), b.y());
+        window.GraphMouseDown(form.Tools(), shift, a.x(), a.y());
+        window.GraphMouseMove(form.Tools(), shift, b.x(), b.y());
+        window.GraphMouseUp(form.Tools(), shift, b.x(), b.y());
     };
-    form.NewColor = clRed;
-    form.NewPenWidth = 2;
+    form.LabelBar().NewColor = clRed;
+    form.LabelBar().NewPenWidth = 2;
     drag(TLabelTool::Line, {330, 330}, {460, 420});
-    form.NewColor = clBlue;
-    form.NewPenStyle = 1;
+    form.LabelBar().NewColor = clBlue;
+    form.LabelBar().NewPenStyle = 1;
     drag(TLabelTool::Rectangle, {520, 320}, {640, 400});
-    form.NewColor = clGreen;
-    form.NewPenStyle = 0;
+    form.LabelBar().NewColor = clGreen;
+    form.LabelBar().NewPenStyle = 0;
     drag(TLabelTool::Ellipse, {330, 560}, {470, 650});
-    form.NewColor = clPurple;
+    form.LabelBar().NewColor = clPurple;
     drag(TLabelTool::RoundRect, {520, 560}, {650, 650});
-    form.NewColor = clOlive;
+    form.LabelBar().NewColor = clOlive;
     FloodFillStyle = 5;
     drag(TLabelTool::FloodFill, {580, 360}, {580, 360});
     FloodFillStyle = 6;
-    form.NewColor = clTeal;
+    form.LabelBar().NewColor = clTeal;
     drag(TLabelTool::FloodFill, {400, 600}, {400, 600});
     drag(TLabelTool::Text, {330, 450}, {330, 450});
     for (const char c : std::string("y = 2 sin(x)"))
@@ -138,8 +138,8 @@ TEST(Screenshots, LabelsFillsAndRegion)
     EXPECT_TRUE(form.grab().save(folder + "/labels-typing.png"));
     window.FinishTyping();
     form.SetLabelTool(TLabelTool::Off);
-    window.GraphMouseDown(ssLeft, 520, 340);
-    window.GraphMouseUp(ssLeft, 520, 340);
+    window.GraphMouseDown(form.Tools(), ssLeft, 520, 340);
+    window.GraphMouseUp(form.Tools(), ssLeft, 520, 340);
     drag(TLabelTool::Off, {300, 300}, {700, 680}, ssShift | ssLeft);
     window.SelectLabel(1);
     QApplication::processEvents();

@@ -182,7 +182,7 @@ TEST_P(Settings2DIncrement, IsStoredAsTypedAndShownAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Settings2DIncrement, ::testing::ValuesIn(AcceptedIncrements),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 struct TRefusalCase {
     const char* Name;
@@ -227,7 +227,7 @@ TEST_P(Settings2DRefusal, KeepsTheDialogOpenAndCancelChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Settings2DRefusal, ::testing::ValuesIn(RefusedIncrements),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(Settings2DDialog, OkAfterARefusalStoresTheCorrectedValue)
 {

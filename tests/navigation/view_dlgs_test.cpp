@@ -138,7 +138,7 @@ TEST_P(ZoomHotKeyField, OkStoresOrRefusesTheTypedValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ZoomHotKeyField, ::testing::ValuesIn(HotKeyCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(ZoomHotKeys, TheFirstRefusedFieldStopsTheCheckAndNothingIsStored)
 {
@@ -345,7 +345,7 @@ TEST_P(ViewDialogExit, LeavingAFieldChecksItAndUpdatesTheOthers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ViewDialogExit, ::testing::ValuesIn(ExitCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(ViewDialog, AFieldIsAlsoLeftByClickingAnother)
 {
@@ -413,7 +413,7 @@ TEST_P(ViewDialogConfirm, OkWritesTheZoomAndTheWholePixelCentre)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ViewDialogConfirm, ::testing::ValuesIn(ConfirmCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 void ExpectUnchanged(const TView2D& view)
 {

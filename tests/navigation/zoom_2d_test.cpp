@@ -61,7 +61,7 @@ TEST_P(Zoom2DStep, StepsByTheBandOfTheCurrentZoom)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Zoom2DStep, ::testing::ValuesIn(StepCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(Zoom2D, ReachesTheLimitsExactlyAndStaysThere)
 {

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](TFileBytes& b) { b[38] = 11, FixChecksums(b); }, CorruptFileText},
         THeaderCase{"ReservedNotZero", [](TFileBytes& b) { b[57] = 1, FixChecksums(b); }, CorruptFileText},
         THeaderCase{"KindPolar", [](TFileBytes& b) { b[53] = 2, FixChecksums(b); }, CorruptFileText}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(GraphFileTest, ChangedBodyByteIsRefused)
 {
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
         ByteCase("TextFontNameLength32", 898, 32), Int16Case("TextFontSize0", 935, 0),
         Int16Case("FillCount201", 937, 201), Int16Case("FillXOffBitmap", 939, 400),
         Int16Case("FillYNegative", 941, -1), ByteCase("FillStyleClear", 947, 1), ByteCase("FillStyle8", 947, 8)),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& row) { return std::string(row.param.Name); });
 
 class TAbortPrompt final : public TPrompt {
 public:

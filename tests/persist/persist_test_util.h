@@ -1,7 +1,7 @@
 #pragma once
 
 #include "graph2d/func_2d_obj.h"
-#include "persist/graph_2d_file.h"
+#include "graph2d/graph_2d_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -204,8 +204,8 @@ TEST_P(SaveFailure, KeepsTheOldFileAndLeavesNothingBehind)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveFailure, ::testing::Combine(::testing::ValuesIn(Savers), ::testing::ValuesIn(Failures)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).Name) + std::get<1>(info.param).Name;
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).Name) + std::get<1>(test.param).Name;
                          });
 
 } // namespace

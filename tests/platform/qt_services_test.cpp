@@ -82,7 +82,7 @@ TEST_P(QtPrompt, ShowsTheButtonsAndReturnsTheOnePressed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, QtPrompt, ::testing::ValuesIn(PromptCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(FileFilter, TakesBothForms)
 {

@@ -54,7 +54,7 @@ TEST_P(SpinEdit, TypedTextReadsAs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SpinEdit, ::testing::ValuesIn(SpinCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(SpinEdit, ProgrammaticValuesStayInRange)
 {

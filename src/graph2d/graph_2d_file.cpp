@@ -1,6 +1,8 @@
-#include "persist/graph_2d_file.h"
+#include "graph2d/graph_2d_file.h"
 
-#include "persist/graph_records.h"
+#include "frame/window_kind.h"
+#include "frame/window_records.h"
+#include "graph2d/records_2d.h"
 
 namespace curvex {
 
@@ -11,7 +13,7 @@ bool Write2DGraph(const std::string& path, int bmpHeight, int bmpWidth, const TV
     TGraphFileWriter writer;
     if (!writer.Create(path))
         return false;
-    writer.WriteHeader(GraphKind2D);
+    writer.WriteHeader(static_cast<int>(TWindowKind::Cartesian2D));
     writer.WriteInt16(bmpHeight);
     writer.WriteInt16(bmpWidth);
     WriteView2D(writer, view);
@@ -65,7 +67,7 @@ bool Read2DGraph(const std::string& path, const TFunc2DFactory& newFunc, TGraph2
     int kind = 0;
     if (!reader.Open(path, kind))
         return false;
-    if (kind != GraphKind2D) {
+    if (kind != static_cast<int>(TWindowKind::Cartesian2D)) {
         ReportCorruptFile();
         reader.Close();
         return false;

@@ -28,8 +28,7 @@ struct TGraph2DData {
     TFloodFillList Fills;
 };
 
-// Makes the function objects a load fills in; the window passes its own kind
-// of object, so that this library need not link the window's.
+// Makes the function objects a load fills in.
 using TFunc2DFactory = std::function<std::unique_ptr<TFunc2DObj>()>;
 
 // Saves a whole kind-1 file at path; every element of functions must be a

@@ -1,0 +1,38 @@
+#pragma once
+
+// The command line of curvex-batch: one usage line per command, shared by the
+// top-level usage and each command's --help, and one parse that tells usage
+// errors (exit 2) from the program's messages (exit 1).
+
+#include <QCommandLineOption>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QCommandLineParser;
+class QTextStream;
+
+namespace curvex {
+
+inline constexpr int BatchUsageError = 2;
+
+struct TBatchUsage {
+    QString Command;  // "calc"
+    QString Synopsis; // what follows the command in the usage line
+    QString Summary;  // one line on what the command does
+    int MinArguments = 0;
+    int MaxArguments = -1; // -1: no limit
+};
+
+// "Usage: curvex-batch calc [--x=TEXT] ..."
+QString BatchUsageLine(const TBatchUsage& usage);
+
+// Parses a command's arguments (program name first, command removed) into
+// parser, which gets options and --help added. Returns -1 when the command
+// should run, 0 after printing its help, BatchUsageError after printing a
+// usage error: an unknown or repeated option, a missing value, the wrong
+// number of arguments.
+int ParseBatchArguments(QCommandLineParser& parser, const QList<QCommandLineOption>& options, const TBatchUsage& usage,
+                        const QStringList& arguments);
+
+} // namespace curvex

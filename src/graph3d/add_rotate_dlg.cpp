@@ -1,0 +1,224 @@
+#include "graph3d/add_rotate_dlg.h"
+
+#include "graph3d/add_3d_dlg.h"
+#include "platform/color_sample_widget.h"
+#include "platform/prompt.h"
+#include "platform/qt_dialog_util.h"
+#include "platform/spin_edit_widget.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace curvex {
+namespace {
+
+constexpr int MaxLinesDigits = 3;
+
+QLineEdit* MakeEdit(const char* name, int maxLength, const std::string& text, QWidget* parent)
+{
+    auto* edit = Named(new QLineEdit(QString::fromLatin1(text.c_str()), parent), name);
+    edit->setMaxLength(maxLength);
+    edit->setCursorPosition(0);
+    return edit;
+}
+
+TSpinEdit* MakeCountEdit(const char* name, int max, int value, QWidget* parent)
+{
+    auto* edit = Named(new TSpinEdit(parent), name);
+    edit->setRange(0, max);
+    edit->SetMaxDigits(MaxLinesDigits);
+    edit->setValue(value);
+    return edit;
+}
+
+QRadioButton* MakeRadio(const char* name, const char* text, bool checked, QWidget* parent)
+{
+    auto* radio = Named(new QRadioButton(text, parent), name);
+    radio->setChecked(checked);
+    return radio;
+}
+
+QLabel* Centred(const char* text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+std::string Latin1(const QLineEdit* edit) { return edit->text().toLatin1().toStdString(); }
+
+} // namespace
+
+TAddRotateDlg::TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent)
+    : QDialog(parent), Object(object), AddMode(addMode)
+{
+    setObjectName("AddRotateDlg");
+    setWindowTitle(addMode ? "Add 2D Function Rotated Into 3D" : "Modify 2D Function Rotated Into 3D");
+
+    auto* functionBox = Named(new QGroupBox("Enter the 2D Function to be Rotated Here", this), "FunctionGroupBox");
+    EUserFuncStr = MakeEdit("EUserFuncStr", 250, object.Calc.FuncStr, functionBox);
+    EUserFuncStr->setMinimumWidth(360);
+    EBeginXStr = MakeEdit("EBeginXStr", 50, object.BeginXStr, functionBox);
+    EEndXStr = MakeEdit("EEndXStr", 50, object.EndXStr, functionBox);
+    auto* functionLayout = new QGridLayout(functionBox);
+    functionLayout->addWidget(new QLabel("Y= f(x) =", functionBox), 0, 0);
+    functionLayout->addWidget(EUserFuncStr, 0, 1, 1, 3);
+    functionLayout->addWidget(Centred("Lower Bound", functionBox), 1, 1);
+    functionLayout->addWidget(Centred("Upper Bound", functionBox), 1, 3);
+    functionLayout->addWidget(EBeginXStr, 2, 1);
+    functionLayout->addWidget(Centred("<= X <=", functionBox), 2, 2);
+    functionLayout->addWidget(EEndXStr, 2, 3);
+
+    auto* axisBox = Named(new QGroupBox("Axis of Rotation", this), "AxisGroupBox");
+    ERotX = MakeRadio("ERotX", "X Axis", object.RotAxis == RotAboutX, axisBox);
+    ERotY = MakeRadio("ERotY", "Y Axis", object.RotAxis == RotAboutY, axisBox);
+    ERotSpecified = MakeRadio("ERotSpecified", "Specified Line", object.RotAxis == RotAboutLine, axisBox);
+    auto* axisLayout = new QVBoxLayout(axisBox);
+    axisLayout->addWidget(ERotX);
+    axisLayout->addWidget(ERotY);
+    axisLayout->addWidget(ERotSpecified);
+
+    auto* lineBox = Named(new QGroupBox("Specified Rotation Line", this), "LineGroupBox");
+    ELineP1XStr = MakeEdit("ELineP1XStr", 50, object.LineP1XStr, lineBox);
+    ELineP1YStr = MakeEdit("ELineP1YStr", 50, object.LineP1YStr, lineBox);
+    ELineP2XStr = MakeEdit("ELineP2XStr", 50, object.LineP2XStr, lineBox);
+    ELineP2YStr = MakeEdit("ELineP2YStr", 50, object.LineP2YStr, lineBox);
+    auto* lineLayout = new QGridLayout(lineBox);
+    lineLayout->addWidget(Centred("X", lineBox), 0, 1);
+    lineLayout->addWidget(Centred("Y", lineBox), 0, 2);
+    lineLayout->addWidget(new QLabel("Point #1", lineBox), 1, 0);
+    lineLayout->addWidget(ELineP1XStr, 1, 1);
+    lineLayout->addWidget(ELineP1YStr, 1, 2);
+    lineLayout->addWidget(new QLabel("Point #2", lineBox), 2, 0);
+    lineLayout->addWidget(ELineP2XStr, 2, 1);
+    lineLayout->addWidget(ELineP2YStr, 2, 2);
+
+    auto* appearanceBox = Named(new QGroupBox("Function Appearance", this), "AppearanceGroupBox");
+    ELines = MakeCountEdit("ELines", 100, object.Lines, appearanceBox);
+    ECircles = MakeCountEdit("ECircles", 100, object.Circles, appearanceBox);
+    ECircleDetail = MakeCountEdit("ECircleDetail", std::max(MaxWireDetail(object.Lines), 0), object.CircleDetail,
+                                  appearanceBox);
+    ELineDetail = MakeCountEdit("ELineDetail", std::max(MaxWireDetail(object.Circles), 0), object.LineDetail,
+                                appearanceBox);
+    ApplyWireDetailLimit(ELines, ECircleDetail);
+    ApplyWireDetailLimit(ECircles, ELineDetail);
+    EFuncSample = Named(new TColorSample(appearanceBox), "EFuncSample");
+    EFuncSample->setFixedSize(40, 22);
+    EFuncSample->SetColor(object.Color);
+    EFuncColor = Named(new QPushButton("Color", appearanceBox), "EFuncColor");
+    auto* appearanceLayout = new QGridLayout(appearanceBox);
+    appearanceLayout->addWidget(new QLabel("Lines", appearanceBox), 0, 0);
+    appearanceLayout->addWidget(ELines, 0, 1);
+    appearanceLayout->addWidget(new QLabel("Detail", appearanceBox), 0, 2);
+    appearanceLayout->addWidget(ELineDetail, 0, 3);
+    appearanceLayout->addWidget(new QLabel("Circles", appearanceBox), 1, 0);
+    appearanceLayout->addWidget(ECircles, 1, 1);
+    appearanceLayout->addWidget(new QLabel("Detail", appearanceBox), 1, 2);
+    appearanceLayout->addWidget(ECircleDetail, 1, 3);
+    appearanceLayout->addWidget(EFuncSample, 2, 1);
+    appearanceLayout->addWidget(EFuncColor, 2, 2, 1, 2);
+
+    auto* valuesBox = Named(new QGroupBox("Values > 700", this), "ValuesGroupBox");
+    EDontVal = MakeRadio("EDontVal", "Don't Draw", !object.RoundDown, valuesBox);
+    ERoundVal = MakeRadio("ERoundVal", "Round Down", object.RoundDown, valuesBox);
+    auto* valuesLayout = new QVBoxLayout(valuesBox);
+    valuesLayout->addWidget(EDontVal);
+    valuesLayout->addWidget(ERoundVal);
+
+    connect(ELines, &QAbstractSpinBox::editingFinished, this, [this] { ELinesExit(); });
+    connect(ECircles, &QAbstractSpinBox::editingFinished, this, [this] { ECirclesExit(); });
+    connect(EFuncColor, &QPushButton::clicked, this, [this] { GuardEvent([this] { ChooseColor(); }); });
+
+    auto* middle = new QGridLayout;
+    middle->addWidget(axisBox, 0, 0);
+    middle->addWidget(lineBox, 0, 1);
+    middle->addWidget(valuesBox, 1, 0);
+    middle->addWidget(appearanceBox, 1, 1);
+
+    QDialogButtonBox* buttons =
+        MakeDialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, HelpContext);
+    OKBtn = buttons->button(QDialogButtonBox::Ok);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(functionBox);
+    layout->addLayout(middle);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TAddRotateDlg::ELinesExit() { ApplyWireDetailLimit(ELines, ECircleDetail); }
+
+void TAddRotateDlg::ECirclesExit() { ApplyWireDetailLimit(ECircles, ELineDetail); }
+
+void TAddRotateDlg::ApplyExits()
+{
+    ELinesExit();
+    ECirclesExit();
+}
+
+void TAddRotateDlg::ChooseColor()
+{
+    ApplyExits();
+    EFuncSample->ChooseColor();
+}
+
+void TAddRotateDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (AddMode)
+        EUserFuncStr->setFocus();
+    else
+        OKBtn->setFocus();
+}
+
+void TAddRotateDlg::accept()
+{
+    GuardEvent([this] {
+        ApplyExits();
+        const TRotTexts texts{Latin1(EUserFuncStr), Latin1(EBeginXStr),  Latin1(EEndXStr),   Latin1(ELineP1XStr),
+                              Latin1(ELineP1YStr),  Latin1(ELineP2XStr), Latin1(ELineP2YStr)};
+        const TRotCheck check = CheckRotFields(Object, texts);
+        if (!check.Ok) {
+            ShowError(check.Message);
+            QLineEdit* const fields[] = {EUserFuncStr, EBeginXStr,  EEndXStr,    ELineP1XStr,
+                                         ELineP1YStr,  ELineP2XStr, ELineP2YStr, EUserFuncStr};
+            fields[static_cast<int>(check.Focus)]->setFocus();
+            return;
+        }
+        Object.BeginXStr = texts.BeginX.substr(0, 50);
+        Object.EndXStr = texts.EndX.substr(0, 50);
+        Object.LineP1XStr = texts.LineP1X.substr(0, 50);
+        Object.LineP1YStr = texts.LineP1Y.substr(0, 50);
+        Object.LineP2XStr = texts.LineP2X.substr(0, 50);
+        Object.LineP2YStr = texts.LineP2Y.substr(0, 50);
+        Object.BeginX = check.BeginX;
+        Object.EndX = check.EndX;
+        Object.LineP1X = check.LineP1X;
+        Object.LineP1Y = check.LineP1Y;
+        Object.LineP2X = check.LineP2X;
+        Object.LineP2Y = check.LineP2Y;
+        Object.RotAxis = ERotX->isChecked() ? RotAboutX : ERotY->isChecked() ? RotAboutY : RotAboutLine;
+        Object.Lines = ELines->Value();
+        Object.LineDetail = ELineDetail->Value();
+        Object.Circles = ECircles->Value();
+        Object.CircleDetail = ECircleDetail->Value();
+        Object.Color = EFuncSample->Color();
+        Object.RoundDown = ERoundVal->isChecked();
+        QDialog::accept();
+    });
+}
+
+bool RunAddRotateDialog(TRotFuncObj& object, bool addMode)
+{
+    TAddRotateDlg dialog(object, addMode, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace curvex

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "graph3d/rot_func_obj.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace curvex {
+
+class TColorSample;
+class TSpinEdit;
+
+// The add and modify dialog of a rotated curve. The close query checks the
+// fields and stays open, with a message, on the first one that fails.
+class TAddRotateDlg : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int HelpContext = 3005;
+    TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent = nullptr);
+
+    void accept() override;
+
+    // What leaving each of these controls does.
+    void ELinesExit();
+    void ECirclesExit();
+
+    QLineEdit* EUserFuncStr;
+    QLineEdit* EBeginXStr;
+    QLineEdit* EEndXStr;
+    QRadioButton* ERotX;
+    QRadioButton* ERotY;
+    QRadioButton* ERotSpecified;
+    QLineEdit* ELineP1XStr;
+    QLineEdit* ELineP1YStr;
+    QLineEdit* ELineP2XStr;
+    QLineEdit* ELineP2YStr;
+    TSpinEdit* ELines;
+    TSpinEdit* ELineDetail;
+    TSpinEdit* ECircles;
+    TSpinEdit* ECircleDetail;
+    QPushButton* EFuncColor;
+    TColorSample* EFuncSample;
+    QRadioButton* EDontVal;
+    QRadioButton* ERoundVal;
+    QPushButton* OKBtn;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ApplyExits();
+    void ChooseColor();
+
+    TRotFuncObj& Object;
+    bool AddMode;
+};
+
+// Runs the dialog on object; true when confirmed with OK. Installed as the
+// rotated curves' dialog by the GUI.
+bool RunAddRotateDialog(TRotFuncObj& object, bool addMode);
+
+} // namespace curvex

@@ -1,0 +1,127 @@
+#include "graph3d/c3d_func_obj.h"
+
+#include "graph3d/line_obj.h"
+#include "graph3d/wire_grid.h"
+
+#include <new>
+
+namespace curvex {
+namespace {
+
+// The one add/modify dialog of the process, installed by the GUI.
+TC3DDialog InstalledDialog = nullptr;
+
+// Variable 1, variable 2 and the function value in the coordinates depVar gives them.
+bool SurfacePoint(TVarSet depVar, long double a, long double b, long double f, TWirePoint& point)
+{
+    switch (depVar) {
+    case TVarSet::vsYZ:
+        return ToWirePoint(f, a, b, point);
+    case TVarSet::vsXY:
+        return ToWirePoint(a, b, f, point);
+    default:
+        return ToWirePoint(a, f, b, point);
+    }
+}
+
+} // namespace
+
+const char* C3DPrefix(TVarSet depVar)
+{
+    return depVar == TVarSet::vsYZ ? "X=f(y,z)=" : depVar == TVarSet::vsXY ? "Z=f(x,y)=" : "Y=f(x,z)=";
+}
+
+char C3DVar1Letter(TVarSet depVar) { return depVar == TVarSet::vsYZ ? 'Y' : 'X'; }
+
+char C3DVar2Letter(TVarSet depVar) { return depVar == TVarSet::vsXY ? 'Y' : 'Z'; }
+
+std::string TC3DFuncObj::GetDescription() const { return (C3DPrefix(DepVar) + Calc.FuncStr).substr(0, 255); }
+
+bool TC3DFuncObj::RunAddDialog(TColor defaultColor)
+{
+    Color = defaultColor;
+    return InstalledDialog && InstalledDialog(*this, true);
+}
+
+bool TC3DFuncObj::RunModifyDialog() { return InstalledDialog && InstalledDialog(*this, false); }
+
+void SetC3DDialog(TC3DDialog dialog) { InstalledDialog = dialog; }
+
+void TC3DFuncObj::GenerateWireframe(int index, TLineObj& store)
+{
+    const auto tag = static_cast<std::uint8_t>(index);
+    store.SetFuncColor(tag, Color);
+    store.MarkSearchStart();
+    if ((Var1Lines <= 0 && Var2Lines <= 0) || !Calc.HasCode)
+        return;
+    int result = StoreAdded;
+    try {
+        // Rows run along variable 2 and carry the lines parallel to variable 1.
+        const TWireGrid grid{WireFamily(Var1Lines, Var2Detail, Var2Lines), WireFamily(Var2Lines, Var1Detail, Var1Lines)};
+        const std::size_t rows = grid.LineRows.size();
+        const std::size_t cols = grid.LineCols.size();
+        std::vector<long double> colValues(cols);
+        for (std::size_t c = 0; c < cols; ++c)
+            colValues[c] = GridValue(Var1Lo, Var1Hi, c, cols);
+        CurProgram = Calc.Code.get();
+        CurProgramLen = Calc.CodeLen;
+        result = WalkWireGrid(store, tag, grid, [&](std::size_t r, std::vector<TGridPoint>& row) {
+            const long double b = GridValue(Var2Lo, Var2Hi, r, rows);
+            for (std::size_t c = 0; c < cols; ++c) {
+                CalcVars[1] = colValues[c];
+                CalcVars[2] = b;
+                RunCurrentProgram();
+                long double f = CalcStack[1];
+                if (CalcError || !ClampFunc3DValue(f, RoundDown))
+                    continue;
+                row[c].Valid = SurfacePoint(DepVar, colValues[c], b, f, row[c].Point);
+            }
+        });
+    } catch (const std::bad_alloc&) {
+        result = StoreOutOfMemory;
+    }
+    if (result != StoreAdded)
+        ShowStoreError(result);
+}
+
+TC3DCheck CheckC3DFields(TC3DFuncObj& object, TVarSet depVar, const TC3DTexts& texts)
+{
+    TC3DCheck check;
+    const std::string letter1(1, C3DVar1Letter(depVar));
+    const std::string letter2(1, C3DVar2Letter(depVar));
+    const struct {
+        const std::string& Text;
+        std::string Name;
+        long double& Value;
+        TC3DField Field;
+    } numbers[] = {
+        {texts.Var1Lo, letter1 + " Lower Bound", check.Var1Lo, TC3DField::Var1Lo},
+        {texts.Var1Hi, letter1 + " Upper Bound", check.Var1Hi, TC3DField::Var1Hi},
+        {texts.Var2Lo, letter2 + " Lower Bound", check.Var2Lo, TC3DField::Var2Lo},
+        {texts.Var2Hi, letter2 + " Upper Bound", check.Var2Hi, TC3DField::Var2Hi},
+    };
+    for (const auto& number : numbers)
+        if (!EvalFunc3DNumber(number.Text, number.Name, number.Value, check.Message)) {
+            check.Focus = number.Field;
+            return check;
+        }
+    if (check.Var1Lo > check.Var1Hi) {
+        check.Message = letter1 + " Lower Bound Must be <= Upper Bound";
+        check.Focus = TC3DField::Var1Lo;
+        return check;
+    }
+    if (check.Var2Lo > check.Var2Hi) {
+        check.Message = letter2 + " Lower Bound Must be <= Upper Bound";
+        check.Focus = TC3DField::Var2Lo;
+        return check;
+    }
+    if (!object.Calc.SetFunction(depVar, texts.Definition)) {
+        check.Message = "The Function Definition: " + ErrorText(object.Calc.ErrorCode);
+        check.Focus = TC3DField::Definition;
+        return check;
+    }
+    check.Ok = true;
+    return check;
+}
+
+} // namespace curvex

@@ -1,0 +1,237 @@
+#include "graph3d/line_obj.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+namespace curvex {
+namespace {
+
+// Process-wide because tests install it around a single call.
+TLineObj::TBlockGate BlockGate = nullptr;
+
+bool BlockAllowed() { return !BlockGate || BlockGate(); }
+
+// The 64-bit product shifted right arithmetically by 16 (floor division by 65536).
+inline std::int32_t Fm(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>((static_cast<std::int64_t>(a) * b) >> 16);
+}
+
+// The same product in extended floating point, truncated toward zero.
+inline std::int32_t FmExt(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(std::trunc(static_cast<long double>(a) * b / 65536.0L));
+}
+
+} // namespace
+
+TLineObj::TLineObj() = default;
+TLineObj::~TLineObj() = default;
+
+void TLineObj::SetBlockGate(TBlockGate gate) { BlockGate = gate; }
+
+void TLineObj::Clear()
+{
+    for (auto& block : VertexBlocks)
+        block.reset();
+    std::vector<TWireSegment>().swap(SegmentData);
+    std::vector<std::uint64_t>().swap(SortKeys);
+    std::vector<TWireSegment>().swap(SortScratch);
+    Changed = true;
+    SegCount = 0;
+    VertCount = 0;
+    VertBlockCount = 0;
+    SegBlockCount = 0;
+    SearchStart = 1;
+    Bounds.fill(0);
+    Colors.fill(0);
+}
+
+void TLineObj::SetFuncColor(std::uint8_t index, TColor color)
+{
+    Changed = true;
+    if (index < MaxFuncColors)
+        Colors[index] = color;
+}
+
+void TLineObj::MarkSearchStart() { SearchStart = VertCount + 1; }
+
+const TWireVertex& TLineObj::Vertex(int index) const
+{
+    return VertexBlocks[std::size_t(index / VerticesPerBlock)][std::size_t(index % VerticesPerBlock)];
+}
+
+void TLineObj::WidenBounds(const TWirePoint& p)
+{
+    const std::int32_t coords[3] = {p.X, p.Y, p.Z};
+    for (int axis = 0; axis < 3; ++axis) {
+        std::int32_t& lo = Bounds[std::size_t(2 * axis)];
+        std::int32_t& hi = Bounds[std::size_t(2 * axis + 1)];
+        if (coords[axis] < lo)
+            lo = coords[axis];
+        else if (coords[axis] > hi)
+            hi = coords[axis];
+    }
+}
+
+PWireVertex TLineObj::AppendVertex(const TWirePoint& p, int& result)
+{
+    const int slot = VertCount % VerticesPerBlock;
+    if (slot == 0) {
+        try {
+            if (!BlockAllowed())
+                throw std::bad_alloc();
+            VertexBlocks[std::size_t(VertBlockCount)] = std::make_unique<TWireVertex[]>(VerticesPerBlock);
+        } catch (const std::bad_alloc&) {
+            result = StoreOutOfMemory;
+            return nullptr;
+        }
+        ++VertBlockCount;
+    }
+    TWireVertex& vertex = VertexBlocks[std::size_t(VertBlockCount - 1)][std::size_t(slot)];
+    vertex = TWireVertex{};
+    vertex.Pos = p;
+    ++VertCount;
+    // Only stored points widen the box, so a failed append leaves it as it was.
+    WidenBounds(p);
+    return &vertex;
+}
+
+PWireVertex TLineObj::FindOrAppendVertex(const TWirePoint& p, int& result)
+{
+    // Newest first, block by block, down to the search start.
+    const int oldest = SearchStart - 1;
+    for (int i = VertCount - 1; i >= oldest;) {
+        TWireVertex* block = VertexBlocks[std::size_t(i / VerticesPerBlock)].get();
+        const int first = std::max(oldest, i - i % VerticesPerBlock);
+        for (int slot = i % VerticesPerBlock; i >= first; --i, --slot)
+            if (block[slot].Pos == p)
+                return &block[slot];
+    }
+    return AppendVertex(p, result);
+}
+
+bool TLineObj::AppendSegment(std::uint8_t funcIndex, PWireVertex a, PWireVertex b)
+{
+    if (SegCount % SegmentsPerBlock == 0) {
+        const std::size_t needed = std::size_t(SegBlockCount + 1) * SegmentsPerBlock;
+        try {
+            if (!BlockAllowed())
+                throw std::bad_alloc();
+            if (SegmentData.capacity() < needed)
+                SegmentData.reserve(std::min<std::size_t>(std::max(needed, 2 * SegmentData.capacity()), MaxSegments));
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        ++SegBlockCount;
+    }
+    SegmentData.push_back(TWireSegment{0, a, b, funcIndex});
+    ++SegCount;
+    return true;
+}
+
+int TLineObj::AddSegment(std::uint8_t funcIndex, const TWirePoint& p1, const TWirePoint& p2, PWireVertex& v1,
+                         PWireVertex& v2)
+{
+    Changed = true;
+    // One call adds at most two vertices and one segment, which then always fit.
+    if (VertCount > MaxVertices - 2 || SegCount > MaxSegments - 1)
+        return StoreFull;
+    int result = StoreAdded;
+    if (!v1)
+        v1 = AppendVertex(p1, result);
+    if (result != StoreAdded)
+        return result;
+    PWireVertex second = v1;
+    if (!(p1 == p2)) {
+        if (!v2)
+            v2 = FindOrAppendVertex(p2, result);
+        if (result != StoreAdded)
+            return result;
+        second = v2;
+    }
+    return AppendSegment(funcIndex, v1, second) ? StoreAdded : StoreOutOfMemory;
+}
+
+void TLineObj::TransformVertices(const TViewTrig& t, int zoom, int centerY, int centerX)
+{
+    for (int b = 0; b < VertBlockCount; ++b) {
+        TWireVertex* block = VertexBlocks[std::size_t(b)].get();
+        const int count = std::min(VerticesPerBlock, VertCount - b * VerticesPerBlock);
+        for (int i = 0; i < count; ++i) {
+            TWireVertex& v = block[i];
+            const std::int32_t y1 = Fm(v.Pos.Y, t.CosX) - Fm(v.Pos.Z, t.SinX);
+            const std::int32_t z1 = Fm(v.Pos.Y, t.SinX) + Fm(v.Pos.Z, t.CosX);
+            const std::int32_t x2 = Fm(v.Pos.X, t.CosY) + Fm(z1, t.SinY);
+            v.Depth = Fm(z1, t.CosY) - Fm(v.Pos.X, t.SinY);
+            const std::int32_t x3 = Fm(x2, t.CosZ) - Fm(y1, t.SinZ);
+            const std::int32_t y3 = Fm(t.SinZ, x2) + Fm(y1, t.CosZ);
+            v.ScreenX = centerX + Fm(x3, zoom);
+            v.ScreenY = centerY - Fm(y3, zoom);
+        }
+    }
+}
+
+TProjectWork TLineObj::Project(const TViewTrig& trig, int zoom, int centerY, int centerX)
+{
+    if (VertCount <= 0 || SegCount <= 0)
+        return TProjectWork::None;
+    bool rotated = true;
+    bool placed = true;
+    if (Changed) {
+        Changed = false;
+    } else {
+        rotated = !(trig == LastTrig);
+        placed = zoom != LastZoom || centerY != LastCenterY || centerX != LastCenterX;
+    }
+    LastTrig = trig;
+    LastZoom = zoom;
+    LastCenterY = centerY;
+    LastCenterX = centerX;
+    if (!rotated && !placed)
+        return TProjectWork::None;
+    TransformVertices(trig, zoom, centerY, centerX);
+    // Depths do not depend on zoom or centre: the order stays valid.
+    if (!rotated)
+        return TProjectWork::Placement;
+    for (TWireSegment& s : SegmentData)
+        s.Depth = (s.VertexA->Depth + s.VertexB->Depth) >> 1;
+    SortSegments();
+    return TProjectWork::Full;
+}
+
+void TLineObj::SortSegments()
+{
+    // Keys of depth (sign flipped so that unsigned order is signed order),
+    // function index and the segment's position; only depth and function
+    // index decide the order.
+    const std::size_t n = SegmentData.size();
+    SortKeys.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const TWireSegment& s = SegmentData[i];
+        SortKeys[i] = std::uint64_t(std::uint32_t(s.Depth) ^ 0x80000000u) << 24 | std::uint64_t(s.FuncIndex) << 16 | i;
+    }
+    std::sort(SortKeys.begin(), SortKeys.end());
+    // Same capacity as the store's array, so that the swap keeps whole blocks.
+    SortScratch.reserve(SegmentData.capacity());
+    SortScratch.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        SortScratch[i] = SegmentData[SortKeys[i] & 0xFFFF];
+    SegmentData.swap(SortScratch);
+}
+
+void ProjectPoint(const TViewTrig& t, int zoom, int centerY, int centerX, const TWirePoint& p, int& screenX,
+                  int& screenY, int& depth)
+{
+    const std::int32_t y1 = FmExt(p.Y, t.CosX) - FmExt(p.Z, t.SinX);
+    const std::int32_t z1 = FmExt(p.Y, t.SinX) + FmExt(p.Z, t.CosX);
+    const std::int32_t x2 = FmExt(p.X, t.CosY) + FmExt(z1, t.SinY);
+    depth = FmExt(z1, t.CosY) - FmExt(p.X, t.SinY);
+    const std::int32_t x3 = FmExt(x2, t.CosZ) - FmExt(y1, t.SinZ);
+    const std::int32_t y3 = FmExt(t.SinZ, x2) + FmExt(y1, t.CosZ);
+    screenX = centerX + static_cast<int>(std::trunc(x3 / 65536.0L * zoom));
+    screenY = centerY - static_cast<int>(std::trunc(y3 / 65536.0L * zoom));
+}
+
+} // namespace curvex

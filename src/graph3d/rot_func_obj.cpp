@@ -1,0 +1,185 @@
+#include "graph3d/rot_func_obj.h"
+
+#include "graph3d/line_obj.h"
+#include "graph3d/wire_grid.h"
+#include "navigation/number_text.h"
+
+#include <cmath>
+#include <new>
+
+namespace curvex {
+namespace {
+
+// The one add/modify dialog of the process, installed by the GUI.
+TRotDialog InstalledDialog = nullptr;
+
+constexpr long double TwoPi = 6.283185307179586477L;
+
+// Line rows of the angle rows 1..N, then row N + 1 (the unrotated curve
+// again, so that the circles close) without a line. Empty: nothing to draw.
+std::vector<char> RotationRows(int lines, int circleDetail, int circles)
+{
+    std::vector<char> rows;
+    if (circles <= 0)
+        rows.assign(static_cast<std::size_t>(std::max(lines, 0)), 1);
+    else if (lines <= 0) {
+        if (circleDetail > 0)
+            rows.assign(static_cast<std::size_t>(circleDetail + 1), 0);
+    } else {
+        const std::size_t step = static_cast<std::size_t>(std::max(circleDetail, 0) + 1);
+        rows.assign(static_cast<std::size_t>(lines) * step, 0);
+        for (std::size_t r = 0; r < rows.size(); r += step)
+            rows[r] = 1;
+    }
+    if (!rows.empty())
+        rows.push_back(0);
+    return rows;
+}
+
+// The turn of the curve about its axis: for the specified line, the line's
+// direction and pivot; its angle comes from the direction vector.
+struct TRotation {
+    std::uint8_t Axis = RotAboutX;
+    long double PivotX = 0.0L;
+    long double PivotY = 0.0L;
+    long double SinTheta = 0.0L;
+    long double CosTheta = 1.0L;
+
+    explicit TRotation(const TRotFuncObj& object)
+    {
+        Axis = object.RotAxis;
+        if (Axis != RotAboutY && Axis != RotAboutLine)
+            Axis = RotAboutX;
+        if (Axis != RotAboutLine)
+            return;
+        if (object.LineP1X == object.LineP2X && object.LineP1Y == object.LineP2Y) {
+            Axis = RotAboutX;
+            return;
+        }
+        long double r = 0.0L;
+        long double theta = 0.0L;
+        CartesianToPolar(object.LineP2X - object.LineP1X, object.LineP2Y - object.LineP1Y, r, theta);
+        PivotX = object.LineP1X;
+        PivotY = object.LineP1Y;
+        SinTheta = std::sin(theta);
+        CosTheta = std::cos(theta);
+    }
+
+    // The curve point (x, f) turned by the angle whose sine and cosine are given.
+    bool Point(long double x, long double f, long double sinPhi, long double cosPhi, TWirePoint& point) const
+    {
+        switch (Axis) {
+        case RotAboutY:
+            return ToWirePoint(x * cosPhi, f, x * sinPhi, point);
+        case RotAboutLine: {
+            // Pivot to the origin, the line onto the x direction, turn about it, and back.
+            const long double u = x - PivotX;
+            const long double v = f - PivotY;
+            const long double u1 = u * CosTheta + v * SinTheta;
+            const long double v1 = -u * SinTheta + v * CosTheta;
+            const long double w = v1 * cosPhi;
+            const long double u2 = u1 * CosTheta - w * SinTheta;
+            const long double w2 = u1 * SinTheta + w * CosTheta;
+            return ToWirePoint(u2 + PivotX, w2 + PivotY, v1 * sinPhi, point);
+        }
+        default:
+            return ToWirePoint(x, f * cosPhi, f * sinPhi, point);
+        }
+    }
+};
+
+} // namespace
+
+std::string TRotFuncObj::GetDescription() const { return ("Y=f(x)=" + Calc.FuncStr).substr(0, 255); }
+
+bool TRotFuncObj::RunAddDialog(TColor defaultColor)
+{
+    Color = defaultColor;
+    return InstalledDialog && InstalledDialog(*this, true);
+}
+
+bool TRotFuncObj::RunModifyDialog() { return InstalledDialog && InstalledDialog(*this, false); }
+
+void SetRotDialog(TRotDialog dialog) { InstalledDialog = dialog; }
+
+void TRotFuncObj::GenerateWireframe(int index, TLineObj& store)
+{
+    const auto tag = static_cast<std::uint8_t>(index);
+    store.SetFuncColor(tag, Color);
+    store.MarkSearchStart();
+    if ((Lines <= 0 && Circles <= 0) || !Calc.HasCode)
+        return;
+    int result = StoreAdded;
+    try {
+        // Rows are rotation angles, columns x values of the curve.
+        const TWireGrid grid{RotationRows(Lines, CircleDetail, Circles), WireFamily(Circles, LineDetail, Lines)};
+        if (grid.LineRows.empty())
+            return;
+        const std::size_t angles = grid.LineRows.size() - 1;
+        const std::size_t cols = grid.LineCols.size();
+        std::vector<long double> xs(cols);
+        std::vector<long double> fs(cols);
+        std::vector<char> valid(cols);
+        CurProgram = Calc.Code.get();
+        CurProgramLen = Calc.CodeLen;
+        for (std::size_t c = 0; c < cols; ++c) {
+            xs[c] = GridValue(BeginX, EndX, c, cols);
+            CalcVars[1] = xs[c];
+            RunCurrentProgram();
+            fs[c] = CalcStack[1];
+            valid[c] = !CalcError && ClampFunc3DValue(fs[c], RoundDown);
+        }
+        const TRotation rotation(*this);
+        result = WalkWireGrid(store, tag, grid, [&](std::size_t r, std::vector<TGridPoint>& row) {
+            const bool unrotated = r == 0 || r == angles;
+            const long double phi = static_cast<long double>(r) / static_cast<long double>(angles) * TwoPi;
+            const long double sinPhi = unrotated ? 0.0L : std::sin(phi);
+            const long double cosPhi = unrotated ? 1.0L : std::cos(phi);
+            for (std::size_t c = 0; c < cols; ++c)
+                if (valid[c])
+                    row[c].Valid = unrotated ? ToWirePoint(xs[c], fs[c], 0.0L, row[c].Point)
+                                             : rotation.Point(xs[c], fs[c], sinPhi, cosPhi, row[c].Point);
+        });
+    } catch (const std::bad_alloc&) {
+        result = StoreOutOfMemory;
+    }
+    if (result != StoreAdded)
+        ShowStoreError(result);
+}
+
+TRotCheck CheckRotFields(TRotFuncObj& object, const TRotTexts& texts)
+{
+    TRotCheck check;
+    const struct {
+        const std::string& Text;
+        const char* Name;
+        long double& Value;
+        TRotField Field;
+    } numbers[] = {
+        {texts.BeginX, "Lower Bound", check.BeginX, TRotField::BeginX},
+        {texts.EndX, "Upper Bound", check.EndX, TRotField::EndX},
+        {texts.LineP1X, "Point 1 X", check.LineP1X, TRotField::LineP1X},
+        {texts.LineP1Y, "Point 1 Y", check.LineP1Y, TRotField::LineP1Y},
+        {texts.LineP2X, "Point 2 X", check.LineP2X, TRotField::LineP2X},
+        {texts.LineP2Y, "Point 2 Y", check.LineP2Y, TRotField::LineP2Y},
+    };
+    for (const auto& number : numbers)
+        if (!EvalFunc3DNumber(number.Text, number.Name, number.Value, check.Message)) {
+            check.Focus = number.Field;
+            return check;
+        }
+    if (check.BeginX > check.EndX) {
+        check.Message = "Lower Bound must be <= Upper Bound";
+        check.Focus = TRotField::BeginX;
+        return check;
+    }
+    if (!object.Calc.SetFunction(TVarSet::vsX, texts.Definition)) {
+        check.Message = "The Function Definition: " + ErrorText(object.Calc.ErrorCode);
+        check.Focus = TRotField::Definition;
+        return check;
+    }
+    check.Ok = true;
+    return check;
+}
+
+} // namespace curvex

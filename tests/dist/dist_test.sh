@@ -1,0 +1,57 @@
+#!/bin/sh
+# The desktop files validate, an install into a temporary prefix runs, and
+# the installed MIME package recognises graph files by content and by name.
+set -u
+source_dir="$1"; build_dir="$2"; probe="$3"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+dist="$source_dir/dist"
+id=org.curvex.Curvex
+
+desktop-file-validate "$dist/$id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$dist/$id.metainfo.xml" || fail "appstreamcli validate"
+xmllint --noout "$dist/$id.xml" "$dist/$id.metainfo.xml" "$dist/icons/$id.svg" \
+    "$dist/icons/application-x-curvex-graph.svg" || fail "xmllint"
+for page in "$dist"/man/*.1; do
+    warnings=$(LC_ALL=C groff -man -ww -z "$page" 2>&1)
+    [ -z "$warnings" ] || fail "man page $page: $warnings"
+done
+
+prefix="$work/prefix"
+cmake --install "$build_dir" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "install"; }
+[ "$(env -u QT_QPA_PLATFORM "$prefix/bin/curvex-batch" calc 1+1)" = 2 ] || fail "installed curvex-batch calc 1+1"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/curvex" --version | grep -q '^curvex [0-9]' ||
+    fail "installed curvex --version"
+for file in bin/curvex bin/curvex-batch share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+    share/mime/packages/$id.xml share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png \
+    share/icons/hicolor/scalable/mimetypes/application-x-curvex-graph.svg \
+    share/icons/hicolor/48x48/mimetypes/application-x-curvex-graph.png \
+    share/man/man1/curvex.1.gz share/man/man1/curvex-batch.1.gz share/doc/curvex/index.md; do
+    [ -f "$prefix/$file" ] || fail "not installed: $file"
+done
+desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "installed desktop file"
+
+# MIME: one database of the installed package and the system's types, as a
+# package install makes it.
+cp /usr/share/mime/packages/freedesktop.org.xml "$prefix/share/mime/packages/"
+update-mime-database "$prefix/share/mime" >"$work/mime.log" 2>&1 || { cat "$work/mime.log"; fail "update-mime-database"; }
+cp "$source_dir/examples/curves.cxf" "$work/graph-without-extension"
+: >"$work/empty.cxf"
+printf 'Mathematical Function Graph Data File, but not at the start' >"$work/text-at-wrong-offset"
+types=$(XDG_DATA_HOME="$work/none" XDG_DATA_DIRS="$prefix/share" "$probe" "$work/graph-without-extension" \
+    "$work/empty.cxf" "$work/text-at-wrong-offset")
+expected="application/x-curvex-graph
+application/x-curvex-graph
+text/plain"
+[ "$types" = "$expected" ] || fail "MIME types: expected [$expected] got [$types]"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all checks passed"
