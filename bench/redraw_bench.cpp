@@ -108,7 +108,7 @@ void BM_Limit50Curves(benchmark::State& state)
             for (int j = 0; j < 1000; ++j) {
                 const long double x = (j - 499) / 35.0L;
                 const long double y = x87::Sin(k * x) + x / k;
-                points[j] = QPoint(j, static_cast<int>(std::nearbyint(-y * 35)) + 499);
+                points[j] = QPoint(j, x87::RoundToInt(-y * 35) + 499);
             }
             canvas.Polyline(points.data(), 1000);
         }

@@ -4,11 +4,8 @@
 #include "app/window_kinds.h"
 #include "frame/main_form.h"
 #include "frame/qt_window_dialogs.h"
-#include "graph2d/add_2d_func_dlg.h"
-#include "graph2d/func_2d_win.h"
-#include "graph2d/settings_2d_dlg.h"
-#include "graph3d/add_3d_dlg.h"
-#include "graph3d/add_rotate_dlg.h"
+#include "graph2d/qt_dialogs_2d.h"
+#include "graph3d/qt_dialogs_3d.h"
 #include "platform/help_window.h"
 #include "platform/qt_choosers.h"
 #include "platform/qt_prompt.h"
@@ -33,16 +30,14 @@ int main(int argc, char* argv[])
 
     curvex::TQtPrompt prompt;
     curvex::TQtChoosers choosers;
-    curvex::TQtWindowDialogs dialogs;
+    curvex::TQtWindowDialogs windowDialogs;
+    curvex::TQtDialogs2D dialogs2D;
+    curvex::TQtDialogs3D dialogs3D;
     curvex::SetPrompt(&prompt);
     curvex::SetChoosers(&choosers);
-    curvex::SetWindowDialogs(&dialogs);
-    curvex::SetFunc2DDialog(curvex::RunAdd2DFuncDialog);
-    curvex::SetC3DDialog(curvex::RunAdd3DDialog);
-    curvex::SetRotDialog(curvex::RunAddRotateDialog);
-    curvex::SetSettings2DDialog([](curvex::TSettings2D& settings, curvex::TFontSpec& font) {
-        return curvex::EditSettings2D(settings, font);
-    });
+    curvex::SetWindowDialogs(&windowDialogs);
+    curvex::SetDialogs2D(&dialogs2D);
+    curvex::SetDialogs3D(&dialogs3D);
 
     int status = 0;
     {
@@ -58,6 +53,8 @@ int main(int argc, char* argv[])
         status = QApplication::exec();
         curvex::SetHelp(nullptr);
     }
+    curvex::SetDialogs3D(nullptr);
+    curvex::SetDialogs2D(nullptr);
     curvex::SetWindowDialogs(nullptr);
     curvex::SetChoosers(nullptr);
     curvex::SetPrompt(nullptr);

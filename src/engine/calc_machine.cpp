@@ -453,6 +453,7 @@ int Fact(long double& x)
 
 template <TFunctionBody... Bodies>
 struct TFunctionTables {
+    static constexpr TFunctionBody Body[] = {Bodies...};
     static constexpr TCalcRoutine Plain[] = {FunctionRoutine<Bodies>...};
     // After a push of source 1 or 2; constants never reach a function.
     static constexpr TCalcRoutine AfterPush[3][sizeof...(Bodies)] = {
@@ -571,7 +572,47 @@ long double* RunStepwise(const TCalcInstr* code, int len, int& executed)
     return top;
 }
 
+// The register path (x87_run.S). Its result's low half is 0 with the value at
+// Result, an error kind with the failing instruction's 1-based index in the
+// high half, or -1 when the program does not fit the registers.
+struct TX87Context {
+    long double* Result;
+    const long double* Ln10;
+};
+extern "C" std::uint64_t CurvexRunOnX87(const TCalcInstr* code, const TCalcInstr* end, const long double* vars,
+                                        const TX87Context* context);
+
+const TX87Context X87Context{&CalcStack[1], &Ln10};
+
+// The memory path, and the step-by-step re-run after a fault. registerOutcome
+// is what the register path left: an error kind, or -1 when it did not run.
+__attribute__((noinline)) void RunThroughMemory(std::int32_t registerOutcome, std::uint32_t failedAt)
+{
+    int executed = 0;
+    long double* top = nullptr;
+    if (registerOutcome >= 0) {
+        CalcError = registerOutcome;
+        executed = registerOutcome == 0 ? CurProgramLen : static_cast<int>(failedAt);
+        top = registerOutcome == 0 ? CalcStack + 1 : nullptr;
+    } else {
+        CalcError = 0;
+        top = RunLoop<TFaultCheck::AtEnd>(CurProgram, CurProgramLen, executed);
+    }
+    if (StatusWord() & FaultFlags)
+        top = RunStepwise(CurProgram, CurProgramLen, executed);
+    ProgCounter = executed;
+    if (top)
+        StackTop = static_cast<int>(top - CalcStack);
+}
+
 } // namespace
+
+// The functions of the register path without a handler of their own: the body
+// of the function op applied to *x; 0 or an error kind.
+extern "C" __attribute__((visibility("hidden"))) int CurvexX87Function(std::int32_t op, long double* x)
+{
+    return FunctionTables::Body[op - OpFirstFunction](*x);
+}
 
 TCalcRoutine RoutineForOp(std::int32_t op)
 {
@@ -603,25 +644,31 @@ void BindRoutines(TCalcInstr* code, int codeLen)
 }
 
 // The fault flags stay clear between runs, so a clean run costs one status read.
-void RunCurrentProgram()
+void RunCurrentProgram(TRunPath path)
 {
-    CalcError = 0;
-    int executed = 0;
-    long double* top = RunLoop<TFaultCheck::AtEnd>(CurProgram, CurProgramLen, executed);
-    if (StatusWord() & FaultFlags)
-        top = RunStepwise(CurProgram, CurProgramLen, executed);
-    ProgCounter = executed;
-    if (top)
-        StackTop = static_cast<int>(top - CalcStack);
+    if (path == TRunPath::Registers) {
+        const std::uint64_t outcome = CurvexRunOnX87(CurProgram, CurProgram + CurProgramLen, CalcVars, &X87Context);
+        const auto error = static_cast<std::int32_t>(outcome);
+        if (error == 0 && !(StatusWord() & FaultFlags)) [[likely]] {
+            CalcError = 0;
+            ProgCounter = CurProgramLen;
+            StackTop = 1;
+            return;
+        }
+        RunThroughMemory(error, static_cast<std::uint32_t>(outcome >> 32));
+        return;
+    }
+    RunThroughMemory(-1, 0);
 }
 
-long double RunProgram(const TCalcInstr* code, int codeLen, long double v1, long double v2, std::int32_t& errorCode)
+long double RunProgram(const TCalcInstr* code, int codeLen, long double v1, long double v2, std::int32_t& errorCode,
+                       TRunPath path)
 {
     CurProgram = code;
     CurProgramLen = codeLen;
     CalcVars[1] = v1;
     CalcVars[2] = v2;
-    RunCurrentProgram();
+    RunCurrentProgram(path);
     errorCode = CalcError;
     return CalcStack[1];
 }

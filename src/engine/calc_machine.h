@@ -73,13 +73,21 @@ TCalcRoutine RoutineForOp(std::int32_t op);
 // doing both, which then skips that next instruction.
 void BindRoutines(TCalcInstr* code, int codeLen);
 
+// Where a run keeps its operand stack. Both give the same values, error codes
+// and machine state.
+enum class TRunPath {
+    Registers, // the x87 register stack; deeper programs and faulted runs go through memory
+    Memory,    // CalcStack, one routine call per instruction
+};
+
 // Runs CurProgram with CalcVars as they stand; CalcError and CalcStack[1] hold
 // the outcome.
-void RunCurrentProgram();
+void RunCurrentProgram(TRunPath path = TRunPath::Registers);
 
 // Sets CurProgram and both slots, runs, and returns the value (meaningless when
 // errorCode is non-zero).
-long double RunProgram(const TCalcInstr* code, int codeLen, long double v1, long double v2, std::int32_t& errorCode);
+long double RunProgram(const TCalcInstr* code, int codeLen, long double v1, long double v2, std::int32_t& errorCode,
+                       TRunPath path = TRunPath::Registers);
 
 // Applies one routine to one or two operands, as constant folding does. The
 // value is 0 when errorCode is non-zero.

@@ -25,6 +25,22 @@ inline std::uint16_t StatusWord()
 
 inline void ClearFlags() { asm volatile("fnclex" ::: "memory"); }
 
+inline std::uint16_t ControlWord()
+{
+    std::uint16_t cw;
+    asm volatile("fnstcw %0" : "=m"(cw)::"memory");
+    return cw;
+}
+
+// The tag word: two bits per register, all ones when the register stack is
+// empty. (fnstenv masks the exceptions, so the environment is loaded back.)
+inline std::uint16_t TagWord()
+{
+    std::uint16_t env[14];
+    asm volatile("fnstenv %0\n\tfldenv %0" : "=m"(env)::"memory");
+    return env[4];
+}
+
 inline long double Sin(long double x)
 {
     asm("fsin" : "+t"(x));
@@ -77,6 +93,16 @@ inline long double RoundInt(long double x)
 {
     asm("frndint" : "+t"(x));
     return x;
+}
+
+// The nearest integer (ties to even, the current rounding mode), converted:
+// static_cast<int>(nearbyint(x)) for x within the int range, without the
+// environment save of nearbyint or the control word switches of the cast.
+inline int RoundToInt(long double x)
+{
+    int r;
+    asm("fistpl %0" : "=m"(r) : "t"(x) : "st");
+    return r;
 }
 
 inline long double F2xm1(long double x)

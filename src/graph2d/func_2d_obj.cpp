@@ -1,12 +1,10 @@
 #include "graph2d/func_2d_obj.h"
 
 #include "engine/compiler.h"
+#include "graph2d/dialogs_2d.h"
 
 namespace curvex {
 namespace {
-
-// The one add/modify dialog of the process, installed by the GUI.
-TFunc2DDialog InstalledDialog = nullptr;
 
 // An empty text means no bound; anything else must evaluate.
 bool CheckBound(const std::string& text, const char* name, TFunc2DField field, bool& none, long double& value,
@@ -32,12 +30,10 @@ std::string TFunc2DObj::GetDescription() const { return ("Y=f(x)=" + Calc.FuncSt
 bool TFunc2DObj::RunAddDialog(TColor defaultColor)
 {
     Color = defaultColor;
-    return InstalledDialog && InstalledDialog(*this, true);
+    return Dialogs2D().EditFunction(*this, true);
 }
 
-bool TFunc2DObj::RunModifyDialog() { return InstalledDialog && InstalledDialog(*this, false); }
-
-void SetFunc2DDialog(TFunc2DDialog dialog) { InstalledDialog = dialog; }
+bool TFunc2DObj::RunModifyDialog() { return Dialogs2D().EditFunction(*this, false); }
 
 TFunc2DCheck CheckFunc2DFields(TFunc2DObj& object, const std::string& definition, const std::string& loText,
                                const std::string& hiText)

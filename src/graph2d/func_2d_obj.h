@@ -47,9 +47,4 @@ struct TFunc2DCheck {
 TFunc2DCheck CheckFunc2DFields(TFunc2DObj& object, const std::string& definition, const std::string& loText,
                                const std::string& hiText);
 
-// The add/modify dialog the objects run; the GUI installs it. Without one,
-// every dialog counts as cancelled.
-using TFunc2DDialog = bool (*)(TFunc2DObj& object, bool addMode);
-void SetFunc2DDialog(TFunc2DDialog dialog);
-
 } // namespace curvex

@@ -1,6 +1,7 @@
 #include "graph2d/func_2d_win.h"
 
 #include "frame/status_line.h"
+#include "graph2d/dialogs_2d.h"
 #include "graph2d/plot_2d.h"
 #include "graph2d/status_2d.h"
 #include "navigation/zoom_2d.h"
@@ -17,9 +18,6 @@ namespace {
 // No view shows more ticks than this on one half axis; a guard against
 // spacings that floating point cannot step through.
 constexpr int MaxTicksPerHalf = 100000;
-
-// The one settings dialog of the process, installed by the GUI.
-TSettings2DDialog InstalledSettingsDialog = nullptr;
 
 // The first tick index on a half axis that starts at s: ceil(|s| / d), at least 1.
 long double FirstTickIndex(long double s, long double d)
@@ -97,11 +95,9 @@ bool TFunc2DWin::IsColorInUse(TColor color) const
                        [color](const auto& f) { return static_cast<const TFunc2DObj&>(*f).Color == color; });
 }
 
-void SetSettings2DDialog(TSettings2DDialog dialog) { InstalledSettingsDialog = dialog; }
-
 void TFunc2DWin::EditGraphSettings()
 {
-    if (InstalledSettingsDialog && InstalledSettingsDialog(Settings, LabelFont))
+    if (Dialogs2D().EditSettings(Settings, LabelFont))
         RedrawGraph();
 }
 

@@ -57,9 +57,4 @@ private:
 // The 2D Cartesian kind: file kind code 1.
 const TWindowKindEntry& Cartesian2DKind();
 
-// The settings dialog the windows run; the GUI installs it. Without one, the
-// settings are never changed.
-using TSettings2DDialog = bool (*)(TSettings2D& settings, TFontSpec& labelFont);
-void SetSettings2DDialog(TSettings2DDialog dialog);
-
 } // namespace curvex

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/x87.h"
+
 namespace curvex {
 namespace {
 
-// Pixels far outside any bitmap saturate instead of overflowing an int.
+// Pixels far outside any bitmap saturate instead of overflowing an int. This
+// runs once per sample, so it rounds with one fistp.
 int RoundToPixel(long double v)
 {
     constexpr long double limit = 1.0e9L;
@@ -14,7 +17,7 @@ int RoundToPixel(long double v)
         return -1000000000;
     if (!(v < limit))
         return 1000000000;
-    return static_cast<int>(std::nearbyint(v));
+    return x87::RoundToInt(v);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "graph3d/c3d_func_obj.h"
 
+#include "graph3d/dialogs_3d.h"
 #include "graph3d/line_obj.h"
 #include "graph3d/wire_grid.h"
 
@@ -7,9 +8,6 @@
 
 namespace curvex {
 namespace {
-
-// The one add/modify dialog of the process, installed by the GUI.
-TC3DDialog InstalledDialog = nullptr;
 
 // Variable 1, variable 2 and the function value in the coordinates depVar gives them.
 bool SurfacePoint(TVarSet depVar, long double a, long double b, long double f, TWirePoint& point)
@@ -40,12 +38,10 @@ std::string TC3DFuncObj::GetDescription() const { return (C3DPrefix(DepVar) + Ca
 bool TC3DFuncObj::RunAddDialog(TColor defaultColor)
 {
     Color = defaultColor;
-    return InstalledDialog && InstalledDialog(*this, true);
+    return Dialogs3D().EditSurface(*this, true);
 }
 
-bool TC3DFuncObj::RunModifyDialog() { return InstalledDialog && InstalledDialog(*this, false); }
-
-void SetC3DDialog(TC3DDialog dialog) { InstalledDialog = dialog; }
+bool TC3DFuncObj::RunModifyDialog() { return Dialogs3D().EditSurface(*this, false); }
 
 void TC3DFuncObj::GenerateWireframe(int index, TLineObj& store)
 {

@@ -66,9 +66,4 @@ struct TC3DTexts {
 // text does not compile).
 TC3DCheck CheckC3DFields(TC3DFuncObj& object, TVarSet depVar, const TC3DTexts& texts);
 
-// The add/modify dialog the objects run; the GUI installs it. Without one,
-// every dialog counts as cancelled.
-using TC3DDialog = bool (*)(TC3DFuncObj& object, bool addMode);
-void SetC3DDialog(TC3DDialog dialog);
-
 } // namespace curvex

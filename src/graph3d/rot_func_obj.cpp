@@ -1,5 +1,6 @@
 #include "graph3d/rot_func_obj.h"
 
+#include "graph3d/dialogs_3d.h"
 #include "graph3d/line_obj.h"
 #include "graph3d/wire_grid.h"
 #include "navigation/number_text.h"
@@ -9,9 +10,6 @@
 
 namespace curvex {
 namespace {
-
-// The one add/modify dialog of the process, installed by the GUI.
-TRotDialog InstalledDialog = nullptr;
 
 constexpr long double TwoPi = 6.283185307179586477L;
 
@@ -95,12 +93,10 @@ std::string TRotFuncObj::GetDescription() const { return ("Y=f(x)=" + Calc.FuncS
 bool TRotFuncObj::RunAddDialog(TColor defaultColor)
 {
     Color = defaultColor;
-    return InstalledDialog && InstalledDialog(*this, true);
+    return Dialogs3D().EditRotated(*this, true);
 }
 
-bool TRotFuncObj::RunModifyDialog() { return InstalledDialog && InstalledDialog(*this, false); }
-
-void SetRotDialog(TRotDialog dialog) { InstalledDialog = dialog; }
+bool TRotFuncObj::RunModifyDialog() { return Dialogs3D().EditRotated(*this, false); }
 
 void TRotFuncObj::GenerateWireframe(int index, TLineObj& store)
 {

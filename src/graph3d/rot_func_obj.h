@@ -69,7 +69,4 @@ struct TRotTexts {
 // compiles the definition into object.Calc (kept when it does not compile).
 TRotCheck CheckRotFields(TRotFuncObj& object, const TRotTexts& texts);
 
-using TRotDialog = bool (*)(TRotFuncObj& object, bool addMode);
-void SetRotDialog(TRotDialog dialog);
-
 } // namespace curvex

@@ -1,5 +1,6 @@
 #include "platform/safe_file.h"
 
+#include "platform/png_encoder.h"
 #include "platform/prompt.h"
 
 #include <QBuffer>
@@ -7,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <new>
+#include <string_view>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -90,10 +92,15 @@ bool SaveImageFile(const QImage& image, const std::string& path, const char* for
 {
     QByteArray bytes;
     try {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!image.save(&buffer, format))
-            throw std::bad_alloc();
+        if (std::string_view(format) == "PNG") {
+            if (!EncodePng(image, bytes))
+                throw std::bad_alloc();
+        } else {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            if (!image.save(&buffer, format))
+                throw std::bad_alloc();
+        }
     } catch (const std::bad_alloc&) {
         ShowError("Out of Memory");
         return false;

@@ -13,14 +13,19 @@ struct TRunResult {
     long double Value = 0.0L;
 };
 
+inline constexpr TRunPath BothPaths[] = {TRunPath::Registers, TRunPath::Memory};
+
+inline const char* PathName(TRunPath path) { return path == TRunPath::Registers ? "registers" : "memory"; }
+
 // Compiles text for X and Z and runs it once.
-inline TRunResult CompileAndRun(const std::string& text, long double x, long double z = 0.0L)
+inline TRunResult CompileAndRun(const std::string& text, long double x, long double z = 0.0L,
+                                TRunPath path = TRunPath::Registers)
 {
     TFuncCalc calc;
     if (!calc.SetFunction(TVarSet::vsXZ, text))
         return {calc.ErrorCode, 0.0L};
     TRunResult result;
-    result.Value = RunProgram(calc.Code.get(), calc.CodeLen, x, z, result.Error);
+    result.Value = RunProgram(calc.Code.get(), calc.CodeLen, x, z, result.Error, path);
     return result;
 }
 

@@ -144,17 +144,20 @@ TEST_P(MachineTable, RunAndFoldAgree)
     runText.replace(runText.find('@'), 1, "X");
     foldText.replace(foldText.find('@'), 1, std::string("(") + c.Arg + ")");
 
-    const auto run = CompileAndRun(runText, x);
     const auto folded = EvalConst(foldText);
-    EXPECT_EQ(run.Error, c.Error) << runText;
     EXPECT_EQ(folded.Error, c.Error) << foldText;
-    if (c.Error != 0)
-        return;
-    if (c.Tol == Exact)
-        EXPECT_EQ(run.Value, c.Value) << runText;
-    else
-        EXPECT_PRED3(NearlyEqual, run.Value, c.Value, c.Tol) << runText;
-    EXPECT_EQ(run.Value, folded.Value) << "folding differs from the run for " << c.Text;
+    for (const TRunPath path : testing::BothPaths) {
+        SCOPED_TRACE(testing::PathName(path));
+        const auto run = CompileAndRun(runText, x, 0.0L, path);
+        EXPECT_EQ(run.Error, c.Error) << runText;
+        if (c.Error != 0)
+            continue;
+        if (c.Tol == Exact)
+            EXPECT_EQ(run.Value, c.Value) << runText;
+        else
+            EXPECT_PRED3(NearlyEqual, run.Value, c.Value, c.Tol) << runText;
+        EXPECT_EQ(run.Value, folded.Value) << "folding differs from the run for " << c.Text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Functions, MachineTable, ::testing::ValuesIn(MachineCases),
@@ -175,13 +178,19 @@ TEST(Machine, TrigZeroTestsAreExact)
 
 TEST(Machine, RunStopsAtFirstFailure)
 {
-    EXPECT_EQ(CompileAndRun("SQRT(X)/X", -1).Error, 10); // the division is never reached
-    EXPECT_EQ(CompileAndRun("SQRT(X)/X", 0).Error, 9);
-    EXPECT_EQ(CompileAndRun("SQRT(X)/X", 4).Value, 0.5L);
-    // The overflow comes before the domain error that its infinity would cause.
-    EXPECT_EQ(CompileAndRun("SQRT(-EXP(X))", 12000).Error, 13);
-    // The domain error comes first; the overflow later in the program never runs.
-    EXPECT_EQ(CompileAndRun("LN(X)+EXP(-12000*X)", -1).Error, 10);
+    for (const TRunPath path : testing::BothPaths) {
+        SCOPED_TRACE(testing::PathName(path));
+        EXPECT_EQ(CompileAndRun("SQRT(X)/X", -1, 0, path).Error, 10); // the division is never reached
+        EXPECT_EQ(CompileAndRun("SQRT(X)/X", 0, 0, path).Error, 9);
+        EXPECT_EQ(CompileAndRun("SQRT(X)/X", 4, 0, path).Value, 0.5L);
+        // The overflow comes before the domain error that its infinity would cause.
+        EXPECT_EQ(CompileAndRun("SQRT(-EXP(X))", 12000, 0, path).Error, 13);
+        // The domain error comes first; the overflow later in the program never runs.
+        EXPECT_EQ(CompileAndRun("LN(X)+EXP(-12000*X)", -1, 0, path).Error, 10);
+        // Deeper than the registers hold, with a fault in the middle.
+        EXPECT_EQ(CompileAndRun("X+(X+(X+(X+(X+(X+(X+X/(X-1)))))))", 1, 0, path).Error, 9);
+        EXPECT_EQ(CompileAndRun("X+(X+(X+(X+(X+(X+(X+X/(X-1)))))))", 2, 0, path).Value, 16.0L);
+    }
 }
 
 TEST(Machine, FaultFlagsDoNotLeakIntoLaterRuns)

@@ -1,5 +1,6 @@
 #include "graph2d/add_2d_func_dlg.h"
 #include "graph2d/func_2d_win.h"
+#include "graph2d/qt_dialogs_2d.h"
 
 #include "scripted_prompt.h"
 #include "ui_driver.h"
@@ -104,7 +105,8 @@ TEST(Add2DFuncDlg, OkStoresEveryField)
 TEST(NewFunction, AddsWithThePaletteColourAndStopsAtFifty)
 {
     TScriptedPrompt prompt;
-    SetFunc2DDialog(RunAdd2DFuncDialog);
+    TQtDialogs2D dialogs;
+    SetDialogs2D(&dialogs);
     TFunc2DWin window;
     window.InitNewGraph();
     testing::OnModal<TAdd2DFuncDlg>([](TAdd2DFuncDlg* dialog) {
@@ -123,7 +125,7 @@ TEST(NewFunction, AddsWithThePaletteColourAndStopsAtFifty)
     prompt.Expect("This Window Can Not Accept More Than 50 Functions");
     window.NewFunction();
     EXPECT_EQ(window.FuncList.size(), 50u);
-    SetFunc2DDialog(nullptr);
+    SetDialogs2D(nullptr);
 }
 
 } // namespace

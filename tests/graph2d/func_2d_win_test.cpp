@@ -55,6 +55,10 @@ TEST_F(Func2DWinTest, ViewTransformBothWays)
     // Ties round to even.
     EXPECT_EQ(map.PixToColumn(0.5L), 499);
     EXPECT_EQ(map.PixToColumn(1.5L), 501);
+    EXPECT_EQ(map.PixToColumn(-0.5L), 499);
+    EXPECT_EQ(map.PixToColumn(-1.5L), 497);
+    EXPECT_EQ(map.PixToColumn(0.49999999999999999995L), 499);
+    EXPECT_EQ(map.PixToRow(2.5L), 497);
     const TViewMap2D odd(Window.View, 999, 999);
     EXPECT_EQ(odd.MidColumn, 498);
     EXPECT_EQ(odd.PixToColumn(0), 498);

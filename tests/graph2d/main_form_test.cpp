@@ -1,5 +1,6 @@
 #include "frame/main_form.h"
 
+#include "graph2d/dialogs_2d.h"
 #include "graph2d/func_2d_view.h"
 #include "persist/graph_file.h"
 #include "platform/choosers.h"
@@ -223,12 +224,17 @@ namespace {
 TEST_F(MainFormTest, GraphSettingsRunTheWindowsDialogAndRedraw)
 {
     auto* view = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
-    SetSettings2DDialog([](TSettings2D& settings, TFontSpec&) {
-        settings.BackColor = clYellow;
-        return true;
-    });
+    struct TYellowBackground final : TDialogs2D {
+        bool EditFunction(TFunc2DObj&, bool) override { return false; }
+        bool EditSettings(TSettings2D& settings, TFontSpec&) override
+        {
+            settings.BackColor = clYellow;
+            return true;
+        }
+    } dialogs;
+    SetDialogs2D(&dialogs);
     Form.Item("GraphSettings1")->trigger();
-    SetSettings2DDialog(nullptr);
+    SetDialogs2D(nullptr);
     EXPECT_EQ(view->Window2D().Settings.BackColor, clYellow);
     EXPECT_EQ(view->Window().GraphImage.pixel(10, 10), 0xFFFFFF00u);
 }

@@ -1,0 +1,518 @@
+// Threaded code that runs a compiled program with its operand stack in the
+// x87 register stack. Each handler ends by dispatching the next instruction
+// itself; values never pass through memory between instructions.
+//
+// uint64 CurvexRunOnX87(const TCalcInstr* code, const TCalcInstr* end,
+//                       const long double* vars, const TX87Context* context)
+// The low half of the result is 0 with the value stored at context->Result,
+// an error kind (9..12) with the 1-based index of the failing instruction in
+// the high half, or -1 when the program needs more registers than this path
+// keeps (nothing is reported then). The caller reads the fault flags
+// afterwards, as for the memory path.
+//
+// Every computation repeats the instructions of the C++ routines exactly, so
+// results and flags are the same bit for bit. Functions without a handler of
+// their own spill the register stack and call CurvexX87Function.
+
+        .set    INSTR_SIZE, 32
+        .set    INSTR_OP, 8
+        .set    INSTR_VALUE, 16
+        .set    MAX_DEPTH, 5            // values on the stack; handlers need up to 3 more
+        .set    CONTEXT_RESULT, 0
+        .set    CONTEXT_LN10, 8
+
+// Only caller-saved registers, so that a run touches no memory of its own:
+// rdi the program, rsi its end, rdx the variable slots, rcx the context,
+// r8 the instruction, r9 the handler table, r10d the number of values on the
+// x87 stack; rax and r11 are scratch.
+
+        .macro  DISPATCH
+        movl    INSTR_OP(%r8), %eax
+        movl    %eax, %r11d
+        andl    $3, %r11d
+        addl    $44, %r11d              // 1000, 5001, 5002 -> 44, 45, 46
+        cmpl    $44, %eax
+        cmovael %r11d, %eax
+        jmp     *(%r9,%rax,8)
+        .endm
+
+        .macro  NEXT
+        addq    $INSTR_SIZE, %r8
+        cmpq    %rsi, %r8
+        jae     .Ldone
+        DISPATCH
+        .endm
+
+        .text
+        .p2align 4
+        .globl  CurvexRunOnX87
+        .type   CurvexRunOnX87, @function
+        .hidden CurvexRunOnX87
+CurvexRunOnX87:
+        .cfi_startproc
+        movq    %rdi, %r8
+        leaq    .Lhandlers(%rip), %r9
+        xorl    %r10d, %r10d
+        cmpq    %rsi, %r8
+        jae     .Ldone
+        DISPATCH
+
+.Ldone:
+        cmpl    $1, %r10d
+        jne     .Lbail
+        movq    CONTEXT_RESULT(%rcx), %rax
+        fstpt   (%rax)
+        xorl    %eax, %eax
+        ret
+
+// Too deep or not a program: empty the stack and leave it to the memory path.
+.Ltoo_deep:
+.Lbail:
+        call    .Lpop_all
+        movl    $0xffffffff, %eax
+        ret
+
+.Lerror9:
+        movl    $9, %eax
+        jmp     .Lerror
+.Lerror11:
+        movl    $11, %eax
+        jmp     .Lerror
+// A function handler that holds one extra value.
+.Lerror10_extra:
+        fstp    %st(0)
+.Lerror10:
+        movl    $10, %eax
+// eax holds the kind, r10d values are on the stack.
+.Lerror:
+        call    .Lpop_all
+.Lerror_empty:
+        movq    %r8, %r11
+        subq    %rdi, %r11
+        shrq    $5, %r11
+        incq    %r11
+        shlq    $32, %r11
+        orq     %r11, %rax
+        ret
+
+// Pops the r10d values of the stack.
+.Lpop_all:
+        testl   %r10d, %r10d
+        jle     2f
+1:      fstp    %st(0)
+        decl    %r10d
+        jnz     1b
+2:      xorl    %r10d, %r10d
+        ret
+
+// ---- pushes ----
+.Lpush_const:
+        cmpl    $MAX_DEPTH, %r10d
+        jae     .Ltoo_deep
+        fldt    INSTR_VALUE(%r8)
+        incl    %r10d
+        NEXT
+
+.Lpush_var1:
+        cmpl    $MAX_DEPTH, %r10d
+        jae     .Ltoo_deep
+        fldt    16(%rdx)
+        incl    %r10d
+        NEXT
+
+.Lpush_var2:
+        cmpl    $MAX_DEPTH, %r10d
+        jae     .Ltoo_deep
+        fldt    32(%rdx)
+        incl    %r10d
+        NEXT
+
+// ---- binary operators: st1 = a, st0 = b ----
+.Ladd:
+        faddp   %st, %st(1)
+        decl    %r10d
+        NEXT
+
+.Lsubtract:
+        fsubrp  %st, %st(1)             // a - b
+        decl    %r10d
+        NEXT
+
+.Lmultiply:
+        fmulp   %st, %st(1)
+        decl    %r10d
+        NEXT
+
+.Ldivide:
+        fldz
+        fucomip %st(1), %st
+        jp      1f
+        je      .Lerror9
+1:      fdivrp  %st, %st(1)             // a / b
+        decl    %r10d
+        NEXT
+
+.Lpower:
+        fldz
+        fucomip %st(2), %st             // a == 0
+        jp      1f
+        jne     1f
+        fldz
+        fucomip %st(1), %st             // b == 0
+        jp      2f
+        je      .Lerror11
+2:      fstp    %st(0)
+        fstp    %st(0)
+        fldz
+        decl    %r10d
+        NEXT
+1:      fldz
+        fucomip %st(1), %st             // b == 0
+        jp      3f
+        jne     3f
+        fstp    %st(0)
+        fstp    %st(0)
+        fld1
+        decl    %r10d
+        NEXT
+3:      fldz
+        fcomip  %st(2), %st             // a > 0
+        jp      4f
+        jb      .Lpower_positive
+// a < 0 (or not a number). A constant exponent pushed just before is
+// classified from its bits: integral when its trailing zero bits reach the
+// binary point, even when they pass it. That is what frac(b) and frac(b / 2)
+// decide, without their rounding.
+4:      cmpq    %rdi, %r8
+        jbe     7f
+        cmpl    $1000, INSTR_OP-INSTR_SIZE(%r8)
+        jne     7f
+        movzwl  INSTR_VALUE-INSTR_SIZE+8(%r8), %eax
+        andl    $0x7fff, %eax
+        jz      7f                      // denormal
+        cmpl    $0x7fff, %eax
+        je      7f                      // infinite or not a number
+        bsfq    INSTR_VALUE-INSTR_SIZE(%r8), %r11
+        jz      7f
+        leal    -16383(%rax,%r11), %r11d // trailing zeros + exponent
+        cmpl    $63, %r11d
+        jl      .Lerror11
+        jmp     8f
+7:      fld     %st(0)
+        call    .Lfrac
+        fldz
+        fucomip %st(1), %st             // frac(b) != 0
+        fstp    %st(0)
+        jp      .Lerror11
+        jne     .Lerror11
+        movl    $-1, %r11d              // evenness still to be found
+8:      fld1
+        fucomip %st(1), %st             // b == 1
+        jp      5f
+        jne     5f
+        fstp    %st(0)
+        decl    %r10d
+        NEXT
+5:      fld1
+        fchs
+        fucomip %st(1), %st             // b == -1
+        jp      6f
+        jne     6f
+        fstp    %st(0)
+        fld1
+        fdivp   %st, %st(1)             // 1 / a
+        decl    %r10d
+        NEXT
+6:      cmpl    $64, %r11d
+        jge     .Lpower_even
+        testl   %r11d, %r11d
+        jns     .Lpower_odd
+        fld     %st(0)
+        fdivs   .Ltwo(%rip)
+        call    .Lfrac
+        fldz
+        fucomip %st(1), %st             // frac(b / 2) == 0
+        fstp    %st(0)
+        jp      .Lpower_odd
+        jne     .Lpower_odd
+.Lpower_even:
+        fxch    %st(1)
+        fabs
+        call    .Lln
+        fmulp   %st, %st(1)
+        call    .Lexp
+        decl    %r10d
+        NEXT
+.Lpower_odd:
+        fxch    %st(1)
+        fabs
+        call    .Lln
+        fmulp   %st, %st(1)
+        call    .Lexp
+        fchs
+        decl    %r10d
+        NEXT
+.Lpower_positive:
+        fxch    %st(1)
+        call    .Lln
+        fmulp   %st, %st(1)
+        call    .Lexp
+        decl    %r10d
+        NEXT
+
+// ---- functions on st0 ----
+        .macro  REDUCIBLE_OR label      // |x| < 2^63, else jump
+        fld     %st(0)
+        fabs
+        flds    .Ltwo63(%rip)
+        fcomip  %st(1), %st
+        fstp    %st(0)
+        jbe     \label
+        .endm
+
+.Lsin:
+        REDUCIBLE_OR 1f
+        fsin
+        NEXT
+1:      fstp    %st(0)
+        fldz
+        NEXT
+
+.Lcos:
+        REDUCIBLE_OR 1f
+        fcos
+        NEXT
+1:      fstp    %st(0)
+        fldz
+        NEXT
+
+// After fsincos st0 = cos x, st1 = sin x. Beyond reduction both are 0.
+.Ltan:
+        REDUCIBLE_OR .Lerror10
+        fsincos
+        fldz
+        fucomip %st(1), %st             // c == 0
+        jp      1f
+        je      .Lerror10_extra
+1:      fdivrp  %st, %st(1)             // s / c
+        NEXT
+
+.Lcsc:
+        REDUCIBLE_OR .Lerror10
+        fsincos
+        fstp    %st(0)
+        fldz
+        fucomip %st(1), %st             // s == 0
+        jp      1f
+        je      .Lerror10
+1:      fld1
+        fdivp   %st, %st(1)             // 1 / s
+        NEXT
+
+.Lsec:
+        REDUCIBLE_OR .Lerror10
+        fsincos
+        fstp    %st(1)
+        fldz
+        fucomip %st(1), %st             // c == 0
+        jp      1f
+        je      .Lerror10
+1:      fld1
+        fdivp   %st, %st(1)             // 1 / c
+        NEXT
+
+.Lcot:
+        REDUCIBLE_OR .Lerror10
+        fsincos
+        fldz
+        fucomip %st(2), %st             // s == 0
+        jp      1f
+        je      .Lerror10_extra
+1:      fdivp   %st, %st(1)             // c / s
+        NEXT
+
+.Lexp_f:
+        call    .Lexp
+        NEXT
+
+.Ltrunc_f:
+        call    .Ltrunc
+        NEXT
+
+.Lsqrt:
+        fldz
+        fcomip  %st(1), %st             // x < 0
+        ja      .Lerror10
+        fsqrt
+        NEXT
+
+.Lsquare:
+        fmul    %st(0), %st
+        NEXT
+
+.Labs:
+        fabs
+        NEXT
+
+.Lln_f:
+        fldz
+        fcomip  %st(1), %st             // x <= 0
+        jae     .Lerror10
+        call    .Lln
+        NEXT
+
+.Llog:
+        fldz
+        fcomip  %st(1), %st             // x <= 0
+        jae     .Lerror10
+        call    .Lln
+        movq    CONTEXT_LN10(%rcx), %rax
+        fldt    (%rax)
+        fdivrp  %st, %st(1)
+        NEXT
+
+.Larctan:
+        fld1
+        fpatan
+        NEXT
+
+// Any other function: spill the stack, call the C++ routine body on the top
+// value, reload.
+.Lcold:
+        testl   %r10d, %r10d
+        jle     .Lbail
+        pushq   %rdi
+        pushq   %rsi
+        pushq   %rdx
+        pushq   %rcx
+        pushq   %r8
+        pushq   %r9
+        pushq   %r10
+        pushq   %rbp
+        movq    %rsp, %rbp
+        subq    $128, %rsp              // 8 slots of 16 bytes
+        andq    $-16, %rsp
+        movl    %r10d, %ecx
+        movq    %rsp, %rdx
+1:      fstpt   (%rdx)
+        addq    $16, %rdx
+        decl    %ecx
+        jnz     1b
+        movl    INSTR_OP(%r8), %edi
+        movq    %rsp, %rsi
+        call    CurvexX87Function@PLT
+        movl    8(%rbp), %r10d          // the saved depth
+        testl   %eax, %eax
+        jnz     2f
+        movl    %r10d, %ecx
+        movl    %ecx, %edx
+        shll    $4, %edx
+        addq    %rsp, %rdx
+3:      subq    $16, %rdx
+        fldt    (%rdx)
+        decl    %ecx
+        jnz     3b
+2:      movq    %rbp, %rsp
+        popq    %rbp
+        popq    %r10
+        popq    %r9
+        popq    %r8
+        popq    %rcx
+        popq    %rdx
+        popq    %rsi
+        popq    %rdi
+        testl   %eax, %eax
+        jnz     4f
+        NEXT
+4:      movl    %eax, %eax
+        xorl    %r10d, %r10d
+        jmp     .Lerror_empty
+
+// ---- helpers: local calls that work on st0 ----
+
+// st0 = x -> e^x, as 2^(x log2 e) split into integer and fraction; 2 extra.
+.Lexp:
+        fldl2e
+        fmulp   %st, %st(1)
+        fld     %st(0)
+        frndint
+        fld     %st(0)
+        fxch    %st(2)
+        fsubp   %st, %st(1)
+        f2xm1
+        fld1
+        faddp   %st, %st(1)
+        fscale
+        fstp    %st(1)
+        ret
+
+// st0 = x -> log2(x) * ln 2; 1 extra.
+.Lln:
+        fldln2
+        fxch    %st(1)
+        fyl2x
+        ret
+
+// st0 = x -> trunc(x) toward zero for any magnitude, sign of zero kept;
+// 2 extra.
+.Ltrunc:
+        fld     %st(0)
+        fabs
+        flds    .Ltwo63(%rip)
+        fcomip  %st(1), %st             // |x| < 2^63
+        jbe     4f
+        fld     %st(0)
+        frndint
+        fcomi   %st(1), %st             // r > |x|
+        fstp    %st(1)
+        jbe     1f
+        fld1
+        fsubrp  %st, %st(1)
+1:      fldz
+        fcomi   %st(2), %st             // x < 0
+        ja      2f
+        fucomip %st(2), %st             // x == 0 keeps its sign
+        jp      3f
+        je      4f
+3:      fstp    %st(1)
+        ret
+2:      fstp    %st(0)
+        fchs
+        fstp    %st(1)
+        ret
+4:      fstp    %st(0)
+        ret
+
+// st0 = x -> x - trunc(x); 3 extra.
+.Lfrac:
+        fld     %st(0)
+        call    .Ltrunc
+        fsubrp  %st, %st(1)
+        ret
+
+        .cfi_endproc
+        .size   CurvexRunOnX87, .-CurvexRunOnX87
+
+        .section .rodata
+        .p2align 2
+.Ltwo63:
+        .long   0x5f000000              // 2^63 as a float
+.Ltwo:
+        .long   0x40000000              // 2.0f
+
+        .section .data.rel.ro.local,"aw"
+        .p2align 3
+.Lhandlers:
+        .quad   .Lbail, .Lbail, .Lbail                          // 0 ( )
+        .quad   .Ladd, .Lsubtract, .Lmultiply, .Ldivide, .Lpower // 3..7
+        .quad   .Lcold, .Lcold, .Lcold, .Lcold, .Lcold, .Lcold  // 8..13 inverse hyperbolic
+        .quad   .Lcold, .Lcold, .Larctan, .Lcold, .Lcold, .Lcold // 14..19 inverse trigonometric
+        .quad   .Lcold, .Lcold, .Lcold, .Lcold, .Lcold, .Lcold  // 20..25 hyperbolic
+        .quad   .Lsin, .Lcos, .Ltan, .Lcsc, .Lsec, .Lcot        // 26..31
+        .quad   .Lexp_f, .Lcold, .Ltrunc_f, .Lsqrt, .Lsquare    // 32..36 EXP GRINT INT SQRT SQUARE
+        .quad   .Ltrunc_f, .Lcold, .Lcold, .Labs, .Lln_f, .Llog // 37..42 TRUNC ROUND FRAC ABS LN LOG
+        .quad   .Lcold                                          // 43 FACT
+        .quad   .Lpush_const, .Lpush_var1, .Lpush_var2          // 44..46
+        .quad   .Lbail                                          // 47
+
+        .section .note.GNU-stack,"",@progbits

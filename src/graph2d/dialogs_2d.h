@@ -1,0 +1,28 @@
+#pragma once
+
+// The dialogs of the 2D windows and their functions, behind an interface so
+// that the core stays free of widgets: the GUI installs the real dialogs,
+// tests script them.
+
+#include "platform/font.h"
+
+namespace curvex {
+
+class TFunc2DObj;
+struct TSettings2D;
+
+class TDialogs2D {
+public:
+    virtual ~TDialogs2D() = default;
+    // The add (addMode) or modify dialog of a curve; true for OK, which has
+    // stored the fields in object.
+    virtual bool EditFunction(TFunc2DObj& object, bool addMode) = 0;
+    // The settings dialog; true for OK, which has stored settings and font.
+    virtual bool EditSettings(TSettings2D& settings, TFontSpec& labelFont) = 0;
+};
+
+// The installed dialogs; without any, every dialog is cancelled.
+TDialogs2D& Dialogs2D();
+TDialogs2D* SetDialogs2D(TDialogs2D* dialogs);
+
+} // namespace curvex

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "graph2d/dialogs_2d.h"
+
+namespace curvex {
+
+// The 2D dialogs as the GUI shows them.
+class TQtDialogs2D final : public TDialogs2D {
+public:
+    bool EditFunction(TFunc2DObj& object, bool addMode) override;
+    bool EditSettings(TSettings2D& settings, TFontSpec& labelFont) override;
+};
+
+} // namespace curvex
