@@ -104,9 +104,19 @@ QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& captio
     action->setObjectName(name);
     action->setShortcut(shortcut);
     if (command) {
-        connect(action, &QAction::triggered, this, [command] { GuardEvent(command); });
-        if (needsWindow)
+        if (needsWindow) {
+            // The windows can all be inactive (the frame lost the focus); the
+            // command then goes to the current one, and to none without it.
+            connect(action, &QAction::triggered, this, [this, command] {
+                if (!ActiveView() && MdiArea->currentSubWindow())
+                    MdiArea->setActiveSubWindow(MdiArea->currentSubWindow());
+                if (ActiveView())
+                    GuardEvent(command);
+            });
             WindowItems.push_back(action);
+        } else {
+            connect(action, &QAction::triggered, this, [command] { GuardEvent(command); });
+        }
     } else {
         action->setEnabled(false); // no command yet
     }
@@ -364,10 +374,6 @@ void TMainForm::SubWindowActivated(QMdiSubWindow* window)
     LastActiveView = view;
     SwapKindMenus(view);
     if (view) {
-        connect(view, &QObject::destroyed, this, [this, view] {
-            if (LastActiveView == view)
-                LastActiveView = nullptr;
-        }, Qt::UniqueConnection);
         GuardEvent([&] {
             view->Window().Activated();
             if (!WindowCreating) {
@@ -582,6 +588,10 @@ void TMainForm::FileListClick(int index)
 {
     if (index < 1 || index > static_cast<int>(RecentFiles.size()))
         return;
+    if (MdiArea->subWindowList().size() >= MaxWindows) {
+        ShowInformation("A Maximum of 10 Graph Windows May be Open At Once.");
+        return;
+    }
     if (!OpenGraphFile(RecentFiles[index - 1]))
         return;
     RecentFiles.erase(RecentFiles.begin() + (index - 1));

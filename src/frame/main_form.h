@@ -11,6 +11,7 @@
 #include "platform/font.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -119,7 +120,8 @@ private:
     std::array<QAction*, 5> RecentItems{};
     std::vector<QAction*> WindowItems;
     QList<QMenu*> CurrentKindMenus;
-    TGraphWindowView* LastActiveView = nullptr;
+    // Cleared by Qt when the view goes.
+    QPointer<TGraphWindowView> LastActiveView;
     std::map<TWindowKind, TViewFactory> Factories;
     std::map<TWindowKind, QAction*> NewItems;
     QAction* NewItemsEnd = nullptr;

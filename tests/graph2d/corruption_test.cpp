@@ -77,6 +77,14 @@ bool IsFileMessage(const std::string& text)
            (text.starts_with(version) && text.ends_with(", And Can Not Be Read By This Version"));
 }
 
+// The address sanitizer keeps freed memory in quarantine, so its peaks say
+// nothing about what the program needs; its builds check no memory figure.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long MemorySlackMb = 1L << 20;
+#else
+constexpr long MemorySlackMb = 0;
+#endif
+
 long PeakRssMb()
 {
     rusage usage{};
@@ -170,7 +178,7 @@ TEST_P(Corruption, IsRefusedWithAFileMessageOrLoadsAndDraws)
     });
     EXPECT_GT(refused, 0);
     // What loads draws a bitmap of a few kilobytes; nothing may need more.
-    EXPECT_LT(PeakRssMb() - before, 100);
+    EXPECT_LT(PeakRssMb() - before, 100 + MemorySlackMb);
     RecordProperty("loaded", loaded);
     RecordProperty("refused", refused);
 }
@@ -210,7 +218,7 @@ TEST(HostileFonts, LargestSizesLoadAndDrawInBoundedMemory)
     ASSERT_TRUE(window.LoadGraphData(reader));
     window.RedrawGraph();
     EXPECT_EQ(prompt.First, "");
-    EXPECT_LT(PeakRssMb() - before, 150);
+    EXPECT_LT(PeakRssMb() - before, 150 + MemorySlackMb);
 }
 
 } // namespace
