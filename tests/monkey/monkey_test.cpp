@@ -172,6 +172,11 @@ public:
             return;
         }
         DialogActions = 0;
+        // Near the window limit a user closes windows, or New and Open stop working.
+        if (Form.WindowCount() >= 8 && Chance(Random, 0.05)) {
+            Form.Item("CloseFile1")->trigger();
+            return;
+        }
         const int kind = Between(Random, 0, 99);
         if (kind < 35)
             TriggerMenuItem();
