@@ -40,6 +40,9 @@ test-sanitize:
 bench: build
 	$(BUILD)/bin/engine_bench
 	$(BUILD)/bin/redraw_bench
+	$(BUILD)/bin/polar_bench
+	$(BUILD)/bin/wireframe_bench
+	$(BUILD)/bin/redraw_3d_bench
 
 package: build
 	cmake --build $(BUILD) --target package

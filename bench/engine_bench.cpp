@@ -4,6 +4,7 @@
 #include "engine/compiler.h"
 #include "engine/func_calc.h"
 #include "engine/x87.h"
+#include "engine/x87_run.h"
 
 #include "ratio_reporter.h"
 
@@ -99,10 +100,9 @@ void BM_Engine(benchmark::State& state, const TCase& c)
         CurProgramLen = calc.CodeLen;
         long double sum = 0.0L;
         for (const long double x : xs) {
-            CalcVars[1] = x;
-            RunCurrentProgram();
+            const long double y = RunCurrentProgramAt(x);
             if (CalcError == 0)
-                sum += CalcStack[1];
+                sum += y;
         }
         benchmark::DoNotOptimize(sum);
     }

@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace curvex {
 namespace {
 
@@ -38,9 +40,16 @@ int UsageError(const TBatchUsage& usage, const QString& message)
     return BatchUsageError;
 }
 
-QString RepeatedOption(const QCommandLineParser& parser, const QList<QCommandLineOption>& options)
+QString RepeatedOption(const QCommandLineParser& parser, const QList<QCommandLineOption>& options,
+                       const QList<QCommandLineOption>& repeatable)
 {
+    const auto isRepeatable = [&](const QCommandLineOption& option) {
+        return std::any_of(repeatable.begin(), repeatable.end(),
+                           [&](const QCommandLineOption& other) { return other.names() == option.names(); });
+    };
     for (const auto& option : options) {
+        if (isRepeatable(option))
+            continue;
         qsizetype count = 0;
         for (const QString& given : parser.optionNames())
             count += option.names().contains(given);
@@ -58,7 +67,7 @@ QString BatchUsageLine(const TBatchUsage& usage)
 }
 
 int ParseBatchArguments(QCommandLineParser& parser, const QList<QCommandLineOption>& options, const TBatchUsage& usage,
-                        const QStringList& arguments)
+                        const QStringList& arguments, const QList<QCommandLineOption>& repeatable)
 {
     const QCommandLineOption help(QStringList{"h", "help"}, "Show this help.");
     QList<QCommandLineOption> all = options;
@@ -75,7 +84,7 @@ int ParseBatchArguments(QCommandLineParser& parser, const QList<QCommandLineOpti
         PrintHelp(all, usage);
         return 0;
     }
-    if (const QString repeated = RepeatedOption(parser, all); !repeated.isEmpty())
+    if (const QString repeated = RepeatedOption(parser, all, repeatable); !repeated.isEmpty())
         return UsageError(usage, "option " + repeated + " given more than once");
     const auto count = parser.positionalArguments().size();
     if (count < usage.MinArguments || (usage.MaxArguments >= 0 && count > usage.MaxArguments))

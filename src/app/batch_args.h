@@ -31,8 +31,8 @@ QString BatchUsageLine(const TBatchUsage& usage);
 // parser, which gets options and --help added. Returns -1 when the command
 // should run, 0 after printing its help, BatchUsageError after printing a
 // usage error: an unknown or repeated option, a missing value, the wrong
-// number of arguments.
+// number of arguments. Options in repeatable may be given more than once.
 int ParseBatchArguments(QCommandLineParser& parser, const QList<QCommandLineOption>& options, const TBatchUsage& usage,
-                        const QStringList& arguments);
+                        const QStringList& arguments, const QList<QCommandLineOption>& repeatable = {});
 
 } // namespace curvex

@@ -1,8 +1,11 @@
 #include "app/batch_commands.h"
 
+#include "app/batch_plot_3d.h"
+
 #include "frame/main_services.h"
 #include "frame/window_kind.h"
 #include "graph2d/func_2d_win.h"
+#include "graph2d/func_polar_win.h"
 #include "platform/prompt.h"
 #include "platform/safe_file.h"
 
@@ -23,7 +26,44 @@ bool WriteImage(const TFuncWinAncestor& window, const QString& path)
         ShowError("Unknown Image Type " + Local8(path) + " (use .png or .bmp)");
         return false;
     }
-    return SaveImageFile(window.GraphImage, Local8(path), suffix == "png" ? "PNG" : "BMP");
+    return SaveImageFile(window.GraphImage, Local8(path), suffix == "png" ? "PNG" : "BMP",
+                         "Unable to Write Image File " + Local8(path));
+}
+
+// A new curve from definition with the add dialog's other fields as they
+// start; nothing (the message shown) when the definition does not compile.
+std::unique_ptr<TGraphFuncObj> NewCurve(bool polar, const std::string& definition, TColor color)
+{
+    std::string message;
+    if (polar) {
+        auto object = std::make_unique<TPolarFuncObj>();
+        object->Color = color;
+        const TPolarFuncCheck check = CheckPolarFuncFields(*object, definition, object->LoBoundStr, object->HiBoundStr);
+        if (check.Ok)
+            return object;
+        message = check.Message;
+    } else {
+        auto object = std::make_unique<TFunc2DObj>();
+        object->Color = color;
+        const TFunc2DCheck check = CheckFunc2DFields(*object, definition, "", "");
+        if (check.Ok)
+            return object;
+        message = check.Message;
+    }
+    ShowError(message);
+    return nullptr;
+}
+
+// Draws window, then saves and renders it as the options ask.
+int SaveAndRender(TFuncWinAncestor& window, const QCommandLineParser& parser, const QCommandLineOption& save,
+                  const QCommandLineOption& out)
+{
+    window.RedrawGraph();
+    if (parser.isSet(save) && !window.SaveGraphToFile(Local8(parser.value(save))))
+        return 1;
+    if (parser.isSet(out) && !WriteImage(window, parser.value(out)))
+        return 1;
+    return 0;
 }
 
 } // namespace
@@ -60,10 +100,14 @@ int RunRenderCommand(const TBatchUsage& usage, const QStringList& arguments)
 int RunPlotCommand(const TBatchUsage& usage, const QStringList& arguments)
 {
     QCommandLineParser parser;
+    const QCommandLineOption polarOption("polar", "Make a polar window: each DEFINITION gives r of theta.");
     const QCommandLineOption sizeOption("size", "The bitmap size (default 1000x1000).", "WxH", "1000x1000");
     const QCommandLineOption saveOption("save", "Save the graph to FILE.cxf.", "FILE.cxf");
     const QCommandLineOption outOption("out", "Write the picture to IMAGE (.png or .bmp).", "IMAGE");
-    if (const int status = ParseBatchArguments(parser, {sizeOption, saveOption, outOption}, usage, arguments);
+    const TPlot3DOptions options3D;
+    if (const int status =
+            ParseBatchArguments(parser, QList{polarOption, sizeOption, saveOption, outOption} + options3D.All(), usage,
+                                arguments, options3D.Repeatable());
         status >= 0)
         return status;
     const QStringList definitions = parser.positionalArguments();
@@ -74,29 +118,33 @@ int RunPlotCommand(const TBatchUsage& usage, const QStringList& arguments)
         ShowError("Values Must be in (20 <= Size <= 2000)");
         return 1;
     }
+    if (!options3D.CheckUse(parser, !definitions.isEmpty()))
+        return 1;
     for (const QString& definition : definitions)
         if (!CheckLength(definition, DefinitionCapacity, "a definition"))
             return 1;
-    TFunc2DWin window;
-    window.ApplyBitmapSize(width, height);
-    for (const QString& definition : definitions) {
-        auto object = std::make_unique<TFunc2DObj>();
-        const TFunc2DCheck check = CheckFunc2DFields(*object, definition.toLatin1().toStdString(), "", "");
-        if (!check.Ok) {
-            ShowError(check.Message);
+    const bool polar = parser.isSet(polarOption);
+    if (parser.isSet(options3D.ThreeD)) {
+        if (polar) {
+            ShowError("--polar Can Not Be Used With --3d");
             return 1;
         }
+        const auto window3D = Plot3D(parser, options3D, width, height);
+        return window3D ? SaveAndRender(*window3D, parser, saveOption, outOption) : 1;
+    }
+    const auto owner = (polar ? PolarKind() : Cartesian2DKind()).NewWindow();
+    TFuncWinAncestor& window = *owner;
+    window.ApplyBitmapSize(width, height);
+    for (const QString& definition : definitions) {
+        const TColor color = window.PickFunctionColor(static_cast<int>(window.FuncList.size()));
+        auto object = NewCurve(polar, definition.toLatin1().toStdString(), color);
+        if (!object)
+            return 1;
         if (!window.CheckFunctionLimit())
             return 1;
-        object->Color = window.PickFunctionColor(static_cast<int>(window.FuncList.size()));
         window.AddFunction(std::move(object));
     }
-    window.RedrawGraph();
-    if (parser.isSet(saveOption) && !window.SaveGraphToFile(Local8(parser.value(saveOption))))
-        return 1;
-    if (parser.isSet(outOption) && !WriteImage(window, parser.value(outOption)))
-        return 1;
-    return 0;
+    return SaveAndRender(window, parser, saveOption, outOption);
 }
 
 } // namespace curvex

@@ -33,8 +33,12 @@ const TBatchCommand Commands[] = {
      curvex::RunInfoCommand},
     {{"render", "FILE.cxf OUT.png|OUT.bmp", "Draw a graph file as its window does and write the picture.", 2, 2},
      curvex::RunRenderCommand},
-    {{"plot", "[--size=WxH] [--save=FILE.cxf] [--out=IMAGE] [--] DEFINITION...",
-      "Plot definitions of x in a new 2D Cartesian window; save and/or render it.", 0, -1},
+    {{"plot",
+      "[--polar] [--size=WxH] [--save=FILE.cxf] [--out=IMAGE] [--3d [--surface=DEF]... [--dep=x|y|z] "
+      "[--rotate=DEF]... [--angles=AX,AY,AZ] [--zoom=N]] [--] [DEFINITION...]",
+      "Plot definitions of x in a new 2D Cartesian window, of theta in a polar window with --polar, or with --3d "
+      "surfaces and rotated curves in a new 3D Cartesian window; save and/or render it.",
+      0, -1},
      curvex::RunPlotCommand},
 };
 

@@ -7,6 +7,7 @@
 #include "graph2d/qt_dialogs_2d.h"
 #include "graph3d/qt_dialogs_3d.h"
 #include "platform/help_window.h"
+#include "platform/qt_application.h"
 #include "platform/qt_choosers.h"
 #include "platform/qt_prompt.h"
 
@@ -23,10 +24,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     curvex::EndDisplayCheck();
     QApplication::setApplicationName("Curvex");
-    QApplication::setApplicationDisplayName("Curvex");
     QApplication::setApplicationVersion(CURVEX_VERSION);
     QGuiApplication::setDesktopFileName(CURVEX_APP_ID);
-    QApplication::setWindowIcon(QIcon::fromTheme(CURVEX_APP_ID, QIcon(":/icons/" CURVEX_APP_ID ".png")));
+    curvex::SetUpApplicationLook();
 
     curvex::TQtPrompt prompt;
     curvex::TQtChoosers choosers;

@@ -1,8 +1,10 @@
 #include "engine/calc_machine.h"
 
 #include "engine/x87.h"
+#include "engine/x87_run.h"
 
 #include <iterator>
+#include <limits>
 
 namespace curvex {
 namespace {
@@ -574,15 +576,9 @@ long double* RunStepwise(const TCalcInstr* code, int len, int& executed)
 
 // The register path (x87_run.S). Its result's low half is 0 with the value at
 // Result, an error kind with the failing instruction's 1-based index in the
-// high half, or -1 when the program does not fit the registers.
-struct TX87Context {
-    long double* Result;
-    const long double* Ln10;
-};
+// high half, or -1 when the program was not prepared for it.
 extern "C" std::uint64_t CurvexRunOnX87(const TCalcInstr* code, const TCalcInstr* end, const long double* vars,
                                         const TX87Context* context);
-
-const TX87Context X87Context{&CalcStack[1], &Ln10};
 
 // The memory path, and the step-by-step re-run after a fault. registerOutcome
 // is what the register path left: an error kind, or -1 when it did not run.
@@ -605,7 +601,170 @@ __attribute__((noinline)) void RunThroughMemory(std::int32_t registerOutcome, st
         StackTop = static_cast<int>(top - CalcStack);
 }
 
+// The functions with handlers of their own in the register path.
+enum : std::int32_t {
+    OpArcTan = 16,
+    OpSin = 26,
+    OpCos = 27,
+    OpTan = 28,
+    OpCsc = 29,
+    OpSec = 30,
+    OpCot = 31,
+    OpExp = 32,
+    OpInt = 34,
+    OpSqrt = 35,
+    OpTrunc = 37,
+    OpLn = 41,
+    OpLog = 42,
+};
+
+// Register path handlers: the operator and function codes, then these.
+enum : std::int32_t {
+    X87PushConst = 44,
+    X87PushVar2 = 46,
+    X87PushSmallInt = 47, // the value in the high half
+    X87PushX = 48,        // + the number of values above X
+    // A push fused with the operator after it:
+    X87OpWithX = 56,     // + 8 * (op - OpPlus) + the values above X; + - * /
+    X87OpWithSmall = 88, // + op - OpPlus; + - * /, the constant in the high half
+    X87PowerBy = 92,     // + the kind of constant exponent, + 5 for a small one
+};
+
+// What a constant exponent decides in PowerOf when the base is negative.
+enum : std::int32_t {
+    ExponentFraction,
+    ExponentOne,
+    ExponentMinusOne,
+    ExponentEven,
+    ExponentOdd,
+};
+
+// The x87 registers the register path has: X below the operand stack.
+constexpr int X87Registers = 8;
+
+// How many values a handler pushes beyond the stack it finds, at its deepest.
+int X87Scratch(std::int32_t op)
+{
+    switch (op) {
+    case OpPlus:
+    case OpMinus:
+    case OpTimes: return 0;
+    case OpDivide: return 1;
+    case OpPower: return 4; // frac of the exponent, through trunc
+    case OpSin:
+    case OpCos:
+    case OpTan:
+    case OpCsc:
+    case OpSec:
+    case OpCot:
+    case OpExp:
+    case OpInt:
+    case OpTrunc: return 2;
+    case OpSqrt:
+    case OpLn:
+    case OpLog:
+    case OpArcTan: return 1;
+    default: return 0; // no scratch, or spilled around the C++ body
+    }
+}
+
+// A constant that fild loads exactly (an int16, not -0) comes from the handler
+// field, which is cheaper than the 80-bit load.
+std::int32_t ConstHandler(long double v)
+{
+    if (!(v >= -32768.0L && v <= 32767.0L) || (v == 0.0L && __builtin_signbitl(v)))
+        return X87PushConst;
+    const auto small = static_cast<std::int16_t>(v);
+    if (small != v)
+        return X87PushConst;
+    return X87PushSmallInt | static_cast<std::int32_t>(static_cast<std::uint16_t>(small)) << 16;
+}
+
+// The kind of a constant exponent for X87PowerBy, or -1 when the general
+// power handler must decide (0, not finite, or so small that halving rounds).
+int ExponentKind(long double c)
+{
+    if (!(Abs(c) <= std::numeric_limits<long double>::max()) || Abs(c) < 0x1p-16000L)
+        return -1;
+    if (Frac(c) != 0.0L)
+        return ExponentFraction;
+    if (c == 1.0L)
+        return ExponentOne;
+    if (c == -1.0L)
+        return ExponentMinusOne;
+    return Frac(c / 2.0L) == 0.0L ? ExponentEven : ExponentOdd;
+}
+
+// The handler of a push at code[0] run together with the operator after it,
+// or 0. depth counts the values above X before the push.
+std::int32_t FusedX87Handler(const TCalcInstr* code, int remaining, int depth, std::int32_t pushHandler)
+{
+    if (remaining < 2 || !IsBinaryOp(code[1].Op) || depth < 1)
+        return 0;
+    const std::int32_t op = code[1].Op;
+    const std::int32_t smallHigh = pushHandler & ~0xFF;
+    const bool small = (pushHandler & 0xFF) == X87PushSmallInt;
+    if (code[0].Op == OpVar1)
+        return op == OpPower ? 0 : X87OpWithX + 8 * (op - OpPlus) + depth;
+    if (code[0].Op != OpConst)
+        return 0;
+    if (op == OpPower) {
+        const int kind = ExponentKind(code[0].Value);
+        return kind < 0 ? 0 : (X87PowerBy + kind + (small ? 5 : 0)) | smallHigh;
+    }
+    if (!small || (op == OpDivide && code[0].Value == 0.0L))
+        return 0;
+    return (X87OpWithSmall + op - OpPlus) | smallHigh;
+}
+
+// The handlers of a program on the register path, or all 0 when it needs
+// more registers than there are.
+void BindX87Handlers(TCalcInstr* code, int codeLen)
+{
+    int depth = 0; // values above X
+    bool fits = codeLen > 0;
+    for (int i = 0; i < codeLen && fits; ++i) {
+        const std::int32_t op = code[i].Op;
+        int handler = 0, pops = 0, pushes = 1, scratch = X87Scratch(op);
+        if (op == OpConst) {
+            handler = ConstHandler(code[i].Value);
+            scratch = 1;
+        } else if (op == OpVar1) {
+            handler = X87PushX + depth;
+            scratch = 1;
+        } else if (op == OpVar2) {
+            handler = X87PushVar2;
+            scratch = 1;
+        } else if (IsBinaryOp(op)) {
+            handler = op;
+            pops = 2;
+        } else if (IsFunctionOp(op)) {
+            handler = op;
+            pops = 1;
+        }
+        fits = handler != 0 && depth >= pops && 1 + depth + scratch <= X87Registers;
+        if (pushes > pops) {
+            if (const std::int32_t fused = FusedX87Handler(code + i, codeLen - i, depth, handler))
+                handler = fused;
+        }
+        code[i].X87Handler = handler;
+        depth += pushes - pops;
+    }
+    if (!fits || depth != 1) {
+        for (int i = 0; i < codeLen; ++i)
+            code[i].X87Handler = 0;
+    }
+}
+
 } // namespace
+
+const TX87Context X87Context{&CalcStack[1], &Ln10};
+
+long double FinishRegisterRun(std::uint64_t outcome)
+{
+    RunThroughMemory(static_cast<std::int32_t>(outcome), static_cast<std::uint32_t>(outcome >> 32));
+    return CalcStack[1];
+}
 
 // The functions of the register path without a handler of their own: the body
 // of the function op applied to *x; 0 or an error kind.
@@ -641,6 +800,7 @@ void BindRoutines(TCalcInstr* code, int codeLen)
             covers = 1;
         i += covers;
     }
+    BindX87Handlers(code, codeLen);
 }
 
 // The fault flags stay clear between runs, so a clean run costs one status read.
@@ -681,7 +841,7 @@ long double ApplyOperation(TCalcRoutine routine, int operandCount, long double a
     StackTop = operandCount;
     CalcStack[1] = a;
     CalcStack[2] = b;
-    const TCalcInstr instr{routine, 0, 0.0L};
+    const TCalcInstr instr{.Routine = routine};
     routine(CalcStack + operandCount, &instr);
     if (const std::uint16_t status = StatusWord() & FaultFlags) {
         CalcError = FaultKind(status);

@@ -52,6 +52,9 @@ using TCalcRoutine = TCalcStep (*)(long double* top, const TCalcInstr* ip);
 struct TCalcInstr {
     TCalcRoutine Routine = nullptr;
     std::int32_t Op = 0;
+    // The register path's handler in the low byte, 0 when the program does not
+    // fit that path; a small integral constant in the high half.
+    std::int32_t X87Handler = 0;
     long double Value = 0.0L;
 };
 
@@ -70,7 +73,8 @@ TCalcRoutine RoutineForOp(std::int32_t op);
 
 // Sets the routines of a finished program: each from its Op, except that a push
 // directly followed by the operator or function that consumes it gets a routine
-// doing both, which then skips that next instruction.
+// doing both, which then skips that next instruction. Also sets the register
+// path's handlers when the whole program fits that path.
 void BindRoutines(TCalcInstr* code, int codeLen);
 
 // Where a run keeps its operand stack. Both give the same values, error codes

@@ -72,7 +72,7 @@ public:
             Overflow = true;
         ++Count;
     }
-    void Put(std::int32_t op, long double value = 0.0L) { Put(TCalcInstr{nullptr, op, value}); }
+    void Put(std::int32_t op, long double value = 0.0L) { Put(TCalcInstr{.Op = op, .Value = value}); }
     // Moves what was written into the token list; false after an overflow.
     bool CommitTo(TTokenList& list)
     {

@@ -1,14 +1,24 @@
 // Threaded code that runs a compiled program with its operand stack in the
 // x87 register stack. Each handler ends by dispatching the next instruction
-// itself; values never pass through memory between instructions.
+// itself; values never pass through memory between instructions. Slot 1 (X)
+// stays in the register below the operand stack for the whole run.
 //
 // uint64 CurvexRunOnX87(const TCalcInstr* code, const TCalcInstr* end,
 //                       const long double* vars, const TX87Context* context)
 // The low half of the result is 0 with the value stored at context->Result,
 // an error kind (9..12) with the 1-based index of the failing instruction in
-// the high half, or -1 when the program needs more registers than this path
-// keeps (nothing is reported then). The caller reads the fault flags
-// afterwards, as for the memory path.
+// the high half, or -1 when the program was not prepared for this path
+// (nothing is reported then). The caller reads the fault flags afterwards,
+// as for the memory path.
+//
+// CurvexRunOnX87At takes the same registers, with X in st0 instead of in
+// vars[1]; it stores X there, and returns with one value in st0: the result,
+// or X when the low half is not 0. Its caller leaves the red zone alone and
+// treats every caller-saved register but rdi, rsi, rdx and rcx as clobbered.
+//
+// BindRoutines gives each instruction its handler (INSTR_HANDLER) only when
+// the whole program fits the eight registers with each handler's scratch
+// values; otherwise every handler is 0 and the run returns -1 at once.
 //
 // Every computation repeats the instructions of the C++ routines exactly, so
 // results and flags are the same bit for bit. Functions without a handler of
@@ -16,23 +26,21 @@
 
         .set    INSTR_SIZE, 32
         .set    INSTR_OP, 8
+        .set    INSTR_HANDLER, 12
+        .set    INSTR_SMALL_INT, 14     // a constant's value as an int16
         .set    INSTR_VALUE, 16
-        .set    MAX_DEPTH, 5            // values on the stack; handlers need up to 3 more
+        .set    HANDLER_MASK, 127
         .set    CONTEXT_RESULT, 0
         .set    CONTEXT_LN10, 8
 
 // Only caller-saved registers, so that a run touches no memory of its own:
 // rdi the program, rsi its end, rdx the variable slots, rcx the context,
 // r8 the instruction, r9 the handler table, r10d the number of values on the
-// x87 stack; rax and r11 are scratch.
+// x87 stack above X; rax and r11 are scratch.
 
         .macro  DISPATCH
-        movl    INSTR_OP(%r8), %eax
-        movl    %eax, %r11d
-        andl    $3, %r11d
-        addl    $44, %r11d              // 1000, 5001, 5002 -> 44, 45, 46
-        cmpl    $44, %eax
-        cmovael %r11d, %eax
+        movzbl  INSTR_HANDLER(%r8), %eax
+        andl    $HANDLER_MASK, %eax
         jmp     *(%r9,%rax,8)
         .endm
 
@@ -43,38 +51,91 @@
         DISPATCH
         .endm
 
+// st0 = x -> e^x, as 2^(x log2 e) split into integer and fraction; 2 extra.
+// Inline rather than called: a call and return cost more than the rest of a
+// short handler.
+        .macro  EXP
+        fldl2e
+        fmulp   %st, %st(1)
+        fld     %st(0)
+        frndint
+        fld     %st(0)
+        fxch    %st(2)
+        fsubp   %st, %st(1)
+        f2xm1
+        fld1
+        faddp   %st, %st(1)
+        fscale
+        fstp    %st(1)
+        .endm
+
+// st0 = x -> log2(x) * ln 2; 1 extra.
+        .macro  LN
+        fldln2
+        fxch    %st(1)
+        fyl2x
+        .endm
+
+// A push fused with the operator after it: both instructions at once.
+        .macro  NEXT2
+        addq    $2*INSTR_SIZE, %r8
+        cmpq    %rsi, %r8
+        jae     .Ldone
+        DISPATCH
+        .endm
+
         .text
         .p2align 4
         .globl  CurvexRunOnX87
         .type   CurvexRunOnX87, @function
         .hidden CurvexRunOnX87
+        .globl  CurvexRunOnX87At
+        .hidden CurvexRunOnX87At
 CurvexRunOnX87:
         .cfi_startproc
+        fldt    16(%rdx)
+        call    .Lrun
+        fstp    %st(0)
+        ret
+
+        .p2align 4
+CurvexRunOnX87At:
+        fld     %st(0)
+        fstpt   16(%rdx)
+.Lrun:
         movq    %rdi, %r8
         leaq    .Lhandlers(%rip), %r9
         xorl    %r10d, %r10d
         cmpq    %rsi, %r8
-        jae     .Ldone
+        jae     .Lbail
         DISPATCH
 
+// The result above X.
 .Ldone:
         cmpl    $1, %r10d
         jne     .Lbail
+        fstp    %st(1)
         movq    CONTEXT_RESULT(%rcx), %rax
+        fld     %st(0)
         fstpt   (%rax)
         xorl    %eax, %eax
         ret
 
-// Too deep or not a program: empty the stack and leave it to the memory path.
-.Ltoo_deep:
+// Not prepared for this path: empty the stack down to X and leave the run
+// to the memory path.
 .Lbail:
         call    .Lpop_all
         movl    $0xffffffff, %eax
         ret
 
+// Errors of the operator after a fused push.
+.Lerror9_next:
+        addq    $INSTR_SIZE, %r8
 .Lerror9:
         movl    $9, %eax
         jmp     .Lerror
+.Lerror11_next:
+        addq    $INSTR_SIZE, %r8
 .Lerror11:
         movl    $11, %eax
         jmp     .Lerror
@@ -83,10 +144,9 @@ CurvexRunOnX87:
         fstp    %st(0)
 .Lerror10:
         movl    $10, %eax
-// eax holds the kind, r10d values are on the stack.
+// eax holds the kind, r10d values are on the stack above X.
 .Lerror:
         call    .Lpop_all
-.Lerror_empty:
         movq    %r8, %r11
         subq    %rdi, %r11
         shrq    $5, %r11
@@ -95,7 +155,7 @@ CurvexRunOnX87:
         orq     %r11, %rax
         ret
 
-// Pops the r10d values of the stack.
+// Pops the r10d values above X.
 .Lpop_all:
         testl   %r10d, %r10d
         jle     2f
@@ -107,25 +167,121 @@ CurvexRunOnX87:
 
 // ---- pushes ----
 .Lpush_const:
-        cmpl    $MAX_DEPTH, %r10d
-        jae     .Ltoo_deep
         fldt    INSTR_VALUE(%r8)
         incl    %r10d
         NEXT
 
-.Lpush_var1:
-        cmpl    $MAX_DEPTH, %r10d
-        jae     .Ltoo_deep
-        fldt    16(%rdx)
+// An integral constant in the int16 range, as fild loads it exactly.
+.Lpush_small_int:
+        filds   INSTR_SMALL_INT(%r8)
         incl    %r10d
         NEXT
 
+// X is st(n) with n values above it; BindRoutines picks the handler.
+        .irp    n, 0, 1, 2, 3, 4, 5, 6
+.Lpush_x\n:
+        fld     %st(\n)
+        incl    %r10d
+        NEXT
+        .endr
+
 .Lpush_var2:
-        cmpl    $MAX_DEPTH, %r10d
-        jae     .Ltoo_deep
         fldt    32(%rdx)
         incl    %r10d
         NEXT
+
+// ---- a push and the binary operator after it ----
+
+// a op X with X at st(n); n1 is n + 1.
+        .macro  WITH_X n, n1
+.Ladd_x\n:
+        fadd    %st(\n), %st
+        NEXT2
+.Lsubtract_x\n:
+        fsub    %st(\n), %st
+        NEXT2
+.Lmultiply_x\n:
+        fmul    %st(\n), %st
+        NEXT2
+.Ldivide_x\n:
+        fldz
+        fucomip %st(\n1), %st           // X == 0
+        jp      1f
+        je      .Lerror9_next
+1:      fdiv    %st(\n), %st
+        NEXT2
+        .endm
+
+        WITH_X  1, 2
+        WITH_X  2, 3
+        WITH_X  3, 4
+        WITH_X  4, 5
+        WITH_X  5, 6
+        WITH_X  6, 7
+
+// a op c for a small integral constant c, which fi* converts exactly; a
+// divisor is never 0.
+.Ladd_small:
+        fiadds  INSTR_SMALL_INT(%r8)
+        NEXT2
+.Lsubtract_small:
+        fisubs  INSTR_SMALL_INT(%r8)
+        NEXT2
+.Lmultiply_small:
+        fimuls  INSTR_SMALL_INT(%r8)
+        NEXT2
+.Ldivide_small:
+        fidivs  INSTR_SMALL_INT(%r8)
+        NEXT2
+
+// a ^ c for the constant c of the push: the steps of .Lpower with what c
+// decides already known. c is finite and normal, so c == 0 is false.
+// negative holds the steps for a < 0 or not a number, which end in a jump
+// to 3 (the steps of a > 0 on st0), 4 (-that), or the end of the handler.
+        .macro  POWER_BY_CONSTANT name, negative
+.Lpower_\name:
+        fldz
+        fucomip %st(1), %st             // a == 0
+        jp      1f
+        jne     1f
+        fstp    %st(0)
+        fldz
+        NEXT2
+1:      fldz
+        fcomip  %st(1), %st             // a > 0
+        jp      2f
+        jb      3f
+2:      \negative
+3:      LN
+        EXPONENT_TIMES
+        EXP
+        NEXT2
+4:      LN
+        EXPONENT_TIMES
+        EXP
+        fchs
+        NEXT2
+        .endm
+
+        .macro  POWER_VARIANTS suffix
+        POWER_BY_CONSTANT fraction\suffix, "jmp .Lerror11_next"
+        POWER_BY_CONSTANT one\suffix, "NEXT2"
+        POWER_BY_CONSTANT minus_one\suffix, "fld1; fdivp %st, %st(1); NEXT2"
+        POWER_BY_CONSTANT even\suffix, "fabs; jmp 3f"
+        POWER_BY_CONSTANT odd\suffix, "fabs; jmp 4f"
+        .endm
+
+        .macro  EXPONENT_TIMES
+        fldt    INSTR_VALUE(%r8)
+        fmulp   %st, %st(1)
+        .endm
+        POWER_VARIANTS _m80
+
+        .purgem EXPONENT_TIMES
+        .macro  EXPONENT_TIMES
+        fimuls  INSTR_SMALL_INT(%r8)
+        .endm
+        POWER_VARIANTS _small
 
 // ---- binary operators: st1 = a, st0 = b ----
 .Ladd:
@@ -238,25 +394,25 @@ CurvexRunOnX87:
 .Lpower_even:
         fxch    %st(1)
         fabs
-        call    .Lln
+        LN
         fmulp   %st, %st(1)
-        call    .Lexp
+        EXP
         decl    %r10d
         NEXT
 .Lpower_odd:
         fxch    %st(1)
         fabs
-        call    .Lln
+        LN
         fmulp   %st, %st(1)
-        call    .Lexp
+        EXP
         fchs
         decl    %r10d
         NEXT
 .Lpower_positive:
         fxch    %st(1)
-        call    .Lln
+        LN
         fmulp   %st, %st(1)
-        call    .Lexp
+        EXP
         decl    %r10d
         NEXT
 
@@ -332,7 +488,7 @@ CurvexRunOnX87:
         NEXT
 
 .Lexp_f:
-        call    .Lexp
+        EXP
         NEXT
 
 .Ltrunc_f:
@@ -358,14 +514,14 @@ CurvexRunOnX87:
         fldz
         fcomip  %st(1), %st             // x <= 0
         jae     .Lerror10
-        call    .Lln
+        LN
         NEXT
 
 .Llog:
         fldz
         fcomip  %st(1), %st             // x <= 0
         jae     .Lerror10
-        call    .Lln
+        LN
         movq    CONTEXT_LN10(%rcx), %rax
         fldt    (%rax)
         fdivrp  %st, %st(1)
@@ -379,8 +535,6 @@ CurvexRunOnX87:
 // Any other function: spill the stack, call the C++ routine body on the top
 // value, reload.
 .Lcold:
-        testl   %r10d, %r10d
-        jle     .Lbail
         pushq   %rdi
         pushq   %rsi
         pushq   %rdx
@@ -392,7 +546,7 @@ CurvexRunOnX87:
         movq    %rsp, %rbp
         subq    $128, %rsp              // 8 slots of 16 bytes
         andq    $-16, %rsp
-        movl    %r10d, %ecx
+        leal    1(%r10), %ecx           // with X
         movq    %rsp, %rdx
 1:      fstpt   (%rdx)
         addq    $16, %rdx
@@ -401,10 +555,8 @@ CurvexRunOnX87:
         movl    INSTR_OP(%r8), %edi
         movq    %rsp, %rsi
         call    CurvexX87Function@PLT
-        movl    8(%rbp), %r10d          // the saved depth
-        testl   %eax, %eax
-        jnz     2f
-        movl    %r10d, %ecx
+        movl    8(%rbp), %ecx           // the saved depth
+        incl    %ecx
         movl    %ecx, %edx
         shll    $4, %edx
         addq    %rsp, %rdx
@@ -412,7 +564,7 @@ CurvexRunOnX87:
         fldt    (%rdx)
         decl    %ecx
         jnz     3b
-2:      movq    %rbp, %rsp
+        movq    %rbp, %rsp
         popq    %rbp
         popq    %r10
         popq    %r9
@@ -425,33 +577,9 @@ CurvexRunOnX87:
         jnz     4f
         NEXT
 4:      movl    %eax, %eax
-        xorl    %r10d, %r10d
-        jmp     .Lerror_empty
+        jmp     .Lerror
 
 // ---- helpers: local calls that work on st0 ----
-
-// st0 = x -> e^x, as 2^(x log2 e) split into integer and fraction; 2 extra.
-.Lexp:
-        fldl2e
-        fmulp   %st, %st(1)
-        fld     %st(0)
-        frndint
-        fld     %st(0)
-        fxch    %st(2)
-        fsubp   %st, %st(1)
-        f2xm1
-        fld1
-        faddp   %st, %st(1)
-        fscale
-        fstp    %st(1)
-        ret
-
-// st0 = x -> log2(x) * ln 2; 1 extra.
-.Lln:
-        fldln2
-        fxch    %st(1)
-        fyl2x
-        ret
 
 // st0 = x -> trunc(x) toward zero for any magnitude, sign of zero kept;
 // 2 extra.
@@ -503,7 +631,7 @@ CurvexRunOnX87:
         .section .data.rel.ro.local,"aw"
         .p2align 3
 .Lhandlers:
-        .quad   .Lbail, .Lbail, .Lbail                          // 0 ( )
+        .quad   .Lbail, .Lbail, .Lbail                          // 0 unprepared, 1, 2
         .quad   .Ladd, .Lsubtract, .Lmultiply, .Ldivide, .Lpower // 3..7
         .quad   .Lcold, .Lcold, .Lcold, .Lcold, .Lcold, .Lcold  // 8..13 inverse hyperbolic
         .quad   .Lcold, .Lcold, .Larctan, .Lcold, .Lcold, .Lcold // 14..19 inverse trigonometric
@@ -512,7 +640,19 @@ CurvexRunOnX87:
         .quad   .Lexp_f, .Lcold, .Ltrunc_f, .Lsqrt, .Lsquare    // 32..36 EXP GRINT INT SQRT SQUARE
         .quad   .Ltrunc_f, .Lcold, .Lcold, .Labs, .Lln_f, .Llog // 37..42 TRUNC ROUND FRAC ABS LN LOG
         .quad   .Lcold                                          // 43 FACT
-        .quad   .Lpush_const, .Lpush_var1, .Lpush_var2          // 44..46
-        .quad   .Lbail                                          // 47
+        .quad   .Lpush_const, .Lbail, .Lpush_var2, .Lpush_small_int // 44..47
+        .quad   .Lpush_x0, .Lpush_x1, .Lpush_x2, .Lpush_x3      // 48..51 X below 0..3 values
+        .quad   .Lpush_x4, .Lpush_x5, .Lpush_x6, .Lbail         // 52..55
+        .quad   .Lbail, .Ladd_x1, .Ladd_x2, .Ladd_x3, .Ladd_x4, .Ladd_x5, .Ladd_x6, .Lbail // add X
+        .quad   .Lbail, .Lsubtract_x1, .Lsubtract_x2, .Lsubtract_x3, .Lsubtract_x4, .Lsubtract_x5, .Lsubtract_x6, .Lbail // subtract X
+        .quad   .Lbail, .Lmultiply_x1, .Lmultiply_x2, .Lmultiply_x3, .Lmultiply_x4, .Lmultiply_x5, .Lmultiply_x6, .Lbail // multiply X
+        .quad   .Lbail, .Ldivide_x1, .Ldivide_x2, .Ldivide_x3, .Ldivide_x4, .Ldivide_x5, .Ldivide_x6, .Lbail // divide X
+        .quad   .Ladd_small, .Lsubtract_small, .Lmultiply_small, .Ldivide_small // 88..91
+        .quad   .Lpower_fraction_m80, .Lpower_one_m80, .Lpower_minus_one_m80, .Lpower_even_m80, .Lpower_odd_m80
+        .quad   .Lpower_fraction_small, .Lpower_one_small, .Lpower_minus_one_small, .Lpower_even_small
+        .quad   .Lpower_odd_small                                // 92..101
+        .rept   HANDLER_MASK - 101
+        .quad   .Lbail
+        .endr
 
         .section .note.GNU-stack,"",@progbits

@@ -1,5 +1,6 @@
 #include "frame/about_dlg.h"
 
+#include "frame/window_kind.h"
 #include "platform/qt_dialog_util.h"
 
 #include <QHBoxLayout>
@@ -20,6 +21,19 @@ QLabel* MakeLabel(const QString& text, const char* name, QWidget* parent)
     return label;
 }
 
+// What the program draws, from the window kinds it has: "2D Cartesian",
+// "2D Cartesian and Polar", "2D Cartesian, Polar and 3D Cartesian".
+QString KindList()
+{
+    QStringList names;
+    for (const TWindowKindEntry* kind : WindowKinds())
+        names << QString::fromStdString(kind->KindName);
+    if (names.isEmpty())
+        return QStringLiteral("no");
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
@@ -36,9 +50,10 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     large.setBold(true);
     ProductName->setFont(large);
     Version = MakeLabel(QStringLiteral("Version %1").arg(QLatin1String(ProductVersion)), "Version", this);
-    Comments = MakeLabel("Draws graphs of mathematical functions:\n"
-                         "2D Cartesian, polar and 3D Cartesian graphs,\n"
-                         "with labels, printing and a function calculator.",
+    Comments = MakeLabel(QStringLiteral("Draws graphs of mathematical functions\n"
+                                        "in %1 graph windows,\n"
+                                        "with labels, fills, printing and a function calculator.")
+                             .arg(KindList()),
                          "Comments", this);
     Notice = MakeLabel(QStringLiteral("Built with Qt %1").arg(QLatin1String(QT_VERSION_STR)), "Notice", this);
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// The about box: product name, version and what the program does.
+// The about box: product name, version and what the program does, naming
+// the window kinds that are registered.
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
 #include "frame/func_win_ancestor.h"
 
+#include "frame/document_commands.h"
 #include "frame/print_scale.h"
 #include "frame/window_dialogs.h"
-#include "platform/choosers.h"
 #include "platform/printer.h"
 #include "platform/prompt.h"
 #include "platform/safe_file.h"
@@ -106,8 +106,7 @@ bool TFuncWinAncestor::QuerySaveChanges()
     ClearSelections();
     if (FileName.empty()) {
         std::string path;
-        if (!Choosers().ChooseSaveFile({"Save File As", "Curvex File (*.cxf)", "cxf"}, path) || path.empty() ||
-            !SaveGraphToFile(path))
+        if (!ChooseGraphSaveName(path) || !SaveGraphToFile(path))
             return false;
         SetFileName(path);
     } else if (!SaveGraphToFile(FileName)) {
@@ -123,7 +122,12 @@ TColor TFuncWinAncestor::PickFunctionColor(int index) const
         if (!IsColorInUse(color))
             return color;
     }
-    return index < 0 ? FunctionPalette[0] : FunctionPalette[index % FunctionPalette.size()];
+    if (index < 0)
+        return FunctionPalette[0];
+    // A curve in the background colour would be invisible: take the next entry.
+    const std::size_t entry = static_cast<std::size_t>(index) % FunctionPalette.size();
+    const TColor color = FunctionPalette[entry];
+    return color == BackgroundColor ? FunctionPalette[(entry + 1) % FunctionPalette.size()] : color;
 }
 
 bool TFuncWinAncestor::CheckFunctionLimit() const
@@ -202,8 +206,7 @@ void TFuncWinAncestor::DrawLabelsAndFills()
     }
     if (RegionSelected)
         DrawRegionFrame(canvas, RegionTopLeft, RegionBottomRight, TPenMode::NotXor);
-    if (SelectedLabel >= 0 && SelectedLabel < static_cast<int>(LabelList.size()))
-        LabelList[SelectedLabel]->ToggleSelectMarks(canvas);
+    LabelEditor.DrawSelectionMarks();
 }
 
 void TFuncWinAncestor::RedrawWith(TColor background, const std::function<void()>& drawKind)
@@ -321,10 +324,20 @@ bool TFuncWinAncestor::ChooseOutputImage(bool forClipboard, QImage& image)
     return true;
 }
 
-bool TFuncWinAncestor::SaveBitmapToFile(const std::string& name)
+TImageFormat ImageFormatFor(const std::string& path, TImageFormat fallback)
+{
+    const QString suffix = QFileInfo(QString::fromLocal8Bit(path.c_str())).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return TImageFormat::Png;
+    if (suffix == QLatin1String("bmp"))
+        return TImageFormat::Bmp;
+    return fallback;
+}
+
+bool TFuncWinAncestor::SaveBitmapToFile(const std::string& name, TImageFormat format)
 {
     QImage image;
-    return ChooseOutputImage(false, image) && WriteBitmapFile(image, name);
+    return ChooseOutputImage(false, image) && WriteBitmapFile(image, name, format);
 }
 
 void TFuncWinAncestor::CopyBitmapToClipboard()
@@ -334,11 +347,12 @@ void TFuncWinAncestor::CopyBitmapToClipboard()
         QGuiApplication::clipboard()->setImage(image);
 }
 
-// Writes a Windows bitmap file; an existing file is replaced only by a
-// complete new one.
-bool TFuncWinAncestor::WriteBitmapFile(const QImage& image, const std::string& name)
+// Writes a BMP or PNG file; an existing file is replaced only by a complete
+// new one.
+bool TFuncWinAncestor::WriteBitmapFile(const QImage& image, const std::string& name, TImageFormat format)
 {
-    return SaveImageFile(image, name, "BMP");
+    return SaveImageFile(image, name, format == TImageFormat::Png ? "PNG" : "BMP",
+                         "Unable to Write Bitmap File " + FileNamePart(name));
 }
 
 void TFuncWinAncestor::ClearSelections()
@@ -350,17 +364,10 @@ void TFuncWinAncestor::ClearSelections()
         DrawRegionFrame(Canvas(), RegionTopLeft, RegionBottomRight, TPenMode::NotXor);
         Host().ImageChanged(GraphImage.rect());
     }
-    if (SelectedLabel != -1) {
-        Host().Listener().TextEditingChanged(false);
-        Host().Listener().LabelPenReleased();
-        if (SelectedLabel < static_cast<int>(LabelList.size()))
-            LabelList[SelectedLabel]->ToggleSelectMarks(Canvas());
-        SelectedLabel = -1;
-        Host().ImageChanged(GraphImage.rect());
-    }
+    LabelEditor.ClearLabelSelection();
     if (MouseMode == TMouseMode::Typing) {
         Host().Listener().LabelPenReleased();
-        FinishTyping();
+        LabelEditor.FinishTyping();
     }
 }
 
@@ -378,31 +385,23 @@ void TFuncWinAncestor::GraphMouseDown(const TToolState& tools, unsigned shift, i
         AddFloodFill(x, y, tools.Pen.Color);
         return;
     }
-    if (TryStartLabelDrag(tool, x, y))
+    if (LabelEditor.TryStartLabelDrag(tool, x, y))
         return;
     ClearSelections();
     if (tool == TLabelTool::Text) {
-        StartTyping(tools, x, y);
+        LabelEditor.StartTyping(tools, x, y);
     } else if (tool == TLabelTool::Off) {
-        SelectNearestLabel(x, y);
+        LabelEditor.SelectNearestLabel(x, y);
     } else {
-        MouseMode = TMouseMode::Idle;
-        if (!CheckLabelLimit())
-            return;
-        MouseMode = TMouseMode::RubberBand;
-        DragStart = DragEnd = QPoint(x, y);
+        LabelEditor.StartShape(x, y);
     }
 }
 
 void TFuncWinAncestor::GraphMouseMove(const TToolState& tools, unsigned, int x, int y)
 {
     switch (MouseMode) {
-    case TMouseMode::RubberBand:
-        DrawShape(tools, DragStart, DragEnd, TPenMode::NotXor);
-        DragEnd = QPoint(x, y);
-        DrawShape(tools, DragStart, DragEnd, TPenMode::NotXor);
-        break;
-    case TMouseMode::LabelDrag: MoveDraggedLabel(x, y); break;
+    case TMouseMode::RubberBand: LabelEditor.DragShape(tools, x, y); break;
+    case TMouseMode::LabelDrag: LabelEditor.MoveDraggedLabel(x, y); break;
     case TMouseMode::RegionDrag: MoveRegion(x, y); break;
     default: break;
     }
@@ -411,12 +410,8 @@ void TFuncWinAncestor::GraphMouseMove(const TToolState& tools, unsigned, int x, 
 void TFuncWinAncestor::GraphMouseUp(const TToolState& tools, unsigned, int, int)
 {
     switch (MouseMode) {
-    case TMouseMode::RubberBand: {
-        const bool created = CreateShapeLabel(tools);
-        DrawShape(tools, DragStart, DragEnd, created ? TPenMode::Copy : TPenMode::NotXor);
-        break;
-    }
-    case TMouseMode::LabelDrag: EndLabelDrag(tools.Tool); break;
+    case TMouseMode::RubberBand: LabelEditor.EndShape(tools); break;
+    case TMouseMode::LabelDrag: LabelEditor.EndLabelDrag(tools.Tool); break;
     case TMouseMode::RegionDrag: EndRegion(); break;
     default: break;
     }
@@ -424,18 +419,7 @@ void TFuncWinAncestor::GraphMouseUp(const TToolState& tools, unsigned, int, int)
         MouseMode = TMouseMode::Idle;
 }
 
-void TFuncWinAncestor::GraphKeyPress(char key)
-{
-    if (MouseMode != TMouseMode::Typing)
-        return;
-    Canvas().SetFont(TextFont);
-    if (key == 8)
-        EraseTypedCharacter();
-    else if (key == 13 || key == 27)
-        FinishTyping();
-    else if (static_cast<unsigned char>(key) >= 32)
-        TypeCharacter(key);
-}
+void TFuncWinAncestor::GraphKeyPress(char key) { LabelEditor.TypeKey(key); }
 
 void TFuncWinAncestor::MouseMovedOverImage(const TToolState& tools, unsigned shift, int x, int y)
 {

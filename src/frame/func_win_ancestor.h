@@ -8,6 +8,7 @@
 #include "frame/draw_label.h"
 #include "frame/flood_fill.h"
 #include "frame/graph_func_obj.h"
+#include "frame/label_editor.h"
 #include "frame/main_services.h"
 #include "frame/window_host.h"
 #include "platform/canvas.h"
@@ -32,6 +33,12 @@ inline constexpr std::array<TColor, 15> FunctionPalette = {
     clBlue, clRed, clGreen, clMaroon, clNavy, clOlive, clPurple, clTeal,
     clGray, clSilver, clLime, clFuchsia, clAqua, clBlack, clWhite,
 };
+
+enum class TImageFormat { Bmp, Png };
+
+// The format a bitmap file's name asks for by its extension (.bmp, .png, any
+// case); otherwise fallback.
+TImageFormat ImageFormatFor(const std::string& path, TImageFormat fallback);
 
 enum class TMouseMode : std::uint8_t { Idle = 0, RubberBand = 1, Typing = 2, RegionDrag = 3, LabelDrag = 4 };
 
@@ -101,7 +108,7 @@ public:
     void CenterBitmap();
     void ChangeBitmapSize();
     void PrintGraph(bool selectionOnly, int copies, TPrinterTarget& printer);
-    bool SaveBitmapToFile(const std::string& name);
+    bool SaveBitmapToFile(const std::string& name, TImageFormat format = TImageFormat::Bmp);
     void CopyBitmapToClipboard();
     void ClearSelections();
 
@@ -118,27 +125,7 @@ public:
     TCanvas& Canvas() { return *CanvasPtr; }
 
     // Labels: creating, selecting, dragging, restyling, typing, deleting.
-    bool CheckLabelLimit();
-    void SelectNearestLabel(int x, int y);
-    // Only with the label tools off.
-    bool TryStartLabelDrag(TLabelTool tool, int x, int y);
-    void SelectLabel(int index);
-    void SelectLastLabel();
-    void DeleteSelectedLabel();
-    void DeleteAllLabels();
-    void ApplyPenToSelectedLabel(int style, TColor color, int width, int colorIndex);
-    // The rubber band of the tool between a and b, in the new-label pen.
-    void DrawShape(const TToolState& tools, QPoint a, QPoint b, TPenMode mode);
-    bool CreateShapeLabel(const TToolState& tools);
-    void StartTyping(const TToolState& tools, int x, int y);
-    void FinishTyping();
-    void ShowTypingCaret();
-    void HideTypingCaret();
-    // The font the font button edits: the typing font, or the selected text label's.
-    bool GetEditableFont(TFontSpec& font);
-    // Takes font (from the font button) for the typing or the selected text label.
-    void ApplyFontChange(const TFontSpec& font);
-    void EditSelectedText();
+    TLabelEditor& Labels() { return LabelEditor; }
     // Flood fills and the region.
     void AddFloodFill(int x, int y, TColor color);
     void DeleteLastFloodFill();
@@ -158,20 +145,9 @@ public:
     QImage GraphImage;
     TColor BackgroundColor = clWhite;
     TMouseMode MouseMode = TMouseMode::Idle;
-    int SelectedLabel = -1;
-    std::string TypedText;
-    TFontSpec TextFont = CreateSystemFont();
     bool RegionSelected = false;
     QPoint RegionTopLeft;
     QPoint RegionBottomRight;
-    QPoint DragStart;
-    QPoint DragEnd;
-    QRect DragOrigRect;
-    QPoint DragLastPoint;
-    bool LabelMoved = false;
-    bool TypingNeedsRedraw = false;
-    bool CaretShown = false;
-    bool DragOnBitmap = true;
 
 protected:
     // A new, empty function object of the kind, for the add flow; nullptr
@@ -189,21 +165,18 @@ protected:
 private:
     QImage RegionImage() const;
     bool ChooseOutputImage(bool forClipboard, QImage& image);
-    void MoveDraggedLabel(int x, int y);
-    void EndLabelDrag(TLabelTool tool);
     void MoveRegion(int x, int y);
     void EndRegion();
-    void TypeCharacter(char key);
-    void EraseTypedCharacter();
     void ImageChanged() { Host().ImageChanged(GraphImage.rect()); }
     // Drops the labels and fills that lie wholly beyond a smaller bitmap.
     void DropLabelsAndFillsBeyond(int width, int height);
-    bool WriteBitmapFile(const QImage& image, const std::string& name);
+    bool WriteBitmapFile(const QImage& image, const std::string& name, TImageFormat format);
 
     std::unique_ptr<TCanvas> CanvasPtr;
     THeadlessHost HeadlessHost;
     TWindowHost* CurrentHost = &HeadlessHost;
     std::string CaptionText;
+    TLabelEditor LabelEditor{*this};
 };
 
 } // namespace curvex

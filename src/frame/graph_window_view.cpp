@@ -2,6 +2,7 @@
 
 #include "platform/event_guard.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -141,6 +142,7 @@ private:
         if (buttons & Qt::MiddleButton)
             shift |= ssMiddle;
         GuardEvent([&] { action(shift, p.x(), p.y()); });
+        View->SyncModified();
     }
 
     TGraphWindowView* View;
@@ -172,6 +174,7 @@ TGraphWindowView::TGraphWindowView(std::unique_ptr<TFuncWinAncestor> window, QWi
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ScrollBox1);
+    ScrollBox1->viewport()->installEventFilter(this);
     resize(480, 360);
     GraphWindow->AttachHost(this);
 }
@@ -180,11 +183,23 @@ TGraphWindowView::~TGraphWindowView() { GraphWindow->AttachHost(nullptr); }
 
 qreal TGraphWindowView::DevicePixelRatio() const { return devicePixelRatioF(); }
 
-void TGraphWindowView::ImageChanged(const QRect&) { Image1->update(); }
+void TGraphWindowView::ImageChanged(const QRect&)
+{
+    Image1->update();
+    SyncModified();
+}
+
+void TGraphWindowView::SyncModified() { setWindowModified(GraphWindow->Modified); }
 
 void TGraphWindowView::ImageResized() { Image1->UpdateSize(); }
 
-void TGraphWindowView::SetCaption(const std::string& caption) { setWindowTitle(QString::fromLocal8Bit(caption.c_str())); }
+// The caption with the modified marker; a "[*]" of the caption itself is kept.
+void TGraphWindowView::SetCaption(const std::string& caption)
+{
+    setWindowTitle(QString::fromLocal8Bit(caption.c_str()).replace(QLatin1String("[*]"), QLatin1String("[*][*]")) +
+                   QLatin1String("[*]"));
+    SyncModified();
+}
 
 QSize TGraphWindowView::ClientSize() const
 {
@@ -246,11 +261,40 @@ void TGraphWindowView::HideCaret()
     Image1->update();
 }
 
+// With the flood fill tool, the grey area beside a bitmap smaller than the
+// scroll box takes a click (and the drag that may follow) as the image would;
+// the window clamps the seed to the nearest edge pixel.
+bool TGraphWindowView::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched != ScrollBox1->viewport() ||
+        (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove))
+        return QWidget::eventFilter(watched, event);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonPress)
+        GreyAreaPress = Tools().Tool == TLabelTool::FloodFill;
+    if (!GreyAreaPress)
+        return false;
+    if (type == QEvent::MouseButtonRelease)
+        GreyAreaPress = false;
+    const QPointF position = mouse->position() - Image1->pos();
+    QMouseEvent mapped(type, position, Image1->mapToGlobal(position), mouse->button(), mouse->buttons(),
+                       mouse->modifiers());
+    QApplication::sendEvent(Image1, &mapped);
+    return true;
+}
+
+bool TGraphWindowView::AskToClose()
+{
+    bool mayClose = false;
+    GuardEvent([&] { mayClose = GraphWindow->QuerySaveChanges(); });
+    CloseAgreed = mayClose;
+    return mayClose;
+}
+
 void TGraphWindowView::closeEvent(QCloseEvent* event)
 {
-    bool mayClose = true;
-    GuardEvent([&] { mayClose = GraphWindow->QuerySaveChanges(); });
-    if (mayClose)
+    if (CloseAgreed || AskToClose())
         event->accept();
     else
         event->ignore();
@@ -261,6 +305,7 @@ void TGraphWindowView::keyPressEvent(QKeyEvent* event)
     const QString text = event->text();
     if (text.size() == 1 && text.at(0).unicode() < 256) {
         GuardEvent([&] { GraphWindow->GraphKeyPress(static_cast<char>(text.at(0).unicode())); });
+        SyncModified();
         event->accept();
         return;
     }

@@ -48,12 +48,20 @@ public:
     // The caret in bitmap pixels; empty when there is none.
     QRect CaretRect() const { return Caret; }
 
+    // Runs the window's close question; a yes is remembered, so that the
+    // close that follows does not ask again.
+    bool AskToClose();
+    // Shows the window's modified flag as the title's marker.
+    void SyncModified();
+    void ForgetCloseAnswer() { CloseAgreed = false; }
+
     // Device pixels per bitmap pixel's logical size.
     qreal DevicePixelRatio() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class TImageWidget;
@@ -62,6 +70,8 @@ private:
     TImageWidget* Image1;
     QRect Caret;
     bool CaretOn = false;
+    bool CloseAgreed = false;
+    bool GreyAreaPress = false;
     QTimer* CaretBlink;
     TWindowListener* FrameListener = nullptr;
     std::function<TToolState()> ToolSource;

@@ -3,10 +3,12 @@
 #include "engine/calculator_dlg.h"
 #include "engine/compiler.h"
 #include "frame/about_dlg.h"
+#include "frame/document_commands.h"
 #include "frame/flood_fill_style_dlg.h"
 #include "platform/event_guard.h"
 #include "frame/graph_window_view.h"
 #include "frame/label_tool_bar.h"
+#include "frame/mdi_layout.h"
 #include "persist/graph_file.h"
 #include "frame/print_scale_dlg.h"
 #include "frame/status_line_dlg.h"
@@ -22,6 +24,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -35,6 +41,27 @@ constexpr int CenterPanelWidth = 246;
 std::string FileNamePart(const std::string& path)
 {
     return QFileInfo(QString::fromLocal8Bit(path.c_str())).fileName().toLocal8Bit().toStdString();
+}
+
+// A window's title as its title bar shows it: "[*]" is the modified marker,
+// "[*][*]" a literal "[*]"; "&" stays a character in menus.
+QString ShownTitle(const QWidget& window)
+{
+    const QString title = window.windowTitle();
+    QString shown;
+    for (qsizetype i = 0; i < title.size();) {
+        if (title.mid(i, 6) == QLatin1String("[*][*]")) {
+            shown += QLatin1String("[*]");
+            i += 6;
+        } else if (title.mid(i, 3) == QLatin1String("[*]")) {
+            if (window.isWindowModified())
+                shown += '*';
+            i += 3;
+        } else {
+            shown += title.at(i++);
+        }
+    }
+    return shown.replace('&', QLatin1String("&&"));
 }
 
 } // namespace
@@ -64,6 +91,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), MdiArea(new QMdiAre
 TMainForm::~TMainForm()
 {
     MdiArea->closeAllSubWindows();
+    // Windows deleted now must not activate each other: their menus go with them.
+    disconnect(MdiArea, nullptr, this, nullptr);
     for (QMdiSubWindow* window : MdiArea->subWindowList())
         delete window;
     SetStatusPanels(nullptr);
@@ -104,19 +133,19 @@ QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& captio
     action->setObjectName(name);
     action->setShortcut(shortcut);
     if (command) {
-        if (needsWindow) {
-            // The windows can all be inactive (the frame lost the focus); the
-            // command then goes to the current one, and to none without it.
-            connect(action, &QAction::triggered, this, [this, command] {
-                if (!ActiveView() && MdiArea->currentSubWindow())
-                    MdiArea->setActiveSubWindow(MdiArea->currentSubWindow());
-                if (ActiveView())
-                    GuardEvent(command);
-            });
+        connect(action, &QAction::triggered, this, [this, command, needsWindow] {
+            // The windows can all be inactive (the frame lost the focus); a
+            // window's command then goes to the current one, and to none
+            // without it.
+            if (needsWindow && !ActiveView() && MdiArea->currentSubWindow())
+                MdiArea->setActiveSubWindow(MdiArea->currentSubWindow());
+            if (!needsWindow || ActiveView())
+                GuardEvent(command);
+            for (TGraphWindowView* view : Views())
+                view->SyncModified();
+        });
+        if (needsWindow)
             WindowItems.push_back(action);
-        } else {
-            connect(action, &QAction::triggered, this, [command] { GuardEvent(command); });
-        }
     } else {
         action->setEnabled(false); // no command yet
     }
@@ -135,17 +164,14 @@ void TMainForm::BuildFileMenu()
     AddNewItem(TWindowKind::Cartesian3D, "New3DCartisian1", "New &3D Cartesian");
     // Ctrl+O, Ctrl+W, Ctrl+Q and the window keys are the desktop's usual ones, free in these menus.
     AddItem(FileMenu, "OpenFile1", "&Open File...", [this] { OpenFileCommand(); }, false, QKeySequence::Open);
-    AddItem(FileMenu, "SaveFile1", "&Save File", [this] {
-        if (ActiveWindow()->FileName.empty())
-            SaveFileAs();
-        else
-            ActiveWindow()->SaveGraph();
-    }, true, QKeySequence("Ctrl+S"));
-    AddItem(FileMenu, "SaveFileAs1", "Save File &As...", [this] { SaveFileAs(); }, true);
+    AddItem(FileMenu, "SaveFile1", "&Save File", [this] { SaveDocument(*ActiveWindow()); }, true,
+            QKeySequence("Ctrl+S"));
+    AddItem(FileMenu, "SaveFileAs1", "Save File &As...", [this] { SaveDocumentAs(*ActiveWindow()); }, true);
     AddItem(FileMenu, "CloseFile1", "&Close File", [this] { MdiArea->closeActiveSubWindow(); }, true,
             QKeySequence("Ctrl+W"));
     FileMenu->addSeparator();
-    AddItem(FileMenu, "SaveAsBMPFile1", "Save As &Bitmap File...", [this] { SaveAsBitmap(); }, true);
+    AddItem(FileMenu, "SaveAsBMPFile1", "Save As &Bitmap File...", [this] { SaveDocumentBitmap(*ActiveWindow()); },
+            true);
     FileMenu->addSeparator();
     AddItem(FileMenu, "PrintScale1", "Print Sca&le...", [this] {
         if (EditPrintScale())
@@ -156,7 +182,7 @@ void TMainForm::BuildFileMenu()
     AddItem(FileMenu, "Exit1", "E&xit", [this] { close(); }, false, QKeySequence("Ctrl+Q"));
     FileSeparatorLine = FileMenu->addSeparator();
     FileSeparatorLine->setObjectName("FileSeparatorLine");
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < static_cast<int>(RecentItems.size()); ++i) {
         const std::string name = "FL" + std::to_string(i + 1);
         QAction* action = FileMenu->addAction(QString::number(i + 1));
         action->setObjectName(QString::fromStdString(name));
@@ -199,15 +225,16 @@ void TMainForm::BuildLabelMenu()
     LabelMenu->addSeparator();
     AddItem(LabelMenu, "EditSelectedTextLabel1", "&Edit Selected Text Label...", [this] {
         if (ActiveView())
-            ActiveWindow()->EditSelectedText();
+            ActiveWindow()->Labels().EditSelectedText();
     }, false, QKeySequence("Ctrl+E"))->setEnabled(false);
     AddItem(LabelMenu, "SelectLastCreatedLabel1", "Select Last &Created Label", [this] {
         SetLabelTool(TLabelTool::Off);
-        ActiveWindow()->SelectLastLabel();
+        ActiveWindow()->Labels().SelectLastLabel();
     }, true);
-    AddItem(LabelMenu, "DeleteSelected2", "&Delete Selected Label", [this] { ActiveWindow()->DeleteSelectedLabel(); },
-            true, QKeySequence(Qt::Key_Delete));
-    AddItem(LabelMenu, "DeleteAllShapes1", "Delete All Labels", [this] { ActiveWindow()->DeleteAllLabels(); }, true);
+    AddItem(LabelMenu, "DeleteSelected2", "&Delete Selected Label",
+            [this] { ActiveWindow()->Labels().DeleteSelectedLabel(); }, true, QKeySequence(Qt::Key_Delete));
+    AddItem(LabelMenu, "DeleteAllShapes1", "Delete All Labels", [this] { ActiveWindow()->Labels().DeleteAllLabels(); },
+            true);
     LabelMenu->addSeparator();
     AddItem(LabelMenu, "DeleteLastFloodFill1", "Delete Last &Flood Fill",
             [this] { ActiveWindow()->DeleteLastFloodFill(); }, true);
@@ -220,16 +247,90 @@ void TMainForm::BuildWindowMenu()
     QMenu* menu = menuBar()->addMenu("&Window");
     menu->setObjectName("Window1");
     AddItem(menu, "Tile1", "&Tile", [this] { MdiArea->tileSubWindows(); }, false);
-    AddItem(menu, "Cascade1", "Casca&de", [this] { MdiArea->cascadeSubWindows(); }, false);
-    AddItem(menu, "ArrangeAll1", "&Arrange Icons", [this] { MdiArea->tileSubWindows(); }, false);
+    AddItem(menu, "Cascade1", "Casca&de", [this] { CascadeWindows(); }, false);
+    AddItem(menu, "ArrangeAll1", "&Arrange Icons", [this] { ArrangeIcons(); }, false);
     menu->addSeparator();
+    // Ctrl+Tab and Ctrl+F6 step through the windows, with Shift backwards,
+    // beside whatever else the platform uses.
+    const auto keys = [](QKeySequence::StandardKey standard, QList<QKeySequence> list) {
+        for (const QKeySequence& key : QKeySequence::keyBindings(standard))
+            if (!list.contains(key))
+                list << key;
+        return list;
+    };
     AddItem(menu, "NextWindow1", "&Next Window", [this] { MdiArea->activateNextSubWindow(); }, true)
-        ->setShortcuts(QKeySequence::NextChild);
+        ->setShortcuts(keys(QKeySequence::NextChild, {QKeySequence(Qt::CTRL | Qt::Key_Tab),
+                                                      QKeySequence(Qt::CTRL | Qt::Key_F6)}));
     AddItem(menu, "PreviousWindow1", "&Previous Window", [this] { MdiArea->activatePreviousSubWindow(); }, true)
-        ->setShortcuts({QKeySequence("Ctrl+Shift+Tab"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
+        ->setShortcuts(keys(QKeySequence::PreviousChild,
+                            {QKeySequence("Ctrl+Shift+Tab"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)}));
     menu->addSeparator();
     AddItem(menu, "CenterBitmap1", "&Center Bitmap", [this] { ActiveView()->Window().CenterBitmap(); }, true,
             QKeySequence(Qt::Key_F12));
+    WindowMenu = menu;
+    WindowListSeparator = menu->addSeparator();
+    connect(menu, &QMenu::aboutToShow, this, [this] { RefreshWindowList(); });
+}
+
+// The open windows under the Window menu's items, numbered, the active one checked.
+void TMainForm::RefreshWindowList()
+{
+    for (QAction* action : WindowListItems)
+        delete action;
+    WindowListItems.clear();
+    const QList<QMdiSubWindow*> windows = MdiArea->subWindowList();
+    WindowListSeparator->setVisible(!windows.isEmpty());
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* window = windows.at(i);
+        const QString number = i < 9 ? QStringLiteral("&%1").arg(i + 1) : QString::number(i + 1);
+        QAction* action = WindowMenu->addAction(number + ' ' + ShownTitle(*window));
+        action->setObjectName(QStringLiteral("WindowListItem%1").arg(i + 1));
+        action->setCheckable(true);
+        action->setChecked(window == MdiArea->activeSubWindow());
+        connect(action, &QAction::triggered, this, [this, window] {
+            if (MdiArea->subWindowList().contains(window))
+                MdiArea->setActiveSubWindow(window);
+        });
+        WindowListItems.push_back(action);
+    }
+}
+
+void TMainForm::CascadeWindows()
+{
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : MdiArea->subWindowList(QMdiArea::StackingOrder))
+        if (!window->isMinimized())
+            windows << window;
+    const QList<QRect> rects = CascadeRects(MdiArea->viewport()->rect(), static_cast<int>(windows.size()),
+                                            CascadeStep());
+    for (int i = 0; i < windows.size(); ++i) {
+        windows.at(i)->showNormal();
+        windows.at(i)->setGeometry(rects.at(i));
+        windows.at(i)->raise();
+    }
+    if (QMdiSubWindow* active = MdiArea->activeSubWindow(); active && !active->isMinimized())
+        active->raise();
+}
+
+// Lines up the minimised windows; the others stay where they are.
+void TMainForm::ArrangeIcons()
+{
+    QList<QMdiSubWindow*> icons;
+    QList<QSize> sizes;
+    for (QMdiSubWindow* window : MdiArea->subWindowList())
+        if (window->isMinimized()) {
+            icons << window;
+            sizes << window->size();
+        }
+    const QList<QPoint> positions = IconRowPositions(MdiArea->viewport()->rect(), sizes);
+    for (int i = 0; i < icons.size(); ++i)
+        icons.at(i)->move(positions.at(i));
+}
+
+int TMainForm::CascadeStep() const
+{
+    return style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 4;
 }
 
 void TMainForm::BuildHelpMenu()
@@ -258,7 +359,7 @@ void TMainForm::BuildLabelToolBar()
     ToolBar->FontClicked = [this] { FontButtonClick(); };
     ToolBar->SelectedPenChanged = [this](const TLabelPen& pen) {
         if (TFuncWinAncestor* window = ActiveWindow())
-            window->ApplyPenToSelectedLabel(pen.Style, pen.Color, pen.Width, pen.ColorIndex);
+            window->Labels().ApplyPenToSelectedLabel(pen.Style, pen.Color, pen.Width, pen.ColorIndex);
     };
     LabelToolBarHolder = addToolBar("Label Tools");
     LabelToolBarHolder->setObjectName("LabelToolBarHolder");
@@ -327,11 +428,13 @@ TGraphWindowView* TMainForm::NewWindow(TWindowKind kind)
         view = AddView(factory->second);
         view->Window().InitNewGraph();
         view->SetImageCursor(ToolBar->Tool() == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
+        view->SyncModified();
     } catch (const std::bad_alloc&) {
-        delete view;
+        // The view's MDI child goes with it: no empty frame stays behind.
+        if (view)
+            delete view->parentWidget();
         view = nullptr;
         ShowError("Out of Memory");
-        OpenWindowCount = static_cast<int>(MdiArea->subWindowList().size());
         RefreshWindowItems();
     }
     WindowCreating = false;
@@ -345,13 +448,19 @@ TGraphWindowView* TMainForm::AddView(const TViewFactory& factory)
 {
     TGraphWindowView* view = factory();
     view->ConnectFrame(this, [this] { return Tools(); });
+    const int existing = static_cast<int>(MdiArea->subWindowList().size());
     QMdiSubWindow* sub = MdiArea->addSubWindow(view);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    RefreshWindowItems();
     // Ctrl+W belongs to "&Close File"; the window's own menu keeps Ctrl+F4.
     for (QAction* action : sub->systemMenu()->actions())
         if (action->shortcuts().contains(QKeySequence("Ctrl+W")))
             action->setShortcut(QKeySequence("Ctrl+F4"));
-    sub->resize(560, 420);
+    connect(view, &QObject::destroyed, this, [this, view] {
+        if (LastActiveView == view)
+            LastActiveView = nullptr;
+    });
+    sub->setGeometry(NewWindowRect(MdiArea->viewport()->rect(), QSize(560, 420), existing, CascadeStep()));
     view->show();
     return view;
 }
@@ -377,8 +486,8 @@ void TMainForm::SubWindowActivated(QMdiSubWindow* window)
         GuardEvent([&] {
             view->Window().Activated();
             if (!WindowCreating) {
-                view->Window().HideTypingCaret();
-                view->Window().ShowTypingCaret();
+                view->Window().Labels().HideTypingCaret();
+                view->Window().Labels().ShowTypingCaret();
             }
         });
     }
@@ -405,41 +514,31 @@ void TMainForm::BusyChanged(bool busy)
         QApplication::restoreOverrideCursor();
 }
 
-void TMainForm::WindowOpened()
-{
-    ++OpenWindowCount;
-    RefreshWindowItems();
-}
+// The windows are counted in the MDI area alone: a new one is there once
+// AddView has added it, a closed one has left it by the time it ends.
+void TMainForm::WindowOpened() {}
 
-void TMainForm::WindowClosed()
-{
-    if (--OpenWindowCount <= 0)
-        OpenWindowCount = 0;
-    RefreshWindowItems();
-}
+void TMainForm::WindowClosed() { RefreshWindowItems(); }
 
 void TMainForm::RefreshWindowItems()
 {
     for (QAction* action : WindowItems)
-        action->setEnabled(OpenWindowCount > 0);
+        action->setEnabled(WindowCount() > 0);
 }
 
 void TMainForm::AddRecentFile(const std::string& path)
 {
-    if (path.empty())
-        return;
-    RecentFiles.insert(RecentFiles.begin(), path.substr(0, 255));
-    if (RecentFiles.size() > 5)
-        RecentFiles.resize(5);
+    RecentFiles.Add(path);
     RefreshRecentMenu();
 }
 
 void TMainForm::RefreshRecentMenu()
 {
-    FileSeparatorLine->setVisible(!RecentFiles.empty());
+    const std::vector<std::string>& paths = RecentFiles.Paths();
+    FileSeparatorLine->setVisible(!paths.empty());
     for (std::size_t i = 0; i < RecentItems.size(); ++i) {
-        const bool shown = i < RecentFiles.size();
-        RecentItems[i]->setText(shown ? QString::fromLocal8Bit(FileNamePart(RecentFiles[i]).c_str()) : QString());
+        const bool shown = i < paths.size();
+        RecentItems[i]->setText(shown ? QString::fromLocal8Bit(FileNamePart(paths[i]).c_str()) : QString());
         RecentItems[i]->setVisible(shown);
     }
 }
@@ -476,7 +575,7 @@ void TMainForm::SetLabelTool(TLabelTool tool)
     if (tool != TLabelTool::Text && ToolBar->Tool() == TLabelTool::Text) {
         for (TGraphWindowView* view : Views()) {
             view->SetImageCursor(TCursorKind::Default);
-            view->Window().FinishTyping();
+            view->Window().Labels().FinishTyping();
         }
     }
     ToolBar->SetTool(tool);
@@ -507,9 +606,9 @@ void TMainForm::FontButtonClick()
 {
     TFuncWinAncestor* window = ActiveWindow();
     TFontSpec font;
-    if (window && window->GetEditableFont(font)) {
+    if (window && window->Labels().GetEditableFont(font)) {
         if (Choosers().ChooseFont(font))
-            window->ApplyFontChange(font);
+            window->Labels().ApplyFontChange(font);
         return;
     }
     ToolBar->ChooseNewTextFont();
@@ -517,22 +616,8 @@ void TMainForm::FontButtonClick()
 
 void TMainForm::Print()
 {
-    TGraphWindowView* view = ActiveView();
-    if (!view)
-        return;
-    TFuncWinAncestor& window = view->Window();
-    TPrintRequest request;
-    request.SelectionAllowed = window.RegionSelected;
-    request.SelectionChosen = window.RegionSelected;
-    if (!Choosers().ChoosePrint(request))
-        return;
-    const std::unique_ptr<TPrinterTarget> target = Choosers().PrintTarget();
-    if (!target)
-        return;
-    window.PrintGraph(request.SelectionChosen, request.Copies, *target);
-    // Without a printer the pages go to a PDF file; say where.
-    if (!target->OutputFile().empty())
-        ShowInformation("Printed To File " + target->OutputFile());
+    if (TFuncWinAncestor* window = ActiveWindow())
+        PrintDocument(*window);
 }
 
 void TMainForm::OpenFileCommand()
@@ -542,15 +627,8 @@ void TMainForm::OpenFileCommand()
         return;
     }
     std::string path;
-    if (Choosers().ChooseOpenFile({"Open A Curvex File", "Curvex File(*.cxf)", "cxf"}, path) && !path.empty())
+    if (ChooseGraphToOpen(path))
         OpenGraphFile(path);
-}
-
-void TMainForm::SaveFileAs()
-{
-    std::string path;
-    if (Choosers().ChooseSaveFile({"Save File As", "Curvex File (*.cxf)", "cxf"}, path) && !path.empty())
-        ActiveWindow()->SaveGraphAs(path);
 }
 
 bool TMainForm::OpenGraphFile(const std::string& path)
@@ -574,11 +652,11 @@ bool TMainForm::OpenGraphFile(const std::string& path)
     if (!OpenGraph(path, home)) {
         if (view) {
             delete view->parentWidget();
-            OpenWindowCount = static_cast<int>(MdiArea->subWindowList().size());
             RefreshWindowItems();
         }
         return false;
     }
+    view->SyncModified();
     view->SetImageCursor(ToolBar->Tool() == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
     SubWindowActivated(MdiArea->activeSubWindow());
     return true;
@@ -586,28 +664,34 @@ bool TMainForm::OpenGraphFile(const std::string& path)
 
 void TMainForm::FileListClick(int index)
 {
-    if (index < 1 || index > static_cast<int>(RecentFiles.size()))
+    if (index < 1 || index > static_cast<int>(RecentFiles.Paths().size()))
         return;
     if (MdiArea->subWindowList().size() >= MaxWindows) {
         ShowInformation("A Maximum of 10 Graph Windows May be Open At Once.");
         return;
     }
-    if (!OpenGraphFile(RecentFiles[index - 1]))
+    // A copy: a window dropped by a failed open adds to the list.
+    const std::string path = RecentFiles.Paths()[index - 1];
+    if (!OpenGraphFile(path))
         return;
-    RecentFiles.erase(RecentFiles.begin() + (index - 1));
+    RecentFiles.Remove(static_cast<std::size_t>(index - 1));
     RefreshRecentMenu();
 }
 
-void TMainForm::SaveAsBitmap()
-{
-    std::string path;
-    if (!Choosers().ChooseSaveFile({"Save As Bitmap File", "Bitmap File (*.bmp)", "bmp"}, path) || path.empty())
-        return;
-    ActiveView()->Window().SaveBitmapToFile(path);
-}
-
+// Every window is asked first; nothing closes unless all agree.
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    const QList<TGraphWindowView*> views = Views();
+    for (TGraphWindowView* view : views) {
+        MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(view->parentWidget()));
+        if (!view->AskToClose()) {
+            for (TGraphWindowView* asked : views)
+                asked->ForgetCloseAnswer();
+            GuardEvent([view] { view->Window().UpdateStatusLine(); });
+            event->ignore();
+            return;
+        }
+    }
     MdiArea->closeAllSubWindows();
     if (!MdiArea->subWindowList().isEmpty()) {
         event->ignore();

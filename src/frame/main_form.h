@@ -6,6 +6,7 @@
 
 #include "frame/label_tool_bar.h"
 #include "frame/main_services.h"
+#include "frame/recent_files.h"
 #include "frame/status_line.h"
 #include "frame/window_kind.h"
 #include "platform/font.h"
@@ -82,8 +83,7 @@ public:
 
     void SetLabelTool(TLabelTool tool);
 
-    int OpenWindowCount = 0;
-    std::vector<std::string> RecentFiles; // most recent first, at most 5
+    TRecentFiles RecentFiles;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -102,23 +102,28 @@ private:
     void RefreshWindowItems();
     void RefreshRecentMenu();
     void SubWindowActivated(QMdiSubWindow* window);
+    void RefreshWindowList();
+    void CascadeWindows();
+    void ArrangeIcons();
+    int CascadeStep() const;
     void SwapKindMenus(TGraphWindowView* view);
     void UpdateCenterPanelWidth();
     void Print();
     TGraphWindowView* AddView(const TViewFactory& factory);
     void OpenFileCommand();
-    void SaveFileAs();
     void FileListClick(int index);
     void FontButtonClick();
-    void SaveAsBitmap();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QMdiArea* MdiArea;
     QMenu* LabelMenu = nullptr;
     QMenu* FileMenu = nullptr;
     QAction* FileSeparatorLine = nullptr;
-    std::array<QAction*, 5> RecentItems{};
+    std::array<QAction*, TRecentFiles::MaxCount> RecentItems{};
     std::vector<QAction*> WindowItems;
+    QMenu* WindowMenu = nullptr;
+    QAction* WindowListSeparator = nullptr;
+    std::vector<QAction*> WindowListItems;
     QList<QMenu*> CurrentKindMenus;
     // Cleared by Qt when the view goes.
     QPointer<TGraphWindowView> LastActiveView;

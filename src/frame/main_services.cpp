@@ -19,15 +19,6 @@ void THeadlessFrame::WindowClosed()
         OpenWindowCount = 0;
 }
 
-void THeadlessFrame::AddRecentFile(const std::string& path)
-{
-    if (path.empty())
-        return;
-    RecentFiles.insert(RecentFiles.begin(), path);
-    if (RecentFiles.size() > 5)
-        RecentFiles.resize(5);
-}
-
 TMainFormServices& MainForm() { return CurrentFrame.Get(); }
 
 TMainFormServices* SetMainForm(TMainFormServices* frame) { return CurrentFrame.Set(frame); }

@@ -4,6 +4,7 @@
 // the GUI's main window implements it; tests and the batch tool use the
 // headless frame.
 
+#include "frame/recent_files.h"
 #include "frame/window_host.h"
 
 #include <string>
@@ -26,7 +27,7 @@ class THeadlessFrame : public TMainFormServices, public THeadlessHost {
 public:
     void WindowOpened() override { ++OpenWindowCount; }
     void WindowClosed() override;
-    void AddRecentFile(const std::string& path) override;
+    void AddRecentFile(const std::string& path) override { RecentFiles.Add(path); }
     void BusyChanged(bool busy) override { BusyDepth = busy ? BusyDepth + 1 : 0; }
     void TextEditingChanged(bool editable) override { EditTextEnabled = editable; }
     void LabelPenSelected(const TLabelPen& pen) override
@@ -41,7 +42,7 @@ public:
 
     int OpenWindowCount = 0;
     int BusyDepth = 0;
-    std::vector<std::string> RecentFiles; // most recent first, at most 5
+    TRecentFiles RecentFiles;
     TLabelTool Tool = TLabelTool::Off;
     bool RegionChecked = false;
     bool EditTextEnabled = false;

@@ -1,7 +1,7 @@
 #include "frame/status_line_dlg.h"
 
 #include "frame/status_line.h"
-#include "platform/help.h"
+#include "platform/qt_dialog_util.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -77,14 +77,9 @@ TStatusLineDlg::TStatusLineDlg(QWidget* parent) : QDialog(parent)
         row->addWidget(mouse);
     }
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help,
-                                         Qt::Vertical, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("OKBtn");
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName("CancelBtn");
-    buttons->button(QDialogButtonBox::Help)->setObjectName("HelpBtn");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, [] { Help().ShowTopic(StatusLineHelpContext); });
+    QDialogButtonBox* buttons = MakeDialogButtons(
+        this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, StatusLineHelpContext);
+    buttons->setOrientation(Qt::Vertical);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(box2D, 0, 0);

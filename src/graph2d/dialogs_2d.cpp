@@ -9,6 +9,8 @@ class TCancelledDialogs2D final : public TDialogs2D {
 public:
     bool EditFunction(TFunc2DObj&, bool) override { return false; }
     bool EditSettings(TSettings2D&, TFontSpec&) override { return false; }
+    bool EditPolarFunction(TPolarFuncObj&, bool) override { return false; }
+    bool EditPolarSettings(TSettingsPolar&, TFontSpec&) override { return false; }
 };
 
 TCancelledDialogs2D DefaultDialogs;

@@ -7,7 +7,7 @@ namespace curvex {
 namespace {
 
 // An empty text means no bound; anything else must evaluate.
-bool CheckBound(const std::string& text, const char* name, TFunc2DField field, bool& none, long double& value,
+bool CheckBound(const std::string& text, const char* name, TFuncField field, bool& none, long double& value,
                 TFunc2DCheck& check)
 {
     none = text.empty();
@@ -39,17 +39,17 @@ TFunc2DCheck CheckFunc2DFields(TFunc2DObj& object, const std::string& definition
                                const std::string& hiText)
 {
     TFunc2DCheck check;
-    if (!CheckBound(loText, "Lower Bound", TFunc2DField::LoBound, check.NoLoBound, check.LoBound, check) ||
-        !CheckBound(hiText, "Upper Bound", TFunc2DField::HiBound, check.NoHiBound, check.HiBound, check))
+    if (!CheckBound(loText, "Lower Bound", TFuncField::LoBound, check.NoLoBound, check.LoBound, check) ||
+        !CheckBound(hiText, "Upper Bound", TFuncField::HiBound, check.NoHiBound, check.HiBound, check))
         return check;
     if (!check.NoLoBound && !check.NoHiBound && check.LoBound > check.HiBound) {
         check.Message = "Lower Bound must be <= Upper Bound";
-        check.Focus = TFunc2DField::LoBound;
+        check.Focus = TFuncField::LoBound;
         return check;
     }
     if (!object.Calc.SetFunction(TVarSet::vsX, definition)) {
         check.Message = "The Function Definition: " + ErrorText(object.Calc.ErrorCode);
-        check.Focus = TFunc2DField::Definition;
+        check.Focus = TFuncField::Definition;
         return check;
     }
     check.Ok = true;

@@ -28,14 +28,14 @@ public:
     int LineWidth = 1; // 1..10
 };
 
-// Where a failed check sends the focus.
-enum class TFunc2DField { None, LoBound, HiBound, Definition };
+// Where a failed check of a curve dialog sends the focus.
+enum class TFuncField { None, LoBound, HiBound, Definition };
 
 // The outcome of checking the add dialog's fields, in the dialog's order.
 struct TFunc2DCheck {
     bool Ok = false;
     std::string Message;
-    TFunc2DField Focus = TFunc2DField::None;
+    TFuncField Focus = TFuncField::None;
     bool NoLoBound = true;
     bool NoHiBound = true;
     long double LoBound = 0.0L;

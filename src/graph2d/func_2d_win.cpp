@@ -4,7 +4,6 @@
 #include "graph2d/dialogs_2d.h"
 #include "graph2d/plot_2d.h"
 #include "graph2d/status_2d.h"
-#include "navigation/zoom_2d.h"
 #include "graph2d/graph_2d_file.h"
 #include "graph2d/tick_label.h"
 #include "platform/prompt.h"
@@ -57,42 +56,25 @@ const TWindowKindEntry& Cartesian2DKind()
     return entry;
 }
 
-TFunc2DWin::TFunc2DWin() = default;
-
-TFunc2DWin::~TFunc2DWin() { ClearStatusPanels(); }
-
 std::string TFunc2DWin::GetGraphKindName() const { return Cartesian2DKind().KindName; }
 
 std::string TFunc2DWin::FormCaption() const { return Cartesian2DKind().Caption; }
 
 std::unique_ptr<TGraphFuncObj> TFunc2DWin::CreateFunction() const { return std::make_unique<TFunc2DObj>(); }
 
-void TFunc2DWin::InitNewGraph() { ApplyBitmapSize(1000, 1000); }
-
 bool TFunc2DWin::LoadGraphData(TGraphFileReader& file)
 {
     TGraph2DData data;
     if (!Load2DGraphData(file, [] { return std::make_unique<TFunc2DObj>(); }, data))
         return false;
-    View = data.View;
     Settings = data.Settings;
-    LabelFont = data.LabelFont;
-    FuncList = std::move(data.Functions);
-    AdoptLoadedOverlay(std::move(data.Labels), std::move(data.Fills), data.BmpWidth, data.BmpHeight);
+    TakeLoadedContent(data);
     return true;
 }
 
 bool TFunc2DWin::SaveGraphToFile(const std::string& name)
 {
     return Write2DGraph(name, BmpHeight, BmpWidth, View, Settings, LabelFont, FuncList, LabelList, FloodFillList);
-}
-
-bool TFunc2DWin::IsColorInUse(TColor color) const
-{
-    if (TFuncWinAncestor::IsColorInUse(color))
-        return true;
-    return std::any_of(FuncList.begin(), FuncList.end(),
-                       [color](const auto& f) { return static_cast<const TFunc2DObj&>(*f).Color == color; });
 }
 
 void TFunc2DWin::EditGraphSettings()
@@ -195,59 +177,6 @@ void TFunc2DWin::DrawYTick(const TViewMap2D& map, long double k, long double pos
     const std::string text = TickLabelText(k * Settings.TickIncr, Settings.LabelDecimals);
     const int gap = k > 0 ? 1 : 4;
     canvas.TextOut(c + length + gap, r - canvas.TextHeight(text) / 2, text);
-}
-
-void TFunc2DWin::MoveCenter(long double& center, long double by)
-{
-    center = std::clamp(center + by, -MaxCenterPix, MaxCenterPix);
-    RedrawGraph();
-}
-
-void TFunc2DWin::PageViewUp() { MoveCenter(View.CenterPixY, BmpHeight / 2); }
-
-void TFunc2DWin::PageViewDown() { MoveCenter(View.CenterPixY, -(BmpHeight / 2)); }
-
-void TFunc2DWin::PageViewLeft() { MoveCenter(View.CenterPixX, -(BmpWidth / 2)); }
-
-void TFunc2DWin::PageViewRight() { MoveCenter(View.CenterPixX, BmpWidth / 2); }
-
-void TFunc2DWin::ZoomIn()
-{
-    if (ZoomIn2D(View.Zoom))
-        RedrawGraph();
-}
-
-void TFunc2DWin::ZoomOut()
-{
-    if (ZoomOut2D(View.Zoom))
-        RedrawGraph();
-}
-
-bool TFunc2DWin::ZoomAtPixel(TZoomStep step, int x, int y)
-{
-    const long double oldZoom = View.Zoom;
-    if (!(step == TZoomStep::In ? ZoomIn2D(View.Zoom) : ZoomOut2D(View.Zoom)))
-        return false;
-    KeepPixelOnZoom(View, oldZoom, x, y, BmpWidth, BmpHeight);
-    RedrawGraph();
-    return true;
-}
-
-bool TFunc2DWin::DragView(int dx, int dy)
-{
-    if (!DragView2D(View, dx, dy))
-        return false;
-    RedrawGraph();
-    return true;
-}
-
-void TFunc2DWin::CenterFunctionView()
-{
-    if (View.CenterPixX == 0 && View.CenterPixY == 0)
-        return;
-    View.CenterPixX = 0;
-    View.CenterPixY = 0;
-    RedrawGraph();
 }
 
 } // namespace curvex

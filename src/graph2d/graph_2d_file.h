@@ -1,10 +1,12 @@
 #pragma once
 
-// Saving and loading the content of a 2D Cartesian window.
+// Saving and loading the content of the windows with a TView2D: the 2D
+// Cartesian window (kind 1) and, through the same body, the polar window.
 
 #include "frame/draw_label.h"
 #include "frame/flood_fill.h"
 #include "frame/graph_func_obj.h"
+#include "frame/window_kind.h"
 #include "graph2d/func_2d_obj.h"
 #include "graph2d/settings_2d.h"
 #include "graph2d/view_2d.h"
@@ -17,18 +19,45 @@
 
 namespace curvex {
 
-struct TGraph2DData {
+// What a body with a TView2D holds besides the kind's settings record.
+struct TView2DContent {
     int BmpHeight = 0;
     int BmpWidth = 0;
     TView2D View;
-    TSettings2D Settings;
     TFontSpec LabelFont;
-    TFuncList Functions; // each a TFunc2DObj
+    TFuncList Functions;
     TLabelList Labels;
     TFloodFillList Fills;
 };
 
-// Makes the function objects a load fills in.
+// The kind's records of such a body: its settings and its function objects
+// (each with its calculator record).
+struct TView2DRecords {
+    TWindowKind Kind = TWindowKind::Cartesian2D;
+    std::function<void(TGraphFileWriter&)> WriteSettings;
+    std::function<bool(TGraphFileReader&)> ReadSettings;
+    std::function<void(TGraphFileWriter&, const TGraphFuncObj&)> WriteFunction;
+    // A new object read from the file, or nothing when the read failed.
+    std::function<std::unique_ptr<TGraphFuncObj>(TGraphFileReader&)> ReadFunction;
+};
+
+// Saves a whole file of records.Kind at path: bitmap size, view, settings,
+// label font, functions, labels and fills. True only when the file was
+// completely written and replaced the previous one.
+bool WriteView2DGraph(const std::string& path, int bmpHeight, int bmpWidth, const TView2D& view,
+                      const TFontSpec& labelFont, const TFuncList& functions, const TLabelList& labels,
+                      const TFloodFillList& fills, const TView2DRecords& records);
+
+// The body of a file whose Open succeeded, then Close. On failure the file is
+// closed, the message has been shown and content is left empty.
+bool LoadView2DGraphData(TGraphFileReader& reader, const TView2DRecords& records, TView2DContent& content);
+
+struct TGraph2DData : TView2DContent {
+    TSettings2D Settings;
+};
+
+// Makes the function objects a load fills in; the window passes its own kind
+// of object, so that this library need not link the window's.
 using TFunc2DFactory = std::function<std::unique_ptr<TFunc2DObj>()>;
 
 // Saves a whole kind-1 file at path; every element of functions must be a

@@ -1,6 +1,7 @@
 #include "graph2d/plot_2d.h"
 
-#include "engine/calc_machine.h"
+#include "engine/x87_run.h"
+#include "graph2d/point_buffer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,17 +10,13 @@
 namespace curvex {
 namespace {
 
-constexpr int BufferSize = 128;
-constexpr int ClampMargin = 16;
-
 enum TDirection : int { Falling = 0, Rising = 1, Equal = 2, Unknown = 3 };
 
-// Draws one curve: a fixed buffer of the polyline being collected, so that
-// plotting allocates nothing.
+// Draws one curve column by column.
 class TCurvePlotter {
 public:
     TCurvePlotter(TCanvas& canvas, const TFunc2DObj& object, const TViewMap2D& map)
-        : Canvas(canvas), Object(object), Map(map), SetLastPixel(object.LineWidth == 1)
+        : Buffer(canvas, object.Color, object.LineWidth == 1), Map(map)
     {
         CurProgram = object.Calc.Code.get();
         CurProgramLen = object.Calc.CodeLen;
@@ -27,34 +24,11 @@ public:
 
     bool Evaluate(int column, long double& y) const
     {
-        CalcVars[1] = Map.ColumnToGraphX(column);
-        RunCurrentProgram();
-        y = CalcStack[1];
+        y = RunCurrentProgramAt(Map.ColumnToGraphX(column));
         return CalcError == 0;
     }
 
     int RowOf(long double y) const { return CurveRow(Map, y); }
-
-    void DrawPoints(int first, int last) // 0-based, inclusive
-    {
-        if (last > first)
-            Canvas.Polyline(Points + first, last - first + 1);
-    }
-
-    void MarkPoint(int index)
-    {
-        if (SetLastPixel)
-            Canvas.SetPixel(Points[index].x(), Points[index].y(), Object.Color);
-    }
-
-    void Flush()
-    {
-        if (Count >= 2)
-            DrawPoints(0, Count - 1);
-        if (Count >= 1)
-            MarkPoint(Count - 1);
-        Count = 0;
-    }
 
     void PlotPlain(int first, int last);
     void PlotWithFixUp(int first, int last);
@@ -63,12 +37,10 @@ private:
     void AppendChecked(int column, int row);
     void FlushFixUp(int lookAhead);
 
-    TCanvas& Canvas;
-    const TFunc2DObj& Object;
+    TPointBuffer Buffer;
     const TViewMap2D& Map;
-    const bool SetLastPixel;
-    QPoint Points[BufferSize];
-    int Count = 0;
+    QPoint* const Points = Buffer.Points;
+    int& Count = Buffer.Count;
     int D1 = Unknown, D2 = Unknown, D3 = Unknown;
 };
 
@@ -77,17 +49,12 @@ void TCurvePlotter::PlotPlain(int first, int last)
     for (int j = first; j <= last; ++j) {
         long double y;
         if (!Evaluate(j, y)) {
-            Flush();
+            Buffer.Flush();
             continue;
         }
-        Points[Count++] = QPoint(j, RowOf(y));
-        if (Count == BufferSize) {
-            DrawPoints(0, BufferSize - 1);
-            Points[0] = Points[BufferSize - 1];
-            Count = 1;
-        }
+        Buffer.Append(QPoint(j, RowOf(y)));
     }
-    Flush();
+    Buffer.Flush();
 }
 
 void TCurvePlotter::PlotWithFixUp(int first, int last)
@@ -122,17 +89,17 @@ void TCurvePlotter::AppendChecked(int column, int row)
         if (Count < 3)
             return;
         if (Count - 2 >= 2) {
-            DrawPoints(0, Count - 3);
-            MarkPoint(Count - 3);
+            Buffer.DrawPoints(0, Count - 3);
+            Buffer.MarkPoint(Count - 3);
         }
         Points[0] = Points[Count - 2];
         Points[1] = Points[Count - 1];
         Count = 2;
         D2 = Unknown;
-    } else if (Count == BufferSize) {
-        DrawPoints(0, BufferSize - 2);
-        Points[0] = Points[BufferSize - 2];
-        Points[1] = Points[BufferSize - 1];
+    } else if (Count == TPointBuffer::Size) {
+        Buffer.DrawPoints(0, TPointBuffer::Size - 2);
+        Points[0] = Points[TPointBuffer::Size - 2];
+        Points[1] = Points[TPointBuffer::Size - 1];
         Count = 2;
     }
 }
@@ -142,7 +109,7 @@ void TCurvePlotter::FlushFixUp(int lookAhead)
 {
     if (Count > 0 && Points[Count - 1].x() == lookAhead && --Count == 0)
         return;
-    Flush();
+    Buffer.Flush();
 }
 
 // The columns from the lower to the upper bound; false when fewer than three
@@ -179,16 +146,6 @@ bool ColumnRange(const TFunc2DObj& object, const TViewMap2D& map, int bmpWidth, 
 
 } // namespace
 
-int CurveRow(const TViewMap2D& map, long double y)
-{
-    const long double top = map.TopEdge + ClampMargin;
-    const long double bottom = map.BottomEdge - ClampMargin;
-    long double s = y * map.View.Zoom;
-    if (!std::isfinite(s))
-        s = y >= 0 ? top : bottom;
-    return map.PixToRow(std::clamp(s, bottom, top));
-}
-
 void PlotFunction2D(TCanvas& canvas, const TFunc2DObj& object, const TViewMap2D& map, int bmpWidth)
 {
     if (!object.Calc.HasCode)
@@ -203,88 +160,6 @@ void PlotFunction2D(TCanvas& canvas, const TFunc2DObj& object, const TViewMap2D&
         plotter.PlotWithFixUp(first, last);
     else
         plotter.PlotPlain(first, last);
-}
-
-namespace {
-
-bool Inside(int x, int y, int maxX, int maxY) { return x >= 0 && x <= maxX && y >= 0 && y <= maxY; }
-
-// A coordinate that fits an int, or false for the arithmetic fault the old
-// integer conversion raised.
-bool ToCoordinate(long double v, int& result)
-{
-    if (!std::isfinite(v) || v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min())
-        return false;
-    result = static_cast<int>(std::trunc(v));
-    return true;
-}
-
-// Moves the end (x, y) of the segment to x = v along its slope.
-void MoveToX(int& x, int& y, int v, int x1, int y1, int x2, int y2)
-{
-    if (x1 == x2 || !ToCoordinate(y + (static_cast<long double>(v) - x) * (static_cast<long double>(y1 - y2) / (x1 - x2)), y)) {
-        x = v;
-        y = 0;
-        return;
-    }
-    x = v;
-}
-
-void MoveToY(int& x, int& y, int v, int x1, int y1, int x2, int y2)
-{
-    const long double s = x1 == x2 ? 0.0L : static_cast<long double>(y1 - y2) / (x1 - x2);
-    if (s == 0.0L || !ToCoordinate(x + (static_cast<long double>(v) - y) / s, x)) {
-        x = 0;
-        y = v;
-        return;
-    }
-    y = v;
-}
-
-} // namespace
-
-bool ClipSegmentToBitmap(int& x1, int& y1, int& x2, int& y2, int maxX, int maxY)
-{
-    if (Inside(x1, y1, maxX, maxY) && Inside(x2, y2, maxX, maxY))
-        return true;
-    if (!Inside(x1, y1, maxX, maxY) && !Inside(x2, y2, maxX, maxY) &&
-        ((x1 < 0 && x2 < 0) || (x1 > maxX && x2 > maxX) || (y1 < 0 && y2 < 0) || (y1 > maxY && y2 > maxY)))
-        return false;
-    if (x1 == x2) {
-        int& low = y1 <= y2 ? y1 : y2;
-        int& high = y1 <= y2 ? y2 : y1;
-        if (low < 0 && high >= 0)
-            low = 0;
-        if (high > maxY && low <= maxY)
-            high = maxY;
-    } else if (y1 == y2) {
-        int& low = x1 <= x2 ? x1 : x2;
-        int& high = x1 <= x2 ? x2 : x1;
-        if (low < 0 && high >= 0)
-            low = 0;
-        if (high > maxX && low <= maxX)
-            high = maxX;
-    } else {
-        const bool firstIsLeft = x1 < x2;
-        int& lx = firstIsLeft ? x1 : x2;
-        int& ly = firstIsLeft ? y1 : y2;
-        int& rx = firstIsLeft ? x2 : x1;
-        int& ry = firstIsLeft ? y2 : y1;
-        if (lx < 0 && rx >= 0)
-            MoveToX(lx, ly, 0, x1, y1, x2, y2);
-        if (rx > maxX && lx <= maxX)
-            MoveToX(rx, ry, maxX, x1, y1, x2, y2);
-        const bool firstIsTop = y1 < y2;
-        int& tx = firstIsTop ? x1 : x2;
-        int& ty = firstIsTop ? y1 : y2;
-        int& bx = firstIsTop ? x2 : x1;
-        int& by = firstIsTop ? y2 : y1;
-        if (ty < 0 && by >= 0)
-            MoveToY(tx, ty, 0, x1, y1, x2, y2);
-        if (by > maxY && ty <= maxY)
-            MoveToY(bx, by, maxY, x1, y1, x2, y2);
-    }
-    return Inside(x1, y1, maxX, maxY) && Inside(x2, y2, maxX, maxY);
 }
 
 } // namespace curvex

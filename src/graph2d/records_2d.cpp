@@ -7,9 +7,6 @@
 namespace curvex {
 namespace {
 
-constexpr int StrCapacity50 = 50;
-constexpr int MaxLabelDecimals = 8;
-
 template <class Io, class Object> void Func2DFields(Io& io, Object& object)
 {
     io.Skip(4); // calculator reference: written as zeros, ignored on reading

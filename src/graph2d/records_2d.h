@@ -14,6 +14,9 @@ namespace curvex {
 inline constexpr int Func2DRecordSize = 135;
 inline constexpr int View2DRecordSize = 30;
 inline constexpr int Settings2DRecordSize = 83;
+// Capacity of the bound and increment texts; limit of the label decimals.
+inline constexpr int StrCapacity50 = 50;
+inline constexpr int MaxLabelDecimals = 8;
 
 // The object's record followed by its calculator record.
 void WriteFunc2D(TGraphFileWriter& writer, const TFunc2DObj& object);

@@ -3,6 +3,7 @@
 // The settings dialog of a 2D Cartesian window: axes, background, tick marks,
 // tick labels and the label font.
 
+#include "graph2d/qt_settings_parts.h"
 #include "graph2d/settings_2d.h"
 #include "platform/font.h"
 
@@ -22,7 +23,7 @@ namespace curvex {
 class TColorSample;
 class TSpinEdit;
 
-class TSettings2DDlg : public QDialog {
+class TSettings2DDlg : public QDialog, public TCommonSettingsControls {
     Q_OBJECT
 
 public:
@@ -38,62 +39,27 @@ public:
     void StoreSettings(TSettings2D& settings, TFontSpec& labelFont) const;
     // Evaluates the increment; on failure shows the error, focuses the edit
     // and returns false.
-    bool ValidateEntries();
-    // The dialog's copy of the label font, which the font button edits.
-    const TFontSpec& DialogFont() const { return LabelFontCopy; }
+    bool ValidateEntries() { return ValidateIncrement(); }
 
     // Closes only when ValidateEntries succeeds.
     void accept() override;
 
     QGroupBox* AxisBox;
     QCheckBox* EShowAxisLines;
-    QPushButton* AxisColorButton;
-    TColorSample* EAxisColorSample;
-    QLabel* AxisWidthCaption;
-    QScrollBar* EAxisWidth;
-    QLabel* EAxisWidthLabel;
-    QLabel* AxisStyleCaption;
-    QToolButton* ASolidPen;
-    QToolButton* ADashPen;
-    QToolButton* ADotPen;
-    QToolButton* ADashDotPen;
-    QToolButton* ADashDotDotPen;
-    QButtonGroup* AxisStyleGroup; // ids are the pen styles 0..4
-
-    QGroupBox* BackBox;
-    QPushButton* BackColorButton;
-    TColorSample* EBackColorSample;
 
     QGroupBox* TickBox;
     QCheckBox* EShowTickMarks;
-    QPushButton* TickMarkColorButton;
-    TColorSample* ETickMarkColorSample;
-    QLabel* IncrementsCaption;
-    QLineEdit* ETickMarkIncrements;
     QLabel* TickLengthCaption;
     QScrollBar* ETickMarkLength;
     QLabel* ETMSizeLabel;
-
-    QGroupBox* LabelBox;
-    QCheckBox* ELabelTickMarks;
-    QLabel* DecimalsCaption;
-    TSpinEdit* ELabelDecimalPlaces;
-    QPushButton* LabelFontButton;
 
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QPushButton* HelpBtn;
 
 private:
-    void BuildAxisBox();
-    void BuildBackBox();
-    void BuildTickBox();
-    void BuildLabelBox();
-    QToolButton* AddStyleButton(int style, const char* name, const char* hint);
-    void LabelFontButtonClick();
-
-    long double TickIncr = 1.0L;
-    TFontSpec LabelFontCopy = CreateSystemFont();
+    void LayOutAxisBox();
+    void LayOutTickBox();
 };
 
 // Shows settings and labelFont; on OK writes the edited values back into both

@@ -3,24 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/x87.h"
-
 namespace curvex {
-namespace {
-
-// Pixels far outside any bitmap saturate instead of overflowing an int. This
-// runs once per sample, so it rounds with one fistp.
-int RoundToPixel(long double v)
-{
-    constexpr long double limit = 1.0e9L;
-    if (!(v > -limit))
-        return -1000000000;
-    if (!(v < limit))
-        return 1000000000;
-    return x87::RoundToInt(v);
-}
-
-} // namespace
 
 TViewMap2D::TViewMap2D(const TView2D& view, int bmpWidth, int bmpHeight)
     : View(view),
@@ -31,15 +14,6 @@ TViewMap2D::TViewMap2D(const TView2D& view, int bmpWidth, int bmpHeight)
       TopEdge(view.CenterPixY + MidRow),
       BottomEdge(view.CenterPixY - (bmpHeight - 1 - MidRow))
 {
-}
-
-int TViewMap2D::PixToColumn(long double scaledX) const { return RoundToPixel(scaledX - View.CenterPixX) + MidColumn; }
-
-int TViewMap2D::PixToRow(long double scaledY) const { return RoundToPixel(View.CenterPixY - scaledY) + MidRow; }
-
-long double TViewMap2D::ColumnToGraphX(int column) const
-{
-    return (column - MidColumn + View.CenterPixX) / View.Zoom;
 }
 
 namespace {

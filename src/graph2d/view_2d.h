@@ -1,23 +1,30 @@
 #pragma once
 
-namespace curvex {
+#include "engine/x87.h"
+#include "navigation/view_state_2d.h"
 
-// The view of a 2D Cartesian or polar window: pixels per graph unit, and the
-// view centre in pixels from the graph origin (y upwards).
-struct TView2D {
-    long double Zoom = 35.0L;
-    long double CenterPixX = 0.0L;
-    long double CenterPixY = 0.0L;
-};
+namespace curvex {
 
 // The view laid over a bitmap: which scaled coordinates each edge shows, and
 // the conversions between scaled values and pixels (rounded half to even).
 struct TViewMap2D {
     TViewMap2D(const TView2D& view, int bmpWidth, int bmpHeight);
 
-    int PixToColumn(long double scaledX) const;
-    int PixToRow(long double scaledY) const;
-    long double ColumnToGraphX(int column) const;
+    int PixToColumn(long double scaledX) const { return RoundToPixel(scaledX - View.CenterPixX) + MidColumn; }
+    int PixToRow(long double scaledY) const { return RoundToPixel(View.CenterPixY - scaledY) + MidRow; }
+    long double ColumnToGraphX(int column) const { return (column - MidColumn + View.CenterPixX) / View.Zoom; }
+
+    // Pixels far outside any bitmap saturate instead of overflowing an int.
+    // This runs once per sample, so it rounds with one fistp, in a register.
+    static int RoundToPixel(long double v)
+    {
+        constexpr long double limit = 1.0e9L;
+        if (!(v > -limit))
+            return -1000000000;
+        if (!(v < limit))
+            return 1000000000;
+        return x87::RoundToInt(v);
+    }
 
     TView2D View;
     int MidColumn;

@@ -9,6 +9,7 @@ class TCancelledDialogs3D final : public TDialogs3D {
 public:
     bool EditSurface(TC3DFuncObj&, bool) override { return false; }
     bool EditRotated(TRotFuncObj&, bool) override { return false; }
+    bool EditSettings(TSettings3D&, TFontSpec&) override { return false; }
 };
 
 TCancelledDialogs3D DefaultDialogs;

@@ -1,5 +1,7 @@
 #include "graph3d/line_obj.h"
 
+#include "graph3d/wire_sorter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <new>
@@ -26,7 +28,7 @@ inline std::int32_t FmExt(std::int32_t a, std::int32_t b)
 
 } // namespace
 
-TLineObj::TLineObj() = default;
+TLineObj::TLineObj() : Sorter(std::make_unique<TWireSorter>()) {}
 TLineObj::~TLineObj() = default;
 
 void TLineObj::SetBlockGate(TBlockGate gate) { BlockGate = gate; }
@@ -36,8 +38,7 @@ void TLineObj::Clear()
     for (auto& block : VertexBlocks)
         block.reset();
     std::vector<TWireSegment>().swap(SegmentData);
-    std::vector<std::uint64_t>().swap(SortKeys);
-    std::vector<TWireSegment>().swap(SortScratch);
+    *Sorter = TWireSorter();
     Changed = true;
     SegCount = 0;
     VertCount = 0;
@@ -197,28 +198,8 @@ TProjectWork TLineObj::Project(const TViewTrig& trig, int zoom, int centerY, int
         return TProjectWork::Placement;
     for (TWireSegment& s : SegmentData)
         s.Depth = (s.VertexA->Depth + s.VertexB->Depth) >> 1;
-    SortSegments();
+    Sorter->Sort(SegmentData);
     return TProjectWork::Full;
-}
-
-void TLineObj::SortSegments()
-{
-    // Keys of depth (sign flipped so that unsigned order is signed order),
-    // function index and the segment's position; only depth and function
-    // index decide the order.
-    const std::size_t n = SegmentData.size();
-    SortKeys.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const TWireSegment& s = SegmentData[i];
-        SortKeys[i] = std::uint64_t(std::uint32_t(s.Depth) ^ 0x80000000u) << 24 | std::uint64_t(s.FuncIndex) << 16 | i;
-    }
-    std::sort(SortKeys.begin(), SortKeys.end());
-    // Same capacity as the store's array, so that the swap keeps whole blocks.
-    SortScratch.reserve(SegmentData.capacity());
-    SortScratch.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-        SortScratch[i] = SegmentData[SortKeys[i] & 0xFFFF];
-    SegmentData.swap(SortScratch);
 }
 
 void ProjectPoint(const TViewTrig& t, int zoom, int centerY, int centerX, const TWirePoint& p, int& screenX,

@@ -16,6 +16,8 @@
 
 namespace curvex {
 
+class TWireSorter;
+
 // Graph units times 65536, truncated toward zero.
 struct TWirePoint {
     std::int32_t X = 0;
@@ -100,7 +102,7 @@ public:
     int VertexCount() const { return VertCount; }
     int VertexBlockCount() const { return VertBlockCount; }
     int SegmentBlockCount() const { return SegBlockCount; }
-    // Segments in their current order.
+    // Segments in their current order; valid until the next AddSegment, Project or Clear.
     std::span<const TWireSegment> Segments() const { return {SegmentData.data(), std::size_t(SegCount)}; }
     const TWireSegment& Segment(int index) const { return SegmentData[std::size_t(index)]; }
     // Vertex number index in the order of creation.
@@ -126,7 +128,6 @@ private:
     PWireVertex FindOrAppendVertex(const TWirePoint& p, int& result);
     bool AppendSegment(std::uint8_t funcIndex, PWireVertex a, PWireVertex b);
     void TransformVertices(const TViewTrig& trig, int zoom, int centerY, int centerX);
-    void SortSegments();
 
     bool Changed = true;
     TViewTrig LastTrig;
@@ -141,8 +142,7 @@ private:
     // Segments are never referenced from outside, so they live in one array
     // that grows a block of SegmentsPerBlock records at a time.
     std::vector<TWireSegment> SegmentData;
-    std::vector<std::uint64_t> SortKeys; // scratch of the sort
-    std::vector<TWireSegment> SortScratch;
+    std::unique_ptr<TWireSorter> Sorter;
     int SearchStart = 1; // 1-based index of the oldest vertex the duplicate search may return
     std::array<std::int32_t, 6> Bounds{};
     std::array<TColor, MaxFuncColors> Colors{};

@@ -9,6 +9,7 @@ class TQtDialogs3D final : public TDialogs3D {
 public:
     bool EditSurface(TC3DFuncObj& object, bool addMode) override;
     bool EditRotated(TRotFuncObj& object, bool addMode) override;
+    bool EditSettings(TSettings3D& settings, TFontSpec& labelFont) override;
 };
 
 } // namespace curvex

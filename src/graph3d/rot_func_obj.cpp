@@ -34,7 +34,7 @@ std::vector<char> RotationRows(int lines, int circleDetail, int circles)
     return rows;
 }
 
-// The turn of the curve about its axis: for the specified line, the line's
+// The turn of the curve about its axis: for a line through two points, its
 // direction and pivot; its angle comes from the direction vector.
 struct TRotation {
     std::uint8_t Axis = RotAboutX;

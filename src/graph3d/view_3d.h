@@ -7,7 +7,7 @@ struct TView3D {
     long double AngleX = 0.0L;
     long double AngleY = 0.0L;
     long double AngleZ = 0.0L;
-    int Zoom = 1;
+    int Zoom = 20;
 };
 
 } // namespace curvex

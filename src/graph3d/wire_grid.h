@@ -91,7 +91,7 @@ inline std::vector<char> WireFamily(int lines, int detail, int otherLines)
     return flags;
 }
 
-// value + (i / (count - 1)) * (hi - lo), exact at both ends.
+// Sample i of count from lo to hi: lo + i / (count - 1) * (hi - lo), exact at both ends.
 inline long double GridValue(long double lo, long double hi, std::size_t i, std::size_t count)
 {
     if (i == 0)

@@ -81,13 +81,19 @@ int WholePixel(long double pix)
 
 } // namespace
 
-TChange2DViewDlg::TChange2DViewDlg(QWidget* parent) : QDialog(parent)
+TChange2DViewDlg::TChange2DViewDlg(QWidget* parent)
+    : TChange2DViewDlg(parent, {"GraphBox", "View Center (Graph Units From Center)", "PixelsBox", HelpContext})
 {
     setObjectName("Change2DViewDlg");
     setWindowTitle("Change 2D Cartesian View");
+    EViewZoom->setText("1");
+}
+
+TChange2DViewDlg::TChange2DViewDlg(QWidget* parent, const TGroupNames& names) : QDialog(parent)
+{
     const int fieldWidth = fontMetrics().horizontalAdvance(QStringLiteral("-00000000000.000000000")) + 12;
 
-    GraphBox = Named(new QGroupBox("View Center (Graph Units From Center)", this), "GraphBox");
+    GraphBox = Named(new QGroupBox(names.GraphTitle, this), names.GraphBox);
     Label6 = MakeLabel("Label6", "X=", GraphBox);
     Label7 = MakeLabel("Label7", "Y=", GraphBox);
     ECartesianX = MakeEdit("ECartesianX", GraphBox);
@@ -96,7 +102,7 @@ TChange2DViewDlg::TChange2DViewDlg(QWidget* parent) : QDialog(parent)
     ECartesianY->setMinimumWidth(fieldWidth);
     AddCentreRow(GraphBox, Label6, ECartesianX, Label7, ECartesianY);
 
-    PixelsBox = Named(new QGroupBox("View Center (Pixels From Center)", this), "PixelsBox");
+    PixelsBox = Named(new QGroupBox("View Center (Pixels From Center)", this), names.PixelsBox);
     Label8 = MakeLabel("Label8", "X=", PixelsBox);
     Label9 = MakeLabel("Label9", "Y=", PixelsBox);
     EPixelsX = MakePixelsEdit("EPixelsX", PixelsBox);
@@ -108,7 +114,6 @@ TChange2DViewDlg::TChange2DViewDlg(QWidget* parent) : QDialog(parent)
     Label2 = MakeLabel("Label2", "Values where (1 > Zoom > 0) Give", ZoomBox);
     Label5 = MakeLabel("Label5", "Multiple Graph Units Per Pixel.", ZoomBox);
     EViewZoom = MakeEdit("EViewZoom", ZoomBox);
-    EViewZoom->setText("1");
     EViewZoom->setMinimumWidth(fieldWidth);
     auto* zoomLayout = new QGridLayout(ZoomBox);
     zoomLayout->addWidget(Label1, 0, 0);
@@ -118,17 +123,17 @@ TChange2DViewDlg::TChange2DViewDlg(QWidget* parent) : QDialog(parent)
     zoomLayout->setColumnMinimumWidth(1, 16);
     zoomLayout->setColumnStretch(2, 1);
 
-    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, names.HelpContext, OKBtn, CancelBtn, HelpBtn);
     // A click leaves the focus in the field: OK checks it itself, Cancel and Help must not.
     for (QPushButton* button : {OKBtn, CancelBtn, HelpBtn})
         button->setFocusPolicy(Qt::TabFocus);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(GraphBox);
-    layout->addWidget(PixelsBox);
-    layout->addWidget(ZoomBox);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    DialogLayout = new QVBoxLayout(this);
+    DialogLayout->addWidget(GraphBox);
+    DialogLayout->addWidget(PixelsBox);
+    DialogLayout->addWidget(ZoomBox);
+    DialogLayout->addWidget(buttons);
+    DialogLayout->setSizeConstraint(QLayout::SetFixedSize);
 
     QWidget* order[] = {ECartesianX, ECartesianY, EPixelsX, EPixelsY, EViewZoom, OKBtn, CancelBtn, HelpBtn};
     for (std::size_t i = 1; i < std::size(order); ++i)
@@ -178,6 +183,13 @@ std::optional<std::pair<int, int>> TChange2DViewDlg::GraphToPixels(long double x
     if (std::fabs(pixX) > MaxViewCenterPix || std::fabs(pixY) > MaxViewCenterPix)
         return std::nullopt;
     return std::pair{static_cast<int>(pixX), static_cast<int>(pixY)};
+}
+
+void TChange2DViewDlg::SetPixels(const std::pair<int, int>& pixels)
+{
+    EPixelsX->setValue(pixels.first);
+    EPixelsY->setValue(pixels.second);
+    UpdateFromPixels();
 }
 
 bool TChange2DViewDlg::EvalField(const char* name, QLineEdit* edit, long double& value)
@@ -233,9 +245,7 @@ bool TChange2DViewDlg::CartesianExit(bool isX)
         return false;
     }
     if (const auto pixels = isX ? GraphToPixels(value, CenterY) : GraphToPixels(CenterX, value)) {
-        EPixelsX->setValue(pixels->first);
-        EPixelsY->setValue(pixels->second);
-        UpdateFromPixels();
+        SetPixels(*pixels);
         return true;
     }
     const bool negative = value < 0;
@@ -279,10 +289,15 @@ QWidget* TChange2DViewDlg::FieldOf(QWidget* widget) const
     return nullptr;
 }
 
-bool TChange2DViewDlg::RunExit(QWidget* field)
+bool TChange2DViewDlg::GuardedExit(QWidget* field)
 {
     // The focus moves while a handler runs (boxes, focus back); those moves are no exits.
     const QScopedValueRollback<bool> busy(InExit, true);
+    return RunExit(field);
+}
+
+bool TChange2DViewDlg::RunExit(QWidget* field)
+{
     if (field == EViewZoom)
         return EViewZoomExit();
     if (field == ECartesianX)
@@ -300,14 +315,14 @@ void TChange2DViewDlg::FocusChanged(QWidget* old, QWidget* now)
         return;
     QWidget* field = FieldOf(old);
     if (field && field != FieldOf(now))
-        RunExit(field);
+        GuardedExit(field);
 }
 
 void TChange2DViewDlg::accept()
 {
     GuardEvent([this] {
         // Enter or a click on OK leaves the focus in the field: it is checked here.
-        if (QWidget* field = FieldOf(QApplication::focusWidget()); field && !RunExit(field))
+        if (QWidget* field = FieldOf(QApplication::focusWidget()); field && !GuardedExit(field))
             return;
         QDialog::accept();
     });
@@ -324,12 +339,7 @@ void TChange2DViewDlg::showEvent(QShowEvent* event)
 
 bool ShowChange2DViewDlg(TView2D& view, QWidget* parent)
 {
-    TChange2DViewDlg dialog(parent ? parent : QApplication::activeWindow());
-    dialog.LoadView(view);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    dialog.StoreView(view);
-    return true;
+    return RunViewDialog<TChange2DViewDlg>(view, parent ? parent : QApplication::activeWindow());
 }
 
 } // namespace curvex

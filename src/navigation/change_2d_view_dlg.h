@@ -3,7 +3,7 @@
 // The view dialog of a 2D Cartesian window: the zoom and the view centre,
 // shown at once in graph units and in whole pixels from the graph origin.
 
-#include "graph2d/view_2d.h"
+#include "navigation/view_state_2d.h"
 
 #include <QDialog>
 
@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace curvex {
 
@@ -72,25 +73,54 @@ public:
     QPushButton* HelpBtn;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    // The names and caption of the centre groups, for a dialog that adds its own.
+    struct TGroupNames {
+        const char* GraphBox;
+        const char* GraphTitle;
+        const char* PixelsBox;
+        int HelpContext;
+    };
+    TChange2DViewDlg(QWidget* parent, const TGroupNames& names);
 
-private:
-    QMetaObject::Connection FocusConnection;
-    void UpdateFromPixels();
+    void showEvent(QShowEvent* event) override;
+    // Recomputes every other form of the centre from the pixel spin edits.
+    virtual void UpdateFromPixels();
+    // The field widget belongs to, or nullptr.
+    virtual QWidget* FieldOf(QWidget* widget) const;
+    // Runs the exit handler of field; false when it refused.
+    virtual bool RunExit(QWidget* field);
     // The whole pixels of a centre in graph units, or nothing when beyond ±1,000,000.
     std::optional<std::pair<int, int>> GraphToPixels(long double x, long double y) const;
     bool EvalField(const char* name, QLineEdit* edit, long double& value);
-    bool CartesianExit(bool isX);
-    bool PixelsExit(TSpinEdit* edit);
-    QWidget* FieldOf(QWidget* widget) const;
-    bool RunExit(QWidget* field);
-    void FocusChanged(QWidget* old, QWidget* now);
+    // Sets both pixel spin edits and everything that follows them.
+    void SetPixels(const std::pair<int, int>& pixels);
 
+    QVBoxLayout* DialogLayout;
     long double CenterX = 0;
     long double CenterY = 0;
     long double ViewZoom = 1;
+
+private:
+    bool CartesianExit(bool isX);
+    bool PixelsExit(TSpinEdit* edit);
+    bool GuardedExit(QWidget* field);
+    void FocusChanged(QWidget* old, QWidget* now);
+
     bool InExit = false;
+    QMetaObject::Connection FocusConnection;
 };
+
+// Runs a view dialog on view; true when closed with OK, view then holding the
+// zoom and the whole-pixel centre.
+template <class Dialog> bool RunViewDialog(TView2D& view, QWidget* parent)
+{
+    Dialog dialog(parent);
+    dialog.LoadView(view);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.StoreView(view);
+    return true;
+}
 
 // Runs the dialog on view; true when closed with OK, view then holding the
 // zoom and the whole-pixel centre. Any other close leaves view untouched.

@@ -279,13 +279,23 @@ std::string FormatDegrees360(long double a)
     return TrimmedFixedText(angle, 11, 6, MaxNumberText);
 }
 
+bool ParsePlainNumber(const std::string& text, long double& value)
+{
+    value = 0;
+    if (!IsPlainNumber(text))
+        return false;
+    const long double read = strtold_l(text.c_str(), nullptr, CLocale());
+    if (!std::isfinite(read))
+        return false;
+    value = read;
+    return true;
+}
+
 bool ParseDegrees(const std::string& text, long double& angle)
 {
     angle = 0;
-    if (!IsPlainNumber(text))
-        return false;
-    const long double value = strtold_l(text.c_str(), nullptr, CLocale());
-    if (!std::isfinite(value))
+    long double value = 0;
+    if (!ParsePlainNumber(text, value))
         return false;
     long double normalized = NormalizeDegrees(value);
     if (normalized < 0)

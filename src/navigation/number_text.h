@@ -41,6 +41,10 @@ long double NormalizeDegrees(long double a);
 std::string FormatDegrees(long double a);
 std::string FormatDegrees360(long double a);
 
+// A plain decimal number as ParseDegrees reads it, not normalised; false (and
+// 0) for anything else or a number too large to represent.
+bool ParsePlainNumber(const std::string& text, long double& value);
+
 // Parses a plain decimal number ("  -12.5e1", ".5", "5"; not "5." or an
 // expression) into an angle in [0, 360). On failure, or for a number too large
 // to represent, returns false and sets angle to 0.

@@ -1,10 +1,15 @@
 #include "navigation/zoom_2d.h"
 
+#include <algorithm>
+
 namespace curvex {
 namespace {
 
 // Band k (from 1) spans BandEdges[k] to BandEdges[k - 1].
 constexpr std::array<long double, 7> BandEdges = {MaxZoom2D, 1000.0L, 100.0L, 20.0L, 1.0L, 0.01L, MinZoom2D};
+
+// The same for the four bands of the 3D zoom.
+constexpr std::array<int, 5> BandEdges3D = {MaxZoom3D, 500, 200, 20, MinZoom3D};
 
 } // namespace
 
@@ -44,6 +49,34 @@ bool ZoomOut2D(long double& zoom)
         zoom -= ZoomIncrements2D[band - 1];
         if (zoom < bottom)
             zoom = bottom;
+    }
+    return zoom != before;
+}
+
+bool ZoomIn3D(int& zoom)
+{
+    const int before = zoom;
+    if (zoom >= MaxZoom3D) {
+        zoom = MaxZoom3D;
+    } else {
+        std::size_t band = 4;
+        while (band > 1 && !(zoom < BandEdges3D[band - 1]))
+            --band;
+        zoom = std::min(zoom + ZoomIncrements3D[band - 1], BandEdges3D[band - 1]);
+    }
+    return zoom != before;
+}
+
+bool ZoomOut3D(int& zoom)
+{
+    const int before = zoom;
+    if (zoom <= MinZoom3D) {
+        zoom = MinZoom3D;
+    } else {
+        std::size_t band = 1;
+        while (band < 4 && !(zoom > BandEdges3D[band]))
+            ++band;
+        zoom = std::max(zoom - ZoomIncrements3D[band - 1], BandEdges3D[band]);
     }
     return zoom != before;
 }

@@ -42,4 +42,13 @@ extern long double RotationAmount3D;
 bool ZoomIn2D(long double& zoom);
 bool ZoomOut2D(long double& zoom);
 
+// The whole-number zoom of a 3D window.
+inline constexpr int MinZoom3D = 1;
+inline constexpr int MaxZoom3D = 1000;
+
+// One step with ZoomIncrements3D; true when zoom changed. Clamps at the
+// limit it steps towards.
+bool ZoomIn3D(int& zoom);
+bool ZoomOut3D(int& zoom);
+
 } // namespace curvex

@@ -1,9 +1,11 @@
 #include "persist/graph_file.h"
 
 #include "persist/record_codec.h"
+#include "platform/file_error.h"
 #include "platform/prompt.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -36,6 +38,12 @@ template <class Io, class Version> void VersionFields(Io& io, Version& version)
     io.Int32(version.Reserved, 0, 0);
 }
 
+// Retry repeats the operation; Abort (or closing the box) gives up. The
+// system's reason for the failure of file goes on a second line.
+bool AskRetry(const char* text, const QFileDevice& file)
+{
+    return Prompt().Show(TMsgKind::Error, WithSystemReason(text, file), mbAbort | mbRetry) == TMsgResult::Retry;
+}
 
 std::uint16_t AddToSum(std::uint16_t sum, const char* data, qint64 count)
 {
@@ -49,11 +57,15 @@ enum class TOpenResult { Opened, NotRegular, Failed };
 // Opens path for reading only when it is a regular file: a FIFO or a device
 // could block in open or read forever. Opening without blocking and then
 // checking the open file leaves no gap for a swap in between.
-TOpenResult OpenRegularFile(QFile& file, const std::string& path)
+// error gets the reason of a failure.
+TOpenResult OpenRegularFile(QFile& file, const std::string& path, int& error)
 {
+    error = 0;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        error = errno;
         return TOpenResult::Failed;
+    }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
@@ -137,7 +149,7 @@ bool TGraphFileReader::ReadWithRetry(char* data, qint64 count, bool checked)
 {
     const qint64 start = File.pos();
     while (File.read(data, count) != count) {
-        if (!AskRetry("Error Reading From File"))
+        if (!AskRetry("Error Reading From File", File))
             return false;
         File.seek(start);
     }
@@ -155,12 +167,15 @@ bool TGraphFileReader::Open(const std::string& path, int& kind)
         ShowError("Error Opening File");
         return false;
     }
-    for (TOpenResult opened; (opened = OpenRegularFile(File, path)) != TOpenResult::Opened;) {
+    int error = 0;
+    for (TOpenResult opened; (opened = OpenRegularFile(File, path, error)) != TOpenResult::Opened;) {
         if (opened == TOpenResult::NotRegular) {
             ShowError("Error Opening File");
             return false;
         }
-        if (!AskRetry("Error Opening File"))
+        const std::string text = error ? std::string("Error Opening File\n") + std::strerror(error)
+                                       : WithSystemReason("Error Opening File", File);
+        if (Prompt().Show(TMsgKind::Error, text, mbAbort | mbRetry) != TMsgResult::Retry)
             return false;
     }
 

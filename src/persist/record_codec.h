@@ -67,6 +67,8 @@ public:
     }
     // Bytes whose content the reader ignores; written as zeros.
     void Skip(int count) { Out.insert(Out.end(), static_cast<std::size_t>(count), 0); }
+    // Checks across fields concern only the reader.
+    bool Check(bool) { return true; }
 
 private:
     TBytes& Out;

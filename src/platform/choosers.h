@@ -31,6 +31,13 @@ public:
     virtual bool ChooseFont(TFontSpec& font) = 0;
     virtual bool ChooseOpenFile(const TFileDialogInfo& dialog, std::string& path) = 0;
     virtual bool ChooseSaveFile(const TFileDialogInfo& dialog, std::string& path) = 0;
+    // As above, also telling which entry of the filter (from 0) was chosen;
+    // choosers without a choice of filters report the first.
+    virtual bool ChooseSaveFile(const TFileDialogInfo& dialog, std::string& path, int& filterIndex)
+    {
+        filterIndex = 0;
+        return ChooseSaveFile(dialog, path);
+    }
     virtual bool ChoosePrint(TPrintRequest& request) = 0;
     // Where the jobs of the last print request go; nullptr when nothing can print.
     virtual std::unique_ptr<TPrinterTarget> PrintTarget() { return nullptr; }

@@ -5,6 +5,7 @@
 
 #include "platform/help.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QPushButton;
@@ -19,13 +20,18 @@ public:
     explicit THelpWindow(QWidget* parent = nullptr);
 
     // Shows and raises the window at the page of context (the contents for
-    // HelpContents and for any number without a page).
+    // HelpContents and for any number without a page). Asked from a modal
+    // dialog, it shows above the dialog and takes the input until closed;
+    // Esc closes it.
     void ShowTopic(int context) override;
 
     QTextBrowser* Browser() const { return TextBrowser; }
 
 private:
+    void PlaceOnScreen(const QWidget* near, bool beside);
+
     QTextBrowser* TextBrowser;
+    QPointer<QWidget> Owner; // the modal dialog the help was last shown over
     QPushButton* BackButton;
     QPushButton* ForwardButton;
 };

@@ -38,13 +38,28 @@ QString StyleNameFor(const QFont& font)
     return best;
 }
 
+// "png" for "PNG File (*.png)": the first pattern in the last parentheses.
+QString SuffixOfFilter(const QString& entry)
+{
+    const qsizetype open = entry.lastIndexOf(QLatin1Char('('));
+    const QString patterns = entry.mid(open + 1).chopped(entry.endsWith(QLatin1Char(')')) ? 1 : 0);
+    const QString first = patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0);
+    return first.startsWith(QLatin1String("*.")) && first.indexOf(QLatin1Char('*'), 1) < 0 ? first.mid(2) : QString();
+}
+
 void SetUpFileDialog(QFileDialog& dialog, const TFileDialogInfo& options, const std::string& path)
 {
     dialog.setObjectName("FileDialog");
     dialog.setWindowTitle(QString::fromLatin1(options.Title.c_str()));
     if (!options.Filter.empty())
         dialog.setNameFilter(ToQtFileFilter(options.Filter));
-    dialog.setDefaultSuffix(QString::fromLatin1(options.DefaultExtension.c_str()));
+    const QString defaultSuffix = QString::fromLatin1(options.DefaultExtension.c_str());
+    dialog.setDefaultSuffix(defaultSuffix);
+    // A later filter brings its own extension.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, defaultSuffix](const QString& entry) {
+        const QString suffix = SuffixOfFilter(entry);
+        dialog.setDefaultSuffix(suffix.isEmpty() ? defaultSuffix : suffix);
+    });
     if (!path.empty())
         dialog.selectFile(FromPath(path));
 }
@@ -115,6 +130,12 @@ bool TQtChoosers::ChooseOpenFile(const TFileDialogInfo& options, std::string& pa
 
 bool TQtChoosers::ChooseSaveFile(const TFileDialogInfo& options, std::string& path)
 {
+    int filterIndex = 0;
+    return ChooseSaveFile(options, path, filterIndex);
+}
+
+bool TQtChoosers::ChooseSaveFile(const TFileDialogInfo& options, std::string& path, int& filterIndex)
+{
     std::string proposed = path;
     for (;;) {
         QFileDialog dialog(QApplication::activeWindow());
@@ -127,6 +148,7 @@ bool TQtChoosers::ChooseSaveFile(const TFileDialogInfo& options, std::string& pa
             return false;
         const QString chosen = dialog.selectedFiles().constFirst();
         proposed = ToPath(chosen);
+        filterIndex = std::max<int>(0, static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())));
         const std::string question = ToPath(QFileInfo(chosen).fileName()) + " already exists.\nDo you want to replace it?";
         if (QFileInfo::exists(chosen) && Prompt().Show(TMsgKind::Confirmation, question, mbYes | mbNo) != TMsgResult::Yes)
             continue;

@@ -27,9 +27,10 @@ public:
     bool ChooseFont(TFontSpec& font) override;
     // The file must exist.
     bool ChooseOpenFile(const TFileDialogInfo& options, std::string& path) override;
-    // Adds the default extension to a name without one and asks before
-    // replacing an existing file.
+    // Adds the chosen filter's extension (the default extension for the
+    // first) to a name without one and asks before replacing an existing file.
     bool ChooseSaveFile(const TFileDialogInfo& options, std::string& path) override;
+    bool ChooseSaveFile(const TFileDialogInfo& options, std::string& path, int& filterIndex) override;
     // Copies are returned in request and printed by the caller one job each,
     // so the printer itself is left at one copy.
     bool ChoosePrint(TPrintRequest& request) override;

@@ -1,12 +1,17 @@
 #include "platform/qt_dialog_util.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
 
 #include "platform/help.h"
 
 #include <QDialog>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace curvex {
 
@@ -23,7 +28,21 @@ QDialogButtonBox* MakeDialogButtons(QDialog* dialog, QDialogButtonBox::StandardB
     QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     QObject::connect(box, &QDialogButtonBox::helpRequested, dialog,
                      [helpContext] { GuardEvent([helpContext] { Help().ShowTopic(helpContext); }); });
+    // F1 opens the same page, with or without a Help button.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), dialog);
+    f1->setObjectName("HelpKey");
+    QObject::connect(f1, &QShortcut::activated, dialog,
+                     [helpContext] { GuardEvent([helpContext] { Help().ShowTopic(helpContext); }); });
     return box;
+}
+
+void WidenForTitle(QDialog* dialog, QWidget* content)
+{
+    // The title bar also holds the application name, an icon and three buttons.
+    constexpr int TitleBarExtra = 150;
+    const QString title = dialog->windowTitle() + QStringLiteral(" \u2014 ") + QGuiApplication::applicationDisplayName();
+    const int wanted = dialog->fontMetrics().horizontalAdvance(title) + TitleBarExtra;
+    content->setMinimumWidth(std::max(content->minimumWidth(), wanted - 2 * dialog->style()->pixelMetric(QStyle::PM_LayoutLeftMargin)));
 }
 
 void CenterOnScreen(QDialog* dialog)

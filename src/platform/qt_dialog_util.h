@@ -12,7 +12,7 @@ class QDialog;
 namespace curvex {
 
 // The given standard buttons, named OKBtn, CancelBtn and HelpBtn: OK accepts,
-// Cancel rejects, Help opens helpContext.
+// Cancel rejects, Help and the F1 key open helpContext.
 QDialogButtonBox* MakeDialogButtons(QDialog* dialog, QDialogButtonBox::StandardButtons buttons, int helpContext);
 
 // OK, Cancel and Help as MakeDialogButtons makes them, handing out each button.
@@ -26,6 +26,10 @@ W* Named(W* widget, const char* name)
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
+
+// Makes content, the widest child of a fixed-size dialog, wide enough that
+// the window manager need not cut the dialog's title.
+void WidenForTitle(QDialog* dialog, QWidget* content);
 
 // Centres dialog on its screen; for the dialogs that place themselves.
 void CenterOnScreen(QDialog* dialog);

@@ -1,11 +1,13 @@
 #include "platform/safe_file.h"
 
+#include "platform/file_error.h"
 #include "platform/png_encoder.h"
 #include "platform/prompt.h"
 
 #include <QBuffer>
 
 #include <cerrno>
+#include <cstring>
 #include <csignal>
 #include <new>
 #include <string_view>
@@ -16,16 +18,27 @@
 namespace curvex {
 namespace {
 
+// Retry repeats the step; Abort (or closing the box) gives up. The system's
+// reason, when there is one, goes on a second line.
+bool AskRetry(const std::string& text) { return Prompt().Show(TMsgKind::Error, text, mbAbort | mbRetry) == TMsgResult::Retry; }
+
+std::string WithReason(const std::string& text, int error)
+{
+    return error == 0 ? text : text + "\n" + std::strerror(error);
+}
 
 // An existing target that may not be written is not replaced either, just as
-// a direct write would fail. Opening it without truncation changes nothing.
-bool TargetWritable(const std::string& path)
+// a direct write would fail; 0, or the reason it may not be. Opening it
+// without truncation changes nothing. Other failures are left to the save,
+// which names them itself.
+int TargetRefusal(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT;
-    ::close(fd);
-    return true;
+    if (fd >= 0) {
+        ::close(fd);
+        return 0;
+    }
+    return errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY ? errno : 0;
 }
 
 } // namespace
@@ -42,10 +55,16 @@ bool TSafeFile::Create(const std::string& path)
     }
     File.setFileName(QString::fromStdString(path));
     // Unbuffered, so that each write reports the bytes that reached the file.
-    while (!TargetWritable(path) || !File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        if (!AskRetry("Error Creating File"))
+    for (;;) {
+        if (const int refusal = TargetRefusal(path)) {
+            if (!AskRetry(WithReason("Error Creating File", refusal)))
+                return false;
+        } else if (File.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            return true;
+        } else if (!AskRetry(WithSystemReason("Error Creating File", File))) {
             return false;
-    return true;
+        }
+    }
 }
 
 bool TSafeFile::Write(const char* data, qint64 count)
@@ -55,7 +74,7 @@ bool TSafeFile::Write(const char* data, qint64 count)
         const qint64 written = File.write(data + done, count - done);
         if (written > 0)
             done += written;
-        else if (!AskRetry("Error Writing To File"))
+        else if (!AskRetry(WithSystemReason("Error Writing To File", File)))
             return false;
     }
     return true;
@@ -66,7 +85,7 @@ bool TSafeFile::Commit()
     if (!File.isOpen())
         return false;
     while (!File.flush()) {
-        if (!AskRetry("Error Closing File")) {
+        if (!AskRetry(WithSystemReason("Error Closing File", File))) {
             Cancel();
             return false;
         }
@@ -74,7 +93,7 @@ bool TSafeFile::Commit()
     // A failed commit has already closed and removed the temporary file, so
     // there is nothing to retry.
     if (!File.commit()) {
-        ShowError("Error Closing File");
+        ShowError(WithSystemReason("Error Closing File", File));
         return false;
     }
     return true;
@@ -88,7 +107,7 @@ void TSafeFile::Cancel()
     File.commit();
 }
 
-bool SaveImageFile(const QImage& image, const std::string& path, const char* format)
+bool SaveImageFile(const QImage& image, const std::string& path, const char* format, const std::string& failure)
 {
     QByteArray bytes;
     try {
@@ -105,14 +124,32 @@ bool SaveImageFile(const QImage& image, const std::string& path, const char* for
         ShowError("Out of Memory");
         return false;
     }
-    TSafeFile file;
-    if (!file.Create(path))
-        return false;
-    if (!file.Write(bytes.constData(), bytes.size())) {
-        file.Cancel();
+    std::signal(SIGXFSZ, SIG_IGN);
+    if (const int refusal = TargetRefusal(path)) {
+        ShowError(WithReason(failure, refusal));
         return false;
     }
-    return file.Commit();
+    QSaveFile file(QString::fromLocal8Bit(path.c_str()));
+    // Unbuffered, so that a failed write reports the reason itself.
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qint64 done = 0; ok && done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        ok = written > 0;
+        done += written;
+    }
+    ok = ok && file.flush();
+    // The reason is read before cancelling, which sets one of its own.
+    if (!ok) {
+        ShowError(WithSystemReason(failure, file));
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    if (!file.commit()) {
+        ShowError(WithSystemReason(failure, file));
+        return false;
+    }
+    return true;
 }
 
 } // namespace curvex

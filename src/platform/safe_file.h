@@ -11,7 +11,8 @@ namespace curvex {
 
 // The bytes go to a temporary file beside the target, every write's count and
 // the flush are checked, and only Commit replaces the target; any failure
-// removes the temporary file. I/O errors offer Abort/Retry through Prompt().
+// removes the temporary file. I/O errors offer Abort/Retry through Prompt(),
+// with the system's reason below the message.
 // A write beyond the process's file size limit fails instead of killing it.
 class TSafeFile {
 public:
@@ -34,8 +35,9 @@ private:
     QSaveFile File;
 };
 
-// Encodes image in format ("BMP" or "PNG") and writes it through TSafeFile;
-// false after its message.
-bool SaveImageFile(const QImage& image, const std::string& path, const char* format);
+// Encodes image in format ("BMP" or "PNG") and writes it whole or not at all,
+// beside the target first as TSafeFile does; false after failure (such as
+// "Unable to Write Bitmap File a.bmp") with the system's reason below it.
+bool SaveImageFile(const QImage& image, const std::string& path, const char* format, const std::string& failure);
 
 } // namespace curvex

@@ -35,11 +35,27 @@ cmp -s "$work/g.png" "$work/r.png" || fail "render differs from what plot drew"
 size=$(wc -c < "$work/g.cxf")
 [ "$size" -gt 227 ] || fail "saved file too small: $size"
 
+# A polar window: definitions of theta, read back and drawn the same way.
+"$batch" plot --polar --size=300x200 --save="$work/p.cxf" --out="$work/p.png" -- '1+cos(theta)' 'x/4' ||
+    fail "plot --polar exited $?"
+expect_output "kind: Polar
+bitmap: 300 x 200
+function: R=f(Theta)=1+cos(theta)
+function: R=f(Theta)=x/4
+labels: 0
+fills: 0" "$batch" info "$work/p.cxf" || fail "info of a polar file exited non-zero"
+"$batch" render "$work/p.cxf" "$work/pr.png" || fail "render of a polar file exited $?"
+cmp -s "$work/p.png" "$work/pr.png" || fail "polar render differs from what plot drew"
+
 expect_output "The Function Definition: UnKnown Symbol at Character 5" "$batch" plot -- 'sin(y)'
 [ $? -eq 1 ] || fail "bad definition must exit 1"
 head -c 65 "$work/g.cxf" > "$work/short.cxf"
 expect_output "File is not a Curvex date file, and can not be opened." "$batch" info "$work/short.cxf"
 [ $? -eq 1 ] || fail "short file must exit 1"
+expect_output "The Function Definition: UnKnown Symbol at Character 5" "$batch" plot --polar -- 'sin(y)'
+[ $? -eq 1 ] || fail "bad polar definition must exit 1"
+expect_output "--polar Can Not Be Used With --3d" "$batch" plot --polar --3d --surface=x
+[ $? -eq 1 ] || fail "--polar with --3d must exit 1"
 expect_output "Values Must be in (20 <= Size <= 2000)" "$batch" plot --size=10x10 -- 'x'
 [ $? -eq 1 ] || fail "bad size must exit 1"
 long="$(printf '%0251d' 1)"
@@ -50,7 +66,8 @@ expect_output "curvex-batch: a definition is longer than 250 characters" \
 
 # A picture that cannot be written whole leaves the old one as it was.
 echo "old picture" > "$work/old.png"
-expect_output "Error Writing To File" sh -c "ulimit -f 2; exec \"\$0\" render \"\$1\" \"\$2\"" "$batch" "$work/g.cxf" "$work/old.png"
+expect_output "Unable to Write Image File $work/old.png
+File too large" sh -c "ulimit -f 2; exec \"\$0\" render \"\$1\" \"\$2\"" "$batch" "$work/g.cxf" "$work/old.png"
 [ $? -eq 1 ] || fail "a render past the file size limit must exit 1"
 [ "$(cat "$work/old.png")" = "old picture" ] || fail "a failed render replaced the old picture"
 [ "$(ls "$work" | grep -c old.png)" -eq 1 ] || fail "a failed render left a temporary file"
@@ -79,6 +96,39 @@ expect_output "Error Opening File" timeout 20 "$batch" info "$work/fifo.cxf"
 [ $? -eq 1 ] || fail "a FIFO must be refused with exit 1"
 expect_output "Error Opening File" timeout 20 "$batch" render "$work" "$work/dir.png"
 [ $? -eq 1 ] || fail "a folder must be refused with exit 1"
+
+# 3D: plot, info and render agree; refusals exit 1 with their message.
+"$batch" plot --3d --size=300x200 --surface='x*z' --dep=y --rotate='x^2' --angles=30,20,10 --zoom=90 \
+    --surface='x-z' --rotate='1-x' --save="$work/s.cxf" --out="$work/s.png" || fail "plot --3d exited $?"
+expect_output "kind: 3D Cartesian
+bitmap: 300 x 200
+function: Y=f(x,z)=x*z
+function: Y=f(x,z)=x-z
+function: Y=f(x)=x^2
+function: Y=f(x)=1-x
+labels: 0
+fills: 0" "$batch" info "$work/s.cxf" || fail "info of a 3D file exited non-zero"
+"$batch" render "$work/s.cxf" "$work/t.png" || fail "render of a 3D file exited $?"
+cmp -s "$work/s.png" "$work/t.png" || fail "render differs from what plot --3d drew"
+expect_output "Values Must be in (1 <= Zoom <= 1000)" "$batch" plot --3d --zoom=0 --surface='x'
+[ $? -eq 1 ] || fail "bad zoom must exit 1"
+expect_output "Error: UnKnown Symbol at Character 1; in Field: \"Rotate Parallel to Y Axis\"" \
+    "$batch" plot --3d --angles=0,q,0 --surface='x'
+[ $? -eq 1 ] || fail "bad angle must exit 1"
+expect_output "Unknown Dependent Variable w (use x, y or z)" "$batch" plot --3d --dep=w --surface='x'
+[ $? -eq 1 ] || fail "bad dependent variable must exit 1"
+expect_output "The Function Definition: UnKnown Symbol at Character 1" "$batch" plot --3d --surface='z'
+[ $? -eq 1 ] || fail "a surface of the dependent variable must exit 1"
+expect_output "--zoom Needs --3d" "$batch" plot --zoom=5 -- 'x'
+[ $? -eq 1 ] || fail "a 3D option without --3d must exit 1"
+
+# A file whose functions overflow the store still renders, after the message.
+# Kept out of tests/fixtures, whose files must open without a message.
+fixture="$(dirname "$0")/../graph3d/full_store_3d.cxf"
+message=$("$batch" render "$fixture" "$work/full.png" 2>&1 >/dev/null)
+[ $? -eq 0 ] || fail "render of a full store must exit 0"
+[ "$message" = "3D Window Full, Partial Function Will be Displayed" ] || fail "full store message: [$message]"
+[ -s "$work/full.png" ] || fail "no picture of the full store"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"

@@ -40,6 +40,8 @@ check 2 err "Missing value after '--x'" calc --x
 check 2 err 'option --x given more than once' calc --x=1 --x=2 -- x
 check 2 err 'option --scientific given more than once' calc --scientific --scientific -- x
 check 2 err 'option --size given more than once' plot --size=100x100 --size=200x200 -- x
+check 2 err 'option --zoom given more than once' plot --3d --zoom=2 --zoom=3 --surface=x
+check 0 out '  --surface=DEF ' plot --help
 check 2 err 'Usage: curvex-batch calc' calc
 check 2 err 'Usage: curvex-batch calc' calc -- x x
 check 2 err 'Usage: curvex-batch info FILE.cxf' info

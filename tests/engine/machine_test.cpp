@@ -146,7 +146,7 @@ TEST_P(MachineTable, RunAndFoldAgree)
 
     const auto folded = EvalConst(foldText);
     EXPECT_EQ(folded.Error, c.Error) << foldText;
-    for (const TRunPath path : testing::BothPaths) {
+    for (const testing::TPath path : testing::AllPaths) {
         SCOPED_TRACE(testing::PathName(path));
         const auto run = CompileAndRun(runText, x, 0.0L, path);
         EXPECT_EQ(run.Error, c.Error) << runText;
@@ -178,7 +178,7 @@ TEST(Machine, TrigZeroTestsAreExact)
 
 TEST(Machine, RunStopsAtFirstFailure)
 {
-    for (const TRunPath path : testing::BothPaths) {
+    for (const testing::TPath path : testing::AllPaths) {
         SCOPED_TRACE(testing::PathName(path));
         EXPECT_EQ(CompileAndRun("SQRT(X)/X", -1, 0, path).Error, 10); // the division is never reached
         EXPECT_EQ(CompileAndRun("SQRT(X)/X", 0, 0, path).Error, 9);

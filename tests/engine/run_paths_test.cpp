@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <random>
 
 namespace curvex {
@@ -16,7 +17,11 @@ constexpr const char* Functions[] = {
     "SIN",     "COS",     "TAN",     "CSC",     "SEC",     "COT",     "EXP",    "GRINT",  "INT",
     "SQRT",    "SQUARE",  "TRUNC",   "ROUND",   "FRAC",    "ABS",     "LN",     "LOG",    "FACT",
 };
-constexpr const char* Constants[] = {"0", "1", "2", "3", "0.5", "10", "2.5", "1000", "12000", "PI", "E", "0.001"};
+// Integral ones inside and outside what fild loads from 16 bits, and powers'
+// exponents of every kind.
+constexpr const char* Constants[] = {"0",    "1",     "2",    "3",     "0.5",    "10",      "2.5",      "1000",
+                                     "12000", "PI",   "E",    "0.001", "(-1)",   "(-2)",    "(-3)",     "32767",
+                                     "32768", "(-32768)", "(-32769)", "(-0.5)", "65537", "(1/3)"};
 constexpr char Operators[] = {'+', '-', '*', '/', '^'};
 
 // Random expressions over X and Z: every function and operator, constants
@@ -45,9 +50,30 @@ public:
 
     long double Argument()
     {
-        static const long double special[] = {0.0L, -0.0L, 1.0L, -1.0L, 0.5L, -0.5L, 2.0L, -2.0L, 3.0L, -3.0L,
-                                              20.0L, 21.0L, 12000.0L, -12000.0L, 9223372036854775808.0L, 1e-4000L,
-                                              1e30L, -1e30L};
+        static const long double special[] = {0.0L,
+                                              -0.0L,
+                                              1.0L,
+                                              -1.0L,
+                                              0.5L,
+                                              -0.5L,
+                                              2.0L,
+                                              -2.0L,
+                                              3.0L,
+                                              -3.0L,
+                                              20.0L,
+                                              21.0L,
+                                              12000.0L,
+                                              -12000.0L,
+                                              9223372036854775808.0L,
+                                              1e-4000L,
+                                              1e-4940L, // denormal
+                                              1e30L,
+                                              -1e30L,
+                                              std::numeric_limits<long double>::max(),
+                                              std::numeric_limits<long double>::infinity(),
+                                              -std::numeric_limits<long double>::infinity(),
+                                              std::numeric_limits<long double>::quiet_NaN(),
+                                              -std::numeric_limits<long double>::quiet_NaN()};
         if (Rng() % 2)
             return special[Rng() % std::size(special)];
         return std::uniform_real_distribution<double>(-10.0, 10.0)(Rng);
@@ -64,51 +90,115 @@ struct TOutcome {
     int Top;
 };
 
-TOutcome RunOn(const TFuncCalc& calc, long double x, long double z, TRunPath path)
+TOutcome RunOn(const TFuncCalc& calc, long double x, long double z, testing::TPath path)
 {
     ExprError error = 0;
-    const long double value = RunProgram(calc.Code.get(), calc.CodeLen, x, z, error, path);
+    const long double value = testing::RunOnPath(calc, x, z, path, error);
     return {error, value, ProgCounter, StackTop};
 }
 
 bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
-// Both paths agree on the value bit for bit, the error code, and where the run
-// stopped; every run leaves the control word, an empty register stack and
-// clear fault flags.
+// Runs calc on every path at (x, z): the register paths must give what the
+// memory path gives, value bit for bit, error code, where the run stopped; and
+// every run leaves the control word, an empty register stack and clear fault
+// flags. Returns the reference outcome.
+TOutcome ExpectSameOnEveryPath(const TFuncCalc& calc, const std::string& text, long double x, long double z)
+{
+    const std::uint16_t controlWord = x87::ControlWord();
+    const TOutcome slow = RunOn(calc, x, z, testing::TPath::Memory);
+    for (const testing::TPath path : {testing::TPath::Registers, testing::TPath::RegistersAt}) {
+        const TOutcome fast = RunOn(calc, x, z, path);
+        const auto where = [&] {
+            return text + " at x = " + std::to_string(static_cast<double>(x)) +
+                   ", z = " + std::to_string(static_cast<double>(z)) + " (" + testing::PathName(path) + ")";
+        };
+        EXPECT_EQ(x87::ControlWord(), controlWord) << where();
+        EXPECT_EQ(x87::TagWord(), 0xFFFF) << where();
+        EXPECT_EQ(x87::StatusWord() & x87::FaultFlags, 0) << where();
+        EXPECT_EQ(fast.Error, slow.Error) << where();
+        EXPECT_EQ(fast.Counter, slow.Counter) << where();
+        if (fast.Error == 0 && slow.Error == 0) {
+            EXPECT_TRUE(SameBits(fast.Value, slow.Value)) << where() << ": " << fast.Value << " against " << slow.Value;
+            EXPECT_EQ(fast.Top, slow.Top) << where();
+        }
+    }
+    return slow;
+}
+
 TEST(RunPaths, AgreeOnRandomPrograms)
 {
     TExpressionMaker maker(20261222);
-    const std::uint16_t controlWord = x87::ControlWord();
-    int compared = 0, failed = 0;
+    int compared = 0, failed = 0, onRegisters = 0;
     for (int program = 0; program < 4000; ++program) {
         const std::string text = maker.Make(1 + program % 7);
         TFuncCalc calc;
         if (!calc.SetFunction(TVarSet::vsXZ, text))
             continue; // folded to an error
+        onRegisters += calc.Code[0].X87Handler != 0;
         for (int sample = 0; sample < 8; ++sample) {
             const long double x = maker.Argument(), z = maker.Argument();
-            const TOutcome fast = RunOn(calc, x, z, TRunPath::Registers);
-            ASSERT_EQ(x87::ControlWord(), controlWord) << text;
-            ASSERT_EQ(x87::TagWord(), 0xFFFF) << text;
-            ASSERT_EQ(x87::StatusWord() & x87::FaultFlags, 0) << text;
-            const TOutcome slow = RunOn(calc, x, z, TRunPath::Memory);
-            ASSERT_EQ(fast.Error, slow.Error) << text << " at x = " << x << ", z = " << z;
-            ASSERT_EQ(fast.Counter, slow.Counter) << text << " at x = " << x << ", z = " << z;
-            if (fast.Error == 0) {
-                ASSERT_TRUE(SameBits(fast.Value, slow.Value))
-                    << text << " at x = " << x << ", z = " << z << ": " << fast.Value << " against " << slow.Value;
-                ASSERT_EQ(fast.Top, slow.Top) << text;
-            } else {
-                ++failed;
-            }
+            failed += ExpectSameOnEveryPath(calc, text, x, z).Error != 0;
             ++compared;
+            if (::testing::Test::HasFailure())
+                return;
         }
     }
-    // The mix reaches both outcomes often.
+    // The mix reaches both outcomes often, and mostly fits the registers.
     EXPECT_GT(compared, 20000);
     EXPECT_GT(failed, compared / 10);
     EXPECT_LT(failed, compared * 9 / 10);
+    EXPECT_GT(onRegisters, 2000);
+}
+
+// Every handler that takes a shortcut of its own, at the arguments where its
+// checks decide: a push run together with the operator after it (X at each
+// depth, small constants, constant exponents of each kind), constants that
+// fild loads, and the hand-written functions.
+TEST(RunPaths, AgreeOnEveryShortcut)
+{
+    const char* const texts[] = {
+        "X+1", "X-1", "X*3", "X/4", "X/(-7)", "X/0", "X-32768", "X*(-32768)", "X+32767", "X-32769", "X*0.1",
+        "X/0.5", "X+(-0)", "X*0", "1/X", "1+X", "1-X", "3*X", "(X+1)+X", "(X+1)-X", "(X+1)*X", "(X+1)/X",
+        "1+(2+X*(3+X/(4+X)))", "1+(1+(1+(1+(1+X))))", "1+(1+(1+(1+X/2)))", "Z*X+Z", "X^2", "X^3",
+        "X^(-2)", "X^(-3)", "X^1", "X^(-1)", "X^0.5", "X^(-0.5)", "X^2.5", "X^0", "X^32768", "X^65537",
+        "X^1000000", "X^(1/3)", "X^1E-4000", "(X+1)^2", "X^X", "2^X", "(-2)^X", "SIN(X)", "COS(X)", "TAN(X)",
+        "CSC(X)", "SEC(X)", "COT(X)", "EXP(X)", "INT(X)", "TRUNC(X)", "SQRT(X)", "SQUARE(X)", "ABS(X)", "LN(X)",
+        "LOG(X)", "ARCTAN(X)", "ARCSIN(X)", "FACT(X)", "ROUND(X)", "FRAC(X)", "GRINT(X)",
+    };
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    const long double xs[] = {0.0L, -0.0L, 1.0L, -1.0L, 2.0L, -2.0L, 0.5L, -0.5L, -7.0L, 3.0L, 1e-4940L,
+                              1e4000L, -1e4000L, 9223372036854775808.0L, -9223372036854775807.0L, inf, -inf, nan};
+    for (const char* text : texts) {
+        TFuncCalc calc;
+        ASSERT_TRUE(calc.SetFunction(TVarSet::vsXZ, text)) << text;
+        EXPECT_NE(calc.Code[0].X87Handler, 0) << text << " does not take the register path";
+        for (const long double x : xs) {
+            for (const long double z : {2.0L, -0.0L, nan})
+                ExpectSameOnEveryPath(calc, text, x, z);
+        }
+    }
+}
+
+// Programs deeper than the registers, and a power with too little room for
+// its scratch values, take the memory path and still agree.
+TEST(RunPaths, ProgramsTooDeepForTheRegisters)
+{
+    const char* const texts[] = {
+        "X+(X+(X+(X+(X+(X+(X+(X+X)))))))",
+        "1+(2+(3+(4+(5+(6+(7+X))))))",
+        "1+(1+(1+(1+(1+X/2))))",
+        "X+(X+(X+(X^Z)))",
+        "X*(X*(X*(X*(X*(X*(X*SIN(X)))))))",
+    };
+    for (const char* text : texts) {
+        TFuncCalc calc;
+        ASSERT_TRUE(calc.SetFunction(TVarSet::vsXZ, text)) << text;
+        EXPECT_EQ(calc.Code[0].X87Handler, 0) << text;
+        for (const long double x : {-2.0L, 0.0L, 1.5L})
+            ExpectSameOnEveryPath(calc, text, x, 3.0L);
+    }
 }
 
 // The register path keeps the state of the unit as it found it, also after
@@ -131,9 +221,11 @@ TEST(RunPaths, LeaveTheUnitAsTheyFoundIt)
             TFuncCalc calc;
             ASSERT_TRUE(calc.SetFunction(TVarSet::vsXZ, text)) << text;
             for (const long double x : {-1.0L, 1.0L, 2.0L}) {
-                RunOn(calc, x, 0.5L, TRunPath::Registers);
-                EXPECT_EQ(x87::ControlWord(), controlWord) << text;
-                EXPECT_EQ(x87::TagWord(), 0xFFFF) << text;
+                for (const testing::TPath path : {testing::TPath::Registers, testing::TPath::RegistersAt}) {
+                    RunOn(calc, x, 0.5L, path);
+                    EXPECT_EQ(x87::ControlWord(), controlWord) << text;
+                    EXPECT_EQ(x87::TagWord(), 0xFFFF) << text;
+                }
             }
         }
     }

@@ -151,6 +151,13 @@ TEST_F(AncestorTest, PickFunctionColorTakesTheFirstFreePaletteColour)
     Window.Used.insert(FunctionPalette.begin(), FunctionPalette.end() - 1);
     EXPECT_EQ(Window.PickFunctionColor(16), clRed); // 16 mod 15 = 1
     EXPECT_EQ(Window.PickFunctionColor(-3), clBlue);
+    // The rule never hands out the background colour itself.
+    EXPECT_EQ(Window.PickFunctionColor(14), clBlue);
+    EXPECT_EQ(Window.PickFunctionColor(29), clBlue);
+    Window.ClearBitmap(clRed);
+    Window.Used.insert(clWhite);
+    EXPECT_EQ(Window.PickFunctionColor(1), clGreen);
+    EXPECT_EQ(Window.PickFunctionColor(14), clWhite);
 }
 
 TEST_F(AncestorTest, CaptionAndFileName)
@@ -273,7 +280,7 @@ TEST_F(AncestorTest, SaveBitmapFile)
     EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, 0xFF0000u);
 
     TScriptedPrompt prompt;
-    prompt.Expect("Error Creating File", TMsgResult::Abort);
+    prompt.Expect("Unable to Write Bitmap File graph.bmp\nNo such file or directory");
     EXPECT_FALSE(Window.SaveBitmapToFile(dir.filePath("missing/graph.bmp").toStdString()));
 }
 
@@ -287,7 +294,7 @@ TEST(AncestorLifetime, WindowsCountThemselvesAndListTheirFiles)
         saved.SetFileName("/tmp/x.cxf");
     }
     EXPECT_EQ(frame.OpenWindowCount, 0);
-    EXPECT_EQ(frame.RecentFiles, std::vector<std::string>{"/tmp/x.cxf"});
+    EXPECT_EQ(frame.RecentFiles.Paths(), std::vector<std::string>{"/tmp/x.cxf"});
     SetMainForm(previous);
 }
 
@@ -322,11 +329,11 @@ TEST_F(AncestorTest, SelectionMarksComeAndGoWithoutATrace)
     Window.LabelList.push_back(Box(LabelCodeRectangle, 5, 5, 30, 25));
     Window.RedrawGraph();
     const QImage plain = Window.GraphImage.copy();
-    Window.SelectedLabel = 0;
+    Window.Labels().SelectedLabel = 0;
     Window.RedrawGraph();
     EXPECT_NE(Window.GraphImage, plain);
     Window.ClearSelections();
-    EXPECT_EQ(Window.SelectedLabel, -1);
+    EXPECT_EQ(Window.Labels().SelectedLabel, -1);
     EXPECT_EQ(Window.GraphImage, plain);
 }
 
@@ -400,15 +407,15 @@ TEST_F(WindowLabelsTest, SelectingAndDragging)
     Drag(TLabelTool::Rectangle, {10, 10}, {30, 30});
     Drag(TLabelTool::Rectangle, {10, 10}, {30, 30}); // the same box: the later one wins a tie
     Click(TLabelTool::Off, {10, 20});
-    EXPECT_EQ(Window.SelectedLabel, 1);
+    EXPECT_EQ(Window.Labels().SelectedLabel, 1);
     EXPECT_TRUE(Frame.SelectedPenShown);
     Window.ClearSelections();
     Drag(TLabelTool::Rectangle, {60, 10}, {80, 30});
     Click(TLabelTool::Off, {10, 20});
-    ASSERT_EQ(Window.SelectedLabel, 1);
+    ASSERT_EQ(Window.Labels().SelectedLabel, 1);
     Drag(TLabelTool::Off, {10, 20}, {15, 22}); // dragging a label puts it on top
     ASSERT_EQ(Window.LabelList.size(), 3u);
-    EXPECT_EQ(Window.SelectedLabel, 2);
+    EXPECT_EQ(Window.Labels().SelectedLabel, 2);
     EXPECT_EQ(Window.LabelList[2]->X1, 15);
     EXPECT_EQ(Window.LabelList[2]->Y1, 12);
     Drag(TLabelTool::Off, {15, 22}, {500, 22}); // dropped off the bitmap: back where it was
@@ -422,7 +429,7 @@ TEST_F(WindowLabelsTest, TypingATextLabel)
     EXPECT_TRUE(Frame.EditTextEnabled);
     for (const char c : std::string("ab\bcd"))
         Window.GraphKeyPress(c);
-    EXPECT_EQ(Window.TypedText, "acd");
+    EXPECT_EQ(Window.Labels().TypedText, "acd");
     Window.GraphKeyPress(13);
     ASSERT_EQ(Window.LabelList.size(), 1u);
     const auto& text = static_cast<const TDrawText&>(*Window.LabelList[0]);
@@ -436,8 +443,8 @@ TEST_F(WindowLabelsTest, TypingATextLabel)
     Click(TLabelTool::Text, {60, 30});
     for (int i = 0; i < 40; ++i)
         Window.GraphKeyPress('m');
-    EXPECT_LT(Window.TypedText.size(), 40u);
-    EXPECT_LE(Window.Canvas().TextWidth(Window.TypedText) + 60, Window.BmpWidth);
+    EXPECT_LT(Window.Labels().TypedText.size(), 40u);
+    EXPECT_LE(Window.Canvas().TextWidth(Window.Labels().TypedText) + 60, Window.BmpWidth);
 }
 
 TEST_F(WindowLabelsTest, TheLabelLimit)
@@ -449,10 +456,10 @@ TEST_F(WindowLabelsTest, TheLabelLimit)
     Drag(TLabelTool::Rectangle, {10, 10}, {30, 30});
     EXPECT_EQ(Window.LabelList.size(), 200u);
     prompt.Expect("Delete All Labels From This Window?", TMsgResult::Cancel);
-    Window.DeleteAllLabels();
+    Window.Labels().DeleteAllLabels();
     EXPECT_EQ(Window.LabelList.size(), 200u);
     prompt.Expect("Delete All Labels From This Window?", TMsgResult::Yes);
-    Window.DeleteAllLabels();
+    Window.Labels().DeleteAllLabels();
     EXPECT_TRUE(Window.LabelList.empty());
 }
 

@@ -63,7 +63,6 @@ TEST_F(MainFormTest, WindowItemsFollowTheOpenWindows)
     Form.Item("CloseFile1")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(Form.WindowCount(), 0);
-    EXPECT_EQ(Form.OpenWindowCount, 0);
     EXPECT_FALSE(Form.Item("CloseFile1")->isEnabled());
 }
 
@@ -83,6 +82,34 @@ TEST_F(MainFormTest, WindowCommandsWithNoActiveWindowGoToTheCurrentOne)
     EXPECT_FALSE(area->subWindowList().contains(current));
 }
 
+// A kind whose new windows cannot get their bitmap.
+class TNoMemoryWindow : public TFuncWinAncestor {
+public:
+    std::string GetGraphKindName() const override { return "No Memory"; }
+    std::string FormCaption() const override { return "No Memory Graph Window"; }
+    void InitNewGraph() override { throw std::bad_alloc(); }
+    bool LoadGraphData(TGraphFileReader&) override { return false; }
+    bool SaveGraphToFile(const std::string&) override { return false; }
+    void RedrawGraph() override {}
+    void EditGraphSettings() override {}
+    void UpdateStatusLine() override {}
+};
+
+TEST_F(MainFormTest, AWindowOutOfMemoryLeavesNoEmptyFrame)
+{
+    TScriptedPrompt prompt;
+    const auto kind = static_cast<TWindowKind>(9);
+    const TWindowKindEntry entry{kind, "No Memory", "No Memory Graph Window", "NewNoMemory1", "New No Memory",
+                                 [] { return std::make_unique<TNoMemoryWindow>(); }};
+    Form.RegisterWindowKind(entry, [] { return new TGraphWindowView(std::make_unique<TNoMemoryWindow>()); });
+    prompt.Expect("Out of Memory");
+    EXPECT_EQ(Form.NewWindow(kind), nullptr);
+    prompt.VerifyAllShown();
+    EXPECT_EQ(Form.WindowCount(), 0);
+    EXPECT_FALSE(Form.Item("SaveFile1")->isEnabled());
+    EXPECT_EQ(Form.ActiveView(), nullptr);
+}
+
 TEST_F(MainFormTest, KindMenusMergeIntoTheMenuBar)
 {
     EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Graph", "&Label", "&Window", "&Help"}));
@@ -96,7 +123,7 @@ TEST_F(MainFormTest, StatusPanelsAndPaging)
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Form.PanelCaption(0), "Zoom: 35");
     EXPECT_EQ(Form.PanelCaption(1), "Center X:0 Y:0");
-    EXPECT_EQ(view->windowTitle(), "2D Cartesian Graph Window");
+    EXPECT_EQ(view->windowTitle(), "2D Cartesian Graph Window[*]");
     QAction* pageUp = view->findChild<QAction*>("PageViewUp1");
     ASSERT_NE(pageUp, nullptr);
     EXPECT_EQ(pageUp->shortcut(), QKeySequence(Qt::Key_F5));
@@ -237,6 +264,8 @@ TEST_F(MainFormTest, GraphSettingsRunTheWindowsDialogAndRedraw)
             settings.BackColor = clYellow;
             return true;
         }
+        bool EditPolarFunction(TPolarFuncObj&, bool) override { return false; }
+        bool EditPolarSettings(TSettingsPolar&, TFontSpec&) override { return false; }
     } dialogs;
     SetDialogs2D(&dialogs);
     Form.Item("GraphSettings1")->trigger();
@@ -289,7 +318,7 @@ TEST_F(MainFormTest, LeavingTheTextToolFinishesTypingEverywhere)
     Form.findChild<QAbstractButton*>("TextButton")->click();
     EXPECT_EQ(Form.LabelTool(), TLabelTool::Text);
     for (auto* view : {first, second}) {
-        view->Window().StartTyping(Form.Tools(), 20, 20);
+        view->Window().Labels().StartTyping(Form.Tools(), 20, 20);
         view->Window().GraphKeyPress('A');
     }
     Form.SetLabelTool(TLabelTool::Line);
@@ -323,7 +352,7 @@ TEST_F(MainFormTest, TheToolBarRestylesTheSelectedLabel)
     Form.SetLabelTool(TLabelTool::Off);
     window.GraphMouseDown(Form.Tools(), ssLeft, 100, 120);
     window.GraphMouseUp(Form.Tools(), ssLeft, 100, 120);
-    ASSERT_EQ(window.SelectedLabel, 0);
+    ASSERT_EQ(window.Labels().SelectedLabel, 0);
     EXPECT_TRUE(Form.LabelBar().SelLabelShown);
     Form.findChild<QAbstractButton*>("DashPen")->click();
     EXPECT_EQ(window.LabelList[0]->PenStyle, 1);
@@ -348,7 +377,7 @@ TEST_F(MainFormTest, KeysTypedIntoTheViewReachTheText)
     EXPECT_FALSE(view->CaretRect().isEmpty());
     QTest::keyClicks(view, "xy");
     QTest::keyClick(view, Qt::Key_Backspace);
-    EXPECT_EQ(view->Window().TypedText, "x");
+    EXPECT_EQ(view->Window().Labels().TypedText, "x");
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_EQ(view->Window().LabelList.size(), 1u);
     EXPECT_TRUE(view->CaretRect().isEmpty());
@@ -393,16 +422,17 @@ TEST_F(MainFormTest, SaveOpenAndReopenFromTheRecentList)
     view->Window2D().View.Zoom = 70;
     view->Window2D().RedrawGraph();
     Form.Item("SaveFile1")->trigger(); // never saved: Save As
-    EXPECT_EQ(view->windowTitle(), "2D Cartesian - [sine.cxf]");
+    EXPECT_EQ(view->windowTitle(), "2D Cartesian - [sine.cxf][*]");
+    EXPECT_FALSE(view->isWindowModified());
     EXPECT_FALSE(view->Window().Modified);
     Form.Item("CloseFile1")->trigger();
     QApplication::processEvents();
-    ASSERT_EQ(Form.RecentFiles, std::vector<std::string>{path});
+    ASSERT_EQ(Form.RecentFiles.Paths(), std::vector<std::string>{path});
     EXPECT_TRUE(Form.findChild<QAction*>("FL1")->isVisible());
 
     Form.findChild<QAction*>("FL1")->trigger();
     ASSERT_EQ(Form.WindowCount(), 1);
-    EXPECT_TRUE(Form.RecentFiles.empty());
+    EXPECT_TRUE(Form.RecentFiles.Paths().empty());
     auto* reopened = static_cast<TFunc2DView*>(Form.ActiveView());
     EXPECT_EQ(reopened->Window2D().View.Zoom, 70.0L);
     ASSERT_EQ(reopened->Window2D().FuncList.size(), 1u);
@@ -430,7 +460,7 @@ TEST_F(MainFormTest, TheEleventhWindowIsRefusedWhateverMakesIt)
         EXPECT_EQ(Form.WindowCount(), 10) << item;
         EXPECT_EQ(prompt.Shown.at(0).Kind, TMsgKind::Information) << item;
     }
-    EXPECT_EQ(Form.RecentFiles, std::vector<std::string>{path});
+    EXPECT_EQ(Form.RecentFiles.Paths(), std::vector<std::string>{path});
 }
 
 TEST_F(MainFormTest, AFailedOpenLeavesNoWindowAndKeepsTheRecentEntry)
@@ -446,7 +476,7 @@ TEST_F(MainFormTest, AFailedOpenLeavesNoWindowAndKeepsTheRecentEntry)
     prompt.Expect(NotGraphFileText);
     Form.findChild<QAction*>("FL1")->trigger();
     EXPECT_EQ(Form.WindowCount(), 0);
-    EXPECT_EQ(Form.RecentFiles.size(), 1u);
+    EXPECT_EQ(Form.RecentFiles.Paths().size(), 1u);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
-// Mouse navigation of 2D windows: Ctrl+wheel zooms about the pointer through
+// Mouse navigation of 2D and polar windows: Ctrl+wheel zooms about the pointer through
 // the zoom steps, the middle button drags the view, the plain wheel scrolls;
 // the label tools keep the left button.
 
 #include "frame/main_form.h"
 #include "graph2d/func_2d_view.h"
+#include "graph2d/func_polar_view.h"
 #include "navigation/zoom_2d.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@ namespace curvex {
 namespace {
 
 // The graph point under bitmap pixel (column, row).
-QPointF GraphPointAt(const TFunc2DWin& window, int column, int row)
+QPointF GraphPointAt(const TFuncWin2DBase& window, int column, int row)
 {
     const TViewMap2D map(window.View, window.BmpWidth, window.BmpHeight);
     const long double x = (column - map.MidColumn + window.View.CenterPixX) / window.View.Zoom;
@@ -45,22 +46,26 @@ TEST(MouseZoom2D, KeepsTheGraphPointUnderThePixel)
         {"in, across a band edge", 100, -250, 40, TZoomStep::In, 10, 10},
     };
     for (const auto& c : cases) {
-        TFunc2DWin window;
-        window.InitNewGraph();
-        window.View = {c.Zoom, c.CenterX, c.CenterY};
-        const QPointF before = GraphPointAt(window, c.Column, c.Row);
-        long double expectedZoom = c.Zoom;
-        c.Step == TZoomStep::In ? ZoomIn2D(expectedZoom) : ZoomOut2D(expectedZoom);
-        window.Modified = false;
-        ASSERT_TRUE(window.ZoomAtPixel(c.Step, c.Column, c.Row)) << c.Why;
-        EXPECT_EQ(window.View.Zoom, expectedZoom) << c.Why;
-        EXPECT_TRUE(window.Modified) << c.Why;
-        // The centre stays on a whole pixel, so the point moves by under half of one.
-        EXPECT_EQ(window.View.CenterPixX, std::nearbyint(window.View.CenterPixX)) << c.Why;
-        const QPointF after = GraphPointAt(window, c.Column, c.Row);
-        const double halfPixel = 0.5 / static_cast<double>(window.View.Zoom) + 1e-12;
-        EXPECT_LE(std::abs(after.x() - before.x()), halfPixel) << c.Why;
-        EXPECT_LE(std::abs(after.y() - before.y()), halfPixel) << c.Why;
+        for (const bool polar : {false, true}) {
+            SCOPED_TRACE(polar ? "polar" : "2D Cartesian");
+            const auto owner = (polar ? PolarKind() : Cartesian2DKind()).NewWindow();
+            auto& window = static_cast<TFuncWin2DBase&>(*owner);
+            window.InitNewGraph();
+            window.View = {c.Zoom, c.CenterX, c.CenterY};
+            const QPointF before = GraphPointAt(window, c.Column, c.Row);
+            long double expectedZoom = c.Zoom;
+            c.Step == TZoomStep::In ? ZoomIn2D(expectedZoom) : ZoomOut2D(expectedZoom);
+            window.Modified = false;
+            ASSERT_TRUE(window.ZoomAtPixel(c.Step, c.Column, c.Row)) << c.Why;
+            EXPECT_EQ(window.View.Zoom, expectedZoom) << c.Why;
+            EXPECT_TRUE(window.Modified) << c.Why;
+            // The centre stays on a whole pixel, so the point moves by under half of one.
+            EXPECT_EQ(window.View.CenterPixX, std::nearbyint(window.View.CenterPixX)) << c.Why;
+            const QPointF after = GraphPointAt(window, c.Column, c.Row);
+            const double halfPixel = 0.5 / static_cast<double>(window.View.Zoom) + 1e-12;
+            EXPECT_LE(std::abs(after.x() - before.x()), halfPixel) << c.Why;
+            EXPECT_LE(std::abs(after.y() - before.y()), halfPixel) << c.Why;
+        }
     }
 }
 
@@ -97,15 +102,19 @@ TEST(MouseDrag2D, MovesTheViewWithThePicture)
         {"one axis clamped, the other moves", -MaxCenterPix + 3, 0, 10, 1, true, -MaxCenterPix, 1},
     };
     for (const auto& c : cases) {
-        TFunc2DWin window;
-        window.InitNewGraph();
-        window.View.CenterPixX = c.CenterX;
-        window.View.CenterPixY = c.CenterY;
-        window.Modified = false;
-        EXPECT_EQ(window.DragView(c.Dx, c.Dy), c.Changes) << c.Why;
-        EXPECT_EQ(window.Modified, c.Changes) << c.Why;
-        EXPECT_EQ(window.View.CenterPixX, c.ExpectedX) << c.Why;
-        EXPECT_EQ(window.View.CenterPixY, c.ExpectedY) << c.Why;
+        for (const bool polar : {false, true}) {
+            SCOPED_TRACE(polar ? "polar" : "2D Cartesian");
+            const auto owner = (polar ? PolarKind() : Cartesian2DKind()).NewWindow();
+            auto& window = static_cast<TFuncWin2DBase&>(*owner);
+            window.InitNewGraph();
+            window.View.CenterPixX = c.CenterX;
+            window.View.CenterPixY = c.CenterY;
+            window.Modified = false;
+            EXPECT_EQ(window.DragView(c.Dx, c.Dy), c.Changes) << c.Why;
+            EXPECT_EQ(window.Modified, c.Changes) << c.Why;
+            EXPECT_EQ(window.View.CenterPixX, c.ExpectedX) << c.Why;
+            EXPECT_EQ(window.View.CenterPixY, c.ExpectedY) << c.Why;
+        }
     }
 }
 
@@ -173,6 +182,24 @@ TEST_F(MouseNavigationTest, CtrlWheelStepsLikeTheZoomKeysAboutThePointer)
     // Two notches in one event are two steps.
     Wheel(at, 240, Qt::ControlModifier);
     EXPECT_EQ(View->Window2D().View.Zoom, 45.0L);
+}
+
+TEST_F(MouseNavigationTest, APolarWindowZoomsAndDragsAsWell)
+{
+    Form.RegisterWindowKind(PolarKind(), [] { return new TFuncPolarView; });
+    View = nullptr;
+    auto* polar = static_cast<TFuncPolarView*>(Form.NewWindow(TWindowKind::Polar));
+    Image = polar->findChild<QWidget*>("Image1");
+    TFuncPolarWin& window = polar->WindowPolar();
+    Wheel(QPoint(60, 40), 120, Qt::ControlModifier);
+    EXPECT_EQ(window.View.Zoom, 40.0L);
+    EXPECT_EQ(Form.PanelCaption(0), "Zoom: 40");
+    const long double x = window.View.CenterPixX, y = window.View.CenterPixY;
+    Mouse(QEvent::MouseButtonPress, QPoint(100, 100), Qt::MiddleButton, Qt::MiddleButton);
+    Mouse(QEvent::MouseMove, QPoint(110, 90), Qt::NoButton, Qt::MiddleButton);
+    Mouse(QEvent::MouseButtonRelease, QPoint(110, 90), Qt::MiddleButton, Qt::NoButton);
+    EXPECT_LT(window.View.CenterPixX, x);
+    EXPECT_LT(window.View.CenterPixY, y);
 }
 
 TEST_F(MouseNavigationTest, MiddleDragMovesTheViewAndLeavesTheLabelToolsAlone)

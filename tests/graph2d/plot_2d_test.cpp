@@ -206,8 +206,10 @@ TEST_F(PlotTest, FunctionLimitAndColours)
         ASSERT_TRUE(Window.AddFunction(std::move(object)));
     }
     EXPECT_EQ(Window.Function(1).Color, clRed);
-    // With the background white, all 15 count as used from the 15th on: Index mod 15.
-    EXPECT_EQ(Window.Function(14).Color, FunctionPalette[14]);
+    // With the background white, all 15 count as used from the 15th on: Index
+    // mod 15, except that white itself would be invisible and gives way to blue.
+    EXPECT_EQ(Window.Function(13).Color, clBlack);
+    EXPECT_EQ(Window.Function(14).Color, FunctionPalette[0]);
     EXPECT_EQ(Window.Function(15).Color, FunctionPalette[0]);
     EXPECT_FALSE(Window.AddFunction(std::make_unique<TFunc2DObj>()));
 }

@@ -136,12 +136,12 @@ TEST(Screenshots, LabelsFillsAndRegion)
         window.GraphKeyPress(c);
     QApplication::processEvents();
     EXPECT_TRUE(form.grab().save(folder + "/labels-typing.png"));
-    window.FinishTyping();
+    window.Labels().FinishTyping();
     form.SetLabelTool(TLabelTool::Off);
     window.GraphMouseDown(form.Tools(), ssLeft, 520, 340);
     window.GraphMouseUp(form.Tools(), ssLeft, 520, 340);
     drag(TLabelTool::Off, {300, 300}, {700, 680}, ssShift | ssLeft);
-    window.SelectLabel(1);
+    window.Labels().SelectLabel(1);
     QApplication::processEvents();
     EXPECT_TRUE(form.grab().save(folder + "/labels-selected.png"));
 }

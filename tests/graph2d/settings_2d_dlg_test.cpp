@@ -4,6 +4,7 @@
 #include "platform/color_sample_widget.h"
 #include "platform/spin_edit_widget.h"
 
+#include "scripted_choosers.h"
 #include "scripted_prompt.h"
 #include "ui_driver.h"
 
@@ -31,41 +32,7 @@ namespace {
 using testing::OnModal;
 using testing::TypeInto;
 
-// Answers the colour and font choosers from a script: an empty script cancels.
-class TScriptedChoosers final : public TChoosers {
-public:
-    TScriptedChoosers() : Previous(SetChoosers(this)) {}
-    ~TScriptedChoosers() override { SetChoosers(Previous); }
-
-    bool ChooseColor(TColor initial, TColor& chosen) override
-    {
-        ColorsAsked.push_back(initial);
-        if (Colors.empty())
-            return false;
-        chosen = Colors.front();
-        Colors.pop_front();
-        return true;
-    }
-    bool ChooseFont(TFontSpec& font) override
-    {
-        FontsAsked.push_back(font);
-        if (!NextFont)
-            return false;
-        font = *std::exchange(NextFont, std::nullopt);
-        return true;
-    }
-    bool ChooseOpenFile(const TFileDialogInfo&, std::string&) override { return false; }
-    bool ChooseSaveFile(const TFileDialogInfo&, std::string&) override { return false; }
-    bool ChoosePrint(TPrintRequest&) override { return false; }
-
-    std::deque<TColor> Colors;
-    std::vector<TColor> ColorsAsked;
-    std::optional<TFontSpec> NextFont;
-    std::vector<TFontSpec> FontsAsked;
-
-private:
-    TChoosers* Previous;
-};
+using testing::TScriptedChoosers;
 
 auto Fields(const TSettings2D& s)
 {

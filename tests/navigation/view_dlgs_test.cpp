@@ -1,4 +1,5 @@
 #include "navigation/change_2d_view_dlg.h"
+#include "navigation/change_polar_view_dlg.h"
 #include "navigation/number_text.h"
 #include "navigation/zoom_2d.h"
 #include "navigation/zoom_2d_hot_key_dlg.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <QTest>
 
@@ -460,24 +462,171 @@ TEST(ViewDialogCancel, ChecksNoFieldAndChangesNothing)
     ExpectUnchanged(view);
 }
 
-// Destroying the dialog moves the focus out of its field; the dialog must have
-// stopped listening by then (the sanitizer build catches a call into it), and
-// no field check may run.
+// Destroying a view dialog moves the focus out of its field; the dialog must
+// have stopped listening by then (the sanitizer build catches a call into it),
+// and no field check may run.
 TEST(ViewDialogLifetime, DestroyingItWithTheFocusInAFieldRunsNoCheck)
 {
     testing::TScriptedPrompt prompt;
     QWidget other;
     other.setFocusPolicy(Qt::StrongFocus);
     other.show();
-    auto* dialog = new TChange2DViewDlg;
-    dialog->LoadView(TView2D{});
-    dialog->show();
-    Activate(dialog);
-    dialog->EViewZoom->setFocus();
-    TypeInto(dialog->EViewZoom, "0");
-    delete dialog;
-    QApplication::processEvents();
+    for (const bool polar : {false, true}) {
+        TChange2DViewDlg* dialog = polar ? new TChangePolarViewDlg : new TChange2DViewDlg;
+        dialog->LoadView(TView2D{});
+        dialog->show();
+        Activate(dialog);
+        dialog->EViewZoom->setFocus();
+        TypeInto(dialog->EViewZoom, "0");
+        delete dialog;
+        QApplication::processEvents();
+    }
     EXPECT_TRUE(prompt.Shown.empty());
+}
+
+// Change polar view.
+
+struct TPolarTexts {
+    const char* R;
+    const char* Theta;
+    const char* CartesianX;
+    const char* CartesianY;
+    int PixelsX;
+    int PixelsY;
+};
+
+class PolarViewDialog : public ::testing::Test {
+protected:
+    void TearDown() override { ThetaInRadians = false; }
+
+    void Open(const TView2D& view = StartView)
+    {
+        Dialog.LoadView(view);
+        Dialog.show();
+        Activate(&Dialog);
+    }
+
+    void TypeAndLeave(QLineEdit* edit, const char* text)
+    {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        TypeInto(edit, text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+
+    void ExpectTexts(const TPolarTexts& t)
+    {
+        EXPECT_EQ(Dialog.EPolarR->text(), t.R);
+        EXPECT_EQ(Dialog.EPolarTheta->text(), t.Theta);
+        EXPECT_EQ(Dialog.ECartesianX->text(), t.CartesianX);
+        EXPECT_EQ(Dialog.ECartesianY->text(), t.CartesianY);
+        EXPECT_EQ(Dialog.EPixelsX->text(), QString::number(t.PixelsX));
+        EXPECT_EQ(Dialog.EPixelsY->text(), QString::number(t.PixelsY));
+    }
+
+    testing::TScriptedPrompt Prompt;
+    TChangePolarViewDlg Dialog;
+};
+
+TEST_F(PolarViewDialog, HasItsControlsAndShowsTheCentreInPolarForm)
+{
+    EXPECT_EQ(Dialog.windowTitle(), "Change Polar View");
+    const std::pair<const char*, const char*> groups[] = {{"GroupBox1", "View Center (Polar Coordinates)"},
+                                                          {"GroupBox2", "View Center (Cartesian Coordinates)"},
+                                                          {"GroupBox3", "View Center (Pixels From Center)"},
+                                                          {"ThetaBox", "Theta Type"},
+                                                          {"ZoomBox", "View Zoom"}};
+    for (const auto& [name, caption] : groups)
+        EXPECT_EQ(Child<QGroupBox>(&Dialog, name)->title(), caption);
+    EXPECT_EQ(Child<QLabel>(&Dialog, "Label3")->text(), "R=");
+    EXPECT_EQ(Child<QLabel>(&Dialog, "Label4")->text(), "Theta =");
+    EXPECT_EQ(Dialog.EViewZoom->text(), "");
+    testing::TRecordingHelp help;
+    Open();
+    EXPECT_TRUE(Dialog.EDegrees->isChecked());
+    EXPECT_EQ(Dialog.EPolarR->text(), "2.23606797749979");
+    EXPECT_TRUE(Dialog.EPolarTheta->text().startsWith("333.4349488")) << Dialog.EPolarTheta->text().toStdString();
+    EXPECT_EQ(Dialog.ECartesianX->text(), "2");
+    EXPECT_EQ(FocusName(), "OKBtn");
+    Click(&Dialog, "HelpBtn");
+    EXPECT_EQ(help.Topics, std::vector<int>{2015});
+}
+
+TEST_F(PolarViewDialog, PolarFieldsMoveTheCentreThroughWholePixels)
+{
+    const char* const outOfRange =
+        "View Center Out of Range. The X and Y Pixels Must be <= 1,000,000 and >= -1,000,000";
+    const struct {
+        const char* Name;
+        bool Theta; // else R
+        const char* Typed;
+        const char* Message;
+        TMsgResult Answer;
+        TPolarTexts After;
+    } cases[] = {
+        // 450 degrees is 90: straight above the origin at R = 78 / 35.
+        {"ThetaAboveATurn", true, "450", nullptr, TMsgResult::OK,
+         {"2.228571428571429", "90", "0", "2.228571428571429", 0, 78}},
+        {"ThetaNegative", true, "-90", nullptr, TMsgResult::OK,
+         {"2.228571428571429", "270", "0", "-2.228571428571429", 0, -78}},
+        {"RAlongTheSameAngle", false, "2sqrt(5)", nullptr, TMsgResult::OK,
+         {"4.472135954999579", "333.434948822922011", "4", "-2", 140, -70}},
+        {"RBeyondCancelRestores", false, "100000", outOfRange, TMsgResult::Cancel,
+         {"2.23606797749979", "333.434948822922011", "2", "-1", 70, -35}},
+        {"RBeyondOkKeepsTheText", false, "100000", outOfRange, TMsgResult::OK,
+         {"100000", "333.434948822922011", "2", "-1", 70, -35}},
+        {"RNotAnExpression", false, "2*", "R Center Value: Expression Syntax Error", TMsgResult::OK,
+         {"2*", "333.434948822922011", "2", "-1", 70, -35}},
+        {"ThetaEmpty", true, "", "Theta Center Value: Empty Expression", TMsgResult::OK,
+         {"2.23606797749979", "", "2", "-1", 70, -35}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Open();
+        if (c.Message)
+            Prompt.Expect(c.Message, c.Answer);
+        QLineEdit* edit = c.Theta ? Dialog.EPolarTheta : Dialog.EPolarR;
+        TypeAndLeave(edit, c.Typed);
+        ExpectTexts(c.After);
+        if (c.Message) {
+            EXPECT_EQ(FocusName(), edit->objectName());
+        }
+        Prompt.VerifyAllShown();
+        Prompt.Shown.clear();
+        Dialog.EPolarR->setText(QString());
+        Dialog.hide();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(PolarViewDialog, RadiansAreShownAndKeptForTheNextDialog)
+{
+    Open({35, 0, 70});
+    EXPECT_EQ(Dialog.EPolarTheta->text(), "90");
+    QTest::mouseClick(Dialog.ERadians, Qt::LeftButton);
+    EXPECT_TRUE(ThetaInRadians);
+    EXPECT_EQ(Dialog.EPolarTheta->text(), "1.570796326794897");
+    TypeAndLeave(Dialog.EPolarTheta, "pi");
+    EXPECT_EQ(Dialog.EPixelsX->text(), "-70");
+    EXPECT_EQ(Dialog.EPixelsY->text(), "0");
+    TChangePolarViewDlg next;
+    next.LoadView(StartView);
+    EXPECT_TRUE(next.ERadians->isChecked());
+}
+
+TEST(PolarViewDialogConfirm, OkWritesTheWholePixelCentre)
+{
+    testing::TScriptedPrompt prompt;
+    OnModal<TChangePolarViewDlg>([](TChangePolarViewDlg* dialog) {
+        Activate(dialog);
+        QTest::mouseClick(dialog->EPolarTheta, Qt::LeftButton);
+        TypeInto(dialog->EPolarTheta, "180");
+        Click(dialog, "OKBtn");
+    });
+    TView2D view{35, 10.7L, 0};
+    EXPECT_TRUE(ShowChangePolarViewDlg(view));
+    EXPECT_EQ(view.CenterPixX, -10.0L);
+    EXPECT_EQ(view.CenterPixY, 0.0L);
+    EXPECT_EQ(view.Zoom, 35.0L);
 }
 
 } // namespace

@@ -86,6 +86,49 @@ TEST_F(Zoom2D, UsesTheIncrementsAsSet)
     EXPECT_EQ(zoom, 9.5L);
 }
 
+struct TStep3DCase {
+    const char* Name;
+    bool In;
+    int From;
+    int To;
+    bool Changed;
+};
+
+// The four bands both ways, their edges and the limits.
+const TStep3DCase Step3DCases[] = {
+    {"InBand4StopsAtItsEdge", true, 19, 20, true},
+    {"InBand3FromItsEdge", true, 20, 25, true},
+    {"InBand2FromItsEdge", true, 200, 210, true},
+    {"InBand2StopsAtItsEdge", true, 495, 500, true},
+    {"InBand1", true, 500, 520, true},
+    {"InBand1StopsAtTheLimit", true, 990, 1000, true},
+    {"InAtTheLimitIsNoChange", true, 1000, 1000, false},
+    {"InAboveTheLimitClamps", true, 1200, 1000, true},
+    {"OutBand3StopsAtItsEdge", false, 21, 20, true},
+    {"OutBand4FromItsEdge", false, 20, 18, true},
+    {"OutBand4StopsAtTheLimit", false, 2, 1, true},
+    {"OutBand2FromItsEdge", false, 500, 490, true},
+    {"OutBand1", false, 1000, 980, true},
+    {"OutAtTheLimitIsNoChange", false, 1, 1, false},
+    {"OutBelowTheLimitClamps", false, -5, 1, true},
+};
+
+class Zoom3DStep : public ::testing::TestWithParam<TStep3DCase> {
+protected:
+    void SetUp() override { ZoomIncrements3D = DefaultZoomIncrements3D; }
+};
+
+TEST_P(Zoom3DStep, StepsByTheBandOfTheCurrentZoom)
+{
+    const TStep3DCase& c = GetParam();
+    int zoom = c.From;
+    EXPECT_EQ(c.In ? ZoomIn3D(zoom) : ZoomOut3D(zoom), c.Changed);
+    EXPECT_EQ(zoom, c.To);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Zoom3DStep, ::testing::ValuesIn(Step3DCases),
+                         [](const auto& row) { return std::string(row.param.Name); });
+
 TEST(ZoomSettings, StartWithTheirDefaults)
 {
     EXPECT_EQ(ZoomIncrements2D, (TZoomIncrements2D{500, 25, 5, 2, 0.02L, 0.0002L}));

@@ -224,7 +224,7 @@ class TAbortPrompt final : public TPrompt {
 public:
     TMsgResult Show(TMsgKind, const std::string& text, unsigned) override
     {
-        WriteErrors += text == "Error Writing To File";
+        WriteErrors += text == "Error Writing To File\nFile too large";
         return TMsgResult::Abort;
     }
     int WriteErrors = 0;
@@ -277,18 +277,29 @@ TEST_F(GraphFileTest, LargeSampleSizeIsRight)
     EXPECT_EQ(ReadAll(path).size(), LargeSampleSize);
 }
 
-TEST_F(GraphFileTest, SaveIntoMissingFolderFailsWithCreateError)
+// Each error box gives the system's reason on a second line.
+TEST_F(GraphFileTest, CreateErrorsSayWhy)
 {
-    TScriptedPrompt prompt;
-    prompt.Expect("Error Creating File", TMsgResult::Abort);
-    EXPECT_FALSE(TSample2D().Save(PathOf("missing/graph.cxf")));
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("folder.cxf"));
+    const struct {
+        const char* Path;
+        const char* Message;
+    } cases[] = {
+        {"missing/graph.cxf", "Error Creating File\nNo such file or directory"},
+        {"folder.cxf", "Error Creating File\nFilename refers to a directory"},
+    };
+    for (const auto& c : cases) {
+        TScriptedPrompt prompt;
+        prompt.Expect(c.Message, TMsgResult::Abort);
+        EXPECT_FALSE(TSample2D().Save(PathOf(c.Path))) << c.Path;
+    }
 }
 
 TEST_F(GraphFileTest, OpenMissingFileOffersRetry)
 {
     TScriptedPrompt prompt;
-    prompt.Expect("Error Opening File", TMsgResult::Retry);
-    prompt.Expect("Error Opening File", TMsgResult::Abort);
+    prompt.Expect("Error Opening File\nNo such file or directory", TMsgResult::Retry);
+    prompt.Expect("Error Opening File\nNo such file or directory", TMsgResult::Abort);
     TGraph2DData data;
     EXPECT_FALSE(Read2DGraph(PathOf("none.cxf"), NewFunc2D, data));
     ASSERT_EQ(prompt.Shown.size(), 2u);

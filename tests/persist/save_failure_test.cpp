@@ -73,6 +73,8 @@ struct TSaver {
     const char* Name;
     std::function<bool(const std::string&)> Save;
     const char* FileName;
+    // The one message of every failure, in place of the step's.
+    const char* Message = nullptr;
 };
 
 TSample2D LargeSample()
@@ -91,9 +93,9 @@ const TSaver Savers[] = {
          for (int y = 0; y < image.height(); ++y)
              for (int x = 0; x < image.width(); ++x)
                  image.setPixel(x, y, qRgb(x * 7, y * 13, x ^ y));
-         return SaveImageFile(image, path, "BMP");
+         return SaveImageFile(image, path, "BMP", "Unable to Write Bitmap File picture.bmp");
      },
-     "picture.bmp"},
+     "picture.bmp", "Unable to Write Bitmap File picture.bmp"},
 };
 
 struct TFailureCase {
@@ -180,7 +182,9 @@ TEST_P(SaveFailure, KeepsTheOldFileAndLeavesNothingBehind)
             _exit(NotPrepared);
         if (saver.Save(path))
             _exit(Saved);
-        if (prompt.First != failure.Message)
+        // The system's reason follows on a second line.
+        const std::string message = saver.Message ? saver.Message : failure.Message;
+        if (prompt.First != message && !prompt.First.starts_with(message + "\n"))
             _exit(WrongMessage);
         // A mounted file system is seen by the child only, so it checks there.
         if (failure.NeedsRoot) {

@@ -22,7 +22,7 @@ TEST(HelpTopics, EveryPageIsCompiledIn)
         EXPECT_TRUE(QFile::exists(QString(HelpResourcePrefix) + topic.Page)) << topic.Page;
     }
     // The dialogs' Help buttons each reach a page of their own.
-    for (const int context : {1005, 4000, 4010, 4035, 4050})
+    for (const int context : {1005, 2000, 2005, 2010, 2015, 4000, 4010, 4035, 4050})
         EXPECT_NE(HelpTopicPage(context), "index.md") << context;
 }
 
@@ -102,6 +102,10 @@ TEST_F(HelpWindow, LinksLeadToPages)
         for (QTextBlock block = Window.Browser()->document()->begin(); block.isValid(); block = block.next()) {
             for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
                 const QTextCharFormat format = fragment.fragment().charFormat();
+                if (format.isImageFormat()) {
+                    const QUrl picture = page.resolved(QUrl(format.toImageFormat().name()));
+                    EXPECT_TRUE(QFile::exists(":" + picture.path())) << topic.Page << " shows " << picture.path().toStdString();
+                }
                 if (!format.isAnchor())
                     continue;
                 ++links;

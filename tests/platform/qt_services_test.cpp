@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -178,6 +179,42 @@ TEST(QtChoosers, SaveFileAsksBeforeReplacingAndAddsTheExtension)
     ASSERT_EQ(prompt.Shown.size(), 1u);
     EXPECT_EQ(prompt.Shown[0].Kind, TMsgKind::Confirmation);
     EXPECT_EQ(prompt.Shown[0].Buttons, unsigned(mbYes | mbNo));
+}
+
+TEST(QtChoosers, SaveFileTakesTheChosenFiltersExtension)
+{
+    QTemporaryDir dir;
+    TQtChoosers choosers;
+    const char* filter = "Bitmap File (*.bmp)|*.bmp|PNG File (*.png)|*.png";
+    const struct {
+        const char* Filter;
+        const char* Typed;
+        const char* Saved;
+        int Index;
+    } cases[] = {
+        {"Bitmap File (*.bmp)", "plain", "plain.bmp", 0},
+        {"PNG File (*.png)", "plain", "plain.png", 1},
+        {"PNG File (*.png)", "named.bmp", "named.bmp", 1}, // a typed extension stays
+    };
+    for (const auto& c : cases) {
+        testing::OnModal<QFileDialog>([&](QFileDialog* dialog) {
+            EXPECT_EQ(dialog->nameFilters(), (QStringList{"Bitmap File (*.bmp)", "PNG File (*.png)"}));
+            auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+            ASSERT_NE(types, nullptr);
+            types->setFocus();
+            QTest::keyClick(types, Qt::Key_Home);
+            if (QString(c.Filter) != types->currentText())
+                QTest::keyClick(types, Qt::Key_Down);
+            EXPECT_EQ(dialog->selectedNameFilter(), c.Filter);
+            dialog->selectFile(dir.filePath(c.Typed));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        std::string path;
+        int index = -1;
+        ASSERT_TRUE(choosers.ChooseSaveFile({"Save As Bitmap File", filter, "bmp"}, path, index)) << c.Typed;
+        EXPECT_EQ(QFileInfo(QString::fromStdString(path)).fileName(), c.Saved);
+        EXPECT_EQ(index, c.Index) << c.Typed;
+    }
 }
 
 TEST(QtChoosers, PrintOffersAndReturnsTheSelectionAndCopies)

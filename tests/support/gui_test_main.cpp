@@ -1,9 +1,34 @@
 // main() of every test program: a QApplication (offscreen unless a display is
 // asked for), so that widget, font and image tests can run, then all tests.
+// A Qt warning, critical or fatal message fails the test that caused it.
 
 #include <QApplication>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// What the offscreen platform says about window calls it does not implement
+// (raise, size hints, grabbing the keyboard ...).
+bool IsOffscreenPlatformNote(const QString& message)
+{
+    return message.startsWith(QLatin1String("This plugin does not support "));
+}
+
+void FailOnQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg || (type == QtWarningMsg && IsOffscreenPlatformNote(message)))
+        return;
+    const QByteArray text = message.toLocal8Bit();
+    if (::testing::UnitTest::GetInstance()->current_test_info() != nullptr)
+        ADD_FAILURE() << "Qt warning: " << text.constData();
+    else
+        fprintf(stderr, "Qt warning outside a test: %s\n", text.constData());
+    if (type == QtFatalMsg)
+        abort();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -14,5 +39,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("LOCPATH"))
         qputenv("LOCPATH", CURVEX_TEST_LOCPATH);
     QApplication app(argc, argv);
+    qInstallMessageHandler(FailOnQtWarnings);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,90 @@
+#include "graph2d/add_polar_func_dlg.h"
+
+#include "graph2d/qt_func_dlg_parts.h"
+#include "platform/color_sample_widget.h"
+#include "platform/prompt.h"
+#include "platform/qt_dialog_util.h"
+#include "platform/spin_edit_widget.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace curvex {
+
+TAddPolarFuncDlg::TAddPolarFuncDlg(TPolarFuncObj& object, bool addMode, QWidget* parent)
+    : QDialog(parent), Object(object), AddMode(addMode)
+{
+    setObjectName("AddPolarFuncDlg");
+    setWindowTitle(addMode ? "Add Polar Function" : "Modify Polar Function");
+    EUserFuncStr = MakeFuncEdit("EUserFuncStr", 250, object.Calc.FuncStr, this);
+    EUserFuncStr->setMinimumWidth(420);
+    ELoBoundStr = MakeFuncEdit("ELoBoundStr", 50, object.LoBoundStr, this);
+    EHiBoundStr = MakeFuncEdit("EHiBoundStr", 50, object.HiBoundStr, this);
+    ESamples = Named(new TSpinEdit(this), "ESamples");
+    ESamples->setRange(MinPolarSamples, MaxPolarSamples);
+    ESamples->SetMaxDigits(5);
+    ESamples->setValue(object.Samples);
+    const TCurvePenControls pen = MakeCurvePenControls(this, object.Color, object.LineWidth);
+    EFuncColorSample = pen.Sample;
+    ColorButton1 = pen.ColorButton;
+    ELineWidth = pen.Width;
+    LineWidthLabel = pen.WidthLabel;
+
+    auto* definition = new QGridLayout;
+    definition->addWidget(new QLabel("R=", this), 0, 0);
+    definition->addWidget(EUserFuncStr, 0, 1);
+    definition->addWidget(new QLabel("The Word 'Theta' or an 'X' Can be Used as The Variable Here.", this), 1, 1);
+
+    QGridLayout* bounds =
+        MakeBoundsGrid("Lower Bound (Radians)", "Upper Bound", "<= Theta <=", ELoBoundStr, EHiBoundStr, this);
+
+    auto* samples = new QHBoxLayout;
+    auto* samplesLabel = new QLabel("Samples", this);
+    samplesLabel->setBuddy(ESamples);
+    samples->addWidget(samplesLabel);
+    samples->addWidget(ESamples);
+
+    auto* options = new QHBoxLayout;
+    options->addLayout(samples);
+    options->addStretch();
+    options->addLayout(pen.Layout);
+
+    OKBtn = LayOutCurveDialog(this, {definition, bounds, options}, HelpContext);
+}
+
+void TAddPolarFuncDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    (AddMode ? static_cast<QWidget*>(EUserFuncStr) : OKBtn)->setFocus();
+}
+
+void TAddPolarFuncDlg::accept()
+{
+    GuardEvent([this] {
+        const TPolarFuncCheck check =
+            CheckPolarFuncFields(Object, Latin1(EUserFuncStr), Latin1(ELoBoundStr), Latin1(EHiBoundStr));
+        if (!check.Ok) {
+            ShowFieldError(check.Message, check.Focus, ELoBoundStr, EHiBoundStr, EUserFuncStr);
+            return;
+        }
+        StoreCurveFields(Object, ELoBoundStr, EHiBoundStr, EFuncColorSample, ELineWidth);
+        Object.LoBound = check.LoBound;
+        Object.HiBound = check.HiBound;
+        Object.Samples = ESamples->Value();
+        QDialog::accept();
+    });
+}
+
+bool RunAddPolarFuncDialog(TPolarFuncObj& object, bool addMode)
+{
+    TAddPolarFuncDlg dialog(object, addMode, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace curvex

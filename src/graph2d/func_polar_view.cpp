@@ -1,0 +1,14 @@
+#include "graph2d/func_polar_view.h"
+
+#include "navigation/change_polar_view_dlg.h"
+
+namespace curvex {
+
+TFuncPolarView::TFuncPolarView(QWidget* parent)
+    : TFuncWin2DView(
+          std::make_unique<TFuncPolarWin>(), {"&New Polar Function...", "EditFuncList1"},
+          [](TView2D& view, QWidget* p) { return ShowChangePolarViewDlg(view, p); }, parent)
+{
+}
+
+} // namespace curvex

@@ -1,0 +1,47 @@
+#pragma once
+
+// What the 2D Cartesian and the polar window share: the TView2D with paging,
+// zooming and centring, the label font, and the reading of their common body.
+
+#include "frame/func_win_ancestor.h"
+#include "frame/graph_func_obj.h"
+#include "graph2d/view_2d.h"
+
+#include <memory>
+
+namespace curvex {
+
+struct TView2DContent;
+
+class TFuncWin2DBase : public TFuncWinAncestor {
+public:
+    ~TFuncWin2DBase() override;
+
+    void InitNewGraph() override;
+    bool IsColorInUse(TColor color) const override;
+
+    void PageViewUp();
+    void PageViewDown();
+    void PageViewLeft();
+    void PageViewRight();
+    // F3 and F4: one zoom step; no redraw at the limits.
+    void ZoomIn();
+    void ZoomOut();
+    // Centres the view on the origin; no redraw when it already is.
+    void CenterFunctionView();
+    bool ZoomAtPixel(TZoomStep step, int x, int y) override;
+    bool DragView(int dx, int dy) override;
+
+    TView2D View;
+    TFontSpec LabelFont = CreateSystemFont();
+
+protected:
+    virtual TColor FunctionColor(const TGraphFuncObj& object) const = 0;
+    // Takes a loaded body (all but the kind's settings) and shows it unmodified.
+    void TakeLoadedContent(TView2DContent& content);
+
+private:
+    void MoveCenter(long double& center, long double by);
+};
+
+} // namespace curvex

@@ -1,0 +1,162 @@
+#include "graph2d/plot_polar.h"
+
+#include "engine/calc_machine.h"
+#include "engine/x87.h"
+#include "graph2d/point_buffer.h"
+
+#include <cmath>
+#include <utility>
+
+namespace curvex {
+namespace {
+
+// Moves the end (x, y) along the slope to x = v, or to y = v.
+void MoveToX(long double& x, long double& y, long double v, long double slope)
+{
+    y += (v - x) * slope;
+    x = v;
+}
+
+void MoveToY(long double& x, long double& y, long double v, long double slope)
+{
+    x += (v - y) / slope;
+    y = v;
+}
+
+struct TPolarSample {
+    bool Valid = false;
+    bool Inside = false;
+    long double X = 0;
+    long double Y = 0;
+};
+
+class TPolarPlotter {
+public:
+    TPolarPlotter(TCanvas& canvas, const TPolarFuncObj& object, const TViewMap2D& map)
+        : Buffer(canvas, object.Color, object.LineWidth == 1),
+          Map(map), View{map.LeftEdge, map.RightEdge, map.BottomEdge, map.TopEdge}
+    {
+    }
+
+    void Step(const TPolarSample& current)
+    {
+        if (!current.Valid)
+            Buffer.Flush();
+        else if (!Previous.Valid) {
+            if (current.Inside)
+                Append(current.X, current.Y);
+        } else if (Previous.Inside && current.Inside)
+            Append(current.X, current.Y);
+        else
+            StepClipped(current);
+        Previous = current;
+    }
+
+    void Finish() { Buffer.Flush(); }
+
+private:
+    void StepClipped(const TPolarSample& current)
+    {
+        long double x1 = Previous.X, y1 = Previous.Y, x2 = current.X, y2 = current.Y;
+        if (!ClipSegmentToView(x1, y1, x2, y2, View)) {
+            Buffer.Flush();
+            return;
+        }
+        if (!Previous.Inside) {
+            Buffer.Flush();
+            Append(x1, y1);
+        }
+        Append(x2, y2);
+        if (!current.Inside)
+            Buffer.Flush();
+    }
+
+    void Append(long double x, long double y) { Buffer.Append(QPoint(Map.PixToColumn(x), Map.PixToRow(y))); }
+
+    TPointBuffer Buffer;
+    const TViewMap2D& Map;
+    const TScaledRect View;
+    TPolarSample Previous;
+};
+
+} // namespace
+
+bool ClipSegmentToView(long double& x1, long double& y1, long double& x2, long double& y2, const TScaledRect& rect)
+{
+    const bool inside1 = rect.Contains(x1, y1), inside2 = rect.Contains(x2, y2);
+    if (inside1 && inside2)
+        return true;
+    if (!inside1 && !inside2 &&
+        ((x1 < rect.Left && x2 < rect.Left) || (x1 > rect.Right && x2 > rect.Right) ||
+         (y1 > rect.Top && y2 > rect.Top) || (y1 < rect.Bottom && y2 < rect.Bottom)))
+        return false;
+    if (x1 != x2 && y1 != y2) {
+        const long double slope = (y2 - y1) / (x2 - x1);
+        const bool firstIsLeft = x1 < x2;
+        long double& lx = firstIsLeft ? x1 : x2;
+        long double& ly = firstIsLeft ? y1 : y2;
+        long double& rx = firstIsLeft ? x2 : x1;
+        long double& ry = firstIsLeft ? y2 : y1;
+        if (lx < rect.Left && rect.Left <= rx)
+            MoveToX(lx, ly, rect.Left, slope);
+        if (rx > rect.Right && rect.Right >= lx)
+            MoveToX(rx, ry, rect.Right, slope);
+        const bool firstIsHigh = y1 > y2;
+        long double& hx = firstIsHigh ? x1 : x2;
+        long double& hy = firstIsHigh ? y1 : y2;
+        long double& bx = firstIsHigh ? x2 : x1;
+        long double& by = firstIsHigh ? y2 : y1;
+        if (hy > rect.Top && rect.Top >= by)
+            MoveToY(hx, hy, rect.Top, slope);
+        if (by < rect.Bottom && rect.Bottom <= hy)
+            MoveToY(bx, by, rect.Bottom, slope);
+    } else if (x1 != x2) {
+        long double& lx = x1 < x2 ? x1 : x2;
+        long double& rx = x1 < x2 ? x2 : x1;
+        if (lx < rect.Left && rect.Left <= rx)
+            lx = rect.Left;
+        if (rx > rect.Right && rect.Right >= lx)
+            rx = rect.Right;
+    } else {
+        long double& by = y1 < y2 ? y1 : y2;
+        long double& hy = y1 < y2 ? y2 : y1;
+        if (by < rect.Bottom && rect.Bottom <= hy)
+            by = rect.Bottom;
+        if (hy > rect.Top && rect.Top >= by)
+            hy = rect.Top;
+    }
+    return rect.Contains(x1, y1) && rect.Contains(x2, y2);
+}
+
+void PlotPolarFunction(TCanvas& canvas, const TPolarFuncObj& object, const TViewMap2D& map)
+{
+    canvas.SetPenColor(object.Color);
+    canvas.SetPenWidth(object.LineWidth);
+    if (!object.Calc.HasCode || !(object.LoBound < object.HiBound) || object.Samples <= 0)
+        return;
+    TPolarPlotter plotter(canvas, object, map);
+    CurProgram = object.Calc.Code.get();
+    CurProgramLen = object.Calc.CodeLen;
+    const long double span = object.HiBound - object.LoBound;
+    const long double zoom = map.View.Zoom;
+    const TScaledRect view{map.LeftEdge, map.RightEdge, map.BottomEdge, map.TopEdge};
+    for (int i = 0; i <= object.Samples; ++i) {
+        const long double theta = static_cast<long double>(i) / object.Samples * span + object.LoBound;
+        CalcVars[1] = theta;
+        RunCurrentProgram();
+        TPolarSample sample;
+        if (CalcError == 0) {
+            long double s, c;
+            x87::SinCos(theta, s, c);
+            const long double r = CalcStack[1];
+            sample.X = c * r * zoom;
+            sample.Y = s * r * zoom;
+            sample.Valid = std::isfinite(sample.X) && std::isfinite(sample.Y);
+            sample.Inside = sample.Valid && view.Contains(sample.X, sample.Y);
+        }
+        plotter.Step(sample);
+    }
+    plotter.Finish();
+}
+
+} // namespace curvex

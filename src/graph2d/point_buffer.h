@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/canvas.h"
+#include "platform/color.h"
+
+#include <QPoint>
+
+namespace curvex {
+
+// The polyline a curve plotter is collecting: at most Size points, drawn in
+// one call when full or flushed, so that plotting allocates nothing.
+class TPointBuffer {
+public:
+    static constexpr int Size = 128;
+
+    // setLastPixel: the last point of each drawn polyline is painted too (for one-pixel pens).
+    TPointBuffer(TCanvas& canvas, TColor color, bool setLastPixel)
+        : Canvas(canvas), Color(color), SetLastPixel(setLastPixel)
+    {
+    }
+
+    // A full buffer is drawn and its last point becomes the first of the next.
+    void Append(QPoint point)
+    {
+        Points[Count++] = point;
+        if (Count == Size) {
+            DrawPoints(0, Size - 1);
+            Points[0] = Points[Size - 1];
+            Count = 1;
+        }
+    }
+
+    // Draws what is collected and empties the buffer (a gap in the curve).
+    void Flush()
+    {
+        if (Count >= 2)
+            DrawPoints(0, Count - 1);
+        if (Count >= 1)
+            MarkPoint(Count - 1);
+        Count = 0;
+    }
+
+    // 0-based, inclusive.
+    void DrawPoints(int first, int last)
+    {
+        if (last > first)
+            Canvas.Polyline(Points + first, last - first + 1);
+    }
+
+    void MarkPoint(int index)
+    {
+        if (SetLastPixel)
+            Canvas.SetPixel(Points[index].x(), Points[index].y(), Color);
+    }
+
+    QPoint Points[Size];
+    int Count = 0;
+
+private:
+    TCanvas& Canvas;
+    const TColor Color;
+    const bool SetLastPixel;
+};
+
+} // namespace curvex

@@ -1,0 +1,34 @@
+#pragma once
+
+// The records of a polar window and the whole polar file (kind 2): the body
+// of the 2D Cartesian window with the polar settings and function records.
+
+#include "graph2d/graph_2d_file.h"
+#include "graph2d/polar_func_obj.h"
+#include "graph2d/settings_polar.h"
+
+namespace curvex {
+
+inline constexpr int PolarFuncRecordSize = 134;
+inline constexpr int SettingsPolarRecordSize = 3749;
+
+// The object's record followed by its calculator record.
+void WritePolarFunc(TGraphFileWriter& writer, const TPolarFuncObj& object);
+bool ReadPolarFunc(TGraphFileReader& reader, TPolarFuncObj& object);
+
+void WriteSettingsPolar(TGraphFileWriter& writer, const TSettingsPolar& settings);
+bool ReadSettingsPolar(TGraphFileReader& reader, TSettingsPolar& settings);
+
+struct TGraphPolarData : TView2DContent {
+    TSettingsPolar Settings;
+};
+
+// Saves a whole kind-2 file; every element of functions must be a TPolarFuncObj.
+bool WritePolarGraph(const std::string& path, int bmpHeight, int bmpWidth, const TView2D& view,
+                     const TSettingsPolar& settings, const TFontSpec& labelFont, const TFuncList& functions,
+                     const TLabelList& labels, const TFloodFillList& fills);
+
+// The body of a kind-2 file whose Open succeeded, then Close.
+bool LoadPolarGraphData(TGraphFileReader& reader, TGraphPolarData& data);
+
+} // namespace curvex

@@ -1,0 +1,63 @@
+#pragma once
+
+// Controls the add/modify dialogs of the 2D and polar curves share.
+
+#include "graph2d/func_2d_obj.h"
+#include "platform/color_sample_widget.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include <initializer_list>
+#include <string>
+
+class QDialog;
+class QGridLayout;
+class QLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QWidget;
+
+namespace curvex {
+
+class TColorSample;
+
+QLineEdit* MakeFuncEdit(const char* name, int maxLength, const std::string& text, QWidget* parent);
+QLabel* MakeCenteredLabel(const char* text, QWidget* parent);
+std::string Latin1(const QLineEdit* edit);
+
+// The colour sample with its "Color" button (the main window's colour
+// dialog), and the line width bar with the number that follows it.
+struct TCurvePenControls {
+    TColorSample* Sample;
+    QPushButton* ColorButton;
+    QScrollBar* Width;
+    QLabel* WidthLabel;
+    QGridLayout* Layout;
+};
+TCurvePenControls MakeCurvePenControls(QWidget* dialog, TColor color, int width);
+
+// The bound edits under their captions, with the range text between them.
+QGridLayout* MakeBoundsGrid(const char* loCaption, const char* hiCaption, const char* between, QLineEdit* lo,
+                            QLineEdit* hi, QWidget* dialog);
+
+// Stacks the dialog's rows above its OK, Cancel and Help buttons at a fixed
+// size; returns the OK button.
+QPushButton* LayOutCurveDialog(QDialog* dialog, std::initializer_list<QLayout*> rows, int helpContext);
+
+// Shows why a curve dialog's check failed and focuses the field it names.
+void ShowFieldError(const std::string& message, TFuncField focus, QLineEdit* lo, QLineEdit* hi, QLineEdit* definition);
+
+// The fields both curve objects have: bound texts (cut to 50), colour, width.
+template <class Object> void StoreCurveFields(Object& object, const QLineEdit* lo, const QLineEdit* hi,
+                                              const TColorSample* sample, const QScrollBar* width)
+{
+    object.LoBoundStr = Latin1(lo).substr(0, 50);
+    object.HiBoundStr = Latin1(hi).substr(0, 50);
+    object.Color = sample->Color();
+    object.LineWidth = width->value();
+}
+
+} // namespace curvex

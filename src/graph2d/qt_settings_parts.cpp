@@ -1,0 +1,206 @@
+#include "graph2d/qt_settings_parts.h"
+
+#include "engine/compiler.h"
+#include "engine/expr_error.h"
+#include "platform/choosers.h"
+#include "platform/color_sample_widget.h"
+#include "platform/prompt.h"
+#include "platform/qt_dialog_util.h"
+
+#include <QButtonGroup>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace curvex {
+namespace {
+
+constexpr int MinPenSize = 1;
+constexpr int MaxPenSize = 10;
+
+// A short line in the pen style, with the canvas's dash lengths at half scale
+// for a two-pixel pen.
+QPixmap StyleGlyph(int style)
+{
+    static const QList<qreal> patterns[] = {{}, {9, 3}, {1.5, 1.5}, {4.5, 3, 1.5, 3}, {4.5, 1.5, 1.5, 1.5, 1.5, 1.5}};
+    QPixmap pixmap(36, 8);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QPen pen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap);
+    if (!patterns[style].empty())
+        pen.setDashPattern(patterns[style]);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(0, 4), QPointF(36, 4));
+    return pixmap;
+}
+
+} // namespace
+
+QLabel* MakeNamedLabel(const char* name, const char* caption, QWidget* parent)
+{
+    return Named(new QLabel(QString::fromLatin1(caption), parent), name);
+}
+
+QScrollBar* MakeSizeBar(const char* name, QWidget* parent)
+{
+    auto* bar = Named(new QScrollBar(Qt::Horizontal, parent), name);
+    bar->setRange(MinPenSize, MaxPenSize);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setMinimumWidth(140);
+    // A value control: it takes the focus, and Right and Up make it larger.
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setInvertedControls(false);
+    return bar;
+}
+
+QLabel* MakeSizeLabel(const char* name, QScrollBar* bar, QWidget* parent)
+{
+    auto* label = MakeNamedLabel(name, "", parent);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("000")));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setNum(bar->value());
+    QObject::connect(bar, &QScrollBar::valueChanged, label, qOverload<int>(&QLabel::setNum));
+    return label;
+}
+
+QHBoxLayout* Row(std::initializer_list<QWidget*> widgets)
+{
+    auto* row = new QHBoxLayout;
+    for (QWidget* widget : widgets)
+        row->addWidget(widget);
+    row->addStretch();
+    return row;
+}
+
+QToolButton* AddStyleButton(QButtonGroup* group, int style, const char* name, const char* hint, QWidget* parent)
+{
+    auto* button = Named(new QToolButton(parent), name);
+    button->setCheckable(true);
+    button->setToolTip(QString::fromLatin1(hint));
+    button->setIcon(QIcon(StyleGlyph(style)));
+    button->setIconSize(QSize(36, 8));
+    group->addButton(button, style);
+    return button;
+}
+
+std::string ToStd(const QString& text) { return text.toLatin1().toStdString(); }
+
+bool EvalSettingsValue(QLineEdit* edit, const char* name, bool positive, const char* rangeMessage, long double& value)
+{
+    ExprError error = ErrNone;
+    const long double v = EvalConstExpr(ToStd(edit->text()), error);
+    std::string message;
+    if (error)
+        message = std::string(name) + ": " + ErrorText(error);
+    else if (positive ? !(v > 0) : !(v >= 0)) // a NaN is refused too
+        message = rangeMessage;
+    if (!message.empty()) {
+        ShowError(message);
+        edit->setFocus();
+        return false;
+    }
+    value = v;
+    return true;
+}
+
+QButtonGroup* TCommonSettingsControls::MakeStyleButtons(QWidget* parent, const char* prefix, QToolButton* (&buttons)[5])
+{
+    static const char* const names[] = {"SolidPen", "DashPen", "DotPen", "DashDotPen", "DashDotDotPen"};
+    static const char* const hints[] = {"Solid Line", "Dash Line", "Dot Line", "Dash Dot Line", "Dash Dot Dot Line"};
+    auto* group = new QButtonGroup(parent);
+    group->setExclusive(true);
+    for (int style = 0; style < 5; ++style) {
+        const QByteArray name = QByteArray(prefix) + names[style];
+        buttons[style] = AddStyleButton(group, style, name.constData(), hints[style], parent);
+    }
+    return group;
+}
+
+void TCommonSettingsControls::BuildCommonControls(QDialog* dialog, QGroupBox* axisBox, QGroupBox* tickBox)
+{
+    AxisColorButton = Named(new QPushButton("Axis Color", axisBox), "AxisColorButton");
+    EAxisColorSample = Named(new TColorSample(axisBox), "EAxisColorSample");
+    AxisWidthCaption = MakeNamedLabel("AxisWidthCaption", "Axis Line Width", axisBox);
+    EAxisWidth = MakeSizeBar("EAxisWidth", axisBox);
+    EAxisWidthLabel = MakeSizeLabel("EAxisWidthLabel", EAxisWidth, axisBox);
+    AxisWidthCaption->setBuddy(EAxisWidth);
+    AxisStyleCaption = MakeNamedLabel("AxisStyleCaption", "Axis Line Style", axisBox);
+    QToolButton* styles[5];
+    AxisStyleGroup = MakeStyleButtons(axisBox, "A", styles);
+    ASolidPen = styles[0], ADashPen = styles[1], ADotPen = styles[2], ADashDotPen = styles[3];
+    ADashDotDotPen = styles[4];
+
+    TickMarkColorButton = Named(new QPushButton("Color", tickBox), "TickMarkColorButton");
+    ETickMarkColorSample = Named(new TColorSample(tickBox), "ETickMarkColorSample");
+    IncrementsCaption = MakeNamedLabel("IncrementsCaption", "Increments", tickBox);
+    ETickMarkIncrements = Named(new QLineEdit(tickBox), "ETickMarkIncrements");
+    ETickMarkIncrements->setMaxLength(MaxSettingsTextLen);
+    IncrementsCaption->setBuddy(ETickMarkIncrements);
+
+    LabelBox = Named(new QGroupBox("Label Properties", dialog), "LabelBox");
+    ELabelTickMarks = Named(new QCheckBox("Show Labels", LabelBox), "ELabelTickMarks");
+    DecimalsCaption = MakeNamedLabel("DecimalsCaption", "Decimal Places", LabelBox);
+    ELabelDecimalPlaces = Named(new TSpinEdit(LabelBox), "ELabelDecimalPlaces");
+    ELabelDecimalPlaces->setRange(0, 8);
+    ELabelDecimalPlaces->SetMaxDigits(1);
+    DecimalsCaption->setBuddy(ELabelDecimalPlaces);
+    LabelFontButton = Named(new QPushButton("Font", LabelBox), "LabelFontButton");
+    auto* labels = new QVBoxLayout(LabelBox);
+    labels->addWidget(ELabelTickMarks);
+    labels->addLayout(Row({DecimalsCaption, ELabelDecimalPlaces}));
+    labels->addLayout(Row({LabelFontButton}));
+    labels->addStretch();
+
+    BackBox = Named(new QGroupBox("Background Color", dialog), "BackBox");
+    BackColorButton = Named(new QPushButton("Color", BackBox), "BackColorButton");
+    EBackColorSample = Named(new TColorSample(BackBox), "EBackColorSample");
+    auto* back = new QVBoxLayout(BackBox);
+    back->addLayout(Row({BackColorButton, EBackColorSample}));
+    back->addStretch();
+
+    for (const auto& [button, sample] :
+         {std::pair(AxisColorButton, EAxisColorSample), std::pair(BackColorButton, EBackColorSample),
+          std::pair(TickMarkColorButton, ETickMarkColorSample)})
+        QObject::connect(button, &QPushButton::clicked, dialog,
+                         [sample = sample] { GuardEvent([&] { sample->ChooseColor(); }); });
+    QObject::connect(LabelFontButton, &QPushButton::clicked, dialog, [this] {
+        GuardEvent([this] {
+            TFontSpec font = LabelFontCopy;
+            if (Choosers().ChooseFont(font))
+                LabelFontCopy = font;
+        });
+    });
+}
+
+QHBoxLayout* TCommonSettingsControls::IncrementRow() const
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(IncrementsCaption);
+    row->addWidget(ETickMarkIncrements, 1);
+    return row;
+}
+
+void TCommonSettingsControls::AddAxisPenRows(QVBoxLayout* column) const
+{
+    column->addLayout(Row({AxisColorButton, EAxisColorSample}));
+    column->addWidget(AxisWidthCaption);
+    column->addLayout(Row({EAxisWidth, EAxisWidthLabel}));
+    column->addWidget(AxisStyleCaption);
+    column->addLayout(Row({ASolidPen, ADashPen, ADotPen, ADashDotPen, ADashDotDotPen}));
+    column->addStretch();
+}
+
+bool TCommonSettingsControls::ValidateIncrement()
+{
+    return EvalSettingsValue(ETickMarkIncrements, "Tick Mark Increments", false, "Tick Mark Increments Must Be >= 0",
+                             TickIncr);
+}
+
+} // namespace curvex

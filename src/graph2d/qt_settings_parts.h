@@ -1,0 +1,153 @@
+#pragma once
+
+// Controls the 2D and polar settings dialogs share: size bars with their
+// numbers, pen style buttons, colour samples, the increment check.
+
+#include "platform/color_sample_widget.h"
+#include "platform/font.h"
+#include "platform/spin_edit_widget.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+class QButtonGroup;
+class QDialog;
+class QPushButton;
+class QHBoxLayout;
+class QVBoxLayout;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+class QToolButton;
+class QWidget;
+
+namespace curvex {
+
+class TColorSample;
+
+inline constexpr int MaxSettingsTextLen = 50;
+
+QLabel* MakeNamedLabel(const char* name, const char* caption, QWidget* parent);
+// A 1..10 bar that takes the focus.
+QScrollBar* MakeSizeBar(const char* name, QWidget* parent);
+// The number beside a scroll bar, following its position.
+QLabel* MakeSizeLabel(const char* name, QScrollBar* bar, QWidget* parent);
+// The widgets side by side, then a stretch.
+QHBoxLayout* Row(std::initializer_list<QWidget*> widgets);
+// A checkable button showing the pen style, added to group with the style as id.
+QToolButton* AddStyleButton(QButtonGroup* group, int style, const char* name, const char* hint, QWidget* parent);
+
+std::string ToStd(const QString& text);
+
+// Evaluates the edit's text as a constant. On an error shows name + ": " +
+// the error text, on a value that positive (> 0) or else >= 0 refuses shows
+// rangeMessage; both focus the edit and return false.
+bool EvalSettingsValue(QLineEdit* edit, const char* name, bool positive, const char* rangeMessage, long double& value);
+
+// Runs a settings dialog on settings and labelFont; on OK writes both back.
+template <class Dialog, class Settings>
+bool RunSettingsDialog(Settings& settings, TFontSpec& labelFont, QWidget* parent)
+{
+    Dialog dialog(parent ? parent : QApplication::activeWindow());
+    dialog.LoadSettings(settings, labelFont);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.StoreSettings(settings, labelFont);
+    return true;
+}
+
+// The controls the 2D and polar settings dialogs both have, built alike; each
+// dialog lays them out in its own group boxes.
+class TCommonSettingsControls {
+public:
+    // Makes the axis pen controls in axisBox, the tick colour and increment
+    // in tickBox, the label and background boxes in dialog, and connects the
+    // colour and font buttons.
+    void BuildCommonControls(QDialog* dialog, QGroupBox* axisBox, QGroupBox* tickBox);
+
+    // The fields both records have, and the dialog's copy of the label font.
+    template <class Settings> void LoadCommon(const Settings& settings, const TFontSpec& labelFont)
+    {
+        EAxisColorSample->SetColor(settings.AxisColor);
+        EAxisWidth->setValue(settings.AxisWidth);
+        // A style outside 0..4 presses no button and is stored as solid.
+        if (QAbstractButton* style = AxisStyleGroup->button(settings.AxisStyle))
+            style->setChecked(true);
+        EBackColorSample->SetColor(settings.BackColor);
+        ETickMarkColorSample->SetColor(settings.TickColor);
+        ETickMarkIncrements->setText(QString::fromLatin1(settings.TickIncrStr.c_str()));
+        TickIncr = settings.TickIncr;
+        ELabelTickMarks->setChecked(settings.ShowLabels);
+        ELabelDecimalPlaces->setValue(settings.LabelDecimals);
+        LabelFontCopy = labelFont;
+    }
+    template <class Settings> void StoreCommon(Settings& settings, TFontSpec& labelFont) const
+    {
+        settings.AxisColor = EAxisColorSample->Color();
+        settings.AxisWidth = EAxisWidth->value();
+        settings.AxisStyle = static_cast<std::uint8_t>(std::max(AxisStyleGroup->checkedId(), 0));
+        settings.BackColor = EBackColorSample->Color();
+        settings.TickColor = ETickMarkColorSample->Color();
+        settings.TickIncrStr = ToStd(ETickMarkIncrements->text()).substr(0, MaxSettingsTextLen);
+        settings.TickIncr = TickIncr;
+        settings.ShowLabels = ELabelTickMarks->isChecked();
+        settings.LabelDecimals = ELabelDecimalPlaces->Value();
+        labelFont = LabelFontCopy;
+    }
+    // Evaluates the increment into TickIncr, or shows why not and focuses it.
+    bool ValidateIncrement();
+    // The dialog's copy of the label font, which the font button edits.
+    const TFontSpec& DialogFont() const { return LabelFontCopy; }
+
+    QPushButton* AxisColorButton;
+    TColorSample* EAxisColorSample;
+    QLabel* AxisWidthCaption;
+    QScrollBar* EAxisWidth;
+    QLabel* EAxisWidthLabel;
+    QLabel* AxisStyleCaption;
+    QToolButton* ASolidPen;
+    QToolButton* ADashPen;
+    QToolButton* ADotPen;
+    QToolButton* ADashDotPen;
+    QToolButton* ADashDotDotPen;
+    QButtonGroup* AxisStyleGroup; // ids are the pen styles 0..4
+
+    QPushButton* TickMarkColorButton;
+    TColorSample* ETickMarkColorSample;
+    QLabel* IncrementsCaption;
+    QLineEdit* ETickMarkIncrements;
+
+    QGroupBox* LabelBox;
+    QCheckBox* ELabelTickMarks;
+    QLabel* DecimalsCaption;
+    TSpinEdit* ELabelDecimalPlaces;
+    QPushButton* LabelFontButton;
+
+    QGroupBox* BackBox;
+    QPushButton* BackColorButton;
+    TColorSample* EBackColorSample;
+
+protected:
+    // The five pen style buttons of one group, named prefix + "SolidPen" ...
+    static QButtonGroup* MakeStyleButtons(QWidget* parent, const char* prefix, QToolButton* (&buttons)[5]);
+    // The increment edit beside its caption.
+    QHBoxLayout* IncrementRow() const;
+    // The axis colour, width and style rows, then a stretch.
+    void AddAxisPenRows(QVBoxLayout* column) const;
+
+    long double TickIncr = 1.0L;
+    TFontSpec LabelFontCopy = CreateSystemFont();
+};
+
+} // namespace curvex

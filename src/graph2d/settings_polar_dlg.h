@@ -1,0 +1,110 @@
+#pragma once
+
+// The settings dialog of a polar window: the axis list, axes, tick marks
+// (dashes or circles), tick labels, the graph radius and the background.
+
+#include "graph2d/axis_list.h"
+#include "graph2d/qt_settings_parts.h"
+#include "graph2d/settings_polar.h"
+#include "platform/font.h"
+
+#include <QDialog>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QToolButton;
+
+namespace curvex {
+
+class TColorSample;
+class TSpinEdit;
+
+class TSettingsPolarDlg : public QDialog, public TCommonSettingsControls {
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContext = 2000;
+
+    explicit TSettingsPolarDlg(QWidget* parent = nullptr);
+    ~TSettingsPolarDlg() override;
+
+    // Fills every control from settings and takes private copies of the
+    // values not shown as numbers, the axis list and labelFont.
+    void LoadSettings(const TSettingsPolar& settings, const TFontSpec& labelFont);
+    // Writes every control and the dialog's copies back; only after a
+    // successful ValidateEntries.
+    void StoreSettings(TSettingsPolar& settings, TFontSpec& labelFont);
+    // The increment, then the radius; on failure shows the error, focuses
+    // the edit and returns false.
+    bool ValidateEntries();
+    // Parses the memo into the working list (when it loses the focus); false
+    // when a line is no number and the list was not reset.
+    bool EAxisListExit();
+    // Runs the standard lists dialog on the working list.
+    void Button1Click();
+    const TAxisList& WorkingList() const { return Working; }
+
+    // Closes only when the memo parses and ValidateEntries succeeds.
+    void accept() override;
+
+    QGroupBox* AxisBox;
+    QLabel* AxisListCaption;
+    QPlainTextEdit* EAxisList;
+    QPushButton* Button1;
+
+    QGroupBox* TickBox;
+    QGroupBox* TickTypeBox;
+    QRadioButton* EDashes;
+    QRadioButton* ECircles;
+    QRadioButton* ENoTicks;
+    QLabel* SizeTypeLabel;
+    QScrollBar* ETickMarkSize;
+    QLabel* ETMSizeLabel;
+    QLabel* CircleStyleCaption;
+    QToolButton* CSolidPen;
+    QToolButton* CDashPen;
+    QToolButton* CDotPen;
+    QToolButton* CDashDotPen;
+    QToolButton* CDashDotDotPen;
+    QButtonGroup* CircleStyleGroup;
+
+    QGroupBox* RadiusBox;
+    QCheckBox* ERestrict;
+    QLineEdit* ERestrictAmt;
+
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+    QPushButton* HelpBtn;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildAxisBox();
+    void BuildTickBox();
+    void BuildRadiusBox();
+    void ShowWorkingList();
+    // Keeps the bar's position for the type that was current, then shows the checked type's.
+    void TickTypeChanged();
+    int CheckedTickType() const;
+
+    long double RestrictAmt = 5.0L;
+    int SizeSlots[2] = {5, 1}; // dash length, circle width
+    int CurrentTickType = 0;
+    TAxisList Working;
+    TAxisList Starting;
+    bool InMemoExit = false;
+};
+
+// Shows settings and labelFont; on OK writes the edited values back into both
+// and returns true. Cancel changes nothing.
+bool EditSettingsPolar(TSettingsPolar& settings, TFontSpec& labelFont, QWidget* parent = nullptr);
+
+} // namespace curvex

@@ -1,0 +1,90 @@
+#include "graph2d/std_axis_list_dlg.h"
+
+#include "navigation/number_text.h"
+#include "platform/prompt.h"
+#include "platform/qt_dialog_util.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace curvex {
+
+TStdAxisListDlg::TStdAxisListDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("StdAxisListDlg");
+    setWindowTitle("Standard Axis Lists");
+    QuickBox = Named(new QGroupBox("Quick Lists (Degrees)", this), "QuickBox");
+    ERadioNone = Named(new QRadioButton("None", QuickBox), "ERadioNone");
+    ERadio90 = Named(new QRadioButton("0, 90, 180, 270", QuickBox), "ERadio90");
+    ERadio45 = Named(new QRadioButton("0, 45, 90, 135, 180, 225, 270, 315", QuickBox), "ERadio45");
+    ERadio30 = Named(new QRadioButton("0,30,60,90,120,150,180,210,240,270,300,330", QuickBox), "ERadio30");
+    ERadioIntervals = Named(new QRadioButton("Specified Intervals", QuickBox), "ERadioIntervals");
+    ERadio45->setChecked(true);
+    auto* quick = new QVBoxLayout(QuickBox);
+    for (QRadioButton* button : {ERadioNone, ERadio90, ERadio45, ERadio30, ERadioIntervals})
+        quick->addWidget(button);
+
+    IntervalBox = Named(new QGroupBox("Interval  Amount (Degrees)", this), "IntervalBox");
+    EIntervalAmt = Named(new QLineEdit("15", IntervalBox), "EIntervalAmt");
+    EIntervalAmt->setMaxLength(50);
+    (new QVBoxLayout(IntervalBox))->addWidget(EIntervalAmt);
+
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
+    OKBtn->setDefault(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(QuickBox);
+    layout->addWidget(IntervalBox);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TAxisList TStdAxisListDlg::ChosenList() const
+{
+    const TStdAxisList kind = ERadioNone->isChecked() ? TStdAxisList::None
+                              : ERadio90->isChecked() ? TStdAxisList::Every90
+                              : ERadio30->isChecked() ? TStdAxisList::Every30
+                              : ERadio45->isChecked() ? TStdAxisList::Every45
+                                                      : TStdAxisList::Intervals;
+    return StandardAxisList(kind, Interval);
+}
+
+bool TStdAxisListDlg::RefuseInterval(const char* message)
+{
+    if (Prompt().Show(TMsgKind::Error, message, mbOK | mbCancel) == TMsgResult::Cancel)
+        EIntervalAmt->setText(QString::fromLatin1(FormatDegrees(Interval).c_str()));
+    EIntervalAmt->setFocus();
+    return false;
+}
+
+void TStdAxisListDlg::accept()
+{
+    GuardEvent([this] {
+        if (ERadioIntervals->isChecked()) {
+            long double value = 0;
+            if (!ParsePlainNumber(EIntervalAmt->text().toLatin1().toStdString(), value)) {
+                RefuseInterval("Invalid Numeric Format in Interval Amount");
+                return;
+            }
+            if (value < 1 || value > 359) {
+                RefuseInterval("The Interval Amount Must be >= 1 and <= 359");
+                return;
+            }
+            Interval = value;
+        }
+        QDialog::accept();
+    });
+}
+
+bool RunStdAxisListDlg(TAxisList& list, QWidget* parent)
+{
+    TStdAxisListDlg dialog(parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    list = dialog.ChosenList();
+    return true;
+}
+
+} // namespace curvex

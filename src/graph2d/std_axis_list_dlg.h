@@ -1,0 +1,47 @@
+#pragma once
+
+#include "graph2d/axis_list.h"
+
+#include <QDialog>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace curvex {
+
+// "Standard Axis Lists": replaces the axis list by a list of fixed steps.
+class TStdAxisListDlg : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int HelpContext = 2005;
+    explicit TStdAxisListDlg(QWidget* parent = nullptr);
+
+    // The chosen list; meaningful after OK.
+    TAxisList ChosenList() const;
+    // With "Specified Intervals": the interval must be a plain number in 1..359.
+    void accept() override;
+
+    QGroupBox* QuickBox;
+    QRadioButton* ERadioNone;
+    QRadioButton* ERadio90;
+    QRadioButton* ERadio45;
+    QRadioButton* ERadio30;
+    QRadioButton* ERadioIntervals;
+    QGroupBox* IntervalBox;
+    QLineEdit* EIntervalAmt;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+    QPushButton* HelpBtn;
+
+private:
+    bool RefuseInterval(const char* message);
+
+    long double Interval = 15; // the last accepted interval
+};
+
+// Runs the dialog; on OK replaces list and returns true.
+bool RunStdAxisListDlg(TAxisList& list, QWidget* parent);
+
+} // namespace curvex

@@ -1,0 +1,119 @@
+#include "graph3d/change_view_3d_dlg.h"
+
+#include "engine/compiler.h"
+#include "navigation/number_text.h"
+#include "navigation/zoom_2d.h"
+#include "platform/prompt.h"
+#include "platform/qt_dialog_util.h"
+#include "platform/spin_edit_widget.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace curvex {
+namespace {
+
+constexpr int EditMaxLength = 50;
+constexpr int ZoomDigits = 4;
+constexpr std::array<const char*, 3> EditNames = {"ERotateX", "ERotateY", "ERotateZ"};
+constexpr std::array<const char*, 3> FieldNames = {"Rotate Parallel to X Axis", "Rotate Parallel to Y Axis",
+                                                   "Rotate Parallel to Z Axis"};
+
+} // namespace
+
+TChangeView3DDlg::TChangeView3DDlg(const TView3D& view, QWidget* parent)
+    : QDialog(parent), Angles{view.AngleX, view.AngleY, view.AngleZ}
+{
+    setObjectName("ChangeView3DDlg");
+    setWindowTitle("Change 3D Cartesian View");
+
+    AnglesBox = Named(new QGroupBox("Current Rotation Angles (in Degrees)", this), "AnglesBox");
+    auto* grid = new QGridLayout(AnglesBox);
+    for (std::size_t k = 0; k < 3; ++k) {
+        ERotate[k] = Named(new QLineEdit(AnglesBox), EditNames[k]);
+        ERotate[k]->setMaxLength(EditMaxLength);
+        ERotate[k]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("-000.0000000")) + 12);
+        ShownTexts[k] = FormatDegrees(Angles[k]);
+        ERotate[k]->setText(QString::fromLatin1(ShownTexts[k].c_str()));
+        RotateLabels[k] = new QLabel(FieldNames[k], AnglesBox);
+        RotateLabels[k]->setBuddy(ERotate[k]);
+        grid->addWidget(RotateLabels[k], static_cast<int>(k), 0);
+        grid->addWidget(ERotate[k], static_cast<int>(k), 1);
+    }
+
+    ZoomBox = Named(new QGroupBox("Current Zoom", this), "ZoomBox");
+    EViewZoom = Named(new TSpinEdit(ZoomBox), "EViewZoom");
+    EViewZoom->setRange(MinZoom3D, MaxZoom3D);
+    EViewZoom->SetMaxDigits(ZoomDigits);
+    EViewZoom->setValue(view.Zoom);
+    ZoomLabel = new QLabel("(Pixels Per Graph Unit)", ZoomBox);
+    ZoomLabel->setBuddy(EViewZoom);
+    auto* zoomColumn = new QVBoxLayout(ZoomBox);
+    zoomColumn->addWidget(EViewZoom, 0, Qt::AlignLeft);
+    zoomColumn->addWidget(ZoomLabel);
+
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
+    OKBtn->setDefault(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(AnglesBox);
+    layout->addWidget(ZoomBox);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    WidenForTitle(this, AnglesBox);
+}
+
+void TChangeView3DDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        CenterOnScreen(this);
+}
+
+TView3D TChangeView3DDlg::Result() const
+{
+    TView3D view;
+    view.AngleX = NormalizeDegrees(Angles[0]);
+    view.AngleY = NormalizeDegrees(Angles[1]);
+    view.AngleZ = NormalizeDegrees(Angles[2]);
+    view.Zoom = EViewZoom->Value();
+    return view;
+}
+
+void TChangeView3DDlg::accept()
+{
+    GuardEvent([this] {
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::string text = ERotate[k]->text().toLatin1().toStdString();
+            if (text == ShownTexts[k])
+                continue;
+            ExprError code = ErrNone;
+            const long double value = EvalConstExpr(text, code);
+            if (code != ErrNone) {
+                ShowError("Error: " + ErrorText(code) + "; in Field: \"" + FieldNames[k] + "\"");
+                ERotate[k]->setFocus();
+                return;
+            }
+            Angles[k] = value;
+            ShownTexts[k] = text;
+        }
+        QDialog::accept();
+    });
+}
+
+bool ShowChangeView3DDlg(TView3D& view, QWidget* parent)
+{
+    TChangeView3DDlg dialog(view, parent ? parent : QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    view = dialog.Result();
+    return true;
+}
+
+} // namespace curvex

@@ -1,0 +1,243 @@
+#include "graph3d/func_3d_win.h"
+
+#include "frame/status_line.h"
+#include "graph3d/c3d_func_obj.h"
+#include "graph3d/dialogs_3d.h"
+#include "graph3d/graph_3d_file.h"
+#include "graph3d/render_3d.h"
+#include "graph3d/rot_func_obj.h"
+#include "graph3d/status_3d.h"
+#include "navigation/zoom_2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace curvex {
+namespace {
+
+constexpr long double DegreesToRadians = 0.017453292519943295769L;
+
+// The axis buffers are shared by every 3D window: drawing never runs in two at once.
+TRenderer3D& Renderer()
+{
+    static TRenderer3D renderer;
+    return renderer;
+}
+
+std::int32_t Scaled(long double v) { return static_cast<std::int32_t>(std::trunc(v * 65536.0L)); }
+
+} // namespace
+
+TViewTrig ViewTrig3D(const TView3D& view)
+{
+    const long double x = view.AngleX * DegreesToRadians;
+    const long double y = view.AngleY * DegreesToRadians;
+    const long double z = view.AngleZ * DegreesToRadians;
+    TViewTrig trig;
+    trig.CosX = Scaled(std::cos(x));
+    trig.CosY = Scaled(std::cos(y));
+    trig.CosZ = Scaled(std::cos(z));
+    trig.SinX = Scaled(std::sin(x));
+    trig.SinY = Scaled(std::sin(y));
+    trig.SinZ = Scaled(std::sin(z));
+    return trig;
+}
+
+void StepAngle3D(long double& angle, long double amount, int sign)
+{
+    angle += sign * amount;
+    if (angle >= 360)
+        angle -= 360;
+    if (angle <= -360)
+        angle += 360;
+}
+
+const TWindowKindEntry& Cartesian3DKind()
+{
+    static const TWindowKindEntry entry{TWindowKind::Cartesian3D,    "3D Cartesian",
+                                        "3D Cartesian Graph Window", "New3DCartisian1",
+                                        "New &3D Cartesian",         [] { return std::make_unique<TFunc3DWin>(); }};
+    return entry;
+}
+
+TFunc3DWin::TFunc3DWin() = default;
+
+TFunc3DWin::~TFunc3DWin() { ClearStatusPanels(); }
+
+std::string TFunc3DWin::GetGraphKindName() const { return Cartesian3DKind().KindName; }
+
+std::string TFunc3DWin::FormCaption() const { return Cartesian3DKind().Caption; }
+
+void TFunc3DWin::InitNewGraph() { ApplyBitmapSize(1000, 1000); }
+
+bool TFunc3DWin::LoadGraphData(TGraphFileReader& file)
+{
+    TGraph3DData data;
+    if (!Load3DGraphData(file, data))
+        return false;
+    View = data.View;
+    Settings = data.Settings;
+    LabelFont = data.LabelFont;
+    FuncList = std::move(data.Functions);
+    Host().Listener().BusyChanged(true);
+    RebuildWireframe();
+    AdoptLoadedOverlay(std::move(data.Labels), std::move(data.Fills), data.BmpWidth, data.BmpHeight);
+    return true;
+}
+
+bool TFunc3DWin::SaveGraphToFile(const std::string& name)
+{
+    return Write3DGraph(name, {BmpHeight, BmpWidth, View, Settings, LabelFont}, FuncList, LabelList, FloodFillList);
+}
+
+bool TFunc3DWin::IsColorInUse(TColor color) const
+{
+    if (TFuncWinAncestor::IsColorInUse(color))
+        return true;
+    const auto& colors = WireStore.FuncColors();
+    const std::size_t n = std::min(FuncList.size(), colors.size());
+    return std::find(colors.begin(), colors.begin() + static_cast<std::ptrdiff_t>(n), color) !=
+           colors.begin() + static_cast<std::ptrdiff_t>(n);
+}
+
+void TFunc3DWin::EditGraphSettings()
+{
+    if (Dialogs3D().EditSettings(Settings, LabelFont))
+        RedrawGraph();
+}
+
+void TFunc3DWin::UpdateStatusLine() { ShowStatus3D(View, BmpHeight, BmpWidth, LastMouseY, LastMouseX); }
+
+void TFunc3DWin::NewRotation() { AddNew(std::make_unique<TRotFuncObj>()); }
+
+void TFunc3DWin::NewSurface() { AddNew(std::make_unique<TC3DFuncObj>()); }
+
+void TFunc3DWin::AddNew(std::unique_ptr<TGraph3DFuncObj> object)
+{
+    if (CheckFunctionLimit() && object->RunAddDialog(PickFunctionColor(static_cast<int>(FuncList.size()))))
+        AppendFunction(std::move(object));
+}
+
+bool TFunc3DWin::AppendFunction(std::unique_ptr<TGraph3DFuncObj> object)
+{
+    if (FuncList.size() >= MaxFunctions)
+        return false;
+    Host().Listener().BusyChanged(true);
+    const int index = static_cast<int>(FuncList.size());
+    FuncList.push_back(std::move(object));
+    Function(static_cast<std::size_t>(index)).GenerateWireframe(index, WireStore);
+    RedrawGraph();
+    return true;
+}
+
+void TFunc3DWin::FunctionListChanged()
+{
+    Host().Listener().BusyChanged(true);
+    RebuildWireframe();
+    RedrawGraph();
+}
+
+void TFunc3DWin::RebuildWireframe()
+{
+    WireStore.Clear();
+    for (std::size_t i = 0; i < FuncList.size(); ++i)
+        Function(i).GenerateWireframe(static_cast<int>(i), WireStore);
+}
+
+void TFunc3DWin::ZoomIn()
+{
+    if (ZoomIn3D(View.Zoom))
+        RedrawGraph();
+}
+
+void TFunc3DWin::ZoomOut()
+{
+    if (ZoomOut3D(View.Zoom))
+        RedrawGraph();
+}
+
+bool TFunc3DWin::ZoomAtPixel(TZoomStep step, int, int)
+{
+    if (!(step == TZoomStep::In ? ZoomIn3D(View.Zoom) : ZoomOut3D(View.Zoom)))
+        return false;
+    RedrawGraph();
+    return true;
+}
+
+bool TFunc3DWin::DragView(int dx, int dy)
+{
+    if (dx == 0 && dy == 0)
+        return false;
+    View.AngleY = std::fmod(View.AngleY + dx * DragDegreesPerPixel3D, 360.0L);
+    View.AngleX = std::fmod(View.AngleX + dy * DragDegreesPerPixel3D, 360.0L);
+    RedrawGraph();
+    return true;
+}
+
+void TFunc3DWin::Rotate(TAxis3D axis, int sign)
+{
+    long double& angle = axis == TAxis3D::X ? View.AngleX : axis == TAxis3D::Y ? View.AngleY : View.AngleZ;
+    StepAngle3D(angle, RotationAmount3D, sign);
+    RedrawGraph();
+}
+
+void TFunc3DWin::RotateAllAxisToZero()
+{
+    if (View.AngleX == 0 && View.AngleY == 0 && View.AngleZ == 0)
+        return;
+    View.AngleX = View.AngleY = View.AngleZ = 0;
+    RedrawGraph();
+}
+
+void TFunc3DWin::RedrawGraph()
+{
+    RedrawWith(Settings.BackColor, [this] { Draw3DGraph(); });
+}
+
+void TFunc3DWin::Draw3DGraph()
+{
+    const TViewTrig trig = ViewTrig3D(View);
+    if (WireStore.SegmentCount() == 0)
+        return;
+    const int centerX = BmpWidth / 2, centerY = BmpHeight / 2;
+    const bool shown[3] = {Settings.ShowXLine, Settings.ShowYLine, Settings.ShowZLine};
+    const std::int32_t lo[3] = {WireStore.MinX(), WireStore.MinY(), WireStore.MinZ()};
+    const std::int32_t hi[3] = {WireStore.MaxX(), WireStore.MaxY(), WireStore.MaxZ()};
+    std::array<TAxisEnds3D, 3> axes{};
+    for (int k = 0; k < 3; ++k) {
+        axes[k].Shown = shown[k];
+        axes[k].BoundsZero = lo[k] == 0 && hi[k] == 0;
+        TWirePoint a, b;
+        std::int32_t* ca[3] = {&a.X, &a.Y, &a.Z};
+        std::int32_t* cb[3] = {&b.X, &b.Y, &b.Z};
+        *ca[k] = lo[k];
+        *cb[k] = hi[k];
+        ProjectPoint(trig, View.Zoom, centerY, centerX, a, axes[k].A.X, axes[k].A.Y, axes[k].A.Depth);
+        ProjectPoint(trig, View.Zoom, centerY, centerX, b, axes[k].B.X, axes[k].B.Y, axes[k].B.Depth);
+    }
+    TRenderer3D& renderer = Renderer();
+    renderer.Begin(GraphImage, Canvas(), Settings, LabelFont, axes);
+    WireStore.Project(trig, View.Zoom, centerY, centerX);
+    const auto& colors = WireStore.FuncColors();
+    int lastIndex = 255;
+    const auto& segments = WireStore.Segments();
+    // The vertices lie in depth order's random order: ask for them early.
+    constexpr std::size_t Ahead = 8;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (i + Ahead < segments.size()) {
+            __builtin_prefetch(segments[i + Ahead].VertexA);
+            __builtin_prefetch(segments[i + Ahead].VertexB);
+        }
+        const TWireSegment& segment = segments[i];
+        if (segment.FuncIndex != lastIndex) {
+            lastIndex = segment.FuncIndex;
+            renderer.SetColor(lastIndex < static_cast<int>(colors.size()) ? colors[lastIndex] : clBlack);
+        }
+        const TWireVertex& a = *segment.VertexA;
+        const TWireVertex& b = *segment.VertexB;
+        renderer.DrawSegment({a.ScreenX, a.ScreenY, a.Depth}, {b.ScreenX, b.ScreenY, b.Depth}, segment.Depth);
+    }
+    renderer.Finish();
+}
+
+} // namespace curvex

@@ -1,0 +1,44 @@
+#pragma once
+
+// Saving and loading the content of a 3D Cartesian window.
+
+#include "frame/draw_label.h"
+#include "frame/flood_fill.h"
+#include "frame/graph_func_obj.h"
+#include "graph3d/settings_3d.h"
+#include "graph3d/view_3d.h"
+#include "persist/graph_file.h"
+#include "platform/font.h"
+
+#include <string>
+
+namespace curvex {
+
+inline constexpr int View3DRecordSize = 32;
+inline constexpr int Settings3DRecordSize = 19;
+
+// The records of a 3D body before its functions.
+struct TWindow3DHead {
+    int BmpHeight = 0;
+    int BmpWidth = 0;
+    TView3D View;
+    TSettings3D Settings;
+    TFontSpec LabelFont;
+};
+
+struct TGraph3DData : TWindow3DHead {
+    TFuncList Functions; // each a TGraph3DFuncObj
+    TLabelList Labels;
+    TFloodFillList Fills;
+};
+
+// Saves a whole kind-3 file at path; every element of functions must be a
+// TGraph3DFuncObj. True only when the file was completely written.
+bool Write3DGraph(const std::string& path, const TWindow3DHead& head, const TFuncList& functions,
+                  const TLabelList& labels, const TFloodFillList& fills);
+
+// The body of a kind-3 file whose Open succeeded, then Close. On failure the
+// file is closed, the message has been shown and data is left as it was.
+bool Load3DGraphData(TGraphFileReader& reader, TGraph3DData& data);
+
+} // namespace curvex

@@ -1,0 +1,255 @@
+#include "graph3d/render_3d.h"
+
+#include "frame/clip_segment.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace curvex {
+
+int DepthAlongLine(int mp, int dp, int mq, int dq, int m)
+{
+    const long double d = std::abs(static_cast<long double>(mp) - mq);
+    if (d == 0)
+        return std::max(dp, dq);
+    const long double spread = std::fabs(static_cast<long double>(dp) - dq);
+    if (dq >= dp)
+        return dp + static_cast<int>(std::trunc(std::fabs(static_cast<long double>(m) - mp) / d * spread));
+    return dq + static_cast<int>(std::trunc(std::fabs(static_cast<long double>(m) - mq) / d * spread));
+}
+
+void TRenderer3D::Begin(QImage& image, TCanvas& canvas, const TSettings3D& settings, const TFontSpec& labelFont,
+                        const std::array<TAxisEnds3D, 3>& axes)
+{
+    Bits = reinterpret_cast<std::uint32_t*>(image.bits());
+    Stride = image.bytesPerLine() / 4;
+    const auto maskSize = static_cast<std::size_t>(Stride) * static_cast<std::size_t>(image.height());
+    if (AxisMask.size() != maskSize)
+        AxisMask.assign(maskSize, 0);
+    for (const qsizetype at : AxisPixels)
+        AxisMask[static_cast<std::size_t>(at)] = 0;
+    AxisPixels.clear();
+    XMax = image.width() - 1;
+    YMax = image.height() - 1;
+    LabelCanvas = &canvas;
+    Settings = &settings;
+    LabelFont = &labelFont;
+    Ends = axes;
+    for (int k = 0; k < 3; ++k)
+        DrawAxis(k, axes[k]);
+    BuildLabels(axes);
+}
+
+void TRenderer3D::DrawAxis(int k, const TAxisEnds3D& axis)
+{
+    auto& pos = AxisPosBuf[k];
+    ClippedA[k] = ClippedB[k] = true;
+    XMajor[k] = false;
+    if (!axis.Shown) {
+        pos.fill(NoPixel);
+        return;
+    }
+    int ax = axis.A.X, ay = axis.A.Y, bx = axis.B.X, by = axis.B.Y;
+    if (!ClipSegmentToBitmap(ax, ay, bx, by, XMax, YMax)) {
+        pos.fill(NoPixel);
+        return;
+    }
+    // Rasterise from the upper end down.
+    const bool aFirst = ay <= by;
+    int x = aFirst ? ax : bx, y = aFirst ? ay : by;
+    const int x2 = aFirst ? bx : ax, y2 = aFirst ? by : ay;
+    const int dx = std::abs(x2 - x), dy = y2 - y, s = x2 - x > 0 ? 1 : -1;
+    const bool xMajor = dx > dy;
+    XMajor[k] = xMajor;
+    const std::uint32_t color = ToRgb32(Settings->AxisColor);
+    const auto plot = [&](int px, int py) {
+        const qsizetype at = py * Stride + px;
+        Bits[at] = color;
+        AxisMask[static_cast<std::size_t>(at)] = 1;
+        AxisPixels.push_back(at);
+        if (xMajor)
+            pos[px] = py;
+        else
+            pos[py] = px;
+    };
+    plot(x, y);
+    if (xMajor) {
+        int e = 2 * dy - dx;
+        for (int n = 0; n < dx; ++n) {
+            if (e >= 0) {
+                ++y;
+                e += 2 * dy - 2 * dx;
+            } else {
+                e += 2 * dy;
+            }
+            x += s;
+            plot(x, y);
+        }
+    } else {
+        int e = 2 * dx - dy;
+        for (int n = 0; n < dy; ++n) {
+            if (e >= 0) {
+                x += s;
+                e += 2 * dx - 2 * dy;
+            } else {
+                e += 2 * dx;
+            }
+            ++y;
+            plot(x, y);
+        }
+    }
+    ClippedA[k] = ax != axis.A.X || ay != axis.A.Y;
+    ClippedB[k] = bx != axis.B.X || by != axis.B.Y;
+    // Major coordinates of the clipped and the projected ends.
+    const int ma = xMajor ? ax : ay, mb = xMajor ? bx : by;
+    const int pa = xMajor ? axis.A.X : axis.A.Y, pb = xMajor ? axis.B.X : axis.B.Y;
+    const int da = ClippedA[k] ? DepthAlongLine(pa, axis.A.Depth, pb, axis.B.Depth, ma) : axis.A.Depth;
+    const int db = ClippedB[k] ? DepthAlongLine(pa, axis.A.Depth, pb, axis.B.Depth, mb) : axis.B.Depth;
+    const bool aLow = ma <= mb;
+    const int i1 = aLow ? ma : mb, i2 = aLow ? mb : ma;
+    const int d1 = aLow ? da : db, d2 = aLow ? db : da;
+    std::fill(pos.begin(), pos.begin() + i1, NoPixel);
+    std::fill(pos.begin() + i2 + 1, pos.end(), NoPixel);
+    auto& depth = AxisDepthBuf[k];
+    if (i2 - i1 <= 1) {
+        depth[i1] = d1;
+        depth[i2] = d2;
+        return;
+    }
+    const long double span = i2 - i1, rise = static_cast<long double>(d2) - d1;
+    for (int i = i1; i <= i2; ++i)
+        depth[i] = d1 + static_cast<int>(std::trunc((i - i1) / span * rise));
+}
+
+void TRenderer3D::BuildLabels(const std::array<TAxisEnds3D, 3>& axes)
+{
+    const bool negative[3] = {Settings->LabelNegX, Settings->LabelNegY, Settings->LabelNegZ};
+    const bool positive[3] = {Settings->LabelPosX, Settings->LabelPosY, Settings->LabelPosZ};
+    LabelCount = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (!axes[k].Shown || axes[k].BoundsZero)
+            continue;
+        if (negative[k] && !ClippedA[k])
+            Labels[LabelCount++] = {2 * k, axes[k].A.Depth};
+        if (positive[k] && !ClippedB[k])
+            Labels[LabelCount++] = {2 * k + 1, axes[k].B.Depth};
+    }
+    // Adjacent exchanges only on a strictly greater depth: equal depths keep their order.
+    for (bool exchanged = true; exchanged;) {
+        exchanged = false;
+        for (int i = 0; i + 1 < LabelCount; ++i) {
+            if (Labels[i].Depth > Labels[i + 1].Depth) {
+                std::swap(Labels[i], Labels[i + 1]);
+                exchanged = true;
+            }
+        }
+    }
+    NextLabel = 0;
+    NextLabelDepth = LabelCount > 0 ? Labels[0].Depth : INT_MAX;
+}
+
+void TRenderer3D::DrawLabelsUpTo(int depth)
+{
+    if (NextLabel >= LabelCount)
+        return;
+    do
+        DrawLabel(Labels[NextLabel++]);
+    while (NextLabel < LabelCount && Labels[NextLabel].Depth <= depth);
+    NextLabelDepth = NextLabel < LabelCount ? Labels[NextLabel].Depth : INT_MAX;
+}
+
+void TRenderer3D::DrawLabel(const TLabel& label)
+{
+    static constexpr char Letters[3] = {'X', 'Y', 'Z'};
+    const int k = label.Kind / 2;
+    const bool plus = label.Kind % 2 == 1;
+    std::string text;
+    if (plus ? Settings->ShowPlusSigns : Settings->ShowMinusSigns)
+        text += plus ? '+' : '-';
+    text += Letters[k];
+    const TScreenPoint3D& p = plus ? Ends[k].B : Ends[k].A;
+    const TScreenPoint3D& o = plus ? Ends[k].A : Ends[k].B;
+    TCanvas& canvas = *LabelCanvas;
+    canvas.SetFont(*LabelFont);
+    canvas.SetBrushStyle(TBrushStyle::Clear);
+    const int x = p.X <= o.X ? p.X - canvas.TextWidth(text) : p.X;
+    const int y = p.Y <= o.Y ? p.Y - canvas.TextHeight(text) : p.Y;
+    canvas.TextOut(x, y, text);
+}
+
+void TRenderer3D::ClipAndDraw(const TScreenPoint3D& a, const TScreenPoint3D& b)
+{
+    int x0 = a.X, y0 = a.Y, x1 = b.X, y1 = b.Y;
+    // Most segments lie inside: only the others need the clipping.
+    const bool inside = static_cast<unsigned>(x0) <= static_cast<unsigned>(XMax) &&
+                        static_cast<unsigned>(x1) <= static_cast<unsigned>(XMax) &&
+                        static_cast<unsigned>(y0) <= static_cast<unsigned>(YMax) &&
+                        static_cast<unsigned>(y1) <= static_cast<unsigned>(YMax);
+    if (!inside && !ClipSegmentToBitmap(x0, y0, x1, y1, XMax, YMax))
+        return;
+    if (y0 > y1) {
+        std::swap(x0, x1);
+        std::swap(y0, y1);
+    }
+    const int dx = std::abs(x1 - x0), dy = y1 - y0, s = x1 - x0 > 0 ? 1 : -1;
+    if (dy < dx)
+        DrawLine<true>(x0, y0, dx, dy, s, a, b);
+    else
+        DrawLine<false>(x0, y0, dx, dy, s, a, b);
+}
+
+template <bool XMajorLine>
+void TRenderer3D::DrawLine(int x, int y, int dx, int dy, int s, const TScreenPoint3D& a, const TScreenPoint3D& b)
+{
+    std::uint32_t* const bits = Bits;
+    const std::uint8_t* const mask = AxisMask.data();
+    const qsizetype stride = Stride;
+    const std::uint32_t pen = Pen;
+    const auto plot = [&] {
+        const qsizetype at = y * stride + x;
+        if (mask[at] == 0 || !HiddenByAxis(x, y, XMajorLine, a, b))
+            bits[at] = pen;
+    };
+    plot();
+    const int major = XMajorLine ? dx : dy, minor = XMajorLine ? dy : dx;
+    int e = 2 * minor - major;
+    for (int n = 0; n < major; ++n) {
+        if (e >= 0) {
+            if (XMajorLine)
+                ++y;
+            else
+                x += s;
+            e += 2 * minor - 2 * major;
+        } else {
+            e += 2 * minor;
+        }
+        if (XMajorLine)
+            x += s;
+        else
+            ++y;
+        plot();
+    }
+}
+
+bool TRenderer3D::HiddenByAxis(int x, int y, bool xMajorLine, const TScreenPoint3D& a, const TScreenPoint3D& b) const
+{
+    for (int k = 0; k < 3; ++k) {
+        const int i = XMajor[k] ? x : y;
+        const int v = XMajor[k] ? y : x;
+        if (AxisPosBuf[k][i] != v)
+            continue;
+        const int ad = AxisDepthBuf[k][i];
+        if (ad > a.Depth && ad > b.Depth)
+            return true;
+        if (ad >= a.Depth || ad >= b.Depth) {
+            const int here = xMajorLine ? DepthAlongLine(a.X, a.Depth, b.X, b.Depth, x)
+                                        : DepthAlongLine(a.Y, a.Depth, b.Y, b.Depth, y);
+            if (ad > here)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace curvex

@@ -1,0 +1,73 @@
+#pragma once
+
+// The settings dialog of a 3D Cartesian window: background and axis colours,
+// which axis lines and automatic labels show, their signs and font.
+
+#include "graph3d/settings_3d.h"
+#include "platform/font.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+
+namespace curvex {
+
+class TColorSample;
+
+class TSettings3DDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContext = 3000;
+
+    explicit TSettings3DDlg(QWidget* parent = nullptr);
+
+    // Fills every control from settings and takes a private copy of labelFont.
+    void LoadSettings(const TSettings3D& settings, const TFontSpec& labelFont);
+    // Writes every control and the dialog's font back.
+    void StoreSettings(TSettings3D& settings, TFontSpec& labelFont) const;
+    const TFontSpec& DialogFont() const { return LabelFontCopy; }
+
+    QGroupBox* AttributesBox;
+    QPushButton* EBackgroundColor;
+    TColorSample* EBackGroundSample;
+    QCheckBox* EShowXLine;
+    QCheckBox* EShowYLine;
+    QCheckBox* EShowZLine;
+    QPushButton* EAxisLinesColor;
+    TColorSample* EAxisLinesSample;
+
+    QGroupBox* AutoLabelsBox;
+    QCheckBox* ELabelPosX;
+    QCheckBox* ELabelNegX;
+    QCheckBox* ELabelPosY;
+    QCheckBox* ELabelNegY;
+    QCheckBox* ELabelPosZ;
+    QCheckBox* ELabelNegZ;
+
+    QGroupBox* LabelAttributesBox;
+    QCheckBox* EShowPlusSigns;
+    QCheckBox* EShowMinusSigns;
+    QPushButton* ELableFont;
+
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+    QPushButton* HelpBtn;
+
+private:
+    // The check boxes with the flags they carry, in the record's order.
+    std::array<std::pair<QCheckBox*, bool TSettings3D::*>, 11> Flags() const;
+    void ChooseSampleColor(TColorSample* sample);
+
+    TFontSpec LabelFontCopy = CreateSystemFont();
+};
+
+// Shows settings and labelFont; on OK writes the edited values back into both
+// and returns true. Cancel changes nothing.
+bool EditSettings3D(TSettings3D& settings, TFontSpec& labelFont, QWidget* parent = nullptr);
+
+} // namespace curvex

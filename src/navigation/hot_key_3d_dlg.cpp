@@ -1,0 +1,120 @@
+#include "navigation/hot_key_3d_dlg.h"
+
+#include "engine/compiler.h"
+#include "navigation/number_text.h"
+#include "platform/prompt.h"
+#include "platform/qt_dialog_util.h"
+#include "platform/spin_edit_widget.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace curvex {
+namespace {
+
+constexpr int EditMaxLength = 50;
+constexpr int MinIncrement = 1;
+constexpr int MaxIncrement = 100;
+constexpr int IncrementDigits = 3;
+constexpr long double MinRotationAmount = 0.1L;
+constexpr long double MaxRotationAmount = 359.0L;
+constexpr std::array<const char*, 4> BandNames = {"1,000 to 500", "500 to 200", "200 to 20", "20 to 1"};
+constexpr std::array<const char*, 4> LabelNames = {"Label4", "Label3", "Label2", "Label1"};
+
+} // namespace
+
+bool CheckRotationAmount(const std::string& text, long double& value, std::string& message)
+{
+    ExprError code = ErrNone;
+    value = EvalConstExpr(text, code);
+    if (code != ErrNone) {
+        message = "Error in Rotation Amount: " + ErrorText(code);
+        return false;
+    }
+    if (!(value >= MinRotationAmount && value <= MaxRotationAmount)) {
+        message = "Rotation Amount Must Be <= 359 and >= 0.1";
+        return false;
+    }
+    return true;
+}
+
+THotKey3DDlg::THotKey3DDlg(long double& rotationAmount, TZoomIncrements3D& increments, QWidget* parent)
+    : QDialog(parent), RotationAmount(rotationAmount), Increments(increments)
+{
+    setObjectName("HotKey3DDlg");
+    setWindowTitle("Global 3D Cartesian: Hot Key Settings");
+
+    GroupBox1 = Named(new QGroupBox("Rotation Amount (Positive Degrees)", this), "GroupBox1");
+    ERotAmount = Named(new QLineEdit(GroupBox1), "ERotAmount");
+    ERotAmount->setMaxLength(EditMaxLength);
+    ShownAmount = FormatDegrees(rotationAmount);
+    ERotAmount->setText(QString::fromLatin1(ShownAmount.c_str()));
+    (new QVBoxLayout(GroupBox1))->addWidget(ERotAmount);
+
+    GroupBox2 = Named(new QGroupBox("Zoom Increment Ranges", this), "GroupBox2");
+    // Two rows of two bands, each a label above its spin edit, from the largest zooms.
+    auto* grid = new QGridLayout(GroupBox2);
+    grid->setHorizontalSpacing(16);
+    for (std::size_t k = 0; k < SpinEdits.size(); ++k) {
+        SpinEdits[k] = new TSpinEdit(GroupBox2);
+        SpinEdits[k]->setObjectName(QStringLiteral("SpinEdit%1").arg(k + 1));
+        SpinEdits[k]->setRange(MinIncrement, MaxIncrement);
+        SpinEdits[k]->SetMaxDigits(IncrementDigits);
+        SpinEdits[k]->setValue(increments[k]);
+        Labels[k] = Named(new QLabel(BandNames[k], GroupBox2), LabelNames[k]);
+        Labels[k]->setBuddy(SpinEdits[k]);
+        const int row = static_cast<int>(k / 2) * 2;
+        const int column = static_cast<int>(k % 2);
+        grid->addWidget(Labels[k], row, column);
+        grid->addWidget(SpinEdits[k], row + 1, column);
+    }
+
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(GroupBox1);
+    layout->addWidget(GroupBox2);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    WidenForTitle(this, GroupBox1);
+}
+
+void THotKey3DDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    CenterOnScreen(this);
+    OKBtn->setFocus();
+}
+
+void THotKey3DDlg::accept()
+{
+    GuardEvent([this] {
+        long double amount = RotationAmount;
+        const std::string text = ERotAmount->text().toLatin1().toStdString();
+        std::string message;
+        if (text != ShownAmount && !CheckRotationAmount(text, amount, message)) {
+            ShowError(message);
+            ERotAmount->setFocus();
+            return;
+        }
+        RotationAmount = amount;
+        for (std::size_t k = 0; k < SpinEdits.size(); ++k)
+            Increments[k] = SpinEdits[k]->Value();
+        QDialog::accept();
+    });
+}
+
+bool ShowHotKey3DDlg(QWidget* parent)
+{
+    THotKey3DDlg dialog(RotationAmount3D, ZoomIncrements3D, parent ? parent : QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace curvex

@@ -1,0 +1,139 @@
+#include "graph2d/add_polar_func_dlg.h"
+#include "graph2d/func_polar_win.h"
+#include "graph2d/qt_dialogs_2d.h"
+
+#include "platform/spin_edit_widget.h"
+#include "scripted_prompt.h"
+#include "ui_driver.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+namespace curvex {
+namespace {
+
+using testing::TScriptedPrompt;
+using testing::TypeInto;
+
+struct TPolarFields {
+    const char* Definition;
+    const char* Lo;
+    const char* Hi;
+};
+
+void Fill(TAddPolarFuncDlg& dialog, const TPolarFields& fields)
+{
+    TypeInto(dialog.EUserFuncStr, fields.Definition);
+    TypeInto(dialog.ELoBoundStr, fields.Lo);
+    TypeInto(dialog.EHiBoundStr, fields.Hi);
+}
+
+QString FocusName(QDialog& dialog)
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : dialog.focusWidget()->objectName();
+}
+
+TEST(AddPolarFuncDlg, RefusesBadFieldsInOrderAndKeepsTheObject)
+{
+    const struct {
+        const char* Name;
+        TPolarFields Fields;
+        const char* Message;
+        const char* Focus;
+    } cases[] = {
+        {"EmptyLower", {"1", "", "1"}, "Lower Bound: Empty Expression", "ELoBoundStr"},
+        {"LowerRange", {"1", "-101pi", "1"}, "Lower Bound: Must be >= -100pi and <= 100pi", "ELoBoundStr"},
+        {"UpperError", {"1", "0", "1/0"}, "Upper Bound: Division by Zero", "EHiBoundStr"},
+        {"UpperRange", {"1", "0", "101pi"}, "Upper Bound: Must be >= -100pi and <= 100pi", "EHiBoundStr"},
+        {"Order", {"1", "2", "1"}, "Lower Bound must be <= Upper Bound", "ELoBoundStr"},
+        {"Definition", {"sin(y)", "0", "1"}, "The Function Definition: UnKnown Symbol at Character 5", "EUserFuncStr"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TScriptedPrompt prompt;
+        TPolarFuncObj object;
+        ASSERT_TRUE(object.Calc.SetFunction(TVarSet::vsPolar, "theta"));
+        TAddPolarFuncDlg dialog(object, false);
+        dialog.show();
+        Fill(dialog, c.Fields);
+        prompt.Expect(c.Message);
+        dialog.OKBtn->click();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(FocusName(dialog), c.Focus);
+        dialog.reject(); // Cancel after the failed OK
+        EXPECT_EQ(object.Calc.FuncStr, "theta");
+        EXPECT_EQ(object.LoBoundStr, "0");
+        EXPECT_EQ(object.HiBoundStr, "2pi");
+        EXPECT_EQ(object.Samples, 360);
+    }
+}
+
+TEST(AddPolarFuncDlg, OkStoresEveryField)
+{
+    TScriptedPrompt prompt;
+    TPolarFuncObj object;
+    TAddPolarFuncDlg dialog(object, true);
+    EXPECT_EQ(dialog.windowTitle(), "Add Polar Function");
+    EXPECT_EQ(dialog.ELoBoundStr->text(), "0");
+    EXPECT_EQ(dialog.EHiBoundStr->text(), "2pi");
+    EXPECT_EQ(dialog.ESamples->value(), 360);
+    dialog.show();
+    EXPECT_EQ(FocusName(dialog), "EUserFuncStr");
+    Fill(dialog, {"1+cos(theta)", "-100pi", "100pi"}); // the limits themselves are accepted
+    TypeInto(dialog.ESamples, "12");
+    dialog.ELineWidth->setValue(3);
+    EXPECT_EQ(dialog.LineWidthLabel->text(), "3");
+    dialog.OKBtn->click();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(object.GetDescription(), "R=f(Theta)=1+cos(theta)");
+    EXPECT_EQ(object.Calc.Kind, TVarSet::vsPolar);
+    EXPECT_EQ(object.LoBoundStr, "-100pi");
+    EXPECT_EQ(object.HiBound, PolarBoundLimit);
+    EXPECT_EQ(object.LoBound, -PolarBoundLimit);
+    EXPECT_EQ(object.Samples, 12);
+    EXPECT_EQ(object.LineWidth, 3);
+
+    // The spin edit brings typed samples into 10..10000, and reads a non-number as 10.
+    for (const auto& [typed, samples] : {std::pair("5", 10), std::pair("99999", 10000), std::pair("-", 10)}) {
+        TAddPolarFuncDlg again(object, false);
+        EXPECT_EQ(again.windowTitle(), "Modify Polar Function");
+        again.show();
+        EXPECT_EQ(FocusName(again), "OKBtn");
+        TypeInto(again.ESamples, typed);
+        again.OKBtn->click();
+        EXPECT_EQ(object.Samples, samples) << typed;
+    }
+}
+
+TEST(NewPolarFunction, AddsWithThePaletteColourAndStopsAtFifty)
+{
+    TScriptedPrompt prompt;
+    TQtDialogs2D dialogs;
+    SetDialogs2D(&dialogs);
+    TFuncPolarWin window;
+    window.InitNewGraph();
+    testing::OnModal<TAddPolarFuncDlg>([](TAddPolarFuncDlg* dialog) {
+        TypeInto(dialog->EUserFuncStr, "2");
+        dialog->OKBtn->click();
+    });
+    window.NewFunction();
+    ASSERT_EQ(window.FuncList.size(), 1u);
+    EXPECT_EQ(window.Function(0).Color, clBlue);
+    EXPECT_EQ(window.GraphImage.pixel(499 + 70, 499), 0xFF0000FFu);
+    testing::OnModal<TAddPolarFuncDlg>([](TAddPolarFuncDlg* dialog) { dialog->reject(); });
+    window.NewFunction();
+    EXPECT_EQ(window.FuncList.size(), 1u);
+    while (window.FuncList.size() < MaxFunctions)
+        window.FuncList.push_back(std::make_unique<TPolarFuncObj>());
+    prompt.Expect("This Window Can Not Accept More Than 50 Functions");
+    window.NewFunction();
+    EXPECT_EQ(window.FuncList.size(), 50u);
+    SetDialogs2D(nullptr);
+}
+
+} // namespace
+} // namespace curvex

@@ -1,0 +1,109 @@
+#include "frame/main_form.h"
+#include "graph2d/dialogs_2d.h"
+
+#include "graph2d/func_2d_view.h"
+#include "graph2d/func_polar_view.h"
+#include "graph2d/polar_file.h"
+#include "scripted_prompt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace curvex {
+namespace {
+
+using testing::TScriptedPrompt;
+
+class PolarMainFormTest : public ::testing::Test {
+protected:
+    PolarMainFormTest()
+    {
+        Form.RegisterWindowKind(Cartesian2DKind(), [] { return new TFunc2DView; });
+        Form.RegisterWindowKind(PolarKind(), [] { return new TFuncPolarView; });
+        Form.show();
+    }
+    TFuncPolarView* NewPolar()
+    {
+        Form.Item("New2DPolar1")->trigger();
+        return dynamic_cast<TFuncPolarView*>(Form.ActiveView());
+    }
+    TMainForm Form;
+};
+
+TEST_F(PolarMainFormTest, NewPolarOpensAPolarWindowWithItsMenusAndStatus)
+{
+    ASSERT_TRUE(Form.Item("New2DPolar1")->isEnabled());
+    TFuncPolarView* view = NewPolar();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Window().GetGraphKindName(), "Polar");
+    EXPECT_EQ(view->findChild<QAction*>("New1")->text(), "&New Polar Function...");
+    EXPECT_NE(view->findChild<QAction*>("EditFuncList1"), nullptr);
+    EXPECT_EQ(view->findChild<QAction*>("PageViewUp1")->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(Form.PanelCaption(0), "Zoom: 35");
+    EXPECT_EQ(Form.PanelCaption(1), "Center R:0 T:0d");
+    view->findChild<QAction*>("PageViewRight1")->trigger();
+    EXPECT_EQ(view->WindowPolar().View.CenterPixX, 500.0L);
+    EXPECT_EQ(Form.PanelCaption(1), "Center R:14.28571 T:0d");
+    view->findChild<QAction*>("ZoomIn1")->trigger();
+    EXPECT_EQ(view->WindowPolar().View.Zoom, 40.0L);
+}
+
+TEST_F(PolarMainFormTest, PolarAndCartesianWindowsShareTheLimit)
+{
+    TScriptedPrompt prompt;
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_NE(Form.NewWindow(TWindowKind::Polar), nullptr);
+        ASSERT_NE(Form.NewWindow(TWindowKind::Cartesian2D), nullptr);
+    }
+    prompt.Expect("A Maximum of 10 Graph Windows May be Open At Once.");
+    EXPECT_EQ(Form.NewWindow(TWindowKind::Polar), nullptr);
+}
+
+TEST_F(PolarMainFormTest, GraphSettingsRunThePolarDialogAndRedraw)
+{
+    TFuncPolarView* view = NewPolar();
+    struct TYellowBackground final : TDialogs2D {
+        bool EditFunction(TFunc2DObj&, bool) override { return false; }
+        bool EditSettings(TSettings2D&, TFontSpec&) override { return false; }
+        bool EditPolarFunction(TPolarFuncObj&, bool) override { return false; }
+        bool EditPolarSettings(TSettingsPolar& settings, TFontSpec&) override
+        {
+            settings.BackColor = clYellow;
+            return true;
+        }
+    } dialogs;
+    SetDialogs2D(&dialogs);
+    Form.Item("GraphSettings1")->trigger();
+    SetDialogs2D(nullptr);
+    EXPECT_EQ(view->WindowPolar().Settings.BackColor, clYellow);
+    EXPECT_EQ(view->Window().GraphImage.pixel(10, 30), 0xFFFFFF00u);
+}
+
+TEST_F(PolarMainFormTest, SavedPolarFileOpensAsAPolarWindow)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("rose.cxf").toStdString();
+    TFuncPolarView* view = NewPolar();
+    auto object = std::make_unique<TPolarFuncObj>();
+    ASSERT_TRUE(object->Calc.SetFunction(TVarSet::vsPolar, "2sin(3theta)"));
+    view->WindowPolar().AddFunction(std::move(object));
+    view->WindowPolar().Settings.TickType = 1;
+    view->Window().RedrawGraph();
+    view->Window().SaveGraphAs(path);
+    EXPECT_EQ(view->windowTitle(), "Polar - [rose.cxf][*]");
+    ASSERT_TRUE(Form.OpenGraphFile(path));
+    auto* reopened = dynamic_cast<TFuncPolarView*>(Form.ActiveView());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_NE(reopened, view);
+    EXPECT_EQ(reopened->WindowPolar().Settings.TickType, 1);
+    ASSERT_EQ(reopened->WindowPolar().FuncList.size(), 1u);
+    EXPECT_EQ(reopened->WindowPolar().Function(0).GetDescription(), "R=f(Theta)=2sin(3theta)");
+    EXPECT_EQ(reopened->Window().GraphImage, view->Window().GraphImage);
+}
+
+} // namespace
+} // namespace curvex

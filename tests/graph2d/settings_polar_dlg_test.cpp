@@ -1,0 +1,354 @@
+#include "graph2d/axis_list.h"
+#include "graph2d/settings_polar_dlg.h"
+#include "graph2d/std_axis_list_dlg.h"
+
+#include "platform/spin_edit_widget.h"
+#include "scripted_prompt.h"
+#include "ui_driver.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace curvex {
+namespace {
+
+using testing::OnModal;
+using testing::TScriptedPrompt;
+using testing::TypeInto;
+
+void Activate(QWidget* dialog)
+{
+    QApplication::setActiveWindow(dialog);
+    QApplication::processEvents();
+}
+
+QString FocusName()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+std::vector<long double> Angles(const TAxisList& list)
+{
+    return {list.Angles.begin(), list.Angles.begin() + list.Count};
+}
+
+// Types lines into the memo, replacing its text.
+void TypeLines(QPlainTextEdit* memo, std::initializer_list<const char*> lines)
+{
+    memo->selectAll();
+    QTest::keyClick(memo, Qt::Key_Delete);
+    bool first = true;
+    for (const char* line : lines) {
+        if (!std::exchange(first, false))
+            QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClicks(memo, line);
+    }
+}
+
+QString MemoOf(std::initializer_list<const char*> lines)
+{
+    QStringList text;
+    for (const char* line : lines)
+        text.push_back(line);
+    return text.join('\n');
+}
+
+class SettingsPolarDlgTest : public ::testing::Test {
+protected:
+    void Open()
+    {
+        Dialog.LoadSettings(Settings, Font);
+        Dialog.show();
+        Activate(&Dialog);
+    }
+    TScriptedPrompt Prompt;
+    TSettingsPolar Settings;
+    TFontSpec Font = CreateSystemFont();
+    TSettingsPolarDlg Dialog;
+};
+
+TEST_F(SettingsPolarDlgTest, OpensOnTheRecord)
+{
+    Open();
+    EXPECT_EQ(Dialog.windowTitle(), "Polar Graph Settings");
+    EXPECT_EQ(Dialog.EAxisList->toPlainText(), MemoOf({"0", "45", "90", "135", "180", "225", "270", "315"}));
+    EXPECT_TRUE(Dialog.EDashes->isChecked());
+    EXPECT_EQ(Dialog.SizeTypeLabel->text(), "Dash Length");
+    EXPECT_EQ(Dialog.ETickMarkSize->value(), 5);
+    EXPECT_EQ(Dialog.ETickMarkIncrements->text(), "1");
+    EXPECT_EQ(Dialog.ERestrictAmt->text(), "5");
+    EXPECT_TRUE(Dialog.ASolidPen->isChecked());
+    EXPECT_TRUE(Dialog.CSolidPen->isChecked());
+    testing::TRecordingHelp help;
+    Dialog.HelpBtn->click();
+    EXPECT_EQ(help.Topics, std::vector<int>{2000});
+    // F1 from a field does the same.
+    Dialog.show();
+    QApplication::setActiveWindow(&Dialog);
+    Dialog.ETickMarkIncrements->setFocus();
+    QTest::keyClick(Dialog.ETickMarkIncrements, Qt::Key_F1);
+    EXPECT_EQ(help.Topics, (std::vector<int>{2000, 2000}));
+}
+
+TEST_F(SettingsPolarDlgTest, RefusesBadFieldsAndCancelKeepsTheRecord)
+{
+    const struct {
+        const char* Increment;
+        const char* Radius;
+        const char* Message;
+        const char* Focus;
+    } cases[] = {
+        {"1/0", "5", "Tick Mark Increments: Division by Zero", "ETickMarkIncrements"},
+        {"-1", "5", "Tick Mark Increments Must Be >= 0", "ETickMarkIncrements"},
+        // Checked whether or not the radius is restricted.
+        {"1", "abc", "Restrict Graph Radius Amount: UnKnown Symbol at Character 1", "ERestrictAmt"},
+        {"1", "0", "Restrict Graph Radius Amount Must Be > 0", "ERestrictAmt"},
+        {"1", "-2", "Restrict Graph Radius Amount Must Be > 0", "ERestrictAmt"},
+    };
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Message);
+        TypeInto(Dialog.ETickMarkIncrements, c.Increment);
+        TypeInto(Dialog.ERestrictAmt, c.Radius);
+        Prompt.Expect(c.Message);
+        Dialog.OKBtn->click();
+        EXPECT_TRUE(Dialog.isVisible());
+        EXPECT_EQ(FocusName(), c.Focus);
+    }
+    Dialog.reject();
+    EXPECT_EQ(Settings.TickIncrStr, "1");
+    EXPECT_EQ(Settings.RestrictAmt, 5.0L);
+}
+
+TEST_F(SettingsPolarDlgTest, OkStoresTextsValuesAndTheTickSizeSlots)
+{
+    Open();
+    TypeInto(Dialog.ETickMarkIncrements, "pi/4");
+    TypeInto(Dialog.ERestrictAmt, "2+1");
+    Dialog.ERestrict->setChecked(true);
+    Dialog.ETickMarkSize->setValue(7); // dash length
+    Dialog.ECircles->click();
+    EXPECT_EQ(Dialog.SizeTypeLabel->text(), "Circle Width");
+    EXPECT_EQ(Dialog.ETickMarkSize->value(), 1);
+    Dialog.ETickMarkSize->setValue(2);
+    Dialog.EDashes->click();
+    EXPECT_EQ(Dialog.ETickMarkSize->value(), 7);
+    Dialog.ENoTicks->click();
+    EXPECT_EQ(Dialog.SizeTypeLabel->text(), "No Tick Marks");
+    EXPECT_EQ(Dialog.ETickMarkSize->value(), 1);
+    Dialog.CDotPen->click();
+    Dialog.OKBtn->click();
+    ASSERT_EQ(Dialog.result(), QDialog::Accepted);
+    Dialog.StoreSettings(Settings, Font);
+    EXPECT_EQ(Settings.TickIncrStr, "pi/4");
+    EXPECT_NEAR(static_cast<double>(Settings.TickIncr), 0.785398163397448, 1e-15);
+    EXPECT_EQ(Settings.RestrictAmtStr, "2+1");
+    EXPECT_EQ(Settings.RestrictAmt, 3.0L);
+    EXPECT_TRUE(Settings.RestrictRadius);
+    EXPECT_EQ(Settings.TickType, 2);
+    EXPECT_EQ(Settings.DashLength, 7);
+    EXPECT_EQ(Settings.CircleWidth, 2);
+    EXPECT_EQ(Settings.CircleStyle, 2);
+
+    TSettingsPolarDlg again;
+    again.LoadSettings(Settings, Font);
+    EXPECT_EQ(again.ETickMarkIncrements->text(), "pi/4");
+    EXPECT_TRUE(again.ENoTicks->isChecked());
+}
+
+TEST_F(SettingsPolarDlgTest, MemoIsNormalisedSortedAndFreedOfDuplicates)
+{
+    Open();
+    const struct {
+        const char* Name;
+        QString Memo;
+        std::vector<long double> Angles;
+    } cases[] = {
+        {"normalised", MemoOf({"90", "-90", "450", "45", "90"}), {45, 90, 270}},
+        {"blank lines skipped", MemoOf({"10", "", "20.5", ""}), {10, 20.5L}},
+        {"fractions", MemoOf({"22.5", "1e1"}), {10, 22.5L}},
+        {"empty", "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Dialog.EAxisList->setPlainText(c.Memo);
+        EXPECT_TRUE(Dialog.EAxisListExit());
+        EXPECT_EQ(Angles(Dialog.WorkingList()), c.Angles);
+    }
+    Dialog.EAxisList->setPlainText(MemoOf({"90", "-90", "450", "45", "90"}));
+    Dialog.EAxisListExit();
+    EXPECT_EQ(Dialog.EAxisList->toPlainText(), MemoOf({"45", "90", "270"}));
+
+    // 400 lines: the first 360 are taken.
+    QStringList many;
+    for (int i = 0; i < 400; ++i)
+        many.push_back(QString::number(i * 0.5));
+    Dialog.EAxisList->setPlainText(many.join('\n'));
+    EXPECT_TRUE(Dialog.EAxisListExit());
+    EXPECT_EQ(Dialog.WorkingList().Count, 360);
+    EXPECT_EQ(Dialog.WorkingList().Angles[359], 179.5L);
+}
+
+TEST_F(SettingsPolarDlgTest, BadMemoLineReportsItsIndexAndOffersTheReset)
+{
+    Open();
+    const struct {
+        QString Memo;
+        const char* Message;
+    } bad[] = {
+        {MemoOf({"abc"}), "Invalid Numeric Format in Axis Angle #0"},
+        {MemoOf({"10", "", "   "}), "Invalid Numeric Format in Axis Angle #2"}, // spaces are no number
+        {MemoOf({"10", "2pi"}), "Invalid Numeric Format in Axis Angle #1"},     // nor an expression
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.Message);
+        Dialog.EAxisList->setPlainText(c.Memo);
+        Prompt.Expect(c.Message, TMsgResult::OK);
+        EXPECT_FALSE(Dialog.EAxisListExit());
+        EXPECT_EQ(Dialog.EAxisList->toPlainText(), c.Memo); // left for the user to correct
+        EXPECT_EQ(Dialog.WorkingList().Count, 8);
+        EXPECT_EQ(FocusName(), "EAxisList");
+    }
+    // Abort, then the reset is declined and then taken.
+    Dialog.EAxisList->setPlainText(MemoOf({"1", "x"}));
+    Prompt.Expect("Invalid Numeric Format in Axis Angle #1", TMsgResult::Abort);
+    Prompt.Expect("This Will Reset the Axis List to Original Values", TMsgResult::Cancel);
+    EXPECT_FALSE(Dialog.EAxisListExit());
+    EXPECT_EQ(Dialog.EAxisList->toPlainText(), MemoOf({"1", "x"}));
+    Prompt.Expect("Invalid Numeric Format in Axis Angle #1", TMsgResult::Abort);
+    Prompt.Expect("This Will Reset the Axis List to Original Values", TMsgResult::OK);
+    EXPECT_FALSE(Dialog.EAxisListExit());
+    EXPECT_EQ(Dialog.EAxisList->toPlainText(), MemoOf({"0", "45", "90", "135", "180", "225", "270", "315"}));
+    Prompt.VerifyAllShown();
+}
+
+TEST_F(SettingsPolarDlgTest, LeavingTheMemoParsesItAndOkStoresTheList)
+{
+    Open();
+    Dialog.EAxisList->setFocus();
+    TypeLines(Dialog.EAxisList, {"300", "30"});
+    Dialog.ETickMarkIncrements->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(Dialog.EAxisList->toPlainText(), MemoOf({"30", "300"}));
+    // A list typed and confirmed without leaving the memo is parsed by OK.
+    Dialog.EAxisList->setFocus();
+    TypeLines(Dialog.EAxisList, {"5", "1"});
+    QTest::mouseClick(Dialog.OKBtn, Qt::LeftButton);
+    ASSERT_EQ(Dialog.result(), QDialog::Accepted);
+    Dialog.StoreSettings(Settings, Font);
+    EXPECT_EQ(Settings.AxisCount, 2);
+    EXPECT_EQ(Settings.AxisAngles[0], 1.0L);
+    EXPECT_EQ(Settings.AxisAngles[1], 5.0L);
+    EXPECT_EQ(Settings.AxisAngles[2], 0.0L);
+}
+
+TEST(StandardAxisLists, Lists)
+{
+    EXPECT_EQ(StandardAxisList(TStdAxisList::None, 15).Count, 0);
+    EXPECT_EQ(Angles(StandardAxisList(TStdAxisList::Every90, 15)), (std::vector<long double>{0, 90, 180, 270}));
+    EXPECT_EQ(StandardAxisList(TStdAxisList::Every45, 15).Count, 8);
+    EXPECT_EQ(StandardAxisList(TStdAxisList::Every30, 15).Angles[11], 330.0L);
+    const TAxisList sevenAndHalf = StandardAxisList(TStdAxisList::Intervals, 7.5L);
+    EXPECT_EQ(sevenAndHalf.Count, 48);
+    EXPECT_EQ(sevenAndHalf.Angles[47], 352.5L);
+    EXPECT_EQ(Angles(StandardAxisList(TStdAxisList::Intervals, 359)), (std::vector<long double>{0, 359}));
+    EXPECT_EQ(StandardAxisList(TStdAxisList::Intervals, 1).Count, 360);
+}
+
+TEST(StdAxisListDlg, RefusedIntervalsAndTheChosenList)
+{
+    TScriptedPrompt prompt;
+    TStdAxisListDlg dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Standard Axis Lists");
+    EXPECT_TRUE(dialog.ERadio45->isChecked());
+    EXPECT_EQ(dialog.EIntervalAmt->text(), "15");
+    dialog.show();
+    Activate(&dialog);
+    dialog.ERadioIntervals->setChecked(true);
+    const struct {
+        const char* Typed;
+        const char* Message;
+        TMsgResult Answer;
+        const char* After;
+    } refused[] = {
+        {"0.5", "The Interval Amount Must be >= 1 and <= 359", TMsgResult::OK, "0.5"},
+        {"360", "The Interval Amount Must be >= 1 and <= 359", TMsgResult::Cancel, "15"},
+        {"abc", "Invalid Numeric Format in Interval Amount", TMsgResult::Cancel, "15"},
+        {"10+5", "Invalid Numeric Format in Interval Amount", TMsgResult::OK, "10+5"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.Typed);
+        TypeInto(dialog.EIntervalAmt, c.Typed);
+        prompt.Expect(c.Message, c.Answer);
+        dialog.OKBtn->click();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.EIntervalAmt->text(), c.After);
+        EXPECT_EQ(FocusName(), "EIntervalAmt");
+    }
+    TypeInto(dialog.EIntervalAmt, "7.5");
+    dialog.OKBtn->click();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.ChosenList().Count, 48);
+}
+
+TEST_F(SettingsPolarDlgTest, StandardListsButtonReplacesTheMemo)
+{
+    Open();
+    OnModal<TStdAxisListDlg>([](TStdAxisListDlg* dialog) {
+        dialog->ERadio90->setChecked(true);
+        dialog->OKBtn->click();
+    });
+    Dialog.Button1->click();
+    EXPECT_EQ(Dialog.EAxisList->toPlainText(), MemoOf({"0", "90", "180", "270"}));
+    OnModal<TStdAxisListDlg>([](TStdAxisListDlg* dialog) {
+        dialog->ERadioNone->setChecked(true);
+        dialog->reject();
+    });
+    Dialog.Button1->click();
+    EXPECT_EQ(Dialog.WorkingList().Count, 4); // cancelled
+    OnModal<TStdAxisListDlg>([](TStdAxisListDlg* dialog) {
+        dialog->ERadioNone->setChecked(true);
+        dialog->OKBtn->click();
+    });
+    Dialog.Button1->click();
+    EXPECT_EQ(Dialog.EAxisList->toPlainText(), "");
+    Dialog.OKBtn->click();
+    Dialog.StoreSettings(Settings, Font);
+    EXPECT_EQ(Settings.AxisCount, 0);
+}
+
+// Destroying the dialog moves the focus out of the memo; the dialog must have
+// stopped listening by then (the sanitizer build catches a call into it).
+TEST(SettingsPolarDlgLifetime, DestroyingItWithTheFocusInTheMemoRunsNoCheck)
+{
+    TScriptedPrompt prompt;
+    QWidget other;
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    TSettingsPolar settings;
+    auto* dialog = new TSettingsPolarDlg;
+    dialog->LoadSettings(settings, CreateSystemFont());
+    dialog->show();
+    Activate(dialog);
+    dialog->EAxisList->setFocus();
+    TypeLines(dialog->EAxisList, {"oops"});
+    delete dialog;
+    QApplication::processEvents();
+    EXPECT_TRUE(prompt.Shown.empty());
+}
+
+} // namespace
+} // namespace curvex

@@ -1,0 +1,228 @@
+#include "frame/func_list_dlg.h"
+#include "frame/main_form.h"
+#include "graph3d/c3d_func_obj.h"
+#include "graph3d/dialogs_3d.h"
+#include "graph3d/func_3d_view.h"
+#include "graph3d/rot_func_obj.h"
+#include "navigation/zoom_2d.h"
+
+#include "scripted_prompt.h"
+#include "ui_driver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace curvex {
+namespace {
+
+class Func3DViewTest : public ::testing::Test {
+protected:
+    Func3DViewTest()
+    {
+        RotationAmount3D = DefaultRotationAmount3D;
+        Form.RegisterWindowKind(Cartesian3DKind(), [] { return new TFunc3DView; });
+        Form.show();
+    }
+    // Closing asks nothing.
+    ~Func3DViewTest() override
+    {
+        for (TGraphWindowView* view : Form.Views())
+            view->Window().Modified = false;
+    }
+    TFunc3DView* NewView()
+    {
+        Form.Item("New3DCartisian1")->trigger();
+        return static_cast<TFunc3DView*>(Form.ActiveView());
+    }
+    static std::unique_ptr<TC3DFuncObj> Surface(const char* definition)
+    {
+        auto object = std::make_unique<TC3DFuncObj>();
+        object->DepVar = TVarSet::vsXY;
+        EXPECT_TRUE(object->Calc.SetFunction(TVarSet::vsXY, definition));
+        return object;
+    }
+    TMainForm Form;
+};
+
+TEST_F(Func3DViewTest, NewThreeDCartesianOpensAWindowWithItsMenus)
+{
+    QAction* item = Form.Item("New3DCartisian1");
+    EXPECT_EQ(item->text(), "New &3D Cartesian");
+    EXPECT_TRUE(item->isEnabled());
+    TFunc3DView* view = NewView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->windowTitle(), "3D Cartesian Graph Window[*]");
+    QStringList titles;
+    for (QAction* action : Form.menuBar()->actions())
+        titles << action->text();
+    EXPECT_EQ(titles, (QStringList{"&File", "&Graph", "F&unction", "&View", "&Label", "&Window", "&Help"}));
+    EXPECT_EQ(Form.PanelCaption(0), "Zoom: 20");
+    EXPECT_EQ(Form.PanelCaption(1), "Rotate X:0 Y:0 Z:0");
+    EXPECT_EQ(Form.PanelCaption(2), "");
+}
+
+// Every item in order, "-" for a separator.
+TEST_F(Func3DViewTest, MenuItemsCaptionsAndShortcuts)
+{
+    TFunc3DView* view = NewView();
+    const auto items = [](QMenu* menu) {
+        QStringList lines;
+        for (QAction* action : menu->actions())
+            lines << (action->isSeparator()
+                          ? QString("-")
+                          : action->objectName() + " " + action->text() + " " + action->shortcut().toString());
+        return lines;
+    };
+    const QList<QMenu*> menus = view->KindMenus();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(items(menus[0]),
+              (QStringList{"New2DRotation1 New &2D Rotation (X,Y)... ", "NewFunctionXYZ1 New &3D Function (X,Y,Z)... ",
+                           "-", "EditFuctionList1 &Edit Fuction List... "}));
+    EXPECT_EQ(items(menus[1]), (QStringList{"ChangeView1 C&hange View... ", "HotKeySettings1 &Hot Key Settings... ",
+                                            "-", "ZoomIn1 Zoom &In F3", "ZoomOut1 Zoom &Out F4", "-",
+                                            "RotateUp1 Rotate + to &X Axis F5", "RotateDown1 Rotate - to X Axis F6",
+                                            "RotateLeft1 Rotate + to &Y Axis F7", "RotateRight1 Rotate - to Y Axis F8",
+                                            "SpinLeft1 Rotate + to &Z Axis F9", "SpinRight1 Rotate - to Z Axis F10",
+                                            "-", "RotateAllAxistoZero1 &Rotate All Axis to Zero "}));
+}
+
+TEST_F(Func3DViewTest, FunctionKeysRotateAndZoomTheActiveWindow)
+{
+    TFunc3DView* view = NewView();
+    view->Window3D().AppendFunction(Surface("x*y"));
+    QApplication::setActiveWindow(&Form);
+    view->setFocus();
+    const struct {
+        Qt::Key Key;
+        const char* Zoom;
+        const char* Rotation;
+    } steps[] = {
+        {Qt::Key_F5, "Zoom: 20", "Rotate X:3 Y:0 Z:0"},  {Qt::Key_F6, "Zoom: 20", "Rotate X:0 Y:0 Z:0"},
+        {Qt::Key_F8, "Zoom: 20", "Rotate X:0 Y:-3 Z:0"}, {Qt::Key_F9, "Zoom: 20", "Rotate X:0 Y:-3 Z:3"},
+        {Qt::Key_F3, "Zoom: 25", "Rotate X:0 Y:-3 Z:3"}, {Qt::Key_F4, "Zoom: 20", "Rotate X:0 Y:-3 Z:3"},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.Key);
+        EXPECT_EQ(Form.PanelCaption(0), step.Zoom);
+        EXPECT_EQ(Form.PanelCaption(1), step.Rotation);
+    }
+    view->findChild<QAction*>("RotateAllAxistoZero1")->trigger();
+    EXPECT_EQ(Form.PanelCaption(1), "Rotate X:0 Y:0 Z:0");
+}
+
+// Dialogs that accept (or, with Accept off, cancel) a fixed surface, rotated
+// curve and settings.
+struct TScriptedDialogs3D final : TDialogs3D {
+    bool EditSurface(TC3DFuncObj& object, bool addMode) override
+    {
+        EXPECT_TRUE(addMode);
+        object.DepVar = TVarSet::vsYZ;
+        return Accept && object.Calc.SetFunction(TVarSet::vsYZ, "y*z");
+    }
+    bool EditRotated(TRotFuncObj& object, bool) override
+    {
+        return Accept && object.Calc.SetFunction(TVarSet::vsX, "x");
+    }
+    bool EditSettings(TSettings3D& settings, TFontSpec&) override
+    {
+        settings.BackColor = clYellow;
+        return Accept;
+    }
+    bool Accept = true;
+};
+
+// The add commands run the installed dialogs and draw what they accept.
+TEST_F(Func3DViewTest, TheAddCommandsAppendWhatTheirDialogsAccept)
+{
+    TScriptedDialogs3D dialogs;
+    SetDialogs3D(&dialogs);
+    TFunc3DView* view = NewView();
+    TFunc3DWin& window = view->Window3D();
+    view->findChild<QAction*>("NewFunctionXYZ1")->trigger();
+    view->findChild<QAction*>("New2DRotation1")->trigger();
+    dialogs.Accept = false;
+    view->findChild<QAction*>("New2DRotation1")->trigger();
+    SetDialogs3D(nullptr);
+    ASSERT_EQ(window.FuncList.size(), 2u);
+    EXPECT_EQ(window.Function(0).GetDescription(), "X=f(y,z)=y*z");
+    EXPECT_EQ(window.Function(1).GetDescription(), "Y=f(x)=x");
+    EXPECT_EQ(window.WireStore.FuncColors()[0], clBlue);
+    EXPECT_EQ(window.WireStore.FuncColors()[1], clRed);
+    EXPECT_GT(window.WireStore.SegmentCount(), 0);
+    EXPECT_TRUE(window.Modified);
+}
+
+TEST_F(Func3DViewTest, GraphSettingsRedrawOnlyAfterOk)
+{
+    TScriptedDialogs3D dialogs;
+    dialogs.Accept = false;
+    SetDialogs3D(&dialogs);
+    TFunc3DView* view = NewView();
+    view->Window().Modified = false;
+    Form.Item("GraphSettings1")->trigger();
+    EXPECT_FALSE(view->Window().Modified);
+    dialogs.Accept = true;
+    Form.Item("GraphSettings1")->trigger();
+    SetDialogs3D(nullptr);
+    EXPECT_EQ(view->Window3D().Settings.BackColor, clYellow);
+    EXPECT_EQ(view->Window().GraphImage.pixel(10, 10), 0xFFFFFF00u);
+}
+
+TEST_F(Func3DViewTest, EditingTheFunctionListRebuildsTheStore)
+{
+    TFunc3DView* view = NewView();
+    TFunc3DWin& window = view->Window3D();
+    window.AppendFunction(Surface("x"));
+    window.AppendFunction(Surface("y"));
+    const int both = window.WireStore.SegmentCount();
+    testing::OnModal<TFuncListDlg>([](TFuncListDlg* dialog) {
+        dialog->DeleteButtonClick();
+        QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+    });
+    view->findChild<QAction*>("EditFuctionList1")->trigger();
+    ASSERT_EQ(window.FuncList.size(), 1u);
+    EXPECT_EQ(window.Function(0).GetDescription(), "Z=f(x,y)=y");
+    EXPECT_EQ(window.WireStore.SegmentCount(), both / 2);
+    EXPECT_EQ(window.WireStore.FuncColors()[0], static_cast<TC3DFuncObj&>(window.Function(0)).Color);
+}
+
+TEST_F(Func3DViewTest, SavedAndOpenedThroughTheFrame)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("surface.cxf").toStdString();
+    TFunc3DView* view = NewView();
+    view->Window3D().AppendFunction(Surface("x*y"));
+    view->Window3D().View.AngleX = 30;
+    view->Window3D().SaveGraphAs(path);
+    EXPECT_EQ(view->windowTitle(), "3D Cartesian - [surface.cxf][*]");
+    ASSERT_TRUE(Form.OpenGraphFile(path));
+    auto* opened = static_cast<TFunc3DView*>(Form.ActiveView());
+    ASSERT_NE(opened, view);
+    EXPECT_EQ(opened->Window3D().View.AngleX, 30);
+    EXPECT_EQ(opened->Window3D().WireStore.SegmentCount(), view->Window3D().WireStore.SegmentCount());
+    EXPECT_FALSE(opened->Window().Modified);
+}
+
+TEST_F(Func3DViewTest, AFullStoreFileOpensAfterTheMessage)
+{
+    testing::TScriptedPrompt prompt;
+    prompt.Expect("3D Window Full, Partial Function Will be Displayed");
+    const QString fixture = QFileInfo(QStringLiteral(__FILE__)).dir().filePath("full_store_3d.cxf");
+    ASSERT_TRUE(Form.OpenGraphFile(fixture.toStdString()));
+    prompt.VerifyAllShown();
+    auto* view = static_cast<TFunc3DView*>(Form.ActiveView());
+    EXPECT_EQ(view->Window3D().FuncList.size(), 4u);
+    EXPECT_GT(view->Window3D().WireStore.SegmentCount(), 65000);
+}
+
+} // namespace
+} // namespace curvex
