@@ -74,7 +74,6 @@ bool TFunc2DWin::SaveGraphToFile(const std::string& name)
     return Write2DGraph(name, BmpHeight, BmpWidth, View, Settings, LabelFont, FuncList, LabelList, FloodFillList);
 }
 
-
 void TFunc2DWin::EditGraphSettings()
 {
     if (Dialogs2D().EditSettings(Settings, LabelFont))

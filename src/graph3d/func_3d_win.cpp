@@ -243,7 +243,15 @@ void TFunc3DWin::Draw3DGraph()
     WireStore.Project(trig, View.Zoom, centerY, centerX);
     const auto& colors = WireStore.FuncColors();
     int lastIndex = 255;
-    for (const TWireSegment& segment : WireStore.Segments()) {
+    const auto& segments = WireStore.Segments();
+    // The vertices lie in depth order's random order: ask for them early.
+    constexpr std::size_t Ahead = 8;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (i + Ahead < segments.size()) {
+            __builtin_prefetch(segments[i + Ahead].VertexA);
+            __builtin_prefetch(segments[i + Ahead].VertexB);
+        }
+        const TWireSegment& segment = segments[i];
         if (segment.FuncIndex != lastIndex) {
             lastIndex = segment.FuncIndex;
             renderer.SetColor(lastIndex < static_cast<int>(colors.size()) ? colors[lastIndex] : clBlack);

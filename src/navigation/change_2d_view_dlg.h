@@ -3,7 +3,7 @@
 // The view dialog of a 2D Cartesian window: the zoom and the view centre,
 // shown at once in graph units and in whole pixels from the graph origin.
 
-#include "graph2d/view_2d.h"
+#include "navigation/view_state_2d.h"
 
 #include <QDialog>
 

@@ -54,6 +54,8 @@ expect_output "File is not a Curvex date file, and can not be opened." "$batch" 
 [ $? -eq 1 ] || fail "short file must exit 1"
 expect_output "The Function Definition: UnKnown Symbol at Character 5" "$batch" plot --polar -- 'sin(y)'
 [ $? -eq 1 ] || fail "bad polar definition must exit 1"
+expect_output "--polar Can Not Be Used With --3d" "$batch" plot --polar --3d --surface=x
+[ $? -eq 1 ] || fail "--polar with --3d must exit 1"
 expect_output "Values Must be in (20 <= Size <= 2000)" "$batch" plot --size=10x10 -- 'x'
 [ $? -eq 1 ] || fail "bad size must exit 1"
 
