@@ -345,7 +345,7 @@ void TMainForm::BuildHelpMenu()
     AddItem(menu, "FunctionCalculator1", "&Function Calculator...", [this] { ShowFunctionCalculator(this); }, false);
     AddItem(menu, "StatusLineSettings1", "Status &Line Settings...", [this] {
         if (RunStatusLineDialog(this) && ActiveView())
-            ActiveView()->Window().UpdateStatusLine();
+            ActiveView()->Window().ShowStatus();
     }, false);
 }
 
@@ -688,7 +688,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
         if (!view->AskToClose()) {
             for (TGraphWindowView* asked : views)
                 asked->ForgetCloseAnswer();
-            GuardEvent([view] { view->Window().UpdateStatusLine(); });
+            GuardEvent([view] { view->Window().ShowStatus(); });
             event->ignore();
             return;
         }
