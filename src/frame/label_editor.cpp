@@ -29,6 +29,21 @@ void TLabelEditor::ImageChanged() { Window.Host().ImageChanged(Window.GraphImage
 
 bool TLabelEditor::Typing() const { return Window.MouseMode == TMouseMode::Typing; }
 
+TDrawText* TLabelEditor::SelectedText()
+{
+    if (SelectedLabel < 0 || SelectedLabel >= static_cast<int>(Window.LabelList.size()) ||
+        Window.LabelList[SelectedLabel]->LabelTypeCode() != LabelCodeText)
+        return nullptr;
+    return static_cast<TDrawText*>(Window.LabelList[SelectedLabel].get());
+}
+
+void TLabelEditor::RefitText(TDrawText& text)
+{
+    text.MeasureBox(Window.Canvas());
+    text.ForceTextToStayOnBmp(Window.BmpHeight, Window.BmpWidth);
+    Window.RedrawGraph();
+}
+
 void TLabelEditor::ClearLabelSelection()
 {
     if (SelectedLabel == -1)
@@ -398,10 +413,10 @@ bool TLabelEditor::GetEditableFont(TFontSpec& font)
         font = TextFont;
         return true;
     }
-    if (SelectedLabel < 0 || SelectedLabel >= static_cast<int>(Window.LabelList.size()) ||
-        Window.LabelList[SelectedLabel]->LabelTypeCode() != LabelCodeText)
+    const TDrawText* text = SelectedText();
+    if (!text)
         return false;
-    TextFont = static_cast<const TDrawText&>(*Window.LabelList[SelectedLabel]).TheTextFont;
+    TextFont = text->TheTextFont;
     font = TextFont;
     return true;
 }
@@ -415,14 +430,10 @@ void TLabelEditor::ApplyFontChange(const TFontSpec& font)
         Window.RedrawGraph();
         return;
     }
-    if (SelectedLabel < 0 || SelectedLabel >= static_cast<int>(Window.LabelList.size()) ||
-        Window.LabelList[SelectedLabel]->LabelTypeCode() != LabelCodeText)
-        return;
-    auto& text = static_cast<TDrawText&>(*Window.LabelList[SelectedLabel]);
-    text.TheTextFont = TextFont;
-    text.MeasureBox(Window.Canvas());
-    text.ForceTextToStayOnBmp(Window.BmpHeight, Window.BmpWidth);
-    Window.RedrawGraph();
+    if (TDrawText* text = SelectedText()) {
+        text->TheTextFont = TextFont;
+        RefitText(*text);
+    }
 }
 
 void TLabelEditor::EditSelectedText()
@@ -437,17 +448,14 @@ void TLabelEditor::EditSelectedText()
             Window.RedrawGraph();
         return;
     }
-    if (SelectedLabel < 0 || SelectedLabel >= static_cast<int>(Window.LabelList.size()) ||
-        Window.LabelList[SelectedLabel]->LabelTypeCode() != LabelCodeText)
+    TDrawText* text = SelectedText();
+    if (!text)
         return;
-    auto& text = static_cast<TDrawText&>(*Window.LabelList[SelectedLabel]);
-    std::string edited = text.Text;
+    std::string edited = text->Text;
     if (!WindowDialogs().EditLabelText(edited, TDrawText::MaxTextLength))
         return;
-    text.SetText(edited);
-    text.MeasureBox(Window.Canvas());
-    text.ForceTextToStayOnBmp(Window.BmpHeight, Window.BmpWidth);
-    Window.RedrawGraph();
+    text->SetText(edited);
+    RefitText(*text);
 }
 
 } // namespace curvex

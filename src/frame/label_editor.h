@@ -17,6 +17,7 @@
 
 namespace curvex {
 
+class TDrawText;
 class TFuncWinAncestor;
 
 // Empties a non-empty list of labels or fills once the user confirms; true when it did.
@@ -78,6 +79,10 @@ public:
 
 private:
     bool Typing() const;
+    // The selected label when it is a text label, else nullptr.
+    TDrawText* SelectedText();
+    // Fits a changed text label's box to its font and the bitmap, and redraws.
+    void RefitText(TDrawText& text);
     void TypeCharacter(char key);
     void EraseTypedCharacter();
     void ImageChanged();

@@ -136,8 +136,14 @@ QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& captio
     action->setObjectName(name);
     action->setShortcut(shortcut);
     if (command) {
-        connect(action, &QAction::triggered, this, [this, command] {
-            GuardEvent(command);
+        connect(action, &QAction::triggered, this, [this, command, needsWindow] {
+            // The windows can all be inactive (the frame lost the focus); a
+            // window's command then goes to the current one, and to none
+            // without it.
+            if (needsWindow && !ActiveView() && MdiArea->currentSubWindow())
+                MdiArea->setActiveSubWindow(MdiArea->currentSubWindow());
+            if (!needsWindow || ActiveView())
+                GuardEvent(command);
             for (TGraphWindowView* view : Views())
                 view->SyncModified();
         });
@@ -195,6 +201,7 @@ void TMainForm::BuildGraphMenu()
     menu->setObjectName("Graph1");
     AddItem(menu, "GraphSettings1", "Graph &Settings...", [this] { ActiveView()->Window().EditGraphSettings(); }, true);
     AddItem(menu, "BitmapSize1", "&Bitmap Size...", [this] { ActiveView()->Window().ChangeBitmapSize(); }, true);
+    AddItem(menu, "FitBitmapToWindow1", "&Fit Bitmap to Window", [this] { ActiveWindow()->FitBitmapToWindow(); }, true);
     menu->addSeparator();
     QAction* region = AddItem(menu, "SelectBitmapRegion1", "Select Bitmap &Region", [this] {
         if (RegionSelectChecked())
@@ -341,7 +348,7 @@ void TMainForm::BuildHelpMenu()
     AddItem(menu, "FunctionCalculator1", "&Function Calculator...", [this] { ShowFunctionCalculator(this); }, false);
     AddItem(menu, "StatusLineSettings1", "Status &Line Settings...", [this] {
         if (RunStatusLineDialog(this) && ActiveView())
-            ActiveView()->Window().UpdateStatusLine();
+            ActiveView()->Window().ShowStatus();
     }, false);
 }
 
@@ -666,6 +673,10 @@ void TMainForm::FileListClick(int index)
 {
     if (index < 1 || index > static_cast<int>(RecentFiles.Paths().size()))
         return;
+    if (MdiArea->subWindowList().size() >= MaxWindows) {
+        ShowInformation("A Maximum of 10 Graph Windows May be Open At Once.");
+        return;
+    }
     // A copy: a window dropped by a failed open adds to the list.
     const std::string path = RecentFiles.Paths()[index - 1];
     if (!OpenGraphFile(path))
@@ -683,7 +694,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
         if (!view->AskToClose()) {
             for (TGraphWindowView* asked : views)
                 asked->ForgetCloseAnswer();
-            GuardEvent([view] { view->Window().UpdateStatusLine(); });
+            GuardEvent([view] { view->Window().ShowStatus(); });
             event->ignore();
             return;
         }

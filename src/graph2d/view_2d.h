@@ -1,16 +1,9 @@
 #pragma once
 
 #include "engine/x87.h"
+#include "navigation/view_state_2d.h"
 
 namespace curvex {
-
-// The view of a 2D Cartesian or polar window: pixels per graph unit, and the
-// view centre in pixels from the graph origin (y upwards).
-struct TView2D {
-    long double Zoom = 35.0L;
-    long double CenterPixX = 0.0L;
-    long double CenterPixY = 0.0L;
-};
 
 // The view laid over a bitmap: which scaled coordinates each edge shows, and
 // the conversions between scaled values and pixels (rounded half to even).

@@ -181,6 +181,29 @@ void TFunc3DWin::Rotate(TAxis3D axis, int sign)
     RedrawGraph();
 }
 
+void TFunc3DWin::RotateBySteps(int aboutVertical, int aboutHorizontal)
+{
+    for (int i = 0; i < std::abs(aboutVertical); ++i)
+        StepAngle3D(View.AngleY, RotationAmount3D, aboutVertical > 0 ? 1 : -1);
+    for (int i = 0; i < std::abs(aboutHorizontal); ++i)
+        StepAngle3D(View.AngleX, RotationAmount3D, aboutHorizontal > 0 ? 1 : -1);
+    RedrawGraph();
+}
+
+std::optional<TViewState> TFunc3DWin::CurrentViewState() const
+{
+    return TViewState{{View.AngleX, View.AngleY, View.AngleZ, static_cast<long double>(View.Zoom)}};
+}
+
+void TFunc3DWin::ShowViewState(const TViewState& state)
+{
+    View.AngleX = state.Values[0];
+    View.AngleY = state.Values[1];
+    View.AngleZ = state.Values[2];
+    View.Zoom = static_cast<int>(state.Values[3]);
+    RedrawGraph();
+}
+
 void TFunc3DWin::RotateAllAxisToZero()
 {
     if (View.AngleX == 0 && View.AngleY == 0 && View.AngleZ == 0)
@@ -220,7 +243,15 @@ void TFunc3DWin::Draw3DGraph()
     WireStore.Project(trig, View.Zoom, centerY, centerX);
     const auto& colors = WireStore.FuncColors();
     int lastIndex = 255;
-    for (const TWireSegment& segment : WireStore.Segments()) {
+    const auto& segments = WireStore.Segments();
+    // The vertices lie in depth order's random order: ask for them early.
+    constexpr std::size_t Ahead = 8;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (i + Ahead < segments.size()) {
+            __builtin_prefetch(segments[i + Ahead].VertexA);
+            __builtin_prefetch(segments[i + Ahead].VertexB);
+        }
+        const TWireSegment& segment = segments[i];
         if (segment.FuncIndex != lastIndex) {
             lastIndex = segment.FuncIndex;
             renderer.SetColor(lastIndex < static_cast<int>(colors.size()) ? colors[lastIndex] : clBlack);

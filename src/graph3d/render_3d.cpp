@@ -181,7 +181,12 @@ void TRenderer3D::DrawLabel(const TLabel& label)
 void TRenderer3D::ClipAndDraw(const TScreenPoint3D& a, const TScreenPoint3D& b)
 {
     int x0 = a.X, y0 = a.Y, x1 = b.X, y1 = b.Y;
-    if (!ClipSegmentToBitmap(x0, y0, x1, y1, XMax, YMax))
+    // Most segments lie inside: only the others need the clipping.
+    const bool inside = static_cast<unsigned>(x0) <= static_cast<unsigned>(XMax) &&
+                        static_cast<unsigned>(x1) <= static_cast<unsigned>(XMax) &&
+                        static_cast<unsigned>(y0) <= static_cast<unsigned>(YMax) &&
+                        static_cast<unsigned>(y1) <= static_cast<unsigned>(YMax);
+    if (!inside && !ClipSegmentToBitmap(x0, y0, x1, y1, XMax, YMax))
         return;
     if (y0 > y1) {
         std::swap(x0, x1);
@@ -197,10 +202,14 @@ void TRenderer3D::ClipAndDraw(const TScreenPoint3D& a, const TScreenPoint3D& b)
 template <bool XMajorLine>
 void TRenderer3D::DrawLine(int x, int y, int dx, int dy, int s, const TScreenPoint3D& a, const TScreenPoint3D& b)
 {
+    std::uint32_t* const bits = Bits;
+    const std::uint8_t* const mask = AxisMask.data();
+    const qsizetype stride = Stride;
+    const std::uint32_t pen = Pen;
     const auto plot = [&] {
-        const qsizetype at = y * Stride + x;
-        if (AxisMask[static_cast<std::size_t>(at)] == 0 || !HiddenByAxis(x, y, XMajorLine, a, b))
-            Bits[at] = Pen;
+        const qsizetype at = y * stride + x;
+        if (mask[at] == 0 || !HiddenByAxis(x, y, XMajorLine, a, b))
+            bits[at] = pen;
     };
     plot();
     const int major = XMajorLine ? dx : dy, minor = XMajorLine ? dy : dx;

@@ -1,6 +1,12 @@
+#include "graph3d/add_3d_dlg.h"
+#include "graph3d/add_rotate_dlg.h"
+#include "graph3d/c3d_func_obj.h"
 #include "graph3d/change_view_3d_dlg.h"
+#include "graph3d/rot_func_obj.h"
 #include "graph3d/settings_3d_dlg.h"
+#include "navigation/hot_key_3d_dlg.h"
 #include "platform/color_sample_widget.h"
+#include "platform/qt_application.h"
 #include "platform/spin_edit_widget.h"
 
 #include "scripted_choosers.h"
@@ -16,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -206,6 +214,51 @@ TEST(Settings3DDlg, CancelChangesNothingNotEvenTheFont)
     EXPECT_EQ(font, CreateSystemFont());
     EXPECT_EQ(help.Topics, std::vector<int>{3000});
 }
+
+// Every 3D dialog: F1 opens the page of its Help button, and its caption
+// shows whole.
+
+TC3DFuncObj Surface;
+TRotFuncObj Rotated;
+long double Amount = DefaultRotationAmount3D;
+TZoomIncrements3D Increments = DefaultZoomIncrements3D;
+
+struct TDialogCase {
+    const char* Name;
+    int Topic;
+    std::function<QDialog*()> Make;
+    friend void PrintTo(const TDialogCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+const TDialogCase DialogCases[] = {
+    {"Settings3D", 3000, [] { return new TSettings3DDlg; }},
+    {"AddRotation", 3005, [] { return new TAddRotateDlg(Rotated, true); }},
+    {"Add3DFunction", 3010, [] { return new TAdd3DDialog(Surface, true); }},
+    {"ChangeView3D", 3015, [] { return new TChangeView3DDlg(TView3D{}); }},
+    {"HotKeys3D", 4020, [] { return new THotKey3DDlg(Amount, Increments); }},
+};
+
+class Dialog3DLook : public ::testing::TestWithParam<TDialogCase> {};
+
+TEST_P(Dialog3DLook, F1OpensTheHelpButtonsPageAndTheCaptionFits)
+{
+    SetUpApplicationLook();
+    testing::TRecordingHelp help;
+    std::unique_ptr<QDialog> dialog(GetParam().Make());
+    const QString caption = dialog->windowTitle();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    Click(dialog.get(), "HelpBtn");
+    QTest::keyClick(dialog.get(), Qt::Key_F1);
+    EXPECT_EQ(help.Topics, (std::vector<int>{GetParam().Topic, GetParam().Topic}));
+    QFont bold = dialog->font();
+    bold.setBold(true);
+    EXPECT_GE(dialog->width(), QFontMetrics(bold).horizontalAdvance(caption) + 100);
+    EXPECT_EQ(dialog->windowTitle(), caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Dialog3DLook, ::testing::ValuesIn(DialogCases),
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 } // namespace
 } // namespace curvex
