@@ -31,6 +31,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace curvex {
 namespace {
 
@@ -467,9 +469,26 @@ TGraphWindowView* TMainForm::AddView(const TViewFactory& factory)
         if (TGraphWindowView* active = ActiveView(); active && active != view)
             GuardEvent([active] { active->Window().UpdateStatusLine(); });
     });
-    sub->setGeometry(NewWindowRect(MdiArea->viewport()->rect(), QSize(560, 420), existing, CascadeStep()));
+    sub->setGeometry(FreeNewWindowRect(*sub, existing));
     view->show();
     return view;
+}
+
+// The first place of the cascade that no other open window has taken, so that a
+// new window never hides one exactly; with every place taken, the next in turn.
+QRect TMainForm::FreeNewWindowRect(const QMdiSubWindow& added, int existing) const
+{
+    const QRect area = MdiArea->viewport()->rect();
+    const auto place = [&](int index) { return NewWindowRect(area, QSize(560, 420), index, CascadeStep()); };
+    for (int index = 0; index < existing; ++index) {
+        const QRect rect = place(index);
+        const QList<QMdiSubWindow*> windows = MdiArea->subWindowList();
+        if (std::none_of(windows.begin(), windows.end(), [&](const QMdiSubWindow* window) {
+                return window != &added && !window->isMinimized() && window->pos() == rect.topLeft();
+            }))
+            return rect;
+    }
+    return place(existing);
 }
 
 TGraphWindowView* TMainForm::ActiveView() const

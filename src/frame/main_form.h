@@ -110,6 +110,7 @@ private:
     void UpdateCenterPanelWidth();
     void Print();
     TGraphWindowView* AddView(const TViewFactory& factory);
+    QRect FreeNewWindowRect(const QMdiSubWindow& added, int existing) const;
     void OpenFileCommand();
     void FileListClick(int index);
     void FontButtonClick();
