@@ -192,6 +192,7 @@ void TMainForm::BuildGraphMenu()
     menu->setObjectName("Graph1");
     AddItem(menu, "GraphSettings1", "Graph &Settings...", [this] { ActiveView()->Window().EditGraphSettings(); }, true);
     AddItem(menu, "BitmapSize1", "&Bitmap Size...", [this] { ActiveView()->Window().ChangeBitmapSize(); }, true);
+    AddItem(menu, "FitBitmapToWindow1", "&Fit Bitmap to Window", [this] { ActiveWindow()->FitBitmapToWindow(); }, true);
     menu->addSeparator();
     QAction* region = AddItem(menu, "SelectBitmapRegion1", "Select Bitmap &Region", [this] {
         if (RegionSelectChecked())
