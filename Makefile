@@ -2,10 +2,17 @@
 # passes the tests; both install what is missing first.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# SANITIZE=address,undefined builds with sanitizers (use its own BUILD folder).
+SANITIZE ?=
+# Read by sanitizer builds only: every report fails the test, and only the
+# leaks of system libraries listed in the suppression file are forgiven.
+export ASAN_OPTIONS ?= detect_leaks=1:fast_unwind_on_malloc=0:detect_stack_use_after_return=1:strict_init_order=1
+export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS ?= suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
 # Extra CMake settings, such as -DCURVEX_WERROR=ON (what .ci/run sets).
 CMAKE_ARGS ?=
 
-.PHONY: all deps build run test bench package clean
+.PHONY: all deps build run test test-sanitize bench package clean
 
 all: build
 
@@ -13,7 +20,7 @@ deps:
 	@scripts/install-deps
 
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCURVEX_SANITIZE=$(SANITIZE) $(CMAKE_ARGS)
 
 build: deps $(BUILD)/CMakeCache.txt
 	$(if $(CMAKE_ARGS),cmake -S . -B $(BUILD) $(CMAKE_ARGS))
@@ -24,6 +31,11 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The whole suite again, built with the address and undefined-behaviour
+# sanitizers in a folder of its own.
+test-sanitize:
+	$(MAKE) test BUILD=build-sanitize SANITIZE=address,undefined
 
 bench: build
 	$(BUILD)/bin/engine_bench

@@ -8,6 +8,14 @@
 
 namespace curvex {
 
+bool CheckLength(const QString& text, int capacity, const char* what)
+{
+    if (text.size() <= capacity)
+        return true;
+    QTextStream(stderr) << "curvex-batch: " << what << " is longer than " << capacity << " characters\n";
+    return false;
+}
+
 int RunCalcCommand(const TBatchUsage& usage, const QStringList& arguments)
 {
     QCommandLineParser parser;
@@ -17,6 +25,10 @@ int RunCalcCommand(const TBatchUsage& usage, const QStringList& arguments)
     if (const int status = ParseBatchArguments(parser, {xOption, zOption, sciOption}, usage, arguments); status >= 0)
         return status;
     const QStringList positional = parser.positionalArguments();
+    if (!CheckLength(positional[0], DefinitionCapacity, "the definition") ||
+        !CheckLength(parser.value(xOption), ValueCapacity, "the value of x") ||
+        !CheckLength(parser.value(zOption), ValueCapacity, "the value of z"))
+        return 1;
     AllocateTokenList();
     TFuncCalc calc;
     const TCalcOutcome outcome =

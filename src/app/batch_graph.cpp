@@ -6,8 +6,8 @@
 #include "frame/window_kind.h"
 #include "graph2d/func_2d_win.h"
 #include "graph2d/func_polar_win.h"
-#include "platform/png_encoder.h"
 #include "platform/prompt.h"
+#include "platform/safe_file.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -26,17 +26,8 @@ bool WriteImage(const TFuncWinAncestor& window, const QString& path)
         ShowError("Unknown Image Type " + Local8(path) + " (use .png or .bmp)");
         return false;
     }
-    if (suffix == "png") {
-        QByteArray png;
-        QSaveFile file(path);
-        if (EncodePng(window.GraphImage, png) && file.open(QIODevice::WriteOnly) && file.write(png) == png.size() &&
-            file.commit())
-            return true;
-    } else if (window.GraphImage.save(path, "BMP")) {
-        return true;
-    }
-    ShowError("Unable to Write Image File " + Local8(path));
-    return false;
+    return SaveImageFile(window.GraphImage, Local8(path), suffix == "png" ? "PNG" : "BMP",
+                         "Unable to Write Image File " + Local8(path));
 }
 
 // A new curve from definition with the add dialog's other fields as they
@@ -90,7 +81,7 @@ int RunInfoCommand(const TBatchUsage& usage, const QStringList& arguments)
     out << "kind: " << QString::fromStdString(window->GetGraphKindName()) << '\n';
     out << "bitmap: " << window->BmpWidth << " x " << window->BmpHeight << '\n';
     for (const auto& function : window->FuncList)
-        out << "function: " << QString::fromLatin1(function->GetDescription().c_str()) << '\n';
+        out << "function: " << QString::fromLatin1(PrintableText(function->GetDescription()).c_str()) << '\n';
     out << "labels: " << window->LabelList.size() << '\n';
     out << "fills: " << window->FloodFillList.size() << '\n';
     return 0;
@@ -129,6 +120,9 @@ int RunPlotCommand(const TBatchUsage& usage, const QStringList& arguments)
     }
     if (!options3D.CheckUse(parser, !definitions.isEmpty()))
         return 1;
+    for (const QString& definition : definitions)
+        if (!CheckLength(definition, DefinitionCapacity, "a definition"))
+            return 1;
     const bool polar = parser.isSet(polarOption);
     if (parser.isSet(options3D.ThreeD)) {
         if (polar) {

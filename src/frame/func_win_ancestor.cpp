@@ -3,17 +3,14 @@
 #include "frame/document_commands.h"
 #include "frame/print_scale.h"
 #include "frame/window_dialogs.h"
-#include "platform/file_error.h"
-#include "platform/png_encoder.h"
 #include "platform/printer.h"
 #include "platform/prompt.h"
+#include "platform/safe_file.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -362,31 +359,8 @@ void TFuncWinAncestor::CopyBitmapToClipboard()
 // new one.
 bool TFuncWinAncestor::WriteBitmapFile(const QImage& image, const std::string& name, TImageFormat format)
 {
-    QByteArray bytes;
-    bool ok = false;
-    if (format == TImageFormat::Png) {
-        ok = EncodePng(image, bytes);
-    } else {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        ok = image.save(&buffer, "BMP");
-    }
-    QSaveFile file(QString::fromLocal8Bit(name.c_str()));
-    ok = ok && file.open(QIODevice::WriteOnly);
-    ok = ok && file.write(bytes) == bytes.size() && file.flush();
-    // The reason is read before cancelling, which sets one of its own.
-    const std::string message = "Unable to Write Bitmap File " + FileNamePart(name);
-    if (!ok) {
-        ShowError(WithSystemReason(message, file));
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    if (!file.commit()) {
-        ShowError(WithSystemReason(message, file));
-        return false;
-    }
-    return true;
+    return SaveImageFile(image, name, format == TImageFormat::Png ? "PNG" : "BMP",
+                         "Unable to Write Bitmap File " + FileNamePart(name));
 }
 
 void TFuncWinAncestor::ClearSelections()

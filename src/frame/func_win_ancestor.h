@@ -130,9 +130,11 @@ public:
     void EndViewGesture();
     // The bitmap takes the size of the window's client area, within the limits.
     void FitBitmapToWindow();
-    // What the screen shows: the bitmap with the trace marker and zoom box over it.
+    // What the screen shows: the bitmap with the trace marker and zoom box
+    // over it, all of it or the part in area.
     bool HasOverlay() const;
-    QImage ShownImage() const;
+    QImage ShownImage() const { return ShownImage(GraphImage.rect()); }
+    QImage ShownImage(const QRect& area) const;
 
     // The view that shows this window; a headless host until one attaches.
     void AttachHost(TWindowHost* host);

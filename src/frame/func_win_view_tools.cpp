@@ -28,16 +28,20 @@ bool TFuncWinAncestor::HasOverlay() const
     return MouseMode == TMouseMode::ZoomBox || (TracedCurve() && Tools.Sample.Defined);
 }
 
-QImage TFuncWinAncestor::ShownImage() const
+QImage TFuncWinAncestor::ShownImage(const QRect& area) const
 {
-    if (!HasOverlay())
+    const QRect part = area & GraphImage.rect();
+    if (part == GraphImage.rect() && !HasOverlay())
         return GraphImage;
-    QImage shown = GraphImage.copy();
+    QImage shown = GraphImage.copy(part);
+    if (!HasOverlay() || shown.isNull())
+        return shown;
     TCanvas canvas(shown);
+    const QPoint origin = part.topLeft();
     if (TracedCurve() && Tools.Sample.Defined)
-        DrawTraceMarker(canvas, Tools.Sample.Marker);
+        DrawTraceMarker(canvas, Tools.Sample.Marker - origin);
     if (MouseMode == TMouseMode::ZoomBox)
-        DrawZoomBoxFrame(canvas, Tools.BoxStart, Tools.BoxEnd);
+        DrawZoomBoxFrame(canvas, Tools.BoxStart - origin, Tools.BoxEnd - origin);
     return shown;
 }
 

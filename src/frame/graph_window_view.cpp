@@ -38,15 +38,25 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
-        QImage image = View->Window().ShownImage();
-        image.setDevicePixelRatio(View->DevicePixelRatio());
+        const qreal ratio = View->DevicePixelRatio();
         QPainter painter(this);
         painter.fillRect(rect(), palette().window());
-        painter.drawImage(QPoint(0, 0), image);
+        if (!View->Window().HasOverlay()) {
+            QImage image = View->Window().GraphImage;
+            image.setDevicePixelRatio(ratio);
+            painter.drawImage(QPoint(0, 0), image);
+        } else {
+            // Only the exposed part is copied to carry the overlay.
+            const QRectF exposed = QRectF(event->rect()).adjusted(-1, -1, 1, 1);
+            const QRect area = QRectF(exposed.topLeft() * ratio, exposed.bottomRight() * ratio).toAlignedRect() &
+                               View->Window().GraphImage.rect();
+            QImage image = View->Window().ShownImage(area);
+            image.setDevicePixelRatio(ratio);
+            painter.drawImage(QPointF(area.topLeft()) / ratio, image);
+        }
         if (View->CaretOn && !View->Caret.isEmpty()) {
-            const qreal ratio = View->DevicePixelRatio();
             painter.fillRect(QRectF(View->Caret.x() / ratio, View->Caret.y() / ratio, View->Caret.width() / ratio,
                                     View->Caret.height() / ratio),
                              Qt::black);

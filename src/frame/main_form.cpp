@@ -133,8 +133,14 @@ QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& captio
     action->setObjectName(name);
     action->setShortcut(shortcut);
     if (command) {
-        connect(action, &QAction::triggered, this, [this, command] {
-            GuardEvent(command);
+        connect(action, &QAction::triggered, this, [this, command, needsWindow] {
+            // The windows can all be inactive (the frame lost the focus); a
+            // window's command then goes to the current one, and to none
+            // without it.
+            if (needsWindow && !ActiveView() && MdiArea->currentSubWindow())
+                MdiArea->setActiveSubWindow(MdiArea->currentSubWindow());
+            if (!needsWindow || ActiveView())
+                GuardEvent(command);
             for (TGraphWindowView* view : Views())
                 view->SyncModified();
         });
@@ -339,7 +345,7 @@ void TMainForm::BuildHelpMenu()
     AddItem(menu, "FunctionCalculator1", "&Function Calculator...", [this] { ShowFunctionCalculator(this); }, false);
     AddItem(menu, "StatusLineSettings1", "Status &Line Settings...", [this] {
         if (RunStatusLineDialog(this) && ActiveView())
-            ActiveView()->Window().UpdateStatusLine();
+            ActiveView()->Window().ShowStatus();
     }, false);
 }
 
@@ -661,6 +667,10 @@ void TMainForm::FileListClick(int index)
 {
     if (index < 1 || index > static_cast<int>(RecentFiles.Paths().size()))
         return;
+    if (MdiArea->subWindowList().size() >= MaxWindows) {
+        ShowInformation("A Maximum of 10 Graph Windows May be Open At Once.");
+        return;
+    }
     // A copy: a window dropped by a failed open adds to the list.
     const std::string path = RecentFiles.Paths()[index - 1];
     if (!OpenGraphFile(path))
@@ -678,7 +688,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
         if (!view->AskToClose()) {
             for (TGraphWindowView* asked : views)
                 asked->ForgetCloseAnswer();
-            GuardEvent([view] { view->Window().UpdateStatusLine(); });
+            GuardEvent([view] { view->Window().ShowStatus(); });
             event->ignore();
             return;
         }

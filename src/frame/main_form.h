@@ -12,6 +12,7 @@
 #include "platform/font.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -124,7 +125,8 @@ private:
     QAction* WindowListSeparator = nullptr;
     std::vector<QAction*> WindowListItems;
     QList<QMenu*> CurrentKindMenus;
-    TGraphWindowView* LastActiveView = nullptr;
+    // Cleared by Qt when the view goes.
+    QPointer<TGraphWindowView> LastActiveView;
     std::map<TWindowKind, TViewFactory> Factories;
     std::map<TWindowKind, QAction*> NewItems;
     QAction* NewItemsEnd = nullptr;

@@ -74,7 +74,8 @@ std::string GeneralFloatText(long double x, int significant)
         return "0";
     // "d.ddd...e+N" with that many significant digits, locale-independent.
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, significant - 1);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, significant - 1);
     const std::string sci(buffer, result.ptr);
     const std::size_t ePos = sci.find('e');
     const bool negative = sci[0] == '-';

@@ -40,6 +40,10 @@ void ForEachTick(long double start, long double farEdge, long double d, int sign
         if (sign > 0 ? p > farEdge : p < farEdge)
             break;
         tick(k, p);
+        // Beyond 2^64 a step leaves k as it is: every further tick would be
+        // this one again.
+        if (k + sign == k)
+            break;
     }
 }
 

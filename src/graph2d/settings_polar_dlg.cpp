@@ -67,7 +67,8 @@ TSettingsPolarDlg::TSettingsPolarDlg(QWidget* parent) : QDialog(parent)
     });
 }
 
-TSettingsPolarDlg::~TSettingsPolarDlg() = default;
+// ~QDialog moves the focus; the handler must not run in what is left of this.
+TSettingsPolarDlg::~TSettingsPolarDlg() { disconnect(qApp, nullptr, this, nullptr); }
 
 void TSettingsPolarDlg::BuildAxisBox()
 {

@@ -160,6 +160,8 @@ TAdd3DDialog::TAdd3DDialog(TC3DFuncObj& object, bool addMode, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+TAdd3DDialog::~TAdd3DDialog() { StopListeningToChildren(this); }
+
 void TAdd3DDialog::SetDependentVar(TVarSet depVar)
 {
     if (depVar != TVarSet::vsYZ && depVar != TVarSet::vsXY)

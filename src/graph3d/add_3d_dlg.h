@@ -29,6 +29,7 @@ class TAdd3DDialog : public QDialog {
 public:
     static constexpr int HelpContext = 3010;
     TAdd3DDialog(TC3DFuncObj& object, bool addMode, QWidget* parent = nullptr);
+    ~TAdd3DDialog() override;
 
     void accept() override;
 

@@ -153,6 +153,8 @@ TAddRotateDlg::TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+TAddRotateDlg::~TAddRotateDlg() { StopListeningToChildren(this); }
+
 void TAddRotateDlg::ELinesExit() { ApplyWireDetailLimit(ELines, ECircleDetail); }
 
 void TAddRotateDlg::ECirclesExit() { ApplyWireDetailLimit(ECircles, ELineDetail); }

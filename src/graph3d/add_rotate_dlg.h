@@ -20,6 +20,7 @@ class TAddRotateDlg : public QDialog {
 public:
     static constexpr int HelpContext = 3005;
     TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent = nullptr);
+    ~TAddRotateDlg() override;
 
     void accept() override;
 

@@ -138,9 +138,11 @@ TChange2DViewDlg::TChange2DViewDlg(QWidget* parent, const TGroupNames& names) : 
     QWidget* order[] = {ECartesianX, ECartesianY, EPixelsX, EPixelsY, EViewZoom, OKBtn, CancelBtn, HelpBtn};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-    connect(qApp, &QApplication::focusChanged, this,
+    FocusConnection = connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget* old, QWidget* now) { GuardEvent([&] { FocusChanged(old, now); }); });
 }
+
+TChange2DViewDlg::~TChange2DViewDlg() { disconnect(FocusConnection); }
 
 void TChange2DViewDlg::LoadView(const TView2D& view)
 {

@@ -34,6 +34,9 @@ public:
     static constexpr int HelpContext = 1010;
 
     explicit TChange2DViewDlg(QWidget* parent = nullptr);
+    // Stops listening to the application's focus changes before the widgets
+    // go, as ~QWidget moves the focus.
+    ~TChange2DViewDlg() override;
 
     // Zoom (brought within 0.0001..10000) and the centre, truncated to whole pixels.
     void LoadView(const TView2D& view);
@@ -104,6 +107,7 @@ private:
     void FocusChanged(QWidget* old, QWidget* now);
 
     bool InExit = false;
+    QMetaObject::Connection FocusConnection;
 };
 
 // Runs a view dialog on view; true when closed with OK, view then holding the

@@ -5,9 +5,14 @@
 #include "platform/prompt.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <new>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace curvex {
 namespace {
@@ -47,48 +52,43 @@ std::uint16_t AddToSum(std::uint16_t sum, const char* data, qint64 count)
     return sum;
 }
 
-QString ToQPath(const std::string& path) { return QString::fromStdString(path); }
+enum class TOpenResult { Opened, NotRegular, Failed };
+
+// Opens path for reading only when it is a regular file: a FIFO or a device
+// could block in open or read forever. Opening without blocking and then
+// checking the open file leaves no gap for a swap in between.
+// error gets the reason of a failure.
+TOpenResult OpenRegularFile(QFile& file, const std::string& path, int& error)
+{
+    error = 0;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return TOpenResult::Failed;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return TOpenResult::NotRegular;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return TOpenResult::Opened;
+    ::close(fd);
+    return TOpenResult::Failed;
+}
 
 } // namespace
 
 void ReportCorruptFile() { ShowError(CorruptFileText); }
 
-TGraphFileWriter::~TGraphFileWriter()
-{
-    if (File.isOpen()) {
-        File.cancelWriting();
-        File.commit();
-    }
-}
+TGraphFileWriter::~TGraphFileWriter() = default;
 
 bool TGraphFileWriter::Create(const std::string& path)
 {
     Sum = 0;
-    Good = false;
-    if (path.empty() || File.isOpen()) {
-        ShowError("Error Creating File");
-        return false;
-    }
-    File.setFileName(ToQPath(path));
-    // Unbuffered, so that each write reports the bytes that reached the file.
-    while (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        if (!AskRetry("Error Creating File", File))
-            return false;
-    Good = true;
-    return true;
-}
-
-bool TGraphFileWriter::WriteWithRetry(const char* data, qint64 count)
-{
-    qint64 done = 0;
-    while (done < count) {
-        const qint64 written = File.write(data + done, count - done);
-        if (written > 0)
-            done += written;
-        else if (!AskRetry("Error Writing To File", File))
-            return false;
-    }
-    return true;
+    Good = File.Create(path);
+    return Good;
 }
 
 void TGraphFileWriter::WriteBlock(const void* data, std::size_t count)
@@ -96,7 +96,7 @@ void TGraphFileWriter::WriteBlock(const void* data, std::size_t count)
     if (!Good)
         return;
     const auto* bytes = static_cast<const char*>(data);
-    if (!WriteWithRetry(bytes, static_cast<qint64>(count)))
+    if (!File.Write(bytes, static_cast<qint64>(count)))
         Good = false;
     else
         Sum = AddToSum(Sum, bytes, static_cast<qint64>(count));
@@ -132,27 +132,17 @@ void TGraphFileWriter::WriteFont(const TFontSpec& font)
 
 bool TGraphFileWriter::Finish()
 {
-    if (!File.isOpen())
+    if (!File.IsOpen())
         return false;
     if (Good) {
         const char trailer[2] = {static_cast<char>(Sum & 0xFF), static_cast<char>(Sum >> 8)};
-        Good = WriteWithRetry(trailer, 2);
+        Good = File.Write(trailer, 2);
     }
-    while (Good && !File.flush())
-        Good = AskRetry("Error Closing File", File);
     if (!Good) {
-        // Removes the temporary file; the target is left as it was.
-        File.cancelWriting();
-        File.commit();
+        File.Cancel();
         return false;
     }
-    // A failed commit has already closed and removed the temporary file, so
-    // there is nothing to retry.
-    if (!File.commit()) {
-        ShowError(WithSystemReason("Error Closing File", File));
-        return false;
-    }
-    return true;
+    return File.Commit();
 }
 
 bool TGraphFileReader::ReadWithRetry(char* data, qint64 count, bool checked)
@@ -177,10 +167,17 @@ bool TGraphFileReader::Open(const std::string& path, int& kind)
         ShowError("Error Opening File");
         return false;
     }
-    File.setFileName(ToQPath(path));
-    while (!File.open(QIODevice::ReadOnly))
-        if (!AskRetry("Error Opening File", File))
+    int error = 0;
+    for (TOpenResult opened; (opened = OpenRegularFile(File, path, error)) != TOpenResult::Opened;) {
+        if (opened == TOpenResult::NotRegular) {
+            ShowError("Error Opening File");
             return false;
+        }
+        const std::string text = error ? std::string("Error Opening File\n") + std::strerror(error)
+                                       : WithSystemReason("Error Opening File", File);
+        if (Prompt().Show(TMsgKind::Error, text, mbAbort | mbRetry) != TMsgResult::Retry)
+            return false;
+    }
 
     FileSize = File.size();
     const TBytes expected = MagicImage();
@@ -221,7 +218,7 @@ bool TGraphFileReader::Open(const std::string& path, int& kind)
         const int textLength = versionBytes[0];
         if (textLength >= 1 && textLength <= VersionTextCapacity)
             ShowError("File Created By Version Number " +
-                      std::string(version + 1, static_cast<std::size_t>(textLength)) +
+                      PrintableText(std::string_view(version + 1, static_cast<std::size_t>(textLength))) +
                       ", And Can Not Be Read By This Version");
         else
             ReportCorruptFile();

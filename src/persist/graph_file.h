@@ -4,10 +4,10 @@
 // checksum), the kind-dependent body, and a trailer checksum of every byte
 // before it. All I/O errors are offered Abort/Retry through Prompt().
 
+#include "platform/safe_file.h"
 #include "platform/font.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstddef>
 #include <cstdint>
@@ -36,9 +36,8 @@ struct TGraphFileVersion {
     int Reserved = 0;
 };
 
-// Writes one file. The target is only replaced when Finish succeeds: until
-// then the bytes go to a temporary file in the same folder, which any failure
-// removes.
+// Writes one file through TSafeFile: the target is only replaced when Finish
+// succeeds.
 class TGraphFileWriter {
 public:
     TGraphFileWriter() = default;
@@ -64,9 +63,7 @@ public:
     std::uint16_t Checksum() const { return Sum; }
 
 private:
-    bool WriteWithRetry(const char* data, qint64 count);
-
-    QSaveFile File;
+    TSafeFile File;
     std::uint16_t Sum = 0;
     bool Good = false;
 };

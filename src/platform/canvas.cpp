@@ -621,16 +621,20 @@ namespace {
 
 // Text without antialiasing is a set of pixels in one colour. Rendering it once
 // and stamping it afterwards makes the tick labels, which every redraw repeats,
-// cheap; the result is the same as drawing the text directly.
+// cheap; the result is the same as drawing the text directly. Measurements are
+// kept for every text, masks only for small ones: a large text is drawn for
+// the part that lands on the bitmap, so memory never follows the font size.
 struct TTextStamp {
-    QImage Mask; // ARGB32_Premultiplied, alpha 0 or 255
-    QPoint Offset;
-    int Advance;
+    int Advance = 0;
+    QRect Box;  // the pixels the text may touch, from its baseline origin
+    QImage Mask; // ARGB32_Premultiplied, alpha 0 or 255, over Box; null until needed
 };
 
 class TTextStampCache {
 public:
-    const TTextStamp& Get(const QString& fontKey, const QFont& font, const QFontMetrics& metrics, const QString& text)
+    static constexpr qint64 MaxMaskPixels = 256 * 256;
+
+    TTextStamp& Get(const QString& fontKey, const QFontMetrics& metrics, const QString& text)
     {
         QString key = fontKey;
         key += QChar(0);
@@ -638,33 +642,76 @@ public:
         if (auto found = Stamps.find(key); found != Stamps.end())
             return found->second;
         if (Stamps.size() >= MaxStamps)
-            Stamps.clear();
-        return Stamps.emplace(key, Render(font, metrics, text)).first->second;
+            Clear();
+        TTextStamp stamp;
+        stamp.Advance = metrics.horizontalAdvance(text);
+        stamp.Box = metrics.boundingRect(text).united(QRect(0, -metrics.ascent(), 1, 1)).adjusted(-2, -2, 2, 2);
+        return Stamps.emplace(std::move(key), std::move(stamp)).first->second;
+    }
+
+    // The stamp's mask, rendered on first use; only for boxes of at most
+    // MaxMaskPixels. May clear the cache, and with it stamp.
+    const QImage& Mask(TTextStamp& stamp, const QFont& font, const QString& text)
+    {
+        if (stamp.Mask.isNull()) {
+            const qint64 bytes = 4 * qint64(stamp.Box.width()) * stamp.Box.height();
+            if (Bytes + bytes > MaxBytes) {
+                const TTextStamp kept = stamp;
+                Clear();
+                Scratch = kept;
+                return Render(Scratch, font, text);
+            }
+            Bytes += bytes;
+            Render(stamp, font, text);
+        }
+        return stamp.Mask;
     }
 
 private:
-    static TTextStamp Render(const QFont& font, const QFontMetrics& metrics, const QString& text)
+    static const QImage& Render(TTextStamp& stamp, const QFont& font, const QString& text)
     {
-        const QRect ink = metrics.boundingRect(text).united(QRect(0, -metrics.ascent(), 1, 1));
-        const QRect box = ink.adjusted(-2, -2, 2, 2);
-        TTextStamp stamp{QImage(box.size(), QImage::Format_ARGB32_Premultiplied), box.topLeft(),
-                         metrics.horizontalAdvance(text)};
+        stamp.Mask = QImage(stamp.Box.size(), QImage::Format_ARGB32_Premultiplied);
+        if (stamp.Mask.isNull())
+            return stamp.Mask;
         stamp.Mask.fill(Qt::transparent);
         QPainter painter(&stamp.Mask);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(-box.topLeft(), text);
-        return stamp;
+        painter.drawText(-stamp.Box.topLeft(), text);
+        return stamp.Mask;
     }
 
-    static constexpr std::size_t MaxStamps = 2048;
+    void Clear()
+    {
+        Stamps.clear();
+        Bytes = 0;
+    }
+
+    static constexpr std::size_t MaxStamps = 4096;
+    static constexpr qint64 MaxBytes = 32 << 20;
     std::unordered_map<QString, TTextStamp> Stamps;
+    qint64 Bytes = 0;
+    TTextStamp Scratch;
 };
 
 // One cache for the process: every window draws the same kinds of labels.
 TTextStampCache TextStamps;
+
+// Paints the mask's opaque pixels whose top left lands at origin, clipped.
+void PaintMask(QImage& target, const QImage& mask, QPoint origin, std::uint32_t rgb)
+{
+    const int y0 = std::max(0, -origin.y()), y1 = std::min(mask.height(), target.height() - origin.y());
+    const int x0 = std::max(0, -origin.x()), x1 = std::min(mask.width(), target.width() - origin.x());
+    for (int row = y0; row < y1; ++row) {
+        const auto* bits = reinterpret_cast<const std::uint32_t*>(mask.constScanLine(row));
+        std::uint32_t* dest = RowOf(target, origin.y() + row) + origin.x();
+        for (int col = x0; col < x1; ++col)
+            if (bits[col] >> 24)
+                dest[col] = rgb;
+    }
+}
 
 } // namespace
 
@@ -673,26 +720,33 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     if (text.empty() || !Ready())
         return;
     const QString string = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    const TTextStamp& stamp = TextStamps.Get(State->FontKey, State->Font, State->Metrics, string);
+    TTextStamp& stamp = TextStamps.Get(State->FontKey, State->Metrics, string);
     if (BrushStyleValue != TBrushStyle::Clear)
         FillRect(QRect(x, y, stamp.Advance, State->Metrics.height()));
+    const QPoint baseline(x, y + State->Metrics.ascent());
+    const QRect visible = stamp.Box.translated(baseline) & Target->rect();
+    if (visible.isEmpty())
+        return;
     const std::uint32_t rgb = ToRgb32(FontValue.Color);
-    const QPoint origin = QPoint(x, y + State->Metrics.ascent()) + stamp.Offset;
-    const int y0 = std::max(0, -origin.y()), y1 = std::min(stamp.Mask.height(), Target->height() - origin.y());
-    const int x0 = std::max(0, -origin.x()), x1 = std::min(stamp.Mask.width(), Target->width() - origin.x());
-    for (int row = y0; row < y1; ++row) {
-        const auto* mask = reinterpret_cast<const std::uint32_t*>(stamp.Mask.constScanLine(row));
-        std::uint32_t* dest = RowOf(*Target, origin.y() + row) + origin.x();
-        for (int col = x0; col < x1; ++col)
-            if (mask[col] >> 24)
-                dest[col] = rgb;
+    if (qint64(stamp.Box.width()) * stamp.Box.height() <= TTextStampCache::MaxMaskPixels) {
+        const QPoint origin = baseline + stamp.Box.topLeft();
+        PaintMask(*Target, TextStamps.Mask(stamp, State->Font, string), origin, rgb);
+        return;
     }
+    // Without antialiasing, drawing directly gives the stamp's pixels.
+    QPainter painter(Target);
+    painter.setClipRect(visible);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(State->Font);
+    painter.setPen(QColor::fromRgb(rgb));
+    painter.drawText(baseline, string);
 }
 
 int TCanvas::TextWidth(const std::string& text) const
 {
     const QString string = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    return TextStamps.Get(State->FontKey, State->Font, State->Metrics, string).Advance;
+    return TextStamps.Get(State->FontKey, State->Metrics, string).Advance;
 }
 
 int TCanvas::TextHeight(const std::string&) const { return State->Metrics.height(); }

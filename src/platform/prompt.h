@@ -5,6 +5,7 @@
 // batch tool.
 
 #include <string>
+#include <string_view>
 
 namespace curvex {
 
@@ -42,5 +43,12 @@ TPrompt* SetPrompt(TPrompt* prompt);
 // The error box with an OK button used for limits, refusals and failures.
 void ShowError(const std::string& text);
 void ShowInformation(const std::string& text);
+// The error box of a failed file operation, with Abort and Retry; true for
+// Retry (Abort or closing the box gives up).
+bool AskRetry(const char* text);
+
+// Latin-1 text from a file, fit for a message or a terminal: control bytes
+// (below 32, 127, and 128 to 159) are shown as \xHH.
+std::string PrintableText(std::string_view text);
 
 } // namespace curvex

@@ -62,4 +62,10 @@ QDialogButtonBox* MakeOkCancelHelp(QDialog* dialog, int helpContext, QPushButton
     return buttons;
 }
 
+void StopListeningToChildren(QDialog* dialog)
+{
+    for (QObject* child : dialog->findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, dialog, nullptr);
+}
+
 } // namespace curvex

@@ -34,4 +34,9 @@ void WidenForTitle(QDialog* dialog, QWidget* content);
 // Centres dialog on its screen; for the dialogs that place themselves.
 void CenterOnScreen(QDialog* dialog);
 
+// Drops every connection from dialog's children to dialog. A dialog whose
+// fields check themselves when they lose the focus calls it in its destructor:
+// ~QDialog hides the dialog, which moves the focus out of a field.
+void StopListeningToChildren(QDialog* dialog);
+
 } // namespace curvex

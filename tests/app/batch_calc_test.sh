@@ -38,6 +38,13 @@ check 1 'Error: Invalid Function Domain' --x=-1 -- 'sqrt(x)'
 check 1 'Error: Factorial to Big' --x=21 -- 'fact(x)'
 check 1 'Function Definition: Illegal Char at Character 2' -- 'x,y'
 
+# Texts longer than the GUI's fields hold are refused, never cut.
+zeros=$(printf '%0247d' 0)
+check 0 '3' --x=2 -- "${zeros}1+x"
+check 1 'curvex-batch: the definition is longer than 250 characters' --x=2 -- "${zeros}01+x"
+check 1 'curvex-batch: the value of x is longer than 50 characters' --x="$(printf '%051d' 2)" -- 'x'
+check 1 'curvex-batch: the value of z is longer than 50 characters' --z="$(printf '%051d' 2)" -- 'z'
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures case(s) failed"
     exit 1

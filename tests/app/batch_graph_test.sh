@@ -58,6 +58,44 @@ expect_output "--polar Can Not Be Used With --3d" "$batch" plot --polar --3d --s
 [ $? -eq 1 ] || fail "--polar with --3d must exit 1"
 expect_output "Values Must be in (20 <= Size <= 2000)" "$batch" plot --size=10x10 -- 'x'
 [ $? -eq 1 ] || fail "bad size must exit 1"
+long="$(printf '%0251d' 1)"
+expect_output "curvex-batch: a definition is longer than 250 characters" \
+    "$batch" plot --save="$work/long.cxf" -- 'x' "$long"
+[ $? -eq 1 ] || fail "a long definition must exit 1"
+[ ! -e "$work/long.cxf" ] || fail "a refused plot must save nothing"
+
+# A picture that cannot be written whole leaves the old one as it was.
+echo "old picture" > "$work/old.png"
+expect_output "Unable to Write Image File $work/old.png
+File too large" sh -c "ulimit -f 2; exec \"\$0\" render \"\$1\" \"\$2\"" "$batch" "$work/g.cxf" "$work/old.png"
+[ $? -eq 1 ] || fail "a render past the file size limit must exit 1"
+[ "$(cat "$work/old.png")" = "old picture" ] || fail "a failed render replaced the old picture"
+[ "$(ls "$work" | grep -c old.png)" -eq 1 ] || fail "a failed render left a temporary file"
+
+# Byte patches with both checksums made right again.
+patch_bytes() { printf "$3" | dd of="$1" bs=1 seek="$2" conv=notrunc 2>/dev/null; }
+sum16() { head -c "$2" "$1" | od -An -v -tu1 | awk '{ for (i = 1; i <= NF; i++) s += $i } END { print s % 65536 }'; }
+put16() { patch_bytes "$1" "$2" "$(printf '\\%03o\\%03o' $(($3 % 256)) $(($3 / 256)))"; }
+fix_sums() {
+    put16 "$1" 61 "$(sum16 "$1" 61)"
+    end=$(($(wc -c < "$1") - 2))
+    put16 "$1" "$end" "$(sum16 "$1" "$end")"
+}
+
+# A crafted version text reaches the terminal escaped.
+cp "$work/g.cxf" "$work/esc.cxf"
+patch_bytes "$work/esc.cxf" 38 '\004\033[2J'
+patch_bytes "$work/esc.cxf" 49 '\002'
+fix_sums "$work/esc.cxf"
+expect_output 'File Created By Version Number \x1B[2J, And Can Not Be Read By This Version' "$batch" info "$work/esc.cxf"
+[ $? -eq 1 ] || fail "a newer version must exit 1"
+
+# What is not a regular file is refused at once, never waited on.
+mkfifo "$work/fifo.cxf"
+expect_output "Error Opening File" timeout 20 "$batch" info "$work/fifo.cxf"
+[ $? -eq 1 ] || fail "a FIFO must be refused with exit 1"
+expect_output "Error Opening File" timeout 20 "$batch" render "$work" "$work/dir.png"
+[ $? -eq 1 ] || fail "a folder must be refused with exit 1"
 
 # 3D: plot, info and render agree; refusals exit 1 with their message.
 "$batch" plot --3d --size=300x200 --surface='x*z' --dep=y --rotate='x^2' --angles=30,20,10 --zoom=90 \

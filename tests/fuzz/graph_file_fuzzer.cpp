@@ -1,15 +1,18 @@
 // libFuzzer harness over the graph file reader: any bytes, with both checksums
-// made right so that the reader gets past them, must be refused or read
-// without a crash, a hang or a leak.
+// made right so that the reader gets past them, must be refused or read and
+// drawn without a crash, a hang, a leak or unbounded memory.
 
+#include "app/window_kinds.h"
+#include "engine/compiler.h"
+#include "frame/func_win_ancestor.h"
 #include "frame/window_kind.h"
-#include "graph2d/func_2d_obj.h"
-#include "graph2d/graph_2d_file.h"
-#include "graph3d/graph_3d_file.h"
 #include "persist/graph_file.h"
 #include "platform/prompt.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -36,6 +39,20 @@ void PutSum(std::vector<std::uint8_t>& bytes, std::size_t count, std::size_t at)
 
 } // namespace
 
+// Fonts and pictures need a GUI application, but never a screen.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    // The font system keeps what it sets up on first use for the process;
+    // do that here, before the leak checks of each input start.
+    QImage warm(16, 16, QImage::Format_RGB32);
+    QPainter(&warm).drawText(0, 12, QStringLiteral("0"));
+    AllocateTokenList();
+    RegisterWindowKinds();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static TSilentPrompt prompt;
@@ -53,18 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     file.close();
 
-    TGraphFileReader reader;
-    int kind = 0;
-    if (!reader.Open(path.toStdString(), kind))
-        return 0;
-    if (kind == static_cast<int>(TWindowKind::Cartesian2D)) {
-        TGraph2DData graph;
-        Load2DGraphData(reader, [] { return std::make_unique<TFunc2DObj>(); }, graph);
-    } else if (kind == static_cast<int>(TWindowKind::Cartesian3D)) {
-        TGraph3DData graph;
-        Load3DGraphData(reader, graph);
-    } else {
-        reader.Close();
-    }
+    // Opening draws the graph onto the window's bitmap, whatever its kind.
+    const auto window = OpenGraph(path.toStdString());
     return 0;
 }

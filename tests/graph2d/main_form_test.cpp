@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
 #include <QMouseEvent>
@@ -65,15 +66,20 @@ TEST_F(MainFormTest, WindowItemsFollowTheOpenWindows)
     EXPECT_FALSE(Form.Item("CloseFile1")->isEnabled());
 }
 
-TEST_F(MainFormTest, TheEleventhWindowIsRefused)
+// With every window inactive, a window's command goes to the current one.
+TEST_F(MainFormTest, WindowCommandsWithNoActiveWindowGoToTheCurrentOne)
 {
-    TScriptedPrompt prompt;
-    for (int i = 0; i < 10; ++i)
-        ASSERT_NE(Form.NewWindow(TWindowKind::Cartesian2D), nullptr);
-    prompt.Expect("A Maximum of 10 Graph Windows May be Open At Once.");
-    EXPECT_EQ(Form.NewWindow(TWindowKind::Cartesian2D), nullptr);
-    EXPECT_EQ(Form.WindowCount(), 10);
-    EXPECT_EQ(prompt.Shown.at(0).Kind, TMsgKind::Information);
+    Form.NewWindow(TWindowKind::Cartesian2D);
+    Form.NewWindow(TWindowKind::Cartesian2D);
+    auto* area = Form.findChild<QMdiArea*>();
+    QMdiSubWindow* current = area->currentSubWindow();
+    area->setActiveSubWindow(nullptr);
+    ASSERT_EQ(Form.ActiveView(), nullptr);
+    Form.Item("CenterBitmap1")->trigger();
+    Form.Item("CloseFile1")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Form.WindowCount(), 1);
+    EXPECT_FALSE(area->subWindowList().contains(current));
 }
 
 // A kind whose new windows cannot get their bitmap.
@@ -435,6 +441,26 @@ TEST_F(MainFormTest, SaveOpenAndReopenFromTheRecentList)
 
     Form.Item("OpenFile1")->trigger(); // the same file twice
     EXPECT_EQ(Form.WindowCount(), 2);
+}
+
+TEST_F(MainFormTest, TheEleventhWindowIsRefusedWhateverMakesIt)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("one.cxf").toStdString();
+    TFixedPathChoosers choosers(path);
+    ASSERT_NE(Form.NewWindow(TWindowKind::Cartesian2D), nullptr);
+    ASSERT_TRUE(Form.ActiveWindow()->SaveGraphToFile(path));
+    for (int i = 1; i < 10; ++i)
+        ASSERT_NE(Form.NewWindow(TWindowKind::Cartesian2D), nullptr);
+    Form.AddRecentFile(path);
+    for (const char* item : {"New2DCartisian1", "OpenFile1", "FL1"}) {
+        TScriptedPrompt prompt;
+        prompt.Expect("A Maximum of 10 Graph Windows May be Open At Once.");
+        Form.findChild<QAction*>(item)->trigger();
+        EXPECT_EQ(Form.WindowCount(), 10) << item;
+        EXPECT_EQ(prompt.Shown.at(0).Kind, TMsgKind::Information) << item;
+    }
+    EXPECT_EQ(Form.RecentFiles.Paths(), std::vector<std::string>{path});
 }
 
 TEST_F(MainFormTest, AFailedOpenLeavesNoWindowAndKeepsTheRecentEntry)

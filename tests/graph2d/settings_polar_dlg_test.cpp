@@ -330,5 +330,25 @@ TEST_F(SettingsPolarDlgTest, StandardListsButtonReplacesTheMemo)
     EXPECT_EQ(Settings.AxisCount, 0);
 }
 
+// Destroying the dialog moves the focus out of the memo; the dialog must have
+// stopped listening by then (the sanitizer build catches a call into it).
+TEST(SettingsPolarDlgLifetime, DestroyingItWithTheFocusInTheMemoRunsNoCheck)
+{
+    TScriptedPrompt prompt;
+    QWidget other;
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    TSettingsPolar settings;
+    auto* dialog = new TSettingsPolarDlg;
+    dialog->LoadSettings(settings, CreateSystemFont());
+    dialog->show();
+    Activate(dialog);
+    dialog->EAxisList->setFocus();
+    TypeLines(dialog->EAxisList, {"oops"});
+    delete dialog;
+    QApplication::processEvents();
+    EXPECT_TRUE(prompt.Shown.empty());
+}
+
 } // namespace
 } // namespace curvex

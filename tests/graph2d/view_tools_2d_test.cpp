@@ -176,6 +176,9 @@ TEST_F(ViewTools2D, MarkerAndZoomBoxNeverReachTheBitmap)
     for (const QPoint p : {QPoint(534, 464), QPoint(529, 464), QPoint(539, 464), QPoint(534, 459), QPoint(534, 469)})
         EXPECT_EQ(shown.pixel(p) & 0xFFFFFF, ~before.pixel(p) & 0xFFFFFF) << p.x() << "," << p.y();
     EXPECT_EQ(shown.pixel(540, 464), before.pixel(540, 464));
+    // A part of what is shown, as the screen asks for what it exposes.
+    const QRect part(520, 450, 30, 30);
+    EXPECT_TRUE(SameBytes(Window.ShownImage(part), shown.copy(part)));
     EXPECT_EQ(shown.pixel(535, 465), before.pixel(535, 465));
 
     // A Ctrl+left drag shows its box, and Esc drops it with the view unchanged.

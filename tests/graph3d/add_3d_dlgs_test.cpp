@@ -247,5 +247,37 @@ TEST(AddRotateDlg, DetailLimitsValidationAndStoring)
     EXPECT_EQ(modify.ELineP2YStr->text(), "-3");
 }
 
+// Destroying a dialog moves the focus out of the field being typed in; the
+// field's exit check must not run in the half-destroyed dialog (the sanitizer
+// build catches such a call), nor change the object.
+TEST(Add3DDialogLifetime, DestroyingItWithAnEditedFieldRunsNoCheck)
+{
+    TScriptedPrompt prompt;
+    QWidget other;
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    {
+        TC3DFuncObj object;
+        auto* dialog = new TAdd3DDialog(object, true);
+        ShowActive(*dialog);
+        dialog->EVar1Lines->setFocus();
+        TypeInto(dialog->EVar1Lines, "100");
+        delete dialog;
+        QApplication::processEvents();
+        EXPECT_EQ(object.Var1Lines, TC3DFuncObj().Var1Lines);
+    }
+    {
+        TRotFuncObj object;
+        auto* dialog = new TAddRotateDlg(object, true);
+        ShowActive(*dialog);
+        dialog->ECircles->setFocus();
+        TypeInto(dialog->ECircles, "34");
+        delete dialog;
+        QApplication::processEvents();
+        EXPECT_EQ(object.Circles, TRotFuncObj().Circles);
+    }
+    EXPECT_TRUE(prompt.Shown.empty());
+}
+
 } // namespace
 } // namespace curvex

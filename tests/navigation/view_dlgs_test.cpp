@@ -462,6 +462,28 @@ TEST(ViewDialogCancel, ChecksNoFieldAndChangesNothing)
     ExpectUnchanged(view);
 }
 
+// Destroying a view dialog moves the focus out of its field; the dialog must
+// have stopped listening by then (the sanitizer build catches a call into it),
+// and no field check may run.
+TEST(ViewDialogLifetime, DestroyingItWithTheFocusInAFieldRunsNoCheck)
+{
+    testing::TScriptedPrompt prompt;
+    QWidget other;
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    for (const bool polar : {false, true}) {
+        TChange2DViewDlg* dialog = polar ? new TChangePolarViewDlg : new TChange2DViewDlg;
+        dialog->LoadView(TView2D{});
+        dialog->show();
+        Activate(dialog);
+        dialog->EViewZoom->setFocus();
+        TypeInto(dialog->EViewZoom, "0");
+        delete dialog;
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(prompt.Shown.empty());
+}
+
 // Change polar view.
 
 struct TPolarTexts {

@@ -250,7 +250,8 @@ TEST_P(FailedSave, KeepsThePreviousFile)
     if (child == 0) {
         TAbortPrompt prompt;
         SetPrompt(&prompt);
-        std::signal(SIGXFSZ, SIG_IGN);
+        // The save itself must keep SIGXFSZ from killing the process.
+        std::signal(SIGXFSZ, SIG_DFL);
         const rlimit limit{GetParam(), GetParam()};
         setrlimit(RLIMIT_FSIZE, &limit);
         const bool saved = large.Save(path);

@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <sys/resource.h>
+
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -864,6 +866,55 @@ TEST(CanvasText, TakesLatinOneBytes)
     umlautCanvas.TextOut(5, 5, "\xC4");
     EXPECT_LT(PaintedBox(umlaut, clWhite).Top, PaintedBox(plain, clWhite).Top);
     EXPECT_EQ(PaintedBox(umlaut, clWhite).Bottom, PaintedBox(plain, clWhite).Bottom);
+}
+
+// A text whose box is larger than the bitmap is drawn for the part that lands
+// on it, with the pixels the whole text would give there.
+TEST(CanvasText, LargeTextClippedToTheBitmapMatchesTheWhole)
+{
+    QImage whole = Blank(700, 400);
+    TCanvas wholeCanvas(whole);
+    wholeCanvas.SetFont(TestFont(150));
+    wholeCanvas.SetBrushStyle(TBrushStyle::Clear);
+    wholeCanvas.TextOut(10, 10, "Wg");
+    for (const QPoint at : {QPoint(-120, -60), QPoint(-250, 5), QPoint(8, -150)}) {
+        SCOPED_TRACE(testing::Message() << at.x() << "," << at.y());
+        QImage part = Blank(160, 120);
+        TCanvas canvas(part);
+        canvas.SetFont(TestFont(150));
+        canvas.SetBrushStyle(TBrushStyle::Clear);
+        canvas.TextOut(at.x(), at.y(), "Wg");
+        EXPECT_EQ(part, whole.copy(10 - at.x(), 10 - at.y(), 160, 120));
+    }
+}
+
+long PeakRssMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// Measuring renders nothing, and drawing renders only what lands on the
+// bitmap, so the largest font a file can hold costs little memory.
+TEST(CanvasText, HugeFontsTakeMemoryOfTheBitmapOnly)
+{
+    for (const int size : {3000, 32767}) {
+        SCOPED_TRACE(size);
+        const long before = PeakRssMb();
+        QImage image = Blank(200, 200);
+        TCanvas canvas(image);
+        canvas.SetFont(TestFont(size));
+        EXPECT_GT(canvas.TextWidth("WWWW"), size);
+        canvas.SetBrushStyle(TBrushStyle::Clear);
+        canvas.TextOut(-size / 2, -size / 2, "WWWW");
+        // The stem of an I, centred on the bitmap, covers its centre.
+        const QFontMetrics metrics(ToQFont(TestFont(size)));
+        const QRect stem = metrics.boundingRect("I");
+        canvas.TextOut(100 - stem.center().x(), 100 - metrics.ascent() - stem.center().y(), "I");
+        EXPECT_EQ(At(image, 100, 100), clBlack);
+        ASSERT_LT(PeakRssMb() - before, 64);
+    }
 }
 
 TEST(CanvasPixel, ChecksBounds)
