@@ -95,14 +95,17 @@ void BM_Engine(benchmark::State& state, const TCase& c)
         return;
     }
     const auto& xs = Samples();
+    std::vector<long double> ys(SampleCount);
+    std::vector<std::int32_t> errors(SampleCount);
     for (auto _ : state) {
         CurProgram = calc.Code.get();
         CurProgramLen = calc.CodeLen;
+        // As the 2D plot evaluates its columns.
+        RunCurrentProgramAtEach(xs.data(), ys.data(), errors.data(), SampleCount);
         long double sum = 0.0L;
-        for (const long double x : xs) {
-            const long double y = RunCurrentProgramAt(x);
-            if (CalcError == 0)
-                sum += y;
+        for (int i = 0; i < SampleCount; ++i) {
+            if (errors[i] == 0)
+                sum += ys[i];
         }
         benchmark::DoNotOptimize(sum);
     }

@@ -101,18 +101,18 @@ void BM_LimitPolar(benchmark::State& state)
 {
     QImage image(Side, Side, QImage::Format_RGB32);
     const TDirectGrid grid;
+    TCanvas canvas(image);
     std::vector<QPoint> points(Samples + 1);
     for (auto _ : state) {
         image.fill(Qt::white);
         if (state.range(0))
             grid.Draw(image);
-        TCanvas canvas(image);
         for (int k = 1; k <= CurveCount; ++k) {
             for (int i = 0; i <= Samples; ++i) {
                 const long double theta = i / static_cast<long double>(Samples) * 2 * x87::Pi;
                 const long double r = CurveRadius(k, theta) * Zoom;
-                points[i] = QPoint(static_cast<int>(std::nearbyint(x87::Cos(theta) * r)) + Side / 2 - 1,
-                                   Side / 2 - 1 - static_cast<int>(std::nearbyint(x87::Sin(theta) * r)));
+                points[i] = QPoint(x87::RoundToInt(x87::Cos(theta) * r) + Side / 2 - 1,
+                                   Side / 2 - 1 - x87::RoundToInt(x87::Sin(theta) * r));
             }
             // Pieces of 128 points, each starting at the last one's end: the
             // canvas strokes these faster than one long polyline.
@@ -131,11 +131,16 @@ protected:
         const auto redraw = Times.find("BM_RedrawPolar/curves:1");
         const auto grid = Times.find("BM_RedrawPolar/curves:0");
         const auto limit = Times.find("BM_LimitPolar/grid:1");
-        if (redraw != Times.end() && limit != Times.end())
-            std::fprintf(out, "\npolar, default grid and 50 curves: %.1f us, limit %.1f us, ratio %.2f\n",
-                         redraw->second, limit->second, redraw->second / limit->second);
-        if (grid != Times.end())
-            std::fprintf(out, "polar, default grid alone: %.1f us\n", grid->second);
+        const auto curves = Times.find("BM_LimitPolar/grid:0");
+        if (redraw == Times.end() || limit == Times.end())
+            return;
+        std::fprintf(out, "\npolar, default grid and 50 curves: %.1f us, limit %.1f us, ratio %.2f\n", redraw->second,
+                     limit->second, redraw->second / limit->second);
+        // The stricter limit: the window's own grid (faster than the direct
+        // one) plus the native curves alone.
+        if (grid != Times.end() && curves != Times.end())
+            std::fprintf(out, "window's grid %.1f us + native curves %.1f us: ratio %.2f\n", grid->second,
+                         curves->second, redraw->second / (grid->second + curves->second));
     }
 };
 

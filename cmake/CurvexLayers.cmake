@@ -5,6 +5,12 @@
 
 set(CURVEX_UI_ONLY_TARGETS Qt6::Widgets Qt6::PrintSupport Qt::Widgets Qt::PrintSupport)
 
+# The folders from the bottom up ("|" between levels): a folder includes its
+# own headers and those of lower levels only, and one window kind never
+# includes another (cmake/CheckFolderOrder.cmake).
+set(CURVEX_FOLDER_LEVELS "platform|engine,navigation,persist|frame|graph2d,graph3d|app")
+set(CURVEX_KIND_FOLDERS "graph2d,graph3d")
+
 # Every target name reachable through the link interfaces of target.
 function(curvex_link_closure target out)
     set(seen)
@@ -85,6 +91,17 @@ function(curvex_add_layer_tests)
         set_tests_properties(layer_check_catches_${name} PROPERTIES
                              PASS_REGULAR_EXPRESSION "must not use widgets.*${expected}")
     endforeach()
+    # Dependencies point down: the tree passes, an upward and a sideways include fail.
+    set(order_script ${PROJECT_SOURCE_DIR}/cmake/CheckFolderOrder.cmake)
+    set(order_args "-DLEVELS=${CURVEX_FOLDER_LEVELS}" "-DKINDS=${CURVEX_KIND_FOLDERS}")
+    add_test(NAME layer_order_check
+             COMMAND ${CMAKE_COMMAND} -DSRC_ROOT=${PROJECT_SOURCE_DIR}/src ${order_args} -P ${order_script})
+    add_test(NAME layer_order_catches_upward_and_sideways
+             COMMAND ${CMAKE_COMMAND} -DSRC_ROOT=${PROJECT_SOURCE_DIR}/tests/layers/order ${order_args} -P
+                     ${order_script})
+    set_tests_properties(layer_order_catches_upward_and_sideways PROPERTIES
+                         PASS_REGULAR_EXPRESSION
+                         "graph3d/sideways.h includes graph2d/func_2d_win.h: one window kind uses another.*navigation/upward.cpp includes graph2d/view_2d.h: navigation is below graph2d")
     # The configure-time check must catch a widget library reached through another target.
     add_test(NAME layer_check_catches_link
              COMMAND ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR}/tests/layers/link_project

@@ -4,8 +4,6 @@
 #include "app/window_kinds.h"
 #include "frame/main_form.h"
 #include "frame/qt_window_dialogs.h"
-#include "graph2d/qt_dialogs_2d.h"
-#include "graph3d/qt_dialogs_3d.h"
 #include "platform/help_window.h"
 #include "platform/qt_application.h"
 #include "platform/qt_choosers.h"
@@ -31,13 +29,9 @@ int main(int argc, char* argv[])
     curvex::TQtPrompt prompt;
     curvex::TQtChoosers choosers;
     curvex::TQtWindowDialogs windowDialogs;
-    curvex::TQtDialogs2D dialogs2D;
-    curvex::TQtDialogs3D dialogs3D;
     curvex::SetPrompt(&prompt);
     curvex::SetChoosers(&choosers);
     curvex::SetWindowDialogs(&windowDialogs);
-    curvex::SetDialogs2D(&dialogs2D);
-    curvex::SetDialogs3D(&dialogs3D);
 
     int status = 0;
     {
@@ -53,8 +47,6 @@ int main(int argc, char* argv[])
         status = QApplication::exec();
         curvex::SetHelp(nullptr);
     }
-    curvex::SetDialogs3D(nullptr);
-    curvex::SetDialogs2D(nullptr);
     curvex::SetWindowDialogs(nullptr);
     curvex::SetChoosers(nullptr);
     curvex::SetPrompt(nullptr);

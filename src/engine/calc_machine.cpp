@@ -613,7 +613,9 @@ enum : std::int32_t {
     OpExp = 32,
     OpInt = 34,
     OpSqrt = 35,
+    OpSquare = 36,
     OpTrunc = 37,
+    OpAbs = 40,
     OpLn = 41,
     OpLog = 42,
 };
@@ -624,10 +626,12 @@ enum : std::int32_t {
     X87PushVar2 = 46,
     X87PushSmallInt = 47, // the value in the high half
     X87PushX = 48,        // + the number of values above X
+    X87FiniteX = 55,      // tests X first; the handler in the second byte
     // A push fused with the operator after it:
     X87OpWithX = 56,     // + 8 * (op - OpPlus) + the values above X; + - * /
     X87OpWithSmall = 88, // + op - OpPlus; + - * /, the constant in the high half
     X87PowerBy = 92,     // + the kind of constant exponent, + 5 for a small one
+    X87XThen = 128,      // + function code - OpFirstFunction: X at the start, then the function
 };
 
 // What a constant exponent decides in PowerOf when the base is negative.
@@ -648,8 +652,8 @@ int X87Scratch(std::int32_t op)
     switch (op) {
     case OpPlus:
     case OpMinus:
-    case OpTimes: return 0;
-    case OpDivide: return 1;
+    case OpTimes:
+    case OpDivide: return 0;
     case OpPower: return 4; // frac of the exponent, through trunc
     case OpSin:
     case OpCos:
@@ -660,7 +664,6 @@ int X87Scratch(std::int32_t op)
     case OpExp:
     case OpInt:
     case OpTrunc: return 2;
-    case OpSqrt:
     case OpLn:
     case OpLog:
     case OpArcTan: return 1;
@@ -669,15 +672,42 @@ int X87Scratch(std::int32_t op)
 }
 
 // A constant that fild loads exactly (an int16, not -0) comes from the handler
-// field, which is cheaper than the 80-bit load.
+// field, which is cheaper than the 80-bit load. 0 for a constant that is not
+// finite: the register path relies on finite ones.
 std::int32_t ConstHandler(long double v)
 {
+    if (!(Abs(v) <= std::numeric_limits<long double>::max()))
+        return 0;
     if (!(v >= -32768.0L && v <= 32767.0L) || (v == 0.0L && __builtin_signbitl(v)))
         return X87PushConst;
     const auto small = static_cast<std::int16_t>(v);
     if (small != v)
         return X87PushConst;
     return X87PushSmallInt | static_cast<std::int32_t>(static_cast<std::uint16_t>(small)) << 16;
+}
+
+// Whether the register path has a handler of its own for the function rather
+// than calling its C++ body.
+bool HasOwnX87Handler(std::int32_t op)
+{
+    switch (op) {
+    case OpArcTan:
+    case OpSin:
+    case OpCos:
+    case OpTan:
+    case OpCsc:
+    case OpSec:
+    case OpCot:
+    case OpExp:
+    case OpInt:
+    case OpSqrt:
+    case OpSquare:
+    case OpTrunc:
+    case OpAbs:
+    case OpLn:
+    case OpLog: return true;
+    default: return false;
+    }
 }
 
 // The kind of a constant exponent for X87PowerBy, or -1 when the general
@@ -699,7 +729,11 @@ int ExponentKind(long double c)
 // or 0. depth counts the values above X before the push.
 std::int32_t FusedX87Handler(const TCalcInstr* code, int remaining, int depth, std::int32_t pushHandler)
 {
-    if (remaining < 2 || !IsBinaryOp(code[1].Op) || depth < 1)
+    if (remaining < 2)
+        return 0;
+    if (code[0].Op == OpVar1 && depth == 0 && IsFunctionOp(code[1].Op))
+        return HasOwnX87Handler(code[1].Op) ? X87XThen + code[1].Op - OpFirstFunction : 0;
+    if (!IsBinaryOp(code[1].Op) || depth < 1)
         return 0;
     const std::int32_t op = code[1].Op;
     const std::int32_t smallHigh = pushHandler & ~0xFF;
@@ -723,6 +757,7 @@ void BindX87Handlers(TCalcInstr* code, int codeLen)
 {
     int depth = 0; // values above X
     bool fits = codeLen > 0;
+    bool uncheckedDomain = false; // domain checks left to the fault flags
     for (int i = 0; i < codeLen && fits; ++i) {
         const std::int32_t op = code[i].Op;
         int handler = 0, pops = 0, pushes = 1, scratch = X87Scratch(op);
@@ -734,7 +769,7 @@ void BindX87Handlers(TCalcInstr* code, int codeLen)
             scratch = 1;
         } else if (op == OpVar2) {
             handler = X87PushVar2;
-            scratch = 1;
+            scratch = 3; // the value and its finiteness test
         } else if (IsBinaryOp(op)) {
             handler = op;
             pops = 2;
@@ -749,10 +784,13 @@ void BindX87Handlers(TCalcInstr* code, int codeLen)
         }
         code[i].X87Handler = handler;
         depth += pushes - pops;
+        uncheckedDomain = uncheckedDomain || op == OpSqrt || op == OpLn || op == OpLog || op == OpDivide;
     }
     if (!fits || depth != 1) {
         for (int i = 0; i < codeLen; ++i)
             code[i].X87Handler = 0;
+    } else if (uncheckedDomain) {
+        code[0].X87Handler = (code[0].X87Handler & ~0xFFFF) | (code[0].X87Handler & 0xFF) << 8 | X87FiniteX;
     }
 }
 
@@ -764,6 +802,30 @@ long double FinishRegisterRun(std::uint64_t outcome)
 {
     RunThroughMemory(static_cast<std::int32_t>(outcome), static_cast<std::uint32_t>(outcome >> 32));
     return CalcStack[1];
+}
+
+void FinishRegisterBatch(const long double* xs, long double* ys, std::int32_t* errors, int count)
+{
+    if (count <= 0)
+        return;
+    // A fault flag cannot be traced to its run: all of them again, one by one.
+    const bool faulted = StatusWord() & FaultFlags;
+    if (faulted)
+        ClearFlags();
+    for (int i = 0; i < count; ++i) {
+        if (faulted || errors[i] != 0) {
+            ys[i] = RunCurrentProgramAt(xs[i]);
+            errors[i] = CalcError;
+        }
+    }
+    const int last = count - 1;
+    if (!faulted && errors[last] == 0) {
+        CalcVars[1] = xs[last];
+        CalcStack[1] = ys[last];
+        CalcError = 0;
+        ProgCounter = CurProgramLen;
+        StackTop = 1;
+    }
 }
 
 // The functions of the register path without a handler of their own: the body

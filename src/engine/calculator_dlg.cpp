@@ -37,62 +37,62 @@ TCaculatorDlg::TCaculatorDlg(QWidget* parent) : QDialog(parent)
         fontMetrics().horizontalAdvance("Function Definition: Invalid Numeric Floating Point Number at Character 250") +
         fontMetrics().averageCharWidth() * 3;
 
-    FDefBox = Named(new QGroupBox("Function Definition", this), "FDefBox");
-    Label1 = Named(new QLabel("Y=f(x,z)=", FDefBox), "Label1");
-    EFunctionStr = MakeEdit("EFunctionStr", 250, FDefBox);
-    EFunctionStr->setMinimumWidth(fieldWidth);
-    Label1->setBuddy(EFunctionStr);
-    Label2 = Named(new QLabel("X=", FDefBox), "Label2");
-    Label4 = Named(new QLabel("Variable X", FDefBox), "Label4");
-    EVariableX = MakeEdit("EVariableX", 50, FDefBox);
-    EVariableX->setText("0");
-    Label2->setBuddy(EVariableX);
-    Label3 = Named(new QLabel("Z=", FDefBox), "Label3");
-    Label5 = Named(new QLabel("Variable Z", FDefBox), "Label5");
-    EVariableZ = MakeEdit("EVariableZ", 50, FDefBox);
-    EVariableZ->setText("0");
-    Label3->setBuddy(EVariableZ);
-    for (QLabel* label : {Label1, Label2, Label3})
+    DefinitionBox = Named(new QGroupBox("Function Definition", this), "FDefBox");
+    DefinitionLabel = Named(new QLabel("Y=f(x,z)=", DefinitionBox), "Label1");
+    DefinitionEdit = MakeEdit("EFunctionStr", 250, DefinitionBox);
+    DefinitionEdit->setMinimumWidth(fieldWidth);
+    DefinitionLabel->setBuddy(DefinitionEdit);
+    XLabel = Named(new QLabel("X=", DefinitionBox), "Label2");
+    XCaption = Named(new QLabel("Variable X", DefinitionBox), "Label4");
+    XEdit = MakeEdit("EVariableX", 50, DefinitionBox);
+    XEdit->setText("0");
+    XLabel->setBuddy(XEdit);
+    ZLabel = Named(new QLabel("Z=", DefinitionBox), "Label3");
+    ZCaption = Named(new QLabel("Variable Z", DefinitionBox), "Label5");
+    ZEdit = MakeEdit("EVariableZ", 50, DefinitionBox);
+    ZEdit->setText("0");
+    ZLabel->setBuddy(ZEdit);
+    for (QLabel* label : {DefinitionLabel, XLabel, ZLabel})
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // Y=f(x,z)= [definition           ]
     //       X= [x]  Variable X
     //       Z= [z]  Variable Z
-    auto* defGrid = new QGridLayout(FDefBox);
-    defGrid->addWidget(Label1, 0, 0);
-    defGrid->addWidget(EFunctionStr, 0, 1, 1, 2);
-    defGrid->addWidget(Label2, 1, 0);
-    defGrid->addWidget(EVariableX, 1, 1);
-    defGrid->addWidget(Label4, 1, 2);
-    defGrid->addWidget(Label3, 2, 0);
-    defGrid->addWidget(EVariableZ, 2, 1);
-    defGrid->addWidget(Label5, 2, 2);
+    auto* defGrid = new QGridLayout(DefinitionBox);
+    defGrid->addWidget(DefinitionLabel, 0, 0);
+    defGrid->addWidget(DefinitionEdit, 0, 1, 1, 2);
+    defGrid->addWidget(XLabel, 1, 0);
+    defGrid->addWidget(XEdit, 1, 1);
+    defGrid->addWidget(XCaption, 1, 2);
+    defGrid->addWidget(ZLabel, 2, 0);
+    defGrid->addWidget(ZEdit, 2, 1);
+    defGrid->addWidget(ZCaption, 2, 2);
     defGrid->setColumnStretch(1, 1);
     defGrid->setColumnStretch(2, 1);
 
     ResultBox = Named(new QGroupBox("Function Result", this), "ResultBox");
-    Label6 = Named(new QLabel("Y=f(x,z)=", ResultBox), "Label6");
-    Label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    EFunctionResult = Named(new QLineEdit(ResultBox), "EFunctionResult");
-    EFunctionResult->setReadOnly(true);
-    EFunctionResult->setMinimumWidth(fieldWidth);
-    Label6->setBuddy(EFunctionResult);
+    ResultLabel = Named(new QLabel("Y=f(x,z)=", ResultBox), "Label6");
+    ResultLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ResultEdit = Named(new QLineEdit(ResultBox), "EFunctionResult");
+    ResultEdit->setReadOnly(true);
+    ResultEdit->setMinimumWidth(fieldWidth);
+    ResultLabel->setBuddy(ResultEdit);
     auto* resultRow = new QGridLayout(ResultBox);
-    resultRow->addWidget(Label6, 0, 0);
-    resultRow->addWidget(EFunctionResult, 0, 1);
+    resultRow->addWidget(ResultLabel, 0, 0);
+    resultRow->addWidget(ResultEdit, 0, 1);
     resultRow->setColumnStretch(1, 1);
     // The labels of both boxes line up.
-    const int labelWidth = std::max(Label1->sizeHint().width(), Label6->sizeHint().width());
+    const int labelWidth = std::max(DefinitionLabel->sizeHint().width(), ResultLabel->sizeHint().width());
     defGrid->setColumnMinimumWidth(0, labelWidth);
     resultRow->setColumnMinimumWidth(0, labelWidth);
 
     FormatBox = Named(new QGroupBox("Result Format", this), "FormatBox");
-    EDecimal = Named(new QRadioButton("Decimal", FormatBox), "EDecimal");
-    EScientific = Named(new QRadioButton("Scientific", FormatBox), "EScientific");
-    EDecimal->setChecked(true);
+    DecimalButton = Named(new QRadioButton("Decimal", FormatBox), "EDecimal");
+    ScientificButton = Named(new QRadioButton("Scientific", FormatBox), "EScientific");
+    DecimalButton->setChecked(true);
     auto* formatRow = new QHBoxLayout(FormatBox);
-    formatRow->addWidget(EDecimal);
-    formatRow->addWidget(EScientific);
+    formatRow->addWidget(DecimalButton);
+    formatRow->addWidget(ScientificButton);
     formatRow->addStretch();
 
     CalculateButton = Named(new QPushButton("C&alculate", this), "CalculateButton");
@@ -111,46 +111,46 @@ TCaculatorDlg::TCaculatorDlg(QWidget* parent) : QDialog(parent)
     bottom->addWidget(buttons, 0, Qt::AlignBottom);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(FDefBox);
+    layout->addWidget(DefinitionBox);
     layout->addWidget(ResultBox);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{CalculateButton, EDecimal, EScientific})
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{CalculateButton, DecimalButton, ScientificButton})
         connect(button, &QAbstractButton::clicked, this, [this] { GuardEvent([this] { CalculateButtonClick(); }); });
 
-    setTabOrder(EFunctionStr, EVariableX);
-    setTabOrder(EVariableX, EVariableZ);
-    setTabOrder(EVariableZ, EFunctionResult);
-    setTabOrder(EFunctionResult, EDecimal);
-    setTabOrder(EDecimal, CalculateButton);
+    setTabOrder(DefinitionEdit, XEdit);
+    setTabOrder(XEdit, ZEdit);
+    setTabOrder(ZEdit, ResultEdit);
+    setTabOrder(ResultEdit, DecimalButton);
+    setTabOrder(DecimalButton, CalculateButton);
 }
 
 TCaculatorDlg::~TCaculatorDlg() = default;
 
 void TCaculatorDlg::CalculateButtonClick()
 {
-    const TResultFormat format = EDecimal->isChecked() ? TResultFormat::Decimal : TResultFormat::Scientific;
+    const TResultFormat format = DecimalButton->isChecked() ? TResultFormat::Decimal : TResultFormat::Scientific;
     auto text = [](const QLineEdit* edit) { return edit->text().toLatin1().toStdString(); };
-    const TCalcOutcome outcome = CalculateFunction(Calc, text(EFunctionStr), text(EVariableX), text(EVariableZ), format);
-    EFunctionResult->setText(QString::fromLatin1(outcome.Text.c_str()));
-    EFunctionResult->setCursorPosition(0);
+    const TCalcOutcome outcome = CalculateFunction(Calc, text(DefinitionEdit), text(XEdit), text(ZEdit), format);
+    ResultEdit->setText(QString::fromLatin1(outcome.Text.c_str()));
+    ResultEdit->setCursorPosition(0);
     switch (outcome.Focus) {
     case TCalcFocus::FunctionStr:
-        EFunctionStr->setFocus();
+        DefinitionEdit->setFocus();
         break;
     case TCalcFocus::VariableX:
-        EVariableX->setFocus();
+        XEdit->setFocus();
         break;
     case TCalcFocus::VariableZ:
-        EVariableZ->setFocus();
+        ZEdit->setFocus();
         break;
     case TCalcFocus::Unchanged:
         break;
     }
 }
 
-void TCaculatorDlg::FormShow() { EFunctionStr->setFocus(); }
+void TCaculatorDlg::FormShow() { DefinitionEdit->setFocus(); }
 
 void TCaculatorDlg::showEvent(QShowEvent* event)
 {

@@ -30,21 +30,21 @@ public:
     // buttons, so that switching the format redisplays at once.
     void CalculateButtonClick();
 
-    QGroupBox* FDefBox;
-    QLabel* Label1;
-    QLineEdit* EFunctionStr;
-    QLabel* Label2;
-    QLabel* Label4;
-    QLineEdit* EVariableX;
-    QLabel* Label3;
-    QLabel* Label5;
-    QLineEdit* EVariableZ;
+    QGroupBox* DefinitionBox;
+    QLabel* DefinitionLabel;
+    QLineEdit* DefinitionEdit;
+    QLabel* XLabel;
+    QLabel* XCaption;
+    QLineEdit* XEdit;
+    QLabel* ZLabel;
+    QLabel* ZCaption;
+    QLineEdit* ZEdit;
     QGroupBox* ResultBox;
-    QLabel* Label6;
-    QLineEdit* EFunctionResult;
+    QLabel* ResultLabel;
+    QLineEdit* ResultEdit;
     QGroupBox* FormatBox;
-    QRadioButton* EDecimal;
-    QRadioButton* EScientific;
+    QRadioButton* DecimalButton;
+    QRadioButton* ScientificButton;
     QPushButton* CalculateButton;
     QPushButton* OKBtn;
     QPushButton* HelpBtn;

@@ -29,7 +29,6 @@
         .set    INSTR_HANDLER, 12
         .set    INSTR_SMALL_INT, 14     // a constant's value as an int16
         .set    INSTR_VALUE, 16
-        .set    HANDLER_MASK, 127
         .set    CONTEXT_RESULT, 0
         .set    CONTEXT_LN10, 8
 
@@ -40,7 +39,6 @@
 
         .macro  DISPATCH
         movzbl  INSTR_HANDLER(%r8), %eax
-        andl    $HANDLER_MASK, %eax
         jmp     *(%r9,%rax,8)
         .endm
 
@@ -74,6 +72,21 @@
         fldln2
         fxch    %st(1)
         fyl2x
+        .endm
+
+// Jumps to label unless st0 is finite. With X, Z and every constant finite,
+// a value that is not comes from a fault that raised its flag, so the domain
+// checks of the square root, the logarithms and division can be left to the
+// fault flags: for a finite operand that fails them the instruction itself
+// raises invalid or division by zero, and the memory path re-runs. Programs
+// with such instructions start with .Lfinite_x; Z is tested at each push.
+        .macro  FINITE_OR label
+        fld     %st(0)
+        fabs
+        flds    .Linfinity(%rip)
+        fucomip %st(1), %st             // quiet: a NaN X raises nothing
+        fstp    %st(0)
+        jbe     \label
         .endm
 
 // A push fused with the operator after it: both instructions at once.
@@ -128,12 +141,13 @@ CurvexRunOnX87At:
         movl    $0xffffffff, %eax
         ret
 
-// Errors of the operator after a fused push.
-.Lerror9_next:
+// Errors of the operator or function after a fused push.
+.Lerror10_next:
         addq    $INSTR_SIZE, %r8
-.Lerror9:
-        movl    $9, %eax
-        jmp     .Lerror
+        jmp     .Lerror10
+.Lerror10_extra_next:
+        addq    $INSTR_SIZE, %r8
+        jmp     .Lerror10_extra
 .Lerror11_next:
         addq    $INSTR_SIZE, %r8
 .Lerror11:
@@ -165,6 +179,13 @@ CurvexRunOnX87At:
 2:      xorl    %r10d, %r10d
         ret
 
+// First in a program that leaves domain checks to the fault flags: X must be
+// finite; the instruction's own handler is in the second byte.
+.Lfinite_x:
+        FINITE_OR .Lbail
+        movzbl  INSTR_HANDLER+1(%r8), %eax
+        jmp     *(%r9,%rax,8)
+
 // ---- pushes ----
 .Lpush_const:
         fldt    INSTR_VALUE(%r8)
@@ -188,12 +209,13 @@ CurvexRunOnX87At:
 .Lpush_var2:
         fldt    32(%rdx)
         incl    %r10d
+        FINITE_OR .Lbail
         NEXT
 
 // ---- a push and the binary operator after it ----
 
-// a op X with X at st(n); n1 is n + 1.
-        .macro  WITH_X n, n1
+// a op X with X at st(n).
+        .macro  WITH_X n
 .Ladd_x\n:
         fadd    %st(\n), %st
         NEXT2
@@ -204,20 +226,16 @@ CurvexRunOnX87At:
         fmul    %st(\n), %st
         NEXT2
 .Ldivide_x\n:
-        fldz
-        fucomip %st(\n1), %st           // X == 0
-        jp      1f
-        je      .Lerror9_next
-1:      fdiv    %st(\n), %st
+        fdiv    %st(\n), %st
         NEXT2
         .endm
 
-        WITH_X  1, 2
-        WITH_X  2, 3
-        WITH_X  3, 4
-        WITH_X  4, 5
-        WITH_X  5, 6
-        WITH_X  6, 7
+        WITH_X  1
+        WITH_X  2
+        WITH_X  3
+        WITH_X  4
+        WITH_X  5
+        WITH_X  6
 
 // a op c for a small integral constant c, which fi* converts exactly; a
 // divisor is never 0.
@@ -300,11 +318,7 @@ CurvexRunOnX87At:
         NEXT
 
 .Ldivide:
-        fldz
-        fucomip %st(1), %st
-        jp      1f
-        je      .Lerror9
-1:      fdivrp  %st, %st(1)             // a / b
+        fdivrp  %st, %st(1)             // a / b; b == 0 raises a fault
         decl    %r10d
         NEXT
 
@@ -426,111 +440,123 @@ CurvexRunOnX87At:
         jbe     \label
         .endm
 
-.Lsin:
+// The functions with handlers of their own, instantiated twice: as they are,
+// and run together with a push of X before them at the start of a program.
+        .macro  FUNCTIONS prefix, before, next, e10, e10x
+.L\prefix\()sin:
+        \before
         REDUCIBLE_OR 1f
         fsin
-        NEXT
+        \next
 1:      fstp    %st(0)
         fldz
-        NEXT
+        \next
 
-.Lcos:
+.L\prefix\()cos:
+        \before
         REDUCIBLE_OR 1f
         fcos
-        NEXT
+        \next
 1:      fstp    %st(0)
         fldz
-        NEXT
+        \next
 
 // After fsincos st0 = cos x, st1 = sin x. Beyond reduction both are 0.
-.Ltan:
-        REDUCIBLE_OR .Lerror10
+.L\prefix\()tan:
+        \before
+        REDUCIBLE_OR \e10
         fsincos
         fldz
         fucomip %st(1), %st             // c == 0
         jp      1f
-        je      .Lerror10_extra
+        je      \e10x
 1:      fdivrp  %st, %st(1)             // s / c
-        NEXT
+        \next
 
-.Lcsc:
-        REDUCIBLE_OR .Lerror10
+.L\prefix\()csc:
+        \before
+        REDUCIBLE_OR \e10
         fsincos
         fstp    %st(0)
         fldz
         fucomip %st(1), %st             // s == 0
         jp      1f
-        je      .Lerror10
+        je      \e10
 1:      fld1
         fdivp   %st, %st(1)             // 1 / s
-        NEXT
+        \next
 
-.Lsec:
-        REDUCIBLE_OR .Lerror10
+.L\prefix\()sec:
+        \before
+        REDUCIBLE_OR \e10
         fsincos
         fstp    %st(1)
         fldz
         fucomip %st(1), %st             // c == 0
         jp      1f
-        je      .Lerror10
+        je      \e10
 1:      fld1
         fdivp   %st, %st(1)             // 1 / c
-        NEXT
+        \next
 
-.Lcot:
-        REDUCIBLE_OR .Lerror10
+.L\prefix\()cot:
+        \before
+        REDUCIBLE_OR \e10
         fsincos
         fldz
         fucomip %st(2), %st             // s == 0
         jp      1f
-        je      .Lerror10_extra
+        je      \e10x
 1:      fdivp   %st, %st(1)             // c / s
-        NEXT
+        \next
 
-.Lexp_f:
+.L\prefix\()exp_f:
+        \before
         EXP
-        NEXT
+        \next
 
-.Ltrunc_f:
+.L\prefix\()trunc_f:
+        \before
         call    .Ltrunc
-        NEXT
+        \next
 
-.Lsqrt:
-        fldz
-        fcomip  %st(1), %st             // x < 0
-        ja      .Lerror10
-        fsqrt
-        NEXT
+.L\prefix\()sqrt:
+        \before
+        fsqrt                           // x < 0 raises invalid
+        \next
 
-.Lsquare:
+.L\prefix\()square:
+        \before
         fmul    %st(0), %st
-        NEXT
+        \next
 
-.Labs:
+.L\prefix\()abs:
+        \before
         fabs
-        NEXT
+        \next
 
-.Lln_f:
-        fldz
-        fcomip  %st(1), %st             // x <= 0
-        jae     .Lerror10
-        LN
-        NEXT
+.L\prefix\()ln_f:
+        \before
+        LN                              // x < 0 raises invalid, 0 division by zero
+        \next
 
-.Llog:
-        fldz
-        fcomip  %st(1), %st             // x <= 0
-        jae     .Lerror10
+.L\prefix\()log:
+        \before
         LN
         movq    CONTEXT_LN10(%rcx), %rax
         fldt    (%rax)
         fdivrp  %st, %st(1)
-        NEXT
+        \next
 
-.Larctan:
+.L\prefix\()arctan:
+        \before
         fld1
         fpatan
-        NEXT
+        \next
+        .endm
+
+        FUNCTIONS , "", NEXT, .Lerror10, .Lerror10_extra
+        FUNCTIONS x_then_, "fld %st(0); incl %r10d", NEXT2, .Lerror10_next, .Lerror10_extra_next
 
 // Any other function: spill the stack, call the C++ routine body on the top
 // value, reload.
@@ -627,6 +653,8 @@ CurvexRunOnX87At:
         .long   0x5f000000              // 2^63 as a float
 .Ltwo:
         .long   0x40000000              // 2.0f
+.Linfinity:
+        .long   0x7f800000
 
         .section .data.rel.ro.local,"aw"
         .p2align 3
@@ -642,7 +670,7 @@ CurvexRunOnX87At:
         .quad   .Lcold                                          // 43 FACT
         .quad   .Lpush_const, .Lbail, .Lpush_var2, .Lpush_small_int // 44..47
         .quad   .Lpush_x0, .Lpush_x1, .Lpush_x2, .Lpush_x3      // 48..51 X below 0..3 values
-        .quad   .Lpush_x4, .Lpush_x5, .Lpush_x6, .Lbail         // 52..55
+        .quad   .Lpush_x4, .Lpush_x5, .Lpush_x6, .Lfinite_x     // 52..55
         .quad   .Lbail, .Ladd_x1, .Ladd_x2, .Ladd_x3, .Ladd_x4, .Ladd_x5, .Ladd_x6, .Lbail // add X
         .quad   .Lbail, .Lsubtract_x1, .Lsubtract_x2, .Lsubtract_x3, .Lsubtract_x4, .Lsubtract_x5, .Lsubtract_x6, .Lbail // subtract X
         .quad   .Lbail, .Lmultiply_x1, .Lmultiply_x2, .Lmultiply_x3, .Lmultiply_x4, .Lmultiply_x5, .Lmultiply_x6, .Lbail // multiply X
@@ -651,7 +679,17 @@ CurvexRunOnX87At:
         .quad   .Lpower_fraction_m80, .Lpower_one_m80, .Lpower_minus_one_m80, .Lpower_even_m80, .Lpower_odd_m80
         .quad   .Lpower_fraction_small, .Lpower_one_small, .Lpower_minus_one_small, .Lpower_even_small
         .quad   .Lpower_odd_small                                // 92..101
-        .rept   HANDLER_MASK - 101
+        .rept   128 - 102
+        .quad   .Lbail
+        .endr
+        // 128 + function code - 8: X pushed, then the function
+        .quad   .Lbail, .Lbail, .Lbail, .Lbail, .Lbail, .Lbail, .Lbail, .Lbail // 8..15
+        .quad   .Lx_then_arctan, .Lbail, .Lbail, .Lbail, .Lbail, .Lbail, .Lbail, .Lbail // 16..23
+        .quad   .Lbail, .Lbail, .Lx_then_sin, .Lx_then_cos, .Lx_then_tan, .Lx_then_csc // 24..29
+        .quad   .Lx_then_sec, .Lx_then_cot, .Lx_then_exp_f, .Lbail, .Lx_then_trunc_f // 30..34
+        .quad   .Lx_then_sqrt, .Lx_then_square, .Lx_then_trunc_f, .Lbail, .Lbail // 35..39
+        .quad   .Lx_then_abs, .Lx_then_ln_f, .Lx_then_log, .Lbail   // 40..43
+        .rept   256 - 164
         .quad   .Lbail
         .endr
 

@@ -33,20 +33,20 @@ TBmpSizeDlg::TBmpSizeDlg(QWidget* parent) : QDialog(parent)
     RangeLabel = new QLabel("Values Must be in (20 <= Size <= 2000)", this);
     RangeLabel->setObjectName("RangeLabel");
     RangeLabel->setAlignment(Qt::AlignCenter);
-    TheBmpWidth = MakeSideEdit("TheBmpWidth", this);
-    TheBmpHeight = MakeSideEdit("TheBmpHeight", this);
+    WidthEdit = MakeSideEdit("TheBmpWidth", this);
+    HeightEdit = MakeSideEdit("TheBmpHeight", this);
     WidthLabel = new QLabel("Bitmap Width", this);
     WidthLabel->setObjectName("WidthLabel");
-    WidthLabel->setBuddy(TheBmpWidth);
+    WidthLabel->setBuddy(WidthEdit);
     HeightLabel = new QLabel("Bitmap Height", this);
     HeightLabel->setObjectName("HeightLabel");
-    HeightLabel->setBuddy(TheBmpHeight);
+    HeightLabel->setBuddy(HeightEdit);
 
     auto* fields = new QFormLayout;
     fields->setFormAlignment(Qt::AlignHCenter | Qt::AlignTop);
     fields->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    fields->addRow(WidthLabel, TheBmpWidth);
-    fields->addRow(HeightLabel, TheBmpHeight);
+    fields->addRow(WidthLabel, WidthEdit);
+    fields->addRow(HeightLabel, HeightEdit);
 
     QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
 
@@ -60,12 +60,12 @@ TBmpSizeDlg::TBmpSizeDlg(QWidget* parent) : QDialog(parent)
 bool EditBitmapSize(int& height, int& width, QWidget* parent)
 {
     TBmpSizeDlg dialog(parent ? parent : QApplication::activeWindow());
-    dialog.TheBmpHeight->setValue(height);
-    dialog.TheBmpWidth->setValue(width);
+    dialog.HeightEdit->setValue(height);
+    dialog.WidthEdit->setValue(width);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    const int newHeight = std::clamp(dialog.TheBmpHeight->Value(), MinBitmapSide, MaxBitmapSide);
-    const int newWidth = std::clamp(dialog.TheBmpWidth->Value(), MinBitmapSide, MaxBitmapSide);
+    const int newHeight = std::clamp(dialog.HeightEdit->Value(), MinBitmapSide, MaxBitmapSide);
+    const int newWidth = std::clamp(dialog.WidthEdit->Value(), MinBitmapSide, MaxBitmapSide);
     if (newHeight == height && newWidth == width)
         return false;
     height = newHeight;

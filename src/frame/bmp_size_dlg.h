@@ -24,9 +24,9 @@ public:
 
     QLabel* RangeLabel;
     QLabel* WidthLabel;
-    TSpinEdit* TheBmpWidth;
+    TSpinEdit* WidthEdit;
     QLabel* HeightLabel;
-    TSpinEdit* TheBmpHeight;
+    TSpinEdit* HeightEdit;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QPushButton* HelpBtn;

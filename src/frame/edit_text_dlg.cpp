@@ -24,16 +24,16 @@ TEditTextDlg::TEditTextDlg(QWidget* parent) : QDialog(parent)
     setWindowTitle("Edit Label Text");
 
     TextLabel = Named(new QLabel("Current Text Label", this), "TextLabel");
-    ETheLabel = Named(new QLineEdit(this), "ETheLabel");
-    ETheLabel->setMaxLength(EditMaxLength);
-    ETheLabel->setMinimumWidth(EditMinimumWidth);
-    TextLabel->setBuddy(ETheLabel);
+    TextEdit = Named(new QLineEdit(this), "ETheLabel");
+    TextEdit->setMaxLength(EditMaxLength);
+    TextEdit->setMinimumWidth(EditMinimumWidth);
+    TextLabel->setBuddy(TextEdit);
 
     QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TextLabel);
-    layout->addWidget(ETheLabel);
+    layout->addWidget(TextEdit);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -48,12 +48,12 @@ void TEditTextDlg::showEvent(QShowEvent* event)
 bool EditLabelText(std::string& text, int maxLength, QWidget* parent)
 {
     TEditTextDlg dialog(parent ? parent : QApplication::activeWindow());
-    dialog.ETheLabel->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    dialog.TextEdit->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
     // A text longer than the edit takes arrives cut; that alone is no change.
-    const QString shown = dialog.ETheLabel->text();
-    if (dialog.exec() != QDialog::Accepted || dialog.ETheLabel->text() == shown)
+    const QString shown = dialog.TextEdit->text();
+    if (dialog.exec() != QDialog::Accepted || dialog.TextEdit->text() == shown)
         return false;
-    std::string edited = dialog.ETheLabel->text().toLatin1().toStdString();
+    std::string edited = dialog.TextEdit->text().toLatin1().toStdString();
     edited.resize(std::min(edited.size(), static_cast<std::size_t>(std::max(maxLength, 0))));
     if (edited == text)
         return false;

@@ -23,7 +23,7 @@ public:
     explicit TEditTextDlg(QWidget* parent = nullptr);
 
     QLabel* TextLabel;
-    QLineEdit* ETheLabel;
+    QLineEdit* TextEdit;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QPushButton* HelpBtn;

@@ -32,14 +32,14 @@ TFloodFillStyleDlg::TFloodFillStyleDlg(QWidget* parent)
         column->addWidget(button);
         return button;
     };
-    ESolid = addButton("ESolid", "Solid", TBrushStyle::Solid);
-    EHorizontal = addButton("EHorizontal", "Horizontal", TBrushStyle::Horizontal);
-    EVertical = addButton("EVertical", "Vertical", TBrushStyle::Vertical);
+    SolidButton = addButton("ESolid", "Solid", TBrushStyle::Solid);
+    HorizontalButton = addButton("EHorizontal", "Horizontal", TBrushStyle::Horizontal);
+    VerticalButton = addButton("EVertical", "Vertical", TBrushStyle::Vertical);
     // Forward means rising from left to right ("/"), the canvas's BDiagonal.
-    EFDiagonal = addButton("EFDiagonal", "Forward Diagonal", TBrushStyle::BDiagonal);
-    EBDiagonal = addButton("EBDiagonal", "Backward Diagonal", TBrushStyle::FDiagonal);
-    ECross = addButton("ECross", "Cross", TBrushStyle::Cross);
-    EDiagCross = addButton("EDiagCross", "Diagonal Cross", TBrushStyle::DiagCross);
+    ForwardDiagonalButton = addButton("EFDiagonal", "Forward Diagonal", TBrushStyle::BDiagonal);
+    BackwardDiagonalButton = addButton("EBDiagonal", "Backward Diagonal", TBrushStyle::FDiagonal);
+    CrossButton = addButton("ECross", "Cross", TBrushStyle::Cross);
+    DiagonalCrossButton = addButton("EDiagCross", "Diagonal Cross", TBrushStyle::DiagCross);
 
     SampleLabel = Named(new QLabel("Sample", this), "SampleLabel");
     SampleLabel->setAlignment(Qt::AlignCenter);
@@ -74,7 +74,7 @@ void TFloodFillStyleDlg::SetChoice(std::uint8_t style)
 {
     QAbstractButton* button = Patterns->button(style);
     if (!button)
-        button = ESolid;
+        button = SolidButton;
     button->setChecked(true);
     PatternClick(Patterns->id(button));
 }

@@ -35,13 +35,13 @@ public:
 
     QGroupBox* PatternBox;
     QButtonGroup* Patterns; // button id = brush style
-    QRadioButton* ESolid;
-    QRadioButton* EHorizontal;
-    QRadioButton* EVertical;
-    QRadioButton* EFDiagonal;
-    QRadioButton* EBDiagonal;
-    QRadioButton* ECross;
-    QRadioButton* EDiagCross;
+    QRadioButton* SolidButton;
+    QRadioButton* HorizontalButton;
+    QRadioButton* VerticalButton;
+    QRadioButton* ForwardDiagonalButton;
+    QRadioButton* BackwardDiagonalButton;
+    QRadioButton* CrossButton;
+    QRadioButton* DiagonalCrossButton;
     QLabel* SampleLabel;
     QLabel* SampleView;
     QPushButton* OKBtn;

@@ -40,12 +40,12 @@ TFuncListDlg::TFuncListDlg(const TFuncList& list, QWidget* parent) : QDialog(par
     setObjectName("FuncListDlg");
     setWindowTitle("Edit Function List");
 
-    FListBox = Named(new QListWidget(this), "FListBox");
-    FListBox->setSelectionMode(QAbstractItemView::SingleSelection);
-    FListBox->setMinimumSize(440, 220);
-    SpinButton1 = Named(new QWidget(this), "SpinButton1");
-    UpButton = MakeArrow("UpButton", Qt::UpArrow, SpinButton1);
-    DownButton = MakeArrow("DownButton", Qt::DownArrow, SpinButton1);
+    FunctionListBox = Named(new QListWidget(this), "FListBox");
+    FunctionListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    FunctionListBox->setMinimumSize(440, 220);
+    UpDownButtons = Named(new QWidget(this), "SpinButton1");
+    UpButton = MakeArrow("UpButton", Qt::UpArrow, UpDownButtons);
+    DownButton = MakeArrow("DownButton", Qt::DownArrow, UpDownButtons);
     ModifyButton = Named(new QPushButton("&Modify", this), "ModifyButton");
     DeleteButton = Named(new QPushButton("Delete", this), "DeleteButton");
 
@@ -56,10 +56,10 @@ TFuncListDlg::TFuncListDlg(const TFuncList& list, QWidget* parent) : QDialog(par
 
     for (const auto& object : list) {
         Lines.push_back(object.get());
-        FListBox->addItem(LineText(*object));
+        FunctionListBox->addItem(LineText(*object));
     }
     if (!Lines.empty())
-        FListBox->setCurrentRow(0);
+        FunctionListBox->setCurrentRow(0);
 }
 
 TFuncListDlg::~TFuncListDlg() = default;
@@ -71,7 +71,7 @@ void TFuncListDlg::LayOut(QDialogButtonBox* buttons)
     // [                  ] [ ^ ]
     // [                  ] [ v ]
     //          [OK] [Cancel] [Help]
-    auto* arrows = new QVBoxLayout(SpinButton1);
+    auto* arrows = new QVBoxLayout(UpDownButtons);
     arrows->setContentsMargins(0, 0, 0, 0);
     arrows->setSpacing(0);
     arrows->addWidget(UpButton);
@@ -80,10 +80,10 @@ void TFuncListDlg::LayOut(QDialogButtonBox* buttons)
     side->addWidget(ModifyButton);
     side->addWidget(DeleteButton);
     side->addSpacing(12);
-    side->addWidget(SpinButton1);
+    side->addWidget(UpDownButtons);
     side->addStretch();
     auto* grid = new QGridLayout(this);
-    grid->addWidget(FListBox, 0, 0);
+    grid->addWidget(FunctionListBox, 0, 0);
     grid->addLayout(side, 0, 1);
     grid->addWidget(buttons, 1, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -92,7 +92,7 @@ void TFuncListDlg::LayOut(QDialogButtonBox* buttons)
 void TFuncListDlg::ConnectButtons()
 {
     ConnectGuarded(ModifyButton, &QPushButton::clicked, this, &TFuncListDlg::ModifyButtonClick);
-    ConnectGuarded(FListBox, &QListWidget::itemDoubleClicked, this, &TFuncListDlg::ModifyButtonClick);
+    ConnectGuarded(FunctionListBox, &QListWidget::itemDoubleClicked, this, &TFuncListDlg::ModifyButtonClick);
     ConnectGuarded(DeleteButton, &QPushButton::clicked, this, &TFuncListDlg::DeleteButtonClick);
     ConnectGuarded(UpButton, &QToolButton::clicked, this, &TFuncListDlg::MoveUpClick);
     ConnectGuarded(DownButton, &QToolButton::clicked, this, &TFuncListDlg::MoveDownClick);
@@ -110,8 +110,8 @@ void TFuncListDlg::keyPressEvent(QKeyEvent* event)
 
 int TFuncListDlg::SelectedRow() const
 {
-    const QListWidgetItem* item = FListBox->currentItem();
-    return item && item->isSelected() ? FListBox->row(item) : -1;
+    const QListWidgetItem* item = FunctionListBox->currentItem();
+    return item && item->isSelected() ? FunctionListBox->row(item) : -1;
 }
 
 void TFuncListDlg::ModifyButtonClick()
@@ -120,8 +120,8 @@ void TFuncListDlg::ModifyButtonClick()
     if (row < 0 || !Lines[row]->RunModifyDialog())
         return;
     Modified = true;
-    FListBox->item(row)->setText(LineText(*Lines[row]));
-    FListBox->setCurrentRow(row);
+    FunctionListBox->item(row)->setText(LineText(*Lines[row]));
+    FunctionListBox->setCurrentRow(row);
 }
 
 void TFuncListDlg::DeleteButtonClick()
@@ -131,9 +131,9 @@ void TFuncListDlg::DeleteButtonClick()
         return;
     Deleted = true;
     Lines.erase(Lines.begin() + row);
-    delete FListBox->takeItem(row);
+    delete FunctionListBox->takeItem(row);
     if (!Lines.empty())
-        FListBox->setCurrentRow(std::min(row, static_cast<int>(Lines.size()) - 1));
+        FunctionListBox->setCurrentRow(std::min(row, static_cast<int>(Lines.size()) - 1));
 }
 
 void TFuncListDlg::MoveUpClick()
@@ -141,7 +141,7 @@ void TFuncListDlg::MoveUpClick()
     const int row = SelectedRow();
     if (row > 0) {
         SwapWithNext(row - 1);
-        FListBox->setCurrentRow(row - 1);
+        FunctionListBox->setCurrentRow(row - 1);
     }
 }
 
@@ -150,7 +150,7 @@ void TFuncListDlg::MoveDownClick()
     const int row = SelectedRow();
     if (row >= 0 && row + 1 < static_cast<int>(Lines.size())) {
         SwapWithNext(row);
-        FListBox->setCurrentRow(row + 1);
+        FunctionListBox->setCurrentRow(row + 1);
     }
 }
 
@@ -158,7 +158,7 @@ void TFuncListDlg::SwapWithNext(int row)
 {
     Moved = true;
     std::swap(Lines[row], Lines[row + 1]);
-    FListBox->insertItem(row, FListBox->takeItem(row + 1));
+    FunctionListBox->insertItem(row, FunctionListBox->takeItem(row + 1));
 }
 
 void EditFunctionList(TFuncList& list, bool& modified, bool& deleted, bool& moved, QWidget* parent)

@@ -43,8 +43,8 @@ public:
     bool Deleted = false;
     bool Moved = false;
 
-    QListWidget* FListBox;
-    QWidget* SpinButton1;
+    QListWidget* FunctionListBox;
+    QWidget* UpDownButtons;
     QToolButton* UpButton;
     QToolButton* DownButton;
     QPushButton* ModifyButton;

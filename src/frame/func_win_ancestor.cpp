@@ -217,7 +217,10 @@ void TFuncWinAncestor::RedrawWith(TColor background, const std::function<void()>
     drawKind();
     DrawLabelsAndFills();
     Host().ImageChanged(GraphImage.rect());
-    UpdateStatusLine();
+    RecordView();
+    UpdateTrace(false);
+    ShowStatus();
+    Host().ViewToolsChanged();
     Host().Listener().Redrawn();
 }
 
@@ -249,6 +252,11 @@ void TFuncWinAncestor::ChangeBitmapSize()
     if (!WindowDialogs().EditBitmapSize(height, width))
         return;
     ClearSelections();
+    ResizeBitmap(width, height);
+}
+
+void TFuncWinAncestor::ResizeBitmap(int width, int height)
+{
     const int oldWidth = BmpWidth, oldHeight = BmpHeight;
     try {
         SetBitmapSize(width, height);
@@ -380,6 +388,8 @@ void TFuncWinAncestor::GraphMouseDown(const TToolState& tools, unsigned shift, i
         return;
     }
     const TLabelTool tool = tools.Tool;
+    if (tool == TLabelTool::Off && StartZoomBox(shift, x, y))
+        return;
     if (tool == TLabelTool::FloodFill) {
         ClearSelections();
         AddFloodFill(x, y, tools.Pen.Color);
@@ -392,6 +402,11 @@ void TFuncWinAncestor::GraphMouseDown(const TToolState& tools, unsigned shift, i
         LabelEditor.StartTyping(tools, x, y);
     } else if (tool == TLabelTool::Off) {
         LabelEditor.SelectNearestLabel(x, y);
+        if (CanRotateByDrag() && (shift & ssLeft) && !Tools.RotateDragging) {
+            Tools.RotateDragging = true;
+            Tools.RotateFrom = QPoint(x, y);
+            BeginViewGesture();
+        }
     } else {
         LabelEditor.StartShape(x, y);
     }
@@ -403,37 +418,49 @@ void TFuncWinAncestor::GraphMouseMove(const TToolState& tools, unsigned, int x, 
     case TMouseMode::RubberBand: LabelEditor.DragShape(tools, x, y); break;
     case TMouseMode::LabelDrag: LabelEditor.MoveDraggedLabel(x, y); break;
     case TMouseMode::RegionDrag: MoveRegion(x, y); break;
-    default: break;
+    case TMouseMode::ZoomBox: MoveZoomBox(x, y); break;
+    default:
+        if (Tools.RotateDragging)
+            RotateDrag(x, y);
+        break;
     }
 }
 
-void TFuncWinAncestor::GraphMouseUp(const TToolState& tools, unsigned, int, int)
+void TFuncWinAncestor::GraphMouseUp(const TToolState& tools, unsigned, int x, int y)
 {
+    EndRotateDrag();
     switch (MouseMode) {
     case TMouseMode::RubberBand: LabelEditor.EndShape(tools); break;
     case TMouseMode::LabelDrag: LabelEditor.EndLabelDrag(tools.Tool); break;
     case TMouseMode::RegionDrag: EndRegion(); break;
+    case TMouseMode::ZoomBox: EndZoomBox(x, y); break;
     default: break;
     }
     if (MouseMode != TMouseMode::Typing)
         MouseMode = TMouseMode::Idle;
 }
 
-void TFuncWinAncestor::GraphKeyPress(char key) { LabelEditor.TypeKey(key); }
+void TFuncWinAncestor::GraphKeyPress(char key)
+{
+    if (MouseMode == TMouseMode::ZoomBox && key == 27)
+        CancelZoomBox();
+    LabelEditor.TypeKey(key);
+}
 
 void TFuncWinAncestor::MouseMovedOverImage(const TToolState& tools, unsigned shift, int x, int y)
 {
     GraphMouseMove(tools, shift, x, y);
     LastMouseX = x;
     LastMouseY = y;
-    UpdateStatusLine();
+    TraceAtPointer(tools, x, y);
+    ShowStatus();
 }
 
 void TFuncWinAncestor::Activated()
 {
     LastMouseX = -1;
     LastMouseY = -1;
-    UpdateStatusLine();
+    ShowStatus();
 }
 
 void TFuncWinAncestor::Deactivated() { ClearSelections(); }

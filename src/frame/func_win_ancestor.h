@@ -10,6 +10,8 @@
 #include "frame/graph_func_obj.h"
 #include "frame/label_editor.h"
 #include "frame/main_services.h"
+#include "frame/view_history.h"
+#include "frame/view_tools.h"
 #include "frame/window_host.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
@@ -21,6 +23,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace curvex {
@@ -40,7 +43,14 @@ enum class TImageFormat { Bmp, Png };
 // case); otherwise fallback.
 TImageFormat ImageFormatFor(const std::string& path, TImageFormat fallback);
 
-enum class TMouseMode : std::uint8_t { Idle = 0, RubberBand = 1, Typing = 2, RegionDrag = 3, LabelDrag = 4 };
+enum class TMouseMode : std::uint8_t {
+    Idle = 0,
+    RubberBand = 1,
+    Typing = 2,
+    RegionDrag = 3,
+    LabelDrag = 4,
+    ZoomBox = 5, // dragging out a zoom box
+};
 
 enum class TZoomStep : std::uint8_t { In, Out };
 
@@ -81,6 +91,51 @@ public:
     virtual bool ZoomAtPixel(TZoomStep, int, int) { return false; }
     virtual bool DragView(int, int) { return false; }
 
+    // The view tools a kind opts into by overriding these. Trace: curve index
+    // evaluated where the pointer (bitmap pixel) selects its variable, moved
+    // by steps (Left/Right) along it; the steps the kind keeps when they would
+    // leave the picture.
+    virtual bool CanTrace() const { return false; }
+    virtual TTraceSample TraceCurve(std::size_t, QPoint, int) const { return {}; }
+    virtual int ClampTraceSteps(QPoint, int steps) const { return steps; }
+    // Zoom box between two corner pixels; true when the view changed (redrawn).
+    virtual bool CanZoomToBox() const { return false; }
+    virtual bool ZoomToBox(QPoint, QPoint) { return false; }
+    // The view for the history, and showing one of it again (redrawn).
+    virtual std::optional<TViewState> CurrentViewState() const { return std::nullopt; }
+    virtual void ShowViewState(const TViewState&) {}
+    // A left drag with no tool turns the view: one step about the vertical
+    // axis per 10 pixels across, about the horizontal axis per 10 pixels down.
+    virtual bool CanRotateByDrag() const { return false; }
+    virtual void RotateBySteps(int /*aboutVertical*/, int /*aboutHorizontal*/) {}
+
+    // Trace, zoom box, view history, fitting the bitmap (func_win_view_tools.cpp).
+    void SetTrace(bool on);
+    bool TraceOn() const { return Tools.TraceOn; }
+    // Left/Right step the traced variable, Up/Down the curve; false when no
+    // trace takes the key.
+    bool TraceKey(TTraceKey key);
+    // The traced curve's index and sample, while a marker or text is shown.
+    std::optional<std::size_t> TracedCurve() const;
+    const TTraceSample& TraceSample() const { return Tools.Sample; }
+    // The next press (any button, no tool) drags out a zoom box.
+    void ArmZoomBox(bool armed);
+    bool ZoomBoxArmed() const { return Tools.BoxArmed; }
+    bool CanGoToPreviousView() const { return Tools.History.CanGoBack(); }
+    bool CanGoToNextView() const { return Tools.History.CanGoForward(); }
+    bool PreviousView();
+    bool NextView();
+    // Many view changes in a row (a drag) enter the history as one.
+    void BeginViewGesture() { ++Tools.GestureDepth; }
+    void EndViewGesture();
+    // The bitmap takes the size of the window's client area, within the limits.
+    void FitBitmapToWindow();
+    // What the screen shows: the bitmap with the trace marker and zoom box
+    // over it, all of it or the part in area.
+    bool HasOverlay() const;
+    QImage ShownImage() const { return ShownImage(GraphImage.rect()); }
+    QImage ShownImage(const QRect& area) const;
+
     // The view that shows this window; a headless host until one attaches.
     void AttachHost(TWindowHost* host);
     TWindowHost& Host() { return *CurrentHost; }
@@ -117,6 +172,8 @@ public:
     void GraphMouseMove(const TToolState& tools, unsigned shift, int x, int y);
     void GraphMouseUp(const TToolState& tools, unsigned shift, int x, int y);
     void GraphKeyPress(char key);
+    // The status line for this window: the kind's panels, the trace over the mouse panel.
+    void ShowStatus();
     // The view's events: a move over the image, activation, deactivation.
     void MouseMovedOverImage(const TToolState& tools, unsigned shift, int x, int y);
     void Activated();
@@ -171,6 +228,37 @@ private:
     // Drops the labels and fills that lie wholly beyond a smaller bitmap.
     void DropLabelsAndFillsBeyond(int width, int height);
     bool WriteBitmapFile(const QImage& image, const std::string& name, TImageFormat format);
+    // Resizes the bitmap (a new size from the user), drops what lies beyond it and redraws.
+    void ResizeBitmap(int width, int height);
+    bool StartZoomBox(unsigned shift, int x, int y);
+    void MoveZoomBox(int x, int y);
+    void EndZoomBox(int x, int y);
+    void CancelZoomBox();
+    // Picks the nearest curve again (after the pointer moved) or keeps the traced one.
+    void UpdateTrace(bool pick);
+    void HideTrace();
+    void TraceAtPointer(const TToolState& tools, int x, int y);
+    void RotateDrag(int x, int y);
+    void EndRotateDrag();
+    void RecordView();
+    void OverlayChanged(const QRect& rect);
+
+    struct TViewToolState {
+        bool TraceOn = false;
+        bool TraceHasPointer = false;
+        QPoint TracePointer;
+        int TraceSteps = 0;
+        std::optional<std::size_t> TraceIndex;
+        TTraceSample Sample;
+        bool BoxArmed = false;
+        QPoint BoxStart;
+        QPoint BoxEnd;
+        bool RotateDragging = false;
+        QPoint RotateFrom;
+        int GestureDepth = 0;
+        TViewHistory History;
+    };
+    TViewToolState Tools;
 
     std::unique_ptr<TCanvas> CanvasPtr;
     THeadlessHost HeadlessHost;

@@ -2,9 +2,11 @@
 
 #include "platform/event_guard.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -14,6 +16,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace curvex {
 
@@ -35,15 +38,25 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
-        QImage image = View->Window().GraphImage;
-        image.setDevicePixelRatio(View->DevicePixelRatio());
+        const qreal ratio = View->DevicePixelRatio();
         QPainter painter(this);
         painter.fillRect(rect(), palette().window());
-        painter.drawImage(QPoint(0, 0), image);
+        if (!View->Window().HasOverlay()) {
+            QImage image = View->Window().GraphImage;
+            image.setDevicePixelRatio(ratio);
+            painter.drawImage(QPoint(0, 0), image);
+        } else {
+            // Only the exposed part is copied to carry the overlay.
+            const QRectF exposed = QRectF(event->rect()).adjusted(-1, -1, 1, 1);
+            const QRect area = QRectF(exposed.topLeft() * ratio, exposed.bottomRight() * ratio).toAlignedRect() &
+                               View->Window().GraphImage.rect();
+            QImage image = View->Window().ShownImage(area);
+            image.setDevicePixelRatio(ratio);
+            painter.drawImage(QPointF(area.topLeft()) / ratio, image);
+        }
         if (View->CaretOn && !View->Caret.isEmpty()) {
-            const qreal ratio = View->DevicePixelRatio();
             painter.fillRect(QRectF(View->Caret.x() / ratio, View->Caret.y() / ratio, View->Caret.width() / ratio,
                                     View->Caret.height() / ratio),
                              Qt::black);
@@ -91,11 +104,13 @@ protected:
         event->accept();
         WheelTurn += event->angleDelta().y();
         const QPoint at = BitmapPixel(event->position());
+        View->Window().BeginViewGesture();
         for (; std::abs(WheelTurn) >= QWheelEvent::DefaultDeltasPerStep;
              WheelTurn -= WheelTurn > 0 ? QWheelEvent::DefaultDeltasPerStep : -QWheelEvent::DefaultDeltasPerStep) {
             const TZoomStep step = WheelTurn > 0 ? TZoomStep::In : TZoomStep::Out;
             GuardEvent([&] { View->Window().ZoomAtPixel(step, at.x(), at.y()); });
         }
+        GuardEvent([&] { View->Window().EndViewGesture(); });
     }
 
 private:
@@ -107,6 +122,7 @@ private:
     void StartViewDrag(QMouseEvent* event)
     {
         ViewDragging = true;
+        View->Window().BeginViewGesture();
         ViewDragFrom = BitmapPixel(event->position());
         ToolCursor = testAttribute(Qt::WA_SetCursor) ? std::optional<QCursor>(cursor()) : std::nullopt;
         setCursor(Qt::ClosedHandCursor);
@@ -116,6 +132,7 @@ private:
         if (!ViewDragging)
             return;
         ViewDragging = false;
+        GuardEvent([&] { View->Window().EndViewGesture(); });
         if (ToolCursor)
             setCursor(*ToolCursor);
         else
@@ -244,6 +261,54 @@ TWindowListener& TGraphWindowView::Listener()
     return FrameListener ? *FrameListener : ignoring;
 }
 
+QSize TGraphWindowView::AvailableClientSize() const
+{
+    const qreal ratio = DevicePixelRatio();
+    const QSize size = ScrollBox1->maximumViewportSize();
+    return QSize(static_cast<int>(size.width() * ratio), static_cast<int>(size.height() * ratio));
+}
+
+void TGraphWindowView::AddViewToolItems(QMenu* menu)
+{
+    TFuncWinAncestor& window = Window();
+    const auto add = [&](const char* name, const QString& caption, const QKeySequence& shortcut,
+                         std::function<void()> command) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, [command] { GuardEvent(command); });
+        return action;
+    };
+    menu->addSeparator();
+    if (window.CanTrace()) {
+        TraceItem = add("Trace1", "&Trace", {}, [this] { Window().SetTrace(TraceItem->isChecked()); });
+        TraceItem->setCheckable(true);
+    }
+    if (window.CanZoomToBox()) {
+        ZoomBoxItem = add("ZoomBox1", "Zoom &Box", {}, [this] { Window().ArmZoomBox(ZoomBoxItem->isChecked()); });
+        ZoomBoxItem->setCheckable(true);
+    }
+    if (window.CurrentViewState()) {
+        PreviousViewItem = add("PreviousView1", "&Previous View", QKeySequence(Qt::ALT | Qt::Key_Left),
+                               [this] { Window().PreviousView(); });
+        NextViewItem =
+            add("NextView1", "&Next View", QKeySequence(Qt::ALT | Qt::Key_Right), [this] { Window().NextView(); });
+    }
+    ViewToolsChanged();
+}
+
+void TGraphWindowView::ViewToolsChanged()
+{
+    if (TraceItem)
+        TraceItem->setChecked(Window().TraceOn());
+    if (ZoomBoxItem)
+        ZoomBoxItem->setChecked(Window().ZoomBoxArmed());
+    if (PreviousViewItem)
+        PreviousViewItem->setEnabled(Window().CanGoToPreviousView());
+    if (NextViewItem)
+        NextViewItem->setEnabled(Window().CanGoToNextView());
+}
+
 TToolState TGraphWindowView::Tools() const { return ToolSource ? ToolSource() : TToolState{}; }
 
 void TGraphWindowView::ShowCaret(const QPoint& position, int height)
@@ -302,6 +367,19 @@ void TGraphWindowView::closeEvent(QCloseEvent* event)
 
 void TGraphWindowView::keyPressEvent(QKeyEvent* event)
 {
+    static constexpr std::pair<int, TTraceKey> traceKeys[] = {
+        {Qt::Key_Left, TTraceKey::Left}, {Qt::Key_Right, TTraceKey::Right},
+        {Qt::Key_Up, TTraceKey::Up}, {Qt::Key_Down, TTraceKey::Down}};
+    for (const auto& [code, key] : traceKeys) {
+        if (event->key() != code || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            continue;
+        bool taken = false;
+        GuardEvent([&] { taken = GraphWindow->TraceKey(key); });
+        if (taken) {
+            event->accept();
+            return;
+        }
+    }
     const QString text = event->text();
     if (text.size() == 1 && text.at(0).unicode() < 256) {
         GuardEvent([&] { GraphWindow->GraphKeyPress(static_cast<char>(text.at(0).unicode())); });

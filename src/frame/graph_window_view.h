@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QMenu;
 class QTimer;
 
@@ -41,6 +42,11 @@ public:
     void ShowCaret(const QPoint& position, int height) override;
     void HideCaret() override;
     TWindowListener& Listener() override;
+    QSize AvailableClientSize() const override;
+    void ViewToolsChanged() override;
+    // Adds the items of the view tools the window has (trace, zoom box, view
+    // history) to a kind's "&View" menu.
+    void AddViewToolItems(QMenu* menu);
     // The frame that takes the window's reports and gives the tool state its
     // mouse events carry; without one, reports are dropped and tools are off.
     void ConnectFrame(TWindowListener* listener, std::function<TToolState()> tools);
@@ -74,6 +80,10 @@ private:
     bool GreyAreaPress = false;
     QTimer* CaretBlink;
     TWindowListener* FrameListener = nullptr;
+    QAction* TraceItem = nullptr;
+    QAction* ZoomBoxItem = nullptr;
+    QAction* PreviousViewItem = nullptr;
+    QAction* NextViewItem = nullptr;
     std::function<TToolState()> ToolSource;
 };
 

@@ -198,6 +198,7 @@ void TMainForm::BuildGraphMenu()
     menu->setObjectName("Graph1");
     AddItem(menu, "GraphSettings1", "Graph &Settings...", [this] { ActiveView()->Window().EditGraphSettings(); }, true);
     AddItem(menu, "BitmapSize1", "&Bitmap Size...", [this] { ActiveView()->Window().ChangeBitmapSize(); }, true);
+    AddItem(menu, "FitBitmapToWindow1", "&Fit Bitmap to Window", [this] { ActiveWindow()->FitBitmapToWindow(); }, true);
     menu->addSeparator();
     QAction* region = AddItem(menu, "SelectBitmapRegion1", "Select Bitmap &Region", [this] {
         if (RegionSelectChecked())
@@ -344,7 +345,7 @@ void TMainForm::BuildHelpMenu()
     AddItem(menu, "FunctionCalculator1", "&Function Calculator...", [this] { ShowFunctionCalculator(this); }, false);
     AddItem(menu, "StatusLineSettings1", "Status &Line Settings...", [this] {
         if (RunStatusLineDialog(this) && ActiveView())
-            ActiveView()->Window().UpdateStatusLine();
+            ActiveView()->Window().ShowStatus();
     }, false);
 }
 
@@ -687,7 +688,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
         if (!view->AskToClose()) {
             for (TGraphWindowView* asked : views)
                 asked->ForgetCloseAnswer();
-            GuardEvent([view] { view->Window().UpdateStatusLine(); });
+            GuardEvent([view] { view->Window().ShowStatus(); });
             event->ignore();
             return;
         }

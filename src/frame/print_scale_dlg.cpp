@@ -20,24 +20,24 @@ TPrintScaleDlg::TPrintScaleDlg(QWidget* parent) : QDialog(parent)
 
     ScaleBox = new QGroupBox("Stretch or Shrink Before Printing (Percentage)", this);
     ScaleBox->setObjectName("ScaleBox");
-    EPercent = new TSpinEdit(ScaleBox);
-    EPercent->setObjectName("EPercent");
-    EPercent->setRange(MinPrintScalePercent, MaxPrintScalePercent);
-    EPercent->SetMaxDigits(4);
-    EPercent->setValue(PrintScalePercent);
+    PercentEdit = new TSpinEdit(ScaleBox);
+    PercentEdit->setObjectName("EPercent");
+    PercentEdit->setRange(MinPrintScalePercent, MaxPrintScalePercent);
+    PercentEdit->SetMaxDigits(4);
+    PercentEdit->setValue(PrintScalePercent);
     PercentLabel = new QLabel("%", ScaleBox);
     PercentLabel->setObjectName("PercentLabel");
-    PercentLabel->setBuddy(EPercent);
+    PercentLabel->setBuddy(PercentEdit);
     auto* row = new QHBoxLayout(ScaleBox);
     row->addStretch();
-    row->addWidget(EPercent);
+    row->addWidget(PercentEdit);
     row->addWidget(PercentLabel);
     row->addStretch();
 
     QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
-    BPrint = buttons->addButton("&Print", QDialogButtonBox::ActionRole);
-    BPrint->setObjectName("BPrint");
-    connect(BPrint, &QPushButton::clicked, this, [this] { done(PrintResult); });
+    PrintButton = buttons->addButton("&Print", QDialogButtonBox::ActionRole);
+    PrintButton->setObjectName("BPrint");
+    connect(PrintButton, &QPushButton::clicked, this, [this] { done(PrintResult); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ScaleBox);
@@ -51,7 +51,7 @@ bool EditPrintScale(QWidget* parent)
     const int result = dialog.exec();
     if (result != QDialog::Accepted && result != TPrintScaleDlg::PrintResult)
         return false;
-    PrintScalePercent = dialog.EPercent->Value();
+    PrintScalePercent = dialog.PercentEdit->Value();
     return result == TPrintScaleDlg::PrintResult;
 }
 

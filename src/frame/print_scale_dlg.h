@@ -17,18 +17,18 @@ class TPrintScaleDlg : public QDialog {
 
 public:
     static constexpr int HelpContext = 4035;
-    // The result of exec() when the dialog was closed with BPrint.
+    // The result of exec() when the dialog was closed with PrintButton.
     static constexpr int PrintResult = 2;
 
     explicit TPrintScaleDlg(QWidget* parent = nullptr);
 
     QGroupBox* ScaleBox;
-    TSpinEdit* EPercent;
+    TSpinEdit* PercentEdit;
     QLabel* PercentLabel;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QPushButton* HelpBtn;
-    QPushButton* BPrint;
+    QPushButton* PrintButton;
 };
 
 // Shows PrintScalePercent; OK and Print store the value. True only for Print.

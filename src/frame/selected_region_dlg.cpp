@@ -52,13 +52,13 @@ TSelectedRegionDlg::TSelectedRegionDlg(int bmpWidth, int bmpHeight, QWidget* par
     setObjectName("SelectedRegionDlg");
     setWindowTitle("Selected Bitmap Region");
 
-    ETopX = MakeCornerEdit("ETopX", bmpWidth, this);
-    ETopY = MakeCornerEdit("ETopY", bmpHeight, this);
-    EBottomX = MakeCornerEdit("EBottomX", bmpWidth, this);
-    EBottomY = MakeCornerEdit("EBottomY", bmpHeight, this);
-    TopLeftBox = MakeCornerBox("TopLeftBox", "Top Left Corner", TopXLabel, ETopX, TopYLabel, ETopY, this);
+    TopXEdit = MakeCornerEdit("ETopX", bmpWidth, this);
+    TopYEdit = MakeCornerEdit("ETopY", bmpHeight, this);
+    BottomXEdit = MakeCornerEdit("EBottomX", bmpWidth, this);
+    BottomYEdit = MakeCornerEdit("EBottomY", bmpHeight, this);
+    TopLeftBox = MakeCornerBox("TopLeftBox", "Top Left Corner", TopXLabel, TopXEdit, TopYLabel, TopYEdit, this);
     BottomRightBox =
-        MakeCornerBox("BottomRightBox", "Bottom Right Corner", BottomXLabel, EBottomX, BottomYLabel, EBottomY, this);
+        MakeCornerBox("BottomRightBox", "Bottom Right Corner", BottomXLabel, BottomXEdit, BottomYLabel, BottomYEdit, this);
     TopXLabel->setObjectName("TopXLabel");
     TopYLabel->setObjectName("TopYLabel");
     BottomXLabel->setObjectName("BottomXLabel");
@@ -77,20 +77,20 @@ TSelectedRegionDlg::TSelectedRegionDlg(int bmpWidth, int bmpHeight, QWidget* par
 
 void TSelectedRegionDlg::SetCorners(QPoint topLeft, QPoint bottomRight)
 {
-    ETopX->setValue(topLeft.x());
-    ETopY->setValue(topLeft.y());
-    EBottomX->setValue(bottomRight.x());
-    EBottomY->setValue(bottomRight.y());
+    TopXEdit->setValue(topLeft.x());
+    TopYEdit->setValue(topLeft.y());
+    BottomXEdit->setValue(bottomRight.x());
+    BottomYEdit->setValue(bottomRight.y());
 }
 
 QPoint TSelectedRegionDlg::TopLeft()
 {
-    return {ETopX->Value(), ETopY->Value()};
+    return {TopXEdit->Value(), TopYEdit->Value()};
 }
 
 QPoint TSelectedRegionDlg::BottomRight()
 {
-    return {EBottomX->Value(), EBottomY->Value()};
+    return {BottomXEdit->Value(), BottomYEdit->Value()};
 }
 
 void TSelectedRegionDlg::accept()

@@ -34,14 +34,14 @@ public:
 
     QGroupBox* TopLeftBox;
     QLabel* TopXLabel;
-    TSpinEdit* ETopX;
+    TSpinEdit* TopXEdit;
     QLabel* TopYLabel;
-    TSpinEdit* ETopY;
+    TSpinEdit* TopYEdit;
     QGroupBox* BottomRightBox;
     QLabel* BottomXLabel;
-    TSpinEdit* EBottomX;
+    TSpinEdit* BottomXEdit;
     QLabel* BottomYLabel;
-    TSpinEdit* EBottomY;
+    TSpinEdit* BottomYEdit;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QPushButton* HelpBtn;

@@ -63,17 +63,19 @@ std::string FormatValue15_5(long double x)
     return text;
 }
 
-std::string GeneralFloatText(long double x)
+std::string GeneralFloatText(long double x, int significant)
 {
+    significant = std::clamp(significant, 1, 19);
     if (std::isnan(x))
         return "NAN";
     if (std::isinf(x))
         return x < 0 ? "-INF" : "INF";
     if (x == 0.0L)
         return "0";
-    // "d.dddddddddddddde+N": 15 significant digits, locale-independent.
+    // "d.ddd...e+N" with that many significant digits, locale-independent.
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 14);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, significant - 1);
     const std::string sci(buffer, result.ptr);
     const std::size_t ePos = sci.find('e');
     const bool negative = sci[0] == '-';
@@ -88,7 +90,7 @@ std::string GeneralFloatText(long double x)
     const int count = static_cast<int>(digits.size());
 
     std::string text = negative ? "-" : "";
-    if (exponent >= 15 || exponent < -5) {
+    if (exponent >= significant || exponent < -5) {
         text += digits[0];
         if (count > 1)
             text += "." + digits.substr(1);

@@ -72,10 +72,10 @@ void ResetStatusPanelCaches();
 // Fixed notation with 5 decimals, trimmed: "2.5", "-0.33333", "0".
 std::string FormatValue15_5(long double x);
 
-// The shortest text of x rounded to 15 significant digits, C locale. Plain
-// decimals for 1E-5 <= |x| < 1E15 ("0", "35000", "0.5", "0.00001"), else a
-// mantissa and a bare exponent ("1E20", "-2.5E-6"). -0 gives "0"; infinities
-// and NaN give "INF", "-INF" and "NAN".
-std::string GeneralFloatText(long double x);
+// The shortest text of x rounded to `significant` (1..19) digits, C locale.
+// Plain decimals for 1E-5 <= |x| < 10^significant ("0", "35000", "0.5",
+// "0.00001"), else a mantissa and a bare exponent ("1E20", "-2.5E-6"). -0
+// gives "0"; infinities and NaN give "INF", "-INF" and "NAN".
+std::string GeneralFloatText(long double x, int significant = 15);
 
 } // namespace curvex

@@ -57,6 +57,10 @@ public:
     virtual void HideCaret() = 0;
     // Where the window's reports go.
     virtual TWindowListener& Listener() = 0;
+    // The client area the bitmap could fill with no scroll bars shown.
+    virtual QSize AvailableClientSize() const { return ClientSize(); }
+    // Trace, zoom box or view history changed: menu items may follow.
+    virtual void ViewToolsChanged() {}
 };
 
 class THeadlessHost : public TWindowHost, public TWindowListener {

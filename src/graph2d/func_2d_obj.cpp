@@ -12,15 +12,7 @@ bool CheckBound(const std::string& text, const char* name, TFuncField field, boo
 {
     none = text.empty();
     value = 0.0L;
-    if (none)
-        return true;
-    ExprError error = 0;
-    value = EvalConstExpr(text, error);
-    if (!error)
-        return true;
-    check.Message = std::string(name) + ": " + ErrorText(error);
-    check.Focus = field;
-    return false;
+    return none || EvalCurveBound(text, name, field, value, check);
 }
 
 } // namespace
@@ -35,6 +27,37 @@ bool TFunc2DObj::RunAddDialog(TColor defaultColor)
 
 bool TFunc2DObj::RunModifyDialog() { return Dialogs2D().EditFunction(*this, false); }
 
+bool EvalCurveBound(const std::string& text, const char* name, TFuncField field, long double& value, TCurveCheck& check)
+{
+    ExprError error = 0;
+    value = EvalConstExpr(text, error);
+    if (!error)
+        return true;
+    check.Message = std::string(name) + ": " + ErrorText(error);
+    check.Focus = field;
+    return false;
+}
+
+bool CheckCurveBoundOrder(TCurveCheck& check)
+{
+    if (!(check.LoBound > check.HiBound))
+        return true;
+    check.Message = "Lower Bound must be <= Upper Bound";
+    check.Focus = TFuncField::LoBound;
+    return false;
+}
+
+bool CompileCurveDefinition(TFuncCalc& calc, TVarSet vars, const std::string& definition, TCurveCheck& check)
+{
+    if (!calc.SetFunction(vars, definition)) {
+        check.Message = "The Function Definition: " + ErrorText(calc.ErrorCode);
+        check.Focus = TFuncField::Definition;
+        return false;
+    }
+    check.Ok = true;
+    return true;
+}
+
 TFunc2DCheck CheckFunc2DFields(TFunc2DObj& object, const std::string& definition, const std::string& loText,
                                const std::string& hiText)
 {
@@ -42,17 +65,9 @@ TFunc2DCheck CheckFunc2DFields(TFunc2DObj& object, const std::string& definition
     if (!CheckBound(loText, "Lower Bound", TFuncField::LoBound, check.NoLoBound, check.LoBound, check) ||
         !CheckBound(hiText, "Upper Bound", TFuncField::HiBound, check.NoHiBound, check.HiBound, check))
         return check;
-    if (!check.NoLoBound && !check.NoHiBound && check.LoBound > check.HiBound) {
-        check.Message = "Lower Bound must be <= Upper Bound";
-        check.Focus = TFuncField::LoBound;
+    if (!check.NoLoBound && !check.NoHiBound && !CheckCurveBoundOrder(check))
         return check;
-    }
-    if (!object.Calc.SetFunction(TVarSet::vsX, definition)) {
-        check.Message = "The Function Definition: " + ErrorText(object.Calc.ErrorCode);
-        check.Focus = TFuncField::Definition;
-        return check;
-    }
-    check.Ok = true;
+    CompileCurveDefinition(object.Calc, TVarSet::vsX, definition, check);
     return check;
 }
 

@@ -31,16 +31,29 @@ public:
 // Where a failed check of a curve dialog sends the focus.
 enum class TFuncField { None, LoBound, HiBound, Definition };
 
-// The outcome of checking the add dialog's fields, in the dialog's order.
-struct TFunc2DCheck {
+// The outcome of checking a curve dialog's fields, in the dialog's order.
+struct TCurveCheck {
     bool Ok = false;
     std::string Message;
     TFuncField Focus = TFuncField::None;
-    bool NoLoBound = true;
-    bool NoHiBound = true;
     long double LoBound = 0.0L;
     long double HiBound = 0.0L;
 };
+
+struct TFunc2DCheck : TCurveCheck {
+    bool NoLoBound = true;
+    bool NoHiBound = true;
+};
+
+// The steps both curve dialogs share; each returns false with check's message
+// and focus set. A bound's text is evaluated into value ("Lower Bound: ..."
+// on an error); the order check refuses LoBound > HiBound; the definition is
+// compiled into calc, which keeps its previous definition on failure, and
+// then check.Ok is set.
+bool EvalCurveBound(const std::string& text, const char* name, TFuncField field, long double& value,
+                    TCurveCheck& check);
+bool CheckCurveBoundOrder(TCurveCheck& check);
+bool CompileCurveDefinition(TFuncCalc& calc, TVarSet vars, const std::string& definition, TCurveCheck& check);
 
 // Checks the bounds and compiles the definition into object.Calc (which keeps
 // its previous definition when the text does not compile).

@@ -6,6 +6,7 @@
 #include "graph2d/status_2d.h"
 #include "graph2d/graph_2d_file.h"
 #include "graph2d/tick_label.h"
+#include "graph2d/view_2d_tools.h"
 #include "platform/prompt.h"
 
 #include <algorithm>
@@ -177,6 +178,17 @@ void TFunc2DWin::DrawYTick(const TViewMap2D& map, long double k, long double pos
     const std::string text = TickLabelText(k * Settings.TickIncr, Settings.LabelDecimals);
     const int gap = k > 0 ? 1 : 4;
     canvas.TextOut(c + length + gap, r - canvas.TextHeight(text) / 2, text);
+}
+
+TTraceSample TFunc2DWin::TraceCurve(std::size_t index, QPoint pointer, int steps) const
+{
+    const TViewMap2D map(View, BmpWidth, BmpHeight);
+    return TraceFunc2D(Function(index), map, pointer.x() + steps, pointer.y());
+}
+
+int TFunc2DWin::ClampTraceSteps(QPoint pointer, int steps) const
+{
+    return std::clamp(pointer.x() + steps, 0, BmpWidth - 1) - pointer.x();
 }
 
 } // namespace curvex

@@ -18,6 +18,9 @@ public:
     void RedrawGraph() override;
     void EditGraphSettings() override;
     void UpdateStatusLine() override;
+    bool CanTrace() const override { return true; }
+    TTraceSample TraceCurve(std::size_t index, QPoint pointer, int steps) const override;
+    int ClampTraceSteps(QPoint pointer, int steps) const override;
 
     TFunc2DObj& Function(std::size_t index) const { return static_cast<TFunc2DObj&>(*FuncList.at(index)); }
 

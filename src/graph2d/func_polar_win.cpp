@@ -7,6 +7,7 @@
 #include "graph2d/polar_file.h"
 #include "graph2d/status_2d.h"
 #include "graph2d/tick_label.h"
+#include "graph2d/view_2d_tools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -378,6 +379,11 @@ void TFuncPolarWin::DrawDash(const TGrid& grid, const TAxisSegment& segment, lon
     else
         at = secondLargerY ? QPoint(x2 + 1, y2 + 1) : QPoint(x1 + 1, y1 + 1);
     canvas.TextOut(at.x(), at.y(), text);
+}
+
+TTraceSample TFuncPolarWin::TraceCurve(std::size_t index, QPoint pointer, int steps) const
+{
+    return TracePolar(Function(index), TViewMap2D(View, BmpWidth, BmpHeight), pointer, steps);
 }
 
 } // namespace curvex

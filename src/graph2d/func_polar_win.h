@@ -33,6 +33,8 @@ public:
     void RedrawGraph() override;
     void EditGraphSettings() override;
     void UpdateStatusLine() override;
+    bool CanTrace() const override { return true; }
+    TTraceSample TraceCurve(std::size_t index, QPoint pointer, int steps) const override;
 
     TPolarFuncObj& Function(std::size_t index) const { return static_cast<TPolarFuncObj&>(*FuncList.at(index)); }
     // The axis segments of the last redraw, one per listed angle.

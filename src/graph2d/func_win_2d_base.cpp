@@ -2,6 +2,7 @@
 
 #include "frame/status_line.h"
 #include "graph2d/graph_2d_file.h"
+#include "graph2d/view_2d_tools.h"
 #include "navigation/zoom_2d.h"
 
 #include <algorithm>
@@ -78,6 +79,22 @@ void TFuncWin2DBase::CenterFunctionView()
         return;
     View.CenterPixX = 0;
     View.CenterPixY = 0;
+    RedrawGraph();
+}
+
+bool TFuncWin2DBase::ZoomToBox(QPoint a, QPoint b)
+{
+    if (!ZoomView2DToBox(View, a, b, BmpWidth, BmpHeight))
+        return false;
+    RedrawGraph();
+    return true;
+}
+
+std::optional<TViewState> TFuncWin2DBase::CurrentViewState() const { return ViewState2D(View); }
+
+void TFuncWin2DBase::ShowViewState(const TViewState& state)
+{
+    View = View2DFromState(state);
     RedrawGraph();
 }
 

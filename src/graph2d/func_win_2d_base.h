@@ -31,6 +31,10 @@ public:
     void CenterFunctionView();
     bool ZoomAtPixel(TZoomStep step, int x, int y) override;
     bool DragView(int dx, int dy) override;
+    bool CanZoomToBox() const override { return true; }
+    bool ZoomToBox(QPoint a, QPoint b) override;
+    std::optional<TViewState> CurrentViewState() const override;
+    void ShowViewState(const TViewState& state) override;
 
     TView2D View;
     TFontSpec LabelFont = CreateSystemFont();

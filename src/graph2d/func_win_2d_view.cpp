@@ -33,6 +33,7 @@ TFuncWin2DView::TFuncWin2DView(std::unique_ptr<TFuncWin2DBase> window, const TKi
     AddItem(View1, "PageViewRight1", "Page View &Right", Qt::Key_F8, [&w] { w.PageViewRight(); });
     View1->addSeparator();
     AddItem(View1, "CenterFunctionView1", "&Center Function View", {}, [&w] { w.CenterFunctionView(); });
+    AddViewToolItems(View1);
 }
 
 TFuncWin2DView::~TFuncWin2DView() = default;

@@ -12,6 +12,8 @@ namespace {
 
 enum TDirection : int { Falling = 0, Rising = 1, Equal = 2, Unknown = 3 };
 
+constexpr int ChunkSize = 128; // columns evaluated in one batch
+
 // Draws one curve column by column.
 class TCurvePlotter {
 public:
@@ -22,10 +24,23 @@ public:
         CurProgramLen = object.Calc.CodeLen;
     }
 
-    bool Evaluate(int column, long double& y) const
+    // The columns are evaluated a chunk at a time, in order, up to EvaluateEnd:
+    // a batch runs faster than single runs.
+    bool Evaluate(int column, long double& y)
     {
-        y = RunCurrentProgramAt(Map.ColumnToGraphX(column));
-        return CalcError == 0;
+        if (column < ChunkFirst || column >= ChunkFirst + ChunkCount)
+            EvaluateChunk(column);
+        y = Ys[column - ChunkFirst];
+        return Errors[column - ChunkFirst] == 0;
+    }
+
+    void EvaluateChunk(int first)
+    {
+        ChunkFirst = first;
+        ChunkCount = std::clamp(EvaluateEnd - first, 1, ChunkSize);
+        for (int i = 0; i < ChunkCount; ++i)
+            Xs[i] = Map.ColumnToGraphX(first + i);
+        RunCurrentProgramAtEach(Xs, Ys, Errors, ChunkCount);
     }
 
     int RowOf(long double y) const { return CurveRow(Map, y); }
@@ -41,11 +56,16 @@ private:
     const TViewMap2D& Map;
     QPoint* const Points = Buffer.Points;
     int& Count = Buffer.Count;
+    long double Xs[ChunkSize], Ys[ChunkSize];
+    std::int32_t Errors[ChunkSize];
+    int ChunkFirst = 0, ChunkCount = 0;
+    int EvaluateEnd = 0; // one past the last column evaluated
     int D1 = Unknown, D2 = Unknown, D3 = Unknown;
 };
 
 void TCurvePlotter::PlotPlain(int first, int last)
 {
+    EvaluateEnd = last + 1;
     for (int j = first; j <= last; ++j) {
         long double y;
         if (!Evaluate(j, y)) {
@@ -59,6 +79,7 @@ void TCurvePlotter::PlotPlain(int first, int last)
 
 void TCurvePlotter::PlotWithFixUp(int first, int last)
 {
+    EvaluateEnd = last + 2;
     long double previous;
     bool previousValid = Evaluate(first - 1, previous);
     for (int j = first; j <= last + 1; ++j) {

@@ -6,16 +6,14 @@
 namespace curvex {
 namespace {
 
+// Always evaluated, and within -100 pi .. 100 pi.
 bool CheckBound(const std::string& text, const char* name, TFuncField field, long double& value, TPolarFuncCheck& check)
 {
-    ExprError error = 0;
-    value = EvalConstExpr(text, error);
-    if (error)
-        check.Message = std::string(name) + ": " + ErrorText(error);
-    else if (!(value >= -PolarBoundLimit && value <= PolarBoundLimit))
-        check.Message = std::string(name) + ": Must be >= -100pi and <= 100pi";
-    else
+    if (!EvalCurveBound(text, name, field, value, check))
+        return false;
+    if (value >= -PolarBoundLimit && value <= PolarBoundLimit)
         return true;
+    check.Message = std::string(name) + ": Must be >= -100pi and <= 100pi";
     check.Focus = field;
     return false;
 }
@@ -39,17 +37,8 @@ TPolarFuncCheck CheckPolarFuncFields(TPolarFuncObj& object, const std::string& d
     if (!CheckBound(loText, "Lower Bound", TFuncField::LoBound, check.LoBound, check) ||
         !CheckBound(hiText, "Upper Bound", TFuncField::HiBound, check.HiBound, check))
         return check;
-    if (check.LoBound > check.HiBound) {
-        check.Message = "Lower Bound must be <= Upper Bound";
-        check.Focus = TFuncField::LoBound;
-        return check;
-    }
-    if (!object.Calc.SetFunction(TVarSet::vsPolar, definition)) {
-        check.Message = "The Function Definition: " + ErrorText(object.Calc.ErrorCode);
-        check.Focus = TFuncField::Definition;
-        return check;
-    }
-    check.Ok = true;
+    if (CheckCurveBoundOrder(check))
+        CompileCurveDefinition(object.Calc, TVarSet::vsPolar, definition, check);
     return check;
 }
 

@@ -32,13 +32,7 @@ public:
 };
 
 // The outcome of checking the add dialog's fields, in the dialog's order.
-struct TPolarFuncCheck {
-    bool Ok = false;
-    std::string Message;
-    TFuncField Focus = TFuncField::None;
-    long double LoBound = 0.0L;
-    long double HiBound = 0.0L;
-};
+struct TPolarFuncCheck : TCurveCheck {};
 
 // Checks both bounds (always evaluated) and compiles the definition of theta
 // into object.Calc, which keeps its previous definition on failure.

@@ -4,10 +4,41 @@
 #include "graph3d/change_view_3d_dlg.h"
 #include "navigation/hot_key_3d_dlg.h"
 #include "platform/event_guard.h"
+#include "platform/help.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 
 namespace curvex {
+namespace {
+
+constexpr const char* HelpContextProperty = "helpContext";
+
+// F1 over a highlighted menu item with a help context closes the menu and
+// opens that page; other keys go on to the menu.
+class TMenuItemHelp final : public QObject {
+public:
+    explicit TMenuItemHelp(QMenu* menu) : QObject(menu), Menu(menu) { menu->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+            return false;
+        const QAction* item = Menu->activeAction();
+        const int context = item ? item->property(HelpContextProperty).toInt() : 0;
+        if (context == 0)
+            return false;
+        Menu->close();
+        GuardEvent([context] { Help().ShowTopic(context); });
+        return true;
+    }
+
+private:
+    QMenu* Menu;
+};
+
+} // namespace
 
 TFunc3DView::TFunc3DView(QWidget* parent)
     : TGraphWindowView(std::make_unique<TFunc3DWin>(), parent), Function1(new QMenu("F&unction", this)),
@@ -26,8 +57,9 @@ TFunc3DView::TFunc3DView(QWidget* parent)
     });
     AddItem(View1, "HotKeySettings1", "&Hot Key Settings...", {}, [this] { ShowHotKey3DDlg(this); });
     View1->addSeparator();
+    // The zoom and rotation items share the page on the window's bitmap and view.
     const auto step = [&](const char* name, const char* caption, Qt::Key key, std::function<void()> command) {
-        AddItem(View1, name, caption, key, std::move(command));
+        AddItem(View1, name, caption, key, std::move(command))->setProperty(HelpContextProperty, StepHelpContext);
     };
     step("ZoomIn1", "Zoom &In", Qt::Key_F3, [&w] { w.ZoomIn(); });
     step("ZoomOut1", "Zoom &Out", Qt::Key_F4, [&w] { w.ZoomOut(); });
@@ -40,6 +72,8 @@ TFunc3DView::TFunc3DView(QWidget* parent)
     step("SpinRight1", "Rotate - to Z Axis", Qt::Key_F10, [&w] { w.Rotate(TAxis3D::Z, -1); });
     View1->addSeparator();
     step("RotateAllAxistoZero1", "&Rotate All Axis to Zero", {}, [&w] { w.RotateAllAxisToZero(); });
+    AddViewToolItems(View1);
+    new TMenuItemHelp(View1);
 }
 
 TFunc3DView::~TFunc3DView() = default;

@@ -11,6 +11,8 @@ namespace curvex {
 class TFunc3DView : public TGraphWindowView {
     Q_OBJECT
 public:
+    // The help context of the zoom and rotation items (F1 while one is highlighted).
+    static constexpr int StepHelpContext = 5000;
     explicit TFunc3DView(QWidget* parent = nullptr);
     ~TFunc3DView() override;
 

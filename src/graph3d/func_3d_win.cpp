@@ -181,6 +181,29 @@ void TFunc3DWin::Rotate(TAxis3D axis, int sign)
     RedrawGraph();
 }
 
+void TFunc3DWin::RotateBySteps(int aboutVertical, int aboutHorizontal)
+{
+    for (int i = 0; i < std::abs(aboutVertical); ++i)
+        StepAngle3D(View.AngleY, RotationAmount3D, aboutVertical > 0 ? 1 : -1);
+    for (int i = 0; i < std::abs(aboutHorizontal); ++i)
+        StepAngle3D(View.AngleX, RotationAmount3D, aboutHorizontal > 0 ? 1 : -1);
+    RedrawGraph();
+}
+
+std::optional<TViewState> TFunc3DWin::CurrentViewState() const
+{
+    return TViewState{{View.AngleX, View.AngleY, View.AngleZ, static_cast<long double>(View.Zoom)}};
+}
+
+void TFunc3DWin::ShowViewState(const TViewState& state)
+{
+    View.AngleX = state.Values[0];
+    View.AngleY = state.Values[1];
+    View.AngleZ = state.Values[2];
+    View.Zoom = static_cast<int>(state.Values[3]);
+    RedrawGraph();
+}
+
 void TFunc3DWin::RotateAllAxisToZero()
 {
     if (View.AngleX == 0 && View.AngleY == 0 && View.AngleZ == 0)

@@ -50,38 +50,38 @@ THotKey3DDlg::THotKey3DDlg(long double& rotationAmount, TZoomIncrements3D& incre
     setObjectName("HotKey3DDlg");
     setWindowTitle("Global 3D Cartesian: Hot Key Settings");
 
-    GroupBox1 = Named(new QGroupBox("Rotation Amount (Positive Degrees)", this), "GroupBox1");
-    ERotAmount = Named(new QLineEdit(GroupBox1), "ERotAmount");
-    ERotAmount->setMaxLength(EditMaxLength);
+    RotationBox = Named(new QGroupBox("Rotation Amount (Positive Degrees)", this), "GroupBox1");
+    RotationEdit = Named(new QLineEdit(RotationBox), "ERotAmount");
+    RotationEdit->setMaxLength(EditMaxLength);
     ShownAmount = FormatDegrees(rotationAmount);
-    ERotAmount->setText(QString::fromLatin1(ShownAmount.c_str()));
-    (new QVBoxLayout(GroupBox1))->addWidget(ERotAmount);
+    RotationEdit->setText(QString::fromLatin1(ShownAmount.c_str()));
+    (new QVBoxLayout(RotationBox))->addWidget(RotationEdit);
 
-    GroupBox2 = Named(new QGroupBox("Zoom Increment Ranges", this), "GroupBox2");
+    RangesBox = Named(new QGroupBox("Zoom Increment Ranges", this), "GroupBox2");
     // Two rows of two bands, each a label above its spin edit, from the largest zooms.
-    auto* grid = new QGridLayout(GroupBox2);
+    auto* grid = new QGridLayout(RangesBox);
     grid->setHorizontalSpacing(16);
-    for (std::size_t k = 0; k < SpinEdits.size(); ++k) {
-        SpinEdits[k] = new TSpinEdit(GroupBox2);
-        SpinEdits[k]->setObjectName(QStringLiteral("SpinEdit%1").arg(k + 1));
-        SpinEdits[k]->setRange(MinIncrement, MaxIncrement);
-        SpinEdits[k]->SetMaxDigits(IncrementDigits);
-        SpinEdits[k]->setValue(increments[k]);
-        Labels[k] = Named(new QLabel(BandNames[k], GroupBox2), LabelNames[k]);
-        Labels[k]->setBuddy(SpinEdits[k]);
+    for (std::size_t k = 0; k < IncrementEdits.size(); ++k) {
+        IncrementEdits[k] = new TSpinEdit(RangesBox);
+        IncrementEdits[k]->setObjectName(QStringLiteral("SpinEdit%1").arg(k + 1));
+        IncrementEdits[k]->setRange(MinIncrement, MaxIncrement);
+        IncrementEdits[k]->SetMaxDigits(IncrementDigits);
+        IncrementEdits[k]->setValue(increments[k]);
+        RangeLabels[k] = Named(new QLabel(BandNames[k], RangesBox), LabelNames[k]);
+        RangeLabels[k]->setBuddy(IncrementEdits[k]);
         const int row = static_cast<int>(k / 2) * 2;
         const int column = static_cast<int>(k % 2);
-        grid->addWidget(Labels[k], row, column);
-        grid->addWidget(SpinEdits[k], row + 1, column);
+        grid->addWidget(RangeLabels[k], row, column);
+        grid->addWidget(IncrementEdits[k], row + 1, column);
     }
 
     QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(GroupBox1);
-    layout->addWidget(GroupBox2);
+    layout->addWidget(RotationBox);
+    layout->addWidget(RangesBox);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    WidenForTitle(this, GroupBox1);
+    WidenForTitle(this, RotationBox);
 }
 
 void THotKey3DDlg::showEvent(QShowEvent* event)
@@ -97,16 +97,16 @@ void THotKey3DDlg::accept()
 {
     GuardEvent([this] {
         long double amount = RotationAmount;
-        const std::string text = ERotAmount->text().toLatin1().toStdString();
+        const std::string text = RotationEdit->text().toLatin1().toStdString();
         std::string message;
         if (text != ShownAmount && !CheckRotationAmount(text, amount, message)) {
             ShowError(message);
-            ERotAmount->setFocus();
+            RotationEdit->setFocus();
             return;
         }
         RotationAmount = amount;
-        for (std::size_t k = 0; k < SpinEdits.size(); ++k)
-            Increments[k] = SpinEdits[k]->Value();
+        for (std::size_t k = 0; k < IncrementEdits.size(); ++k)
+            Increments[k] = IncrementEdits[k]->Value();
         QDialog::accept();
     });
 }

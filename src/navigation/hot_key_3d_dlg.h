@@ -30,13 +30,13 @@ public:
 
     void accept() override;
 
-    QGroupBox* GroupBox1;
-    QLineEdit* ERotAmount;
-    QGroupBox* GroupBox2;
+    QGroupBox* RotationBox;
+    QLineEdit* RotationEdit;
+    QGroupBox* RangesBox;
     // Index k - 1 holds the spin edit of increment k: SpinEdit1 .. SpinEdit4.
-    std::array<TSpinEdit*, 4> SpinEdits;
+    std::array<TSpinEdit*, 4> IncrementEdits;
     // Index k - 1 holds the label of band k: Label4, Label3, Label2, Label1.
-    std::array<QLabel*, 4> Labels;
+    std::array<QLabel*, 4> RangeLabels;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QPushButton* HelpBtn;

@@ -48,33 +48,33 @@ TZoom2DHotKeyDlg::TZoom2DHotKeyDlg(TZoomIncrements2D& increments, QWidget* paren
     setObjectName("Zoom2DHotKeyDlg");
     setWindowTitle("Global 2D Cartesian and Polar: Zoom Hot Key Settings");
 
-    GroupBox1 = new QGroupBox("Zoom Increment Ranges", this);
-    GroupBox1->setObjectName("GroupBox1");
+    RangesBox = new QGroupBox("Zoom Increment Ranges", this);
+    RangesBox->setObjectName("GroupBox1");
     // Two rows of three bands, each a label above its edit, from the largest zooms.
-    auto* grid = new QGridLayout(GroupBox1);
+    auto* grid = new QGridLayout(RangesBox);
     grid->setHorizontalSpacing(12);
     const int editWidth = fontMetrics().horizontalAdvance(QStringLiteral("0.000000000")) + 12;
-    for (std::size_t k = 0; k < Edits.size(); ++k) {
-        Edits[k] = new QLineEdit(GroupBox1);
-        Edits[k]->setObjectName(QStringLiteral("Edit%1").arg(k + 1));
-        Edits[k]->setMaxLength(EditMaxLength);
-        Edits[k]->setMinimumWidth(editWidth);
+    for (std::size_t k = 0; k < IncrementEdits.size(); ++k) {
+        IncrementEdits[k] = new QLineEdit(RangesBox);
+        IncrementEdits[k]->setObjectName(QStringLiteral("Edit%1").arg(k + 1));
+        IncrementEdits[k]->setMaxLength(EditMaxLength);
+        IncrementEdits[k]->setMinimumWidth(editWidth);
         ShownTexts[k] = FormatValue8_6(increments[k]);
-        Edits[k]->setText(QString::fromLatin1(ShownTexts[k].c_str()));
-        Labels[k] = new QLabel(ZoomRangeNames[k], GroupBox1);
-        Labels[k]->setObjectName(QString::fromLatin1(LabelNames[k]));
-        Labels[k]->setBuddy(Edits[k]);
+        IncrementEdits[k]->setText(QString::fromLatin1(ShownTexts[k].c_str()));
+        RangeLabels[k] = new QLabel(ZoomRangeNames[k], RangesBox);
+        RangeLabels[k]->setObjectName(QString::fromLatin1(LabelNames[k]));
+        RangeLabels[k]->setBuddy(IncrementEdits[k]);
         const int row = static_cast<int>(k / 3) * 3;
         const int column = static_cast<int>(k % 3);
-        grid->addWidget(Labels[k], row, column);
-        grid->addWidget(Edits[k], row + 1, column);
+        grid->addWidget(RangeLabels[k], row, column);
+        grid->addWidget(IncrementEdits[k], row + 1, column);
     }
     grid->setRowMinimumHeight(2, grid->verticalSpacing() + 8);
 
     QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(GroupBox1);
+    layout->addWidget(RangesBox);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -92,14 +92,14 @@ void TZoom2DHotKeyDlg::accept()
 {
     GuardEvent([this] {
         TZoomIncrements2D values = Increments;
-        for (std::size_t k = 0; k < Edits.size(); ++k) {
-            const std::string text = Latin1(Edits[k]);
+        for (std::size_t k = 0; k < IncrementEdits.size(); ++k) {
+            const std::string text = Latin1(IncrementEdits[k]);
             if (text == ShownTexts[k])
                 continue;
             std::string message;
             if (!CheckIncrement(text, k, values[k], message)) {
                 ShowError(message);
-                Edits[k]->setFocus();
+                IncrementEdits[k]->setFocus();
                 return;
             }
         }

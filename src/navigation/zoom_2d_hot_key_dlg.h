@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace curvex {
 
-// Edits a copy of the increments; closing with OK checks the six fields in
+// IncrementEdits a copy of the increments; closing with OK checks the six fields in
 // order and stays open, with a message and the focus on the field, at the
 // first that fails. Only a passed OK writes all six back.
 class TZoom2DHotKeyDlg : public QDialog {
@@ -29,11 +29,11 @@ public:
 
     void accept() override;
 
-    QGroupBox* GroupBox1;
+    QGroupBox* RangesBox;
     // Index k - 1 holds the edit of increment k: Edit1 .. Edit6.
-    std::array<QLineEdit*, 6> Edits;
+    std::array<QLineEdit*, 6> IncrementEdits;
     // Index k - 1 holds the label of band k: Label4, Label3, Label2, Label1, Label5, Label6.
-    std::array<QLabel*, 6> Labels;
+    std::array<QLabel*, 6> RangeLabels;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QPushButton* HelpBtn;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace curvex {
 namespace {
@@ -157,15 +158,17 @@ TEST(RunPaths, AgreeOnRandomPrograms)
 // fild loads, and the hand-written functions.
 TEST(RunPaths, AgreeOnEveryShortcut)
 {
+    // clang-format off
     const char* const texts[] = {
-        "X+1", "X-1", "X*3", "X/4", "X/(-7)", "X/0", "X-32768", "X*(-32768)", "X+32767", "X-32769", "X*0.1",
-        "X/0.5", "X+(-0)", "X*0", "1/X", "1+X", "1-X", "3*X", "(X+1)+X", "(X+1)-X", "(X+1)*X", "(X+1)/X",
-        "1+(2+X*(3+X/(4+X)))", "1+(1+(1+(1+(1+X))))", "1+(1+(1+(1+X/2)))", "Z*X+Z", "X^2", "X^3",
-        "X^(-2)", "X^(-3)", "X^1", "X^(-1)", "X^0.5", "X^(-0.5)", "X^2.5", "X^0", "X^32768", "X^65537",
-        "X^1000000", "X^(1/3)", "X^1E-4000", "(X+1)^2", "X^X", "2^X", "(-2)^X", "SIN(X)", "COS(X)", "TAN(X)",
-        "CSC(X)", "SEC(X)", "COT(X)", "EXP(X)", "INT(X)", "TRUNC(X)", "SQRT(X)", "SQUARE(X)", "ABS(X)", "LN(X)",
-        "LOG(X)", "ARCTAN(X)", "ARCSIN(X)", "FACT(X)", "ROUND(X)", "FRAC(X)", "GRINT(X)",
+        "X+1", "X-1", "X*3", "X/4", "X/(-7)", "X/0", "X-32768", "X*(-32768)", "X+32767", "X-32769", "X*0.1", "X/0.5",
+        "X+(-0)", "X*0", "1/X", "1+X", "1-X", "3*X", "(X+1)+X", "(X+1)-X", "(X+1)*X", "(X+1)/X",
+        "1+(2+X*(3+X/(4+X)))", "1+(1+(1+(1+(1+X))))", "1+(1+(1+(1+(1+X/2))))", "Z*X+Z", "X^2", "X^3", "X^(-2)",
+        "X^(-3)", "X^1", "X^(-1)", "X^0.5", "X^(-0.5)", "X^2.5", "X^0", "X^32768", "X^65537", "X^1000000", "X^(1/3)",
+        "X^1E-4000", "(X+1)^2", "X^X", "2^X", "(-2)^X", "SIN(X)", "COS(X)", "TAN(X)", "CSC(X)", "SEC(X)", "COT(X)",
+        "EXP(X)", "INT(X)", "TRUNC(X)", "SQRT(X)", "SQUARE(X)", "ABS(X)", "LN(X)", "LOG(X)", "ARCTAN(X)", "ARCSIN(X)",
+        "FACT(X)", "ROUND(X)", "FRAC(X)", "GRINT(X)", "X/Z", "LN(X*Z)", "SQRT(Z-X)", "LOG(Z)", "Z^2", "(X+Z)/(X-Z)"
     };
+    // clang-format on
     const long double inf = std::numeric_limits<long double>::infinity();
     const long double nan = std::numeric_limits<long double>::quiet_NaN();
     const long double xs[] = {0.0L, -0.0L, 1.0L, -1.0L, 2.0L, -2.0L, 0.5L, -0.5L, -7.0L, 3.0L, 1e-4940L,
@@ -186,10 +189,8 @@ TEST(RunPaths, AgreeOnEveryShortcut)
 TEST(RunPaths, ProgramsTooDeepForTheRegisters)
 {
     const char* const texts[] = {
-        "X+(X+(X+(X+(X+(X+(X+(X+X)))))))",
-        "1+(2+(3+(4+(5+(6+(7+X))))))",
-        "1+(1+(1+(1+(1+X/2))))",
-        "X+(X+(X+(X^Z)))",
+        "X+(X+(X+(X+(X+(X+(X+(X+X)))))))",  "1+(2+(3+(4+(5+(6+(7+X))))))",
+        "1+(1+(1+(1+(1+(1+X/2)))))",        "X+(X+(X+(X^Z)))",
         "X*(X*(X*(X*(X*(X*(X*SIN(X)))))))",
     };
     for (const char* text : texts) {
@@ -198,6 +199,52 @@ TEST(RunPaths, ProgramsTooDeepForTheRegisters)
         EXPECT_EQ(calc.Code[0].X87Handler, 0) << text;
         for (const long double x : {-2.0L, 0.0L, 1.5L})
             ExpectSameOnEveryPath(calc, text, x, 3.0L);
+    }
+}
+
+// A batch gives each x what a run of its own gives, whether the batch is
+// clean, holds domain errors, raises a fault flag part way, or does not fit
+// the registers; the machine state is that of the last run.
+TEST(RunPaths, BatchesAgreeWithSingleRuns)
+{
+    const char* const texts[] = {
+        "SIN(X)*X^2+COS(3*X)", "SQRT(X)+LN(X)", "1/X", "EXP(X*12000)", "X+(X+(X+(X+(X+(X+(X+(X+X)))))))", "TAN(X)"};
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    const std::vector<std::vector<long double>> batches = {
+        {1.0L},
+        {0.5L, 1.0L, 2.0L, 3.0L},
+        {1.0L, -1.0L, 0.0L, 2.0L},  // domain errors inside
+        {1.0L, 2.0L, 1.0L, 0.0L},   // ... and last
+        {0.5L, 0.01L, 1.0L, -2.0L}, // EXP(X*12000) overflows part way
+        {2.0L, nan, 9223372036854775808.0L, 3.0L},
+    };
+    for (const char* text : texts) {
+        TFuncCalc calc;
+        ASSERT_TRUE(calc.SetFunction(TVarSet::vsX, text)) << text;
+        for (const auto& xs : batches) {
+            std::vector<long double> ys(xs.size());
+            std::vector<std::int32_t> errors(xs.size());
+            CurProgram = calc.Code.get();
+            CurProgramLen = calc.CodeLen;
+            RunCurrentProgramAtEach(xs.data(), ys.data(), errors.data(), static_cast<int>(xs.size()));
+            const TOutcome batchEnd{CalcError, CalcStack[1], ProgCounter, StackTop};
+            EXPECT_EQ(x87::TagWord(), 0xFFFF) << text;
+            EXPECT_EQ(x87::StatusWord() & x87::FaultFlags, 0) << text;
+            TOutcome single{};
+            for (std::size_t i = 0; i < xs.size(); ++i) {
+                single = RunOn(calc, xs[i], 0.0L, testing::TPath::Memory);
+                EXPECT_EQ(errors[i], single.Error) << text << " at x = " << static_cast<double>(xs[i]);
+                if (single.Error == 0) {
+                    EXPECT_TRUE(SameBits(ys[i], single.Value)) << text << " at x = " << static_cast<double>(xs[i]);
+                }
+            }
+            EXPECT_EQ(batchEnd.Error, single.Error) << text;
+            EXPECT_EQ(batchEnd.Counter, single.Counter) << text;
+            if (single.Error == 0) {
+                EXPECT_TRUE(SameBits(batchEnd.Value, single.Value)) << text;
+                EXPECT_EQ(batchEnd.Top, single.Top) << text;
+            }
+        }
     }
 }
 

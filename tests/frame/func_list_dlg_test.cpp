@@ -83,19 +83,19 @@ protected:
 Names Lines(const TFuncListDlg* dialog)
 {
     Names lines;
-    for (int i = 0; i < dialog->FListBox->count(); ++i)
-        lines.push_back(dialog->FListBox->item(i)->text().toStdString().substr(7)); // past "Y=f(x)="
+    for (int i = 0; i < dialog->FunctionListBox->count(); ++i)
+        lines.push_back(dialog->FunctionListBox->item(i)->text().toStdString().substr(7)); // past "Y=f(x)="
     return lines;
 }
 
 QPoint LinePoint(const TFuncListDlg* dialog, int row)
 {
-    return dialog->FListBox->visualItemRect(dialog->FListBox->item(row)).center();
+    return dialog->FunctionListBox->visualItemRect(dialog->FunctionListBox->item(row)).center();
 }
 
 void SelectLine(TFuncListDlg* dialog, int row)
 {
-    QTest::mouseClick(dialog->FListBox->viewport(), Qt::LeftButton, {}, LinePoint(dialog, row));
+    QTest::mouseClick(dialog->FunctionListBox->viewport(), Qt::LeftButton, {}, LinePoint(dialog, row));
 }
 
 void Act(TFuncListDlg* dialog, const std::string& action)
@@ -103,7 +103,7 @@ void Act(TFuncListDlg* dialog, const std::string& action)
     if (action == "Delete")
         QTest::mouseClick(dialog->DeleteButton, Qt::LeftButton);
     else if (action == "DelKey")
-        QTest::keyClick(dialog->FListBox, Qt::Key_Delete);
+        QTest::keyClick(dialog->FunctionListBox, Qt::Key_Delete);
     else if (action == "Up")
         QTest::mouseClick(dialog->UpButton, Qt::LeftButton);
     else if (action == "Down")
@@ -201,7 +201,7 @@ TEST_P(FuncListModify, RefreshesTheLineAndKeepsItSelected)
     Run([&](TFuncListDlg* d) {
         SelectLine(d, 1);
         if (c.DoubleClick)
-            QTest::mouseDClick(d->FListBox->viewport(), Qt::LeftButton, {}, LinePoint(d, 1));
+            QTest::mouseDClick(d->FunctionListBox->viewport(), Qt::LeftButton, {}, LinePoint(d, 1));
         else
             QTest::mouseClick(d->ModifyButton, Qt::LeftButton);
         shown = Lines(d);
@@ -243,9 +243,9 @@ TEST_F(FuncListDialog, CaptionsSelectionAndHelp)
     EXPECT_EQ(dialog.windowTitle(), "Edit Function List");
     EXPECT_EQ(dialog.ModifyButton->text(), "&Modify");
     EXPECT_EQ(dialog.DeleteButton->text(), "Delete");
-    EXPECT_EQ(dialog.FListBox->objectName(), "FListBox");
-    EXPECT_EQ(dialog.SpinButton1->objectName(), "SpinButton1");
-    EXPECT_EQ(dialog.FListBox->item(0)->text(), "Y=f(x)=sin(x)");
+    EXPECT_EQ(dialog.FunctionListBox->objectName(), "FListBox");
+    EXPECT_EQ(dialog.UpDownButtons->objectName(), "SpinButton1");
+    EXPECT_EQ(dialog.FunctionListBox->item(0)->text(), "Y=f(x)=sin(x)");
     EXPECT_EQ(dialog.SelectedRow(), 0);
     testing::TRecordingHelp help;
     dialog.show();

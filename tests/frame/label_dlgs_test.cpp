@@ -107,7 +107,7 @@ TEST_F(FloodFillStyleFixture, AStyleWithoutAButtonShowsSolid)
 {
     FloodFillStyle = 1;
     TFloodFillStyleDlg dialog;
-    EXPECT_TRUE(dialog.ESolid->isChecked());
+    EXPECT_TRUE(dialog.SolidButton->isChecked());
     EXPECT_EQ(dialog.Choice(), 0);
 }
 
@@ -131,8 +131,8 @@ TEST_P(FloodFillStyleClose, StoresTheChoiceOnlyForOk)
     FloodFillStyle = 3;
     bool shownVertical = false;
     OnModal<TFloodFillStyleDlg>([&](TFloodFillStyleDlg* dialog) {
-        shownVertical = dialog->EVertical->isChecked();
-        ClickRadio(dialog->ECross);
+        shownVertical = dialog->VerticalButton->isChecked();
+        ClickRadio(dialog->CrossButton);
         QTest::mouseClick(Child<QPushButton>(dialog, c.Button), Qt::LeftButton);
     });
     EXPECT_EQ(EditFloodFillStyle(), c.Result);
@@ -150,7 +150,7 @@ TEST_F(FloodFillStyleFixture, HasItsCaptionGroupAndHelp)
     EXPECT_EQ(Child<QGroupBox>(&dialog, "PatternBox")->title(), "Fill Pattern");
     EXPECT_EQ(dialog.SampleLabel->text(), "Sample");
     ExpectHelpAndFixedSize(dialog, dialog.HelpBtn, 4030);
-    ClickRadio(dialog.EFDiagonal);
+    ClickRadio(dialog.ForwardDiagonalButton);
     testing::SaveShot(dialog, "flood_fill_style");
 }
 
@@ -181,10 +181,10 @@ TEST_P(SelectedRegion, ClosesWithOkOnlyForCornersFiveApart)
         prompt.Expect("The Bottom Right (X,Y) Must be At Least 5 Greater Than the Top Left (X,Y)");
     bool openAfterOk = false;
     OnModal<TSelectedRegionDlg>([&](TSelectedRegionDlg* dialog) {
-        TypeInto(dialog->ETopX, c.TopX);
-        TypeInto(dialog->ETopY, c.TopY);
-        TypeInto(dialog->EBottomX, c.BottomX);
-        TypeInto(dialog->EBottomY, c.BottomY);
+        TypeInto(dialog->TopXEdit, c.TopX);
+        TypeInto(dialog->TopYEdit, c.TopY);
+        TypeInto(dialog->BottomXEdit, c.BottomX);
+        TypeInto(dialog->BottomYEdit, c.BottomY);
         QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
         openAfterOk = dialog->isVisible();
         if (openAfterOk)
@@ -241,7 +241,7 @@ TEST(SelectedRegion, HasItsCaptionGroupsLimitsAndHelp)
         EXPECT_EQ(Child<TSpinEdit>(&dialog, name)->maximum(), 399);
     for (const char* name : {"ETopY", "EBottomY"})
         EXPECT_EQ(Child<TSpinEdit>(&dialog, name)->maximum(), 299);
-    EXPECT_EQ(dialog.ETopX->minimum(), 0);
+    EXPECT_EQ(dialog.TopXEdit->minimum(), 0);
     ExpectHelpAndFixedSize(dialog, dialog.HelpBtn, 4045);
     dialog.SetCorners({40, 30}, {250, 180});
     testing::SaveShot(dialog, "selected_region");
@@ -327,9 +327,9 @@ TEST_P(EditText, ReturnsTrueOnlyForAChangedTextConfirmed)
     const TTextCase& c = GetParam();
     QString shown;
     OnModal<TEditTextDlg>([&](TEditTextDlg* dialog) {
-        shown = dialog->ETheLabel->text();
+        shown = dialog->TextEdit->text();
         if (c.Typed)
-            TypeInto(dialog->ETheLabel, c.Typed);
+            TypeInto(dialog->TextEdit, c.Typed);
         QTest::mouseClick(Child<QPushButton>(dialog, c.Button), Qt::LeftButton);
     });
     std::string text = c.Text;
@@ -348,7 +348,7 @@ TEST(EditText, HasItsCaptionLimitAndHelp)
     EXPECT_EQ(Child<QLabel>(&dialog, "TextLabel")->text(), "Current Text Label");
     EXPECT_EQ(Child<QLineEdit>(&dialog, "ETheLabel")->maxLength(), 250);
     ExpectHelpAndFixedSize(dialog, dialog.HelpBtn, 4025);
-    dialog.ETheLabel->setText("f(x) = x^2 - 3x + 1");
+    dialog.TextEdit->setText("f(x) = x^2 - 3x + 1");
     testing::SaveShot(dialog, "edit_text");
 }
 

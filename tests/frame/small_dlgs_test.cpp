@@ -52,9 +52,9 @@ TEST_P(BitmapSize, ReturnsTrueOnlyForAChangeConfirmed)
     testing::TScriptedPrompt prompt;
     OnModal<TBmpSizeDlg>([&](TBmpSizeDlg* dialog) {
         if (c.TypedHeight)
-            TypeInto(dialog->TheBmpHeight, c.TypedHeight);
+            TypeInto(dialog->HeightEdit, c.TypedHeight);
         if (c.TypedWidth)
-            TypeInto(dialog->TheBmpWidth, c.TypedWidth);
+            TypeInto(dialog->WidthEdit, c.TypedWidth);
         QTest::mouseClick(Child<QPushButton>(dialog, c.Button), Qt::LeftButton);
     });
     int height = c.Height, width = c.Width;
@@ -84,8 +84,8 @@ TEST(BitmapSize, ShowsTheValuesWithinTheirLimits)
     QTest::mouseClick(dialog.HelpBtn, Qt::LeftButton);
     EXPECT_EQ(help.Topics, std::vector<int>{4000});
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
-    dialog.TheBmpWidth->setValue(640);
-    dialog.TheBmpHeight->setValue(480);
+    dialog.WidthEdit->setValue(640);
+    dialog.HeightEdit->setValue(480);
     testing::SaveShot(dialog, "bitmap_size");
 }
 
@@ -117,8 +117,8 @@ TEST_P(PrintScale, StoresForOkAndPrintAndPrintsOnlyForPrint)
     testing::TScriptedPrompt prompt;
     int shown = 0;
     OnModal<TPrintScaleDlg>([&](TPrintScaleDlg* dialog) {
-        shown = dialog->EPercent->value();
-        TypeInto(dialog->EPercent, c.Typed);
+        shown = dialog->PercentEdit->value();
+        TypeInto(dialog->PercentEdit, c.Typed);
         QTest::mouseClick(Child<QPushButton>(dialog, c.Button), Qt::LeftButton);
     });
     EXPECT_EQ(EditPrintScale(), c.Result);
@@ -136,13 +136,13 @@ TEST(PrintScale, ShowsTheCurrentPercentageWithinItsLimits)
     PrintScalePercent = 100;
     EXPECT_EQ(dialog.windowTitle(), "Print Scale");
     EXPECT_EQ(dialog.ScaleBox->title(), "Stretch or Shrink Before Printing (Percentage)");
-    EXPECT_EQ(dialog.EPercent->objectName(), "EPercent");
-    EXPECT_EQ(dialog.EPercent->value(), 250);
-    EXPECT_EQ(dialog.EPercent->minimum(), 25);
-    EXPECT_EQ(dialog.EPercent->maximum(), 500);
-    EXPECT_EQ(dialog.EPercent->MaxDigits(), 4);
+    EXPECT_EQ(dialog.PercentEdit->objectName(), "EPercent");
+    EXPECT_EQ(dialog.PercentEdit->value(), 250);
+    EXPECT_EQ(dialog.PercentEdit->minimum(), 25);
+    EXPECT_EQ(dialog.PercentEdit->maximum(), 500);
+    EXPECT_EQ(dialog.PercentEdit->MaxDigits(), 4);
     EXPECT_EQ(dialog.PercentLabel->text(), "%");
-    EXPECT_EQ(dialog.BPrint->text(), "&Print");
+    EXPECT_EQ(dialog.PrintButton->text(), "&Print");
     testing::TRecordingHelp help;
     dialog.show();
     QTest::mouseClick(dialog.HelpBtn, Qt::LeftButton);

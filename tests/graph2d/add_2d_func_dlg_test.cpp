@@ -16,27 +16,16 @@
 namespace curvex {
 namespace {
 
+using testing::FillCurveFields;
+using testing::TCurveFields;
 using testing::TScriptedPrompt;
 using testing::TypeInto;
-
-struct TFields {
-    const char* Definition;
-    const char* Lo;
-    const char* Hi;
-};
-
-void Fill(TAdd2DFuncDlg& dialog, const TFields& fields)
-{
-    TypeInto(dialog.EUserFuncStr, fields.Definition);
-    TypeInto(dialog.ELoBoundStr, fields.Lo);
-    TypeInto(dialog.EHiBoundStr, fields.Hi);
-}
 
 TEST(Add2DFuncDlg, RefusesBadFieldsInOrderAndKeepsTheObject)
 {
     const struct {
         const char* Name;
-        TFields Fields;
+        TCurveFields Fields;
         const char* Message;
         const char* Focus;
     } cases[] = {
@@ -53,11 +42,12 @@ TEST(Add2DFuncDlg, RefusesBadFieldsInOrderAndKeepsTheObject)
         object.LoBoundStr = "-3";
         TAdd2DFuncDlg dialog(object, false);
         dialog.show();
-        Fill(dialog, c.Fields);
+        FillCurveFields(dialog, c.Fields);
         prompt.Expect(c.Message);
         dialog.OKBtn->click();
         EXPECT_TRUE(dialog.isVisible()) << c.Name;
-        EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : dialog.focusWidget()->objectName(),
+        EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                              : dialog.focusWidget()->objectName(),
                   c.Focus)
             << c.Name;
         dialog.reject(); // Cancel after the failed OK
@@ -73,7 +63,7 @@ TEST(Add2DFuncDlg, OkStoresEveryField)
     TAdd2DFuncDlg dialog(object, true);
     EXPECT_EQ(dialog.windowTitle(), "Add 2D Function");
     dialog.show();
-    Fill(dialog, {"sin (x)", "-2pi", "1"});
+    FillCurveFields(dialog, {"sin (x)", "-2pi", "1"});
     dialog.EAsymFixUp->setChecked(false);
     dialog.ELineWidth->setValue(4);
     EXPECT_EQ(dialog.LineWidthLabel->text(), "4");
@@ -90,11 +80,12 @@ TEST(Add2DFuncDlg, OkStoresEveryField)
     EXPECT_EQ(object.LineWidth, 4);
 
     // Equal bounds and a single bound are fine; no bounds make an unlimited curve.
-    for (const TFields fields : {TFields{"x", "1", "1"}, TFields{"x", "5", ""}, TFields{"x", "", ""}}) {
+    for (const TCurveFields fields :
+         {TCurveFields{"x", "1", "1"}, TCurveFields{"x", "5", ""}, TCurveFields{"x", "", ""}}) {
         TAdd2DFuncDlg again(object, false);
         EXPECT_EQ(again.windowTitle(), "Modify 2D Function");
         again.show();
-        Fill(again, fields);
+        FillCurveFields(again, fields);
         again.OKBtn->click();
         EXPECT_EQ(again.result(), QDialog::Accepted) << fields.Lo << ".." << fields.Hi;
     }

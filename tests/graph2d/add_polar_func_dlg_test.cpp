@@ -16,21 +16,10 @@
 namespace curvex {
 namespace {
 
+using testing::FillCurveFields;
+using testing::TCurveFields;
 using testing::TScriptedPrompt;
 using testing::TypeInto;
-
-struct TPolarFields {
-    const char* Definition;
-    const char* Lo;
-    const char* Hi;
-};
-
-void Fill(TAddPolarFuncDlg& dialog, const TPolarFields& fields)
-{
-    TypeInto(dialog.EUserFuncStr, fields.Definition);
-    TypeInto(dialog.ELoBoundStr, fields.Lo);
-    TypeInto(dialog.EHiBoundStr, fields.Hi);
-}
 
 QString FocusName(QDialog& dialog)
 {
@@ -41,7 +30,7 @@ TEST(AddPolarFuncDlg, RefusesBadFieldsInOrderAndKeepsTheObject)
 {
     const struct {
         const char* Name;
-        TPolarFields Fields;
+        TCurveFields Fields;
         const char* Message;
         const char* Focus;
     } cases[] = {
@@ -59,7 +48,7 @@ TEST(AddPolarFuncDlg, RefusesBadFieldsInOrderAndKeepsTheObject)
         ASSERT_TRUE(object.Calc.SetFunction(TVarSet::vsPolar, "theta"));
         TAddPolarFuncDlg dialog(object, false);
         dialog.show();
-        Fill(dialog, c.Fields);
+        FillCurveFields(dialog, c.Fields);
         prompt.Expect(c.Message);
         dialog.OKBtn->click();
         EXPECT_TRUE(dialog.isVisible());
@@ -83,7 +72,7 @@ TEST(AddPolarFuncDlg, OkStoresEveryField)
     EXPECT_EQ(dialog.ESamples->value(), 360);
     dialog.show();
     EXPECT_EQ(FocusName(dialog), "EUserFuncStr");
-    Fill(dialog, {"1+cos(theta)", "-100pi", "100pi"}); // the limits themselves are accepted
+    FillCurveFields(dialog, {"1+cos(theta)", "-100pi", "100pi"}); // the limits themselves are accepted
     TypeInto(dialog.ESamples, "12");
     dialog.ELineWidth->setValue(3);
     EXPECT_EQ(dialog.LineWidthLabel->text(), "3");

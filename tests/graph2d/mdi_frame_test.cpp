@@ -188,8 +188,8 @@ TEST_F(MdiFrameTest, AFillClickBesideASmallBitmapFillsFromTheNearestEdge)
     TGraphWindowView* view = Form.NewWindow(TWindowKind::Cartesian2D);
     Sub(view)->showMaximized();
     testing::OnModal<TBmpSizeDlg>([](TBmpSizeDlg* dialog) {
-        testing::TypeInto(dialog->TheBmpWidth, "200");
-        testing::TypeInto(dialog->TheBmpHeight, "150");
+        testing::TypeInto(dialog->WidthEdit, "200");
+        testing::TypeInto(dialog->HeightEdit, "150");
         QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
     });
     Form.Item("BitmapSize1")->trigger();

@@ -92,7 +92,9 @@ TEST_F(Func3DViewTest, MenuItemsCaptionsAndShortcuts)
                                             "RotateUp1 Rotate + to &X Axis F5", "RotateDown1 Rotate - to X Axis F6",
                                             "RotateLeft1 Rotate + to &Y Axis F7", "RotateRight1 Rotate - to Y Axis F8",
                                             "SpinLeft1 Rotate + to &Z Axis F9", "SpinRight1 Rotate - to Z Axis F10",
-                                            "-", "RotateAllAxistoZero1 &Rotate All Axis to Zero "}));
+                                            "-", "RotateAllAxistoZero1 &Rotate All Axis to Zero ", "-",
+                                            "PreviousView1 &Previous View Alt+Left",
+                                            "NextView1 &Next View Alt+Right"}));
 }
 
 TEST_F(Func3DViewTest, FunctionKeysRotateAndZoomTheActiveWindow)
@@ -119,12 +121,28 @@ TEST_F(Func3DViewTest, FunctionKeysRotateAndZoomTheActiveWindow)
     EXPECT_EQ(Form.PanelCaption(1), "Rotate X:0 Y:0 Z:0");
 }
 
+TEST_F(Func3DViewTest, F1OverAZoomOrRotationItemOpensItsPage)
+{
+    TFunc3DView* view = NewView();
+    auto* menu = view->findChild<QMenu*>("View1");
+    testing::TRecordingHelp help;
+    for (const char* name : {"ChangeView1", "ZoomOut1", "SpinRight1", "RotateAllAxistoZero1"}) {
+        menu->popup(QPoint(0, 0));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        menu->setActiveAction(view->findChild<QAction*>(name));
+        QTest::keyClick(menu, Qt::Key_F1);
+        const bool hasPage = std::string(name) != "ChangeView1";
+        EXPECT_EQ(menu->isVisible(), !hasPage) << name;
+        menu->close();
+    }
+    EXPECT_EQ(help.Topics, (std::vector<int>{5000, 5000, 5000}));
+}
+
 // Dialogs that accept (or, with Accept off, cancel) a fixed surface, rotated
 // curve and settings.
 struct TScriptedDialogs3D final : TDialogs3D {
-    bool EditSurface(TC3DFuncObj& object, bool addMode) override
+    bool EditSurface(TC3DFuncObj& object, bool) override
     {
-        EXPECT_TRUE(addMode);
         object.DepVar = TVarSet::vsYZ;
         return Accept && object.Calc.SetFunction(TVarSet::vsYZ, "y*z");
     }
@@ -193,6 +211,30 @@ TEST_F(Func3DViewTest, EditingTheFunctionListRebuildsTheStore)
     EXPECT_EQ(window.Function(0).GetDescription(), "Z=f(x,y)=y");
     EXPECT_EQ(window.WireStore.SegmentCount(), both / 2);
     EXPECT_EQ(window.WireStore.FuncColors()[0], static_cast<TC3DFuncObj&>(window.Function(0)).Color);
+}
+
+TEST_F(Func3DViewTest, ModifyingThroughTheListRegeneratesThatFunction)
+{
+    TScriptedDialogs3D dialogs;
+    SetDialogs3D(&dialogs);
+    TFunc3DView* view = NewView();
+    TFunc3DWin& window = view->Window3D();
+    window.AppendFunction(Surface("x"));
+    window.AppendFunction(Surface("y"));
+    testing::OnModal<TFuncListDlg>([](TFuncListDlg* dialog) {
+        dialog->ModifyButtonClick();
+        QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+    });
+    view->findChild<QAction*>("EditFuctionList1")->trigger();
+    SetDialogs3D(nullptr);
+    ASSERT_EQ(window.FuncList.size(), 2u);
+    EXPECT_EQ(window.Function(0).GetDescription(), "X=f(y,z)=y*z");
+    EXPECT_EQ(window.Function(1).GetDescription(), "Z=f(x,y)=y");
+    // Z=f(x,y)=x had X = Z at every vertex; X=f(y,z)=y*z has not.
+    bool regenerated = false;
+    for (const TWireSegment& segment : window.WireStore.Segments())
+        regenerated |= segment.FuncIndex == 0 && segment.VertexA->Pos.X != segment.VertexA->Pos.Z;
+    EXPECT_TRUE(regenerated);
 }
 
 TEST_F(Func3DViewTest, SavedAndOpenedThroughTheFrame)

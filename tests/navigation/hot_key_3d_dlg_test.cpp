@@ -42,8 +42,8 @@ TEST_F(HotKeys3D, ShowsTheAmountAndTheIncrementsUnderTheirBands)
     EXPECT_EQ(dialog.windowTitle(), "Global 3D Cartesian: Hot Key Settings");
     EXPECT_EQ(Child<QGroupBox>(&dialog, "GroupBox1")->title(), "Rotation Amount (Positive Degrees)");
     EXPECT_EQ(Child<QGroupBox>(&dialog, "GroupBox2")->title(), "Zoom Increment Ranges");
-    EXPECT_EQ(dialog.ERotAmount->text(), "3");
-    EXPECT_EQ(dialog.ERotAmount->maxLength(), 50);
+    EXPECT_EQ(dialog.RotationEdit->text(), "3");
+    EXPECT_EQ(dialog.RotationEdit->maxLength(), 50);
     const char* const rows[][3] = {{"SpinEdit1", "Label4", "1,000 to 500"},
                                    {"SpinEdit2", "Label3", "500 to 200"},
                                    {"SpinEdit3", "Label2", "200 to 20"},
@@ -101,13 +101,13 @@ TEST_P(HotKey3DAmount, OkStoresOrRefusesTheTypedAmount)
         prompt.Expect(c.Message);
     OnModal<THotKey3DDlg>([&](THotKey3DDlg* dialog) {
         QApplication::setActiveWindow(dialog);
-        TypeInto(dialog->ERotAmount, c.Typed);
-        dialog->SpinEdits[3]->setValue(7);
+        TypeInto(dialog->RotationEdit, c.Typed);
+        dialog->IncrementEdits[3]->setValue(7);
         Click(dialog, "OKBtn");
         if (!c.Message)
             return;
         EXPECT_TRUE(dialog->isVisible());
-        EXPECT_EQ(QApplication::focusWidget(), dialog->ERotAmount);
+        EXPECT_EQ(QApplication::focusWidget(), dialog->RotationEdit);
         Click(dialog, "CancelBtn");
     });
     EXPECT_EQ(ShowHotKey3DDlg(), c.Message == nullptr);
@@ -124,7 +124,7 @@ TEST_F(HotKeys3D, AnAmountLeftAsShownKeepsItsExactValue)
     RotationAmount3D = 10.0L / 3;
     testing::TScriptedPrompt prompt;
     OnModal<THotKey3DDlg>([&](THotKey3DDlg* dialog) {
-        EXPECT_EQ(dialog->ERotAmount->text(), "3.333333");
+        EXPECT_EQ(dialog->RotationEdit->text(), "3.333333");
         Click(dialog, "OKBtn");
     });
     EXPECT_TRUE(ShowHotKey3DDlg());

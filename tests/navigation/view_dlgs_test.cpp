@@ -148,9 +148,9 @@ TEST_F(ZoomHotKeys, TheFirstRefusedFieldStopsTheCheckAndNothingIsStored)
     prompt.Expect("Error in Field: \"100 to 20\"; Value Must be <= 10000 and >= 0.00001");
     OnModal<TZoom2DHotKeyDlg>([&](TZoom2DHotKeyDlg* dialog) {
         Activate(dialog);
-        TypeInto(dialog->Edits[0], "700");
-        TypeInto(dialog->Edits[2], "0");
-        TypeInto(dialog->Edits[4], "");
+        TypeInto(dialog->IncrementEdits[0], "700");
+        TypeInto(dialog->IncrementEdits[2], "0");
+        TypeInto(dialog->IncrementEdits[4], "");
         Click(dialog, "OKBtn");
         EXPECT_EQ(FocusName(), "Edit3");
         Click(dialog, "CancelBtn");
@@ -163,7 +163,7 @@ TEST_F(ZoomHotKeys, CancelStoresNothing)
 {
     testing::TScriptedPrompt prompt;
     OnModal<TZoom2DHotKeyDlg>([&](TZoom2DHotKeyDlg* dialog) {
-        TypeInto(dialog->Edits[0], "700");
+        TypeInto(dialog->IncrementEdits[0], "700");
         Click(dialog, "CancelBtn");
     });
     EXPECT_FALSE(ShowZoom2DHotKeyDlg());
@@ -175,8 +175,8 @@ TEST_F(ZoomHotKeys, AFieldLeftAsShownKeepsItsExactValue)
     ZoomIncrements2D[1] = 1.0L / 3;
     testing::TScriptedPrompt prompt;
     OnModal<TZoom2DHotKeyDlg>([&](TZoom2DHotKeyDlg* dialog) {
-        EXPECT_EQ(dialog->Edits[1]->text(), "0.333333");
-        TypeInto(dialog->Edits[0], "700");
+        EXPECT_EQ(dialog->IncrementEdits[1]->text(), "0.333333");
+        TypeInto(dialog->IncrementEdits[0], "700");
         Click(dialog, "OKBtn");
     });
     EXPECT_TRUE(ShowZoom2DHotKeyDlg());

@@ -37,6 +37,22 @@ void TypeInto(Edit* edit, const QString& text)
     QTest::keyClicks(edit, text);
 }
 
+// The definition and bound texts of a curve dialog.
+struct TCurveFields {
+    const char* Definition;
+    const char* Lo;
+    const char* Hi;
+};
+
+// Types the fields into a curve dialog's EUserFuncStr, ELoBoundStr and EHiBoundStr.
+template <class Dialog>
+void FillCurveFields(Dialog& dialog, const TCurveFields& fields)
+{
+    TypeInto(dialog.EUserFuncStr, fields.Definition);
+    TypeInto(dialog.ELoBoundStr, fields.Lo);
+    TypeInto(dialog.EHiBoundStr, fields.Hi);
+}
+
 // Runs one step on each new modal dialog of type T, in order, as it shows;
 // gives up (and closes whatever is modal) when a dialog does not come.
 template <class T>

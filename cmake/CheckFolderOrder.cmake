@@ -1,0 +1,48 @@
+# cmake -DSRC_ROOT=src -DLEVELS="a|b,c|d" -DKINDS="b,c" -P CheckFolderOrder.cmake
+# Fails when a source under SRC_ROOT/<folder>/ includes a project header of a
+# folder on a higher level (LEVELS lists them from the bottom, "|" between
+# levels, "," within one), or of another window kind (KINDS).
+
+cmake_minimum_required(VERSION 3.25)
+
+string(REPLACE "|" ";" levels "${LEVELS}")
+set(level 0)
+foreach(entry IN LISTS levels)
+    string(REPLACE "," ";" folders "${entry}")
+    foreach(folder IN LISTS folders)
+        set(level_of_${folder} ${level})
+    endforeach()
+    math(EXPR level "${level} + 1")
+endforeach()
+string(REPLACE "," ";" kinds "${KINDS}")
+
+file(GLOB_RECURSE files RELATIVE ${SRC_ROOT} ${SRC_ROOT}/*.h ${SRC_ROOT}/*.cpp)
+list(SORT files)
+set(failures)
+foreach(file IN LISTS files)
+    string(REGEX MATCH "^[^/]+" folder "${file}")
+    if(NOT DEFINED level_of_${folder})
+        continue()
+    endif()
+    file(STRINGS ${SRC_ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z0-9_]+/")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"(([a-z0-9_]+)/[^\"]*)\".*" "\\2;\\1" parts "${line}")
+        list(GET parts 0 used)
+        list(GET parts 1 header)
+        if(used STREQUAL folder OR NOT DEFINED level_of_${used})
+            continue()
+        endif()
+        if(level_of_${used} GREATER level_of_${folder})
+            list(APPEND failures "${file} includes ${header}: ${folder} is below ${used}")
+        elseif(used IN_LIST kinds AND folder IN_LIST kinds)
+            list(APPEND failures "${file} includes ${header}: one window kind uses another")
+        endif()
+    endforeach()
+endforeach()
+
+if(failures)
+    string(REPLACE ";" "\n  " text "${failures}")
+    message(FATAL_ERROR "Layer rule: dependencies point down only\n  ${text}")
+endif()
+list(LENGTH files count)
+message(STATUS "Folder order: ${count} files checked")
