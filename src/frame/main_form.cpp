@@ -81,7 +81,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), MdiArea(new QMdiAre
     BuildLabelToolBar();
     BuildStatusBar();
     connect(MdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { SubWindowActivated(w); });
-    SetMainForm(this);
     SetStatusPanels(this);
     RefreshWindowItems();
     RefreshRecentMenu();
@@ -90,13 +89,16 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), MdiArea(new QMdiAre
 
 TMainForm::~TMainForm()
 {
+    // Views closed now may go after the frame's members (Qt deletes them
+    // with the area): they report nothing.
+    for (TGraphWindowView* view : findChildren<TGraphWindowView*>())
+        view->ReportClosingTo(nullptr);
     MdiArea->closeAllSubWindows();
     // Windows deleted now must not activate each other: their menus go with them.
     disconnect(MdiArea, nullptr, this, nullptr);
     for (QMdiSubWindow* window : MdiArea->subWindowList())
         delete window;
     SetStatusPanels(nullptr);
-    SetMainForm(nullptr);
     ReleaseTokenList();
 }
 
@@ -449,6 +451,7 @@ TGraphWindowView* TMainForm::AddView(const TViewFactory& factory)
 {
     TGraphWindowView* view = factory();
     view->ConnectFrame(this, [this] { return Tools(); });
+    view->ReportClosingTo([this](const std::string& fileName) { ViewClosed(fileName); });
     const int existing = static_cast<int>(MdiArea->subWindowList().size());
     QMdiSubWindow* sub = MdiArea->addSubWindow(view);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -516,10 +519,12 @@ void TMainForm::BusyChanged(bool busy)
 }
 
 // The windows are counted in the MDI area alone: a new one is there once
-// AddView has added it, a closed one has left it by the time it ends.
-void TMainForm::WindowOpened() {}
-
-void TMainForm::WindowClosed() { RefreshWindowItems(); }
+// AddView has added it, a closed one has left it by the time its view goes.
+void TMainForm::ViewClosed(const std::string& fileName)
+{
+    RefreshWindowItems();
+    AddRecentFile(fileName);
+}
 
 void TMainForm::RefreshWindowItems()
 {
