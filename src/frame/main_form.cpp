@@ -90,9 +90,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), MdiArea(new QMdiAre
 TMainForm::~TMainForm()
 {
     // Views closed now may go after the frame's members (Qt deletes them
-    // with the area): they report nothing.
-    for (TGraphWindowView* view : findChildren<TGraphWindowView*>())
+    // with the area): they report nothing to a frame that is going.
+    for (TGraphWindowView* view : findChildren<TGraphWindowView*>()) {
         view->ReportClosingTo(nullptr);
+        disconnect(view, nullptr, this, nullptr);
+    }
     MdiArea->closeAllSubWindows();
     // Windows deleted now must not activate each other: their menus go with them.
     disconnect(MdiArea, nullptr, this, nullptr);
@@ -463,6 +465,9 @@ TGraphWindowView* TMainForm::AddView(const TViewFactory& factory)
     connect(view, &QObject::destroyed, this, [this, view] {
         if (LastActiveView == view)
             LastActiveView = nullptr;
+        // The closed window cleared the status line: the active one shows its own again.
+        if (TGraphWindowView* active = ActiveView(); active && active != view)
+            GuardEvent([active] { active->Window().UpdateStatusLine(); });
     });
     sub->setGeometry(NewWindowRect(MdiArea->viewport()->rect(), QSize(560, 420), existing, CascadeStep()));
     view->show();

@@ -1,8 +1,9 @@
-// Damaged graph files, from small fixtures: every truncation, every truncation
+// Damaged graph files, from small fixtures of every kind: every truncation, every truncation
 // given a valid trailer, and every byte flipped with stale and with recomputed
 // checksums. Each must be refused with one of the file messages, or load and
 // draw; nothing may crash, hang or grow memory beyond what the pictures need.
 
+#include "app/window_kinds.h"
 #include "frame/draw_label.h"
 #include "frame/window_kind.h"
 #include "graph2d/func_2d_win.h"
@@ -136,12 +137,14 @@ const TVariant Variants[] = {
      }},
 };
 
-const char* const Fixtures[] = {"empty-2d.cxf", "functions-2d.cxf", "labels-fills-2d.cxf"};
+const char* const Fixtures[] = {"empty-2d.cxf", "functions-2d.cxf", "labels-fills-2d.cxf", "curves-polar.cxf",
+                                "surface-3d.cxf"};
 
 class Corruption : public ::testing::TestWithParam<std::tuple<const char*, TVariant>> {};
 
 TEST_P(Corruption, IsRefusedWithAFileMessageOrLoadsAndDraws)
 {
+    RegisterWindowKinds();
     const auto& [fixture, variant] = GetParam();
     const TBytes original = ReadFixture(fixture);
     ASSERT_FALSE(original.empty()) << fixture;
@@ -156,19 +159,12 @@ TEST_P(Corruption, IsRefusedWithAFileMessageOrLoadsAndDraws)
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
         file.close();
         TFirstMessage prompt;
-        TGraphFileReader reader;
-        int kind = 0;
-        bool ok = reader.Open(path, kind);
-        if (ok && kind != static_cast<int>(TWindowKind::Cartesian2D)) {
-            ReportCorruptFile();
-            reader.Close();
-            ok = false;
-        }
-        TFunc2DWin window;
-        ok = ok && window.LoadGraphData(reader);
+        // Opening draws the graph, whatever kind the header names.
+        const auto window = OpenGraph(path);
+        const bool ok = window != nullptr;
         if (ok) {
             ASSERT_TRUE(prompt.First.empty()) << prompt.First;
-            ASSERT_FALSE(window.GraphImage.isNull());
+            ASSERT_FALSE(window->GraphImage.isNull());
             ++loaded;
         } else {
             ASSERT_TRUE(IsFileMessage(prompt.First)) << "[" << prompt.First << "]";
