@@ -83,7 +83,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), MdiArea(new QMdiAre
     BuildLabelToolBar();
     BuildStatusBar();
     connect(MdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { SubWindowActivated(w); });
-    SetMainForm(this);
     SetStatusPanels(this);
     RefreshWindowItems();
     RefreshRecentMenu();
@@ -92,16 +91,18 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), MdiArea(new QMdiAre
 
 TMainForm::~TMainForm()
 {
-    // Views deleted from here on report to a frame that is going.
-    for (TGraphWindowView* view : findChildren<TGraphWindowView*>())
+    // Views closed now may go after the frame's members (Qt deletes them
+    // with the area): they report nothing to a frame that is going.
+    for (TGraphWindowView* view : findChildren<TGraphWindowView*>()) {
+        view->ReportClosingTo(nullptr);
         disconnect(view, nullptr, this, nullptr);
+    }
     MdiArea->closeAllSubWindows();
     // Windows deleted now must not activate each other: their menus go with them.
     disconnect(MdiArea, nullptr, this, nullptr);
     for (QMdiSubWindow* window : MdiArea->subWindowList())
         delete window;
     SetStatusPanels(nullptr);
-    SetMainForm(nullptr);
     ReleaseTokenList();
 }
 
@@ -454,6 +455,7 @@ TGraphWindowView* TMainForm::AddView(const TViewFactory& factory)
 {
     TGraphWindowView* view = factory();
     view->ConnectFrame(this, [this] { return Tools(); });
+    view->ReportClosingTo([this](const std::string& fileName) { ViewClosed(fileName); });
     const int existing = static_cast<int>(MdiArea->subWindowList().size());
     QMdiSubWindow* sub = MdiArea->addSubWindow(view);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -541,10 +543,12 @@ void TMainForm::BusyChanged(bool busy)
 }
 
 // The windows are counted in the MDI area alone: a new one is there once
-// AddView has added it, a closed one has left it by the time it ends.
-void TMainForm::WindowOpened() {}
-
-void TMainForm::WindowClosed() { RefreshWindowItems(); }
+// AddView has added it, a closed one has left it by the time its view goes.
+void TMainForm::ViewClosed(const std::string& fileName)
+{
+    RefreshWindowItems();
+    AddRecentFile(fileName);
+}
 
 void TMainForm::RefreshWindowItems()
 {
