@@ -87,62 +87,66 @@ TAdd3DDialog::TAdd3DDialog(TC3DFuncObj& object, bool addMode, QWidget* parent)
 {
     setObjectName("Add3DDialog");
     setWindowTitle(addMode ? "Add 3D Function" : "Modify 3D Function");
-    EDependantVar = Named(new QComboBox(this), "EDependantVar");
-    EDependantVar->setEditable(true);
-    EDependantVar->setInsertPolicy(QComboBox::NoInsert);
-    EDependantVar->addItems({"Y=f(x,z)=", "X=f(y,z)=", "Z=f(x,y)="});
-    EUserFuncString = MakeEdit("EUserFuncString", 250, object.Calc.FuncStr, this);
-    EUserFuncString->setMinimumWidth(360);
-    EFuncSample = Named(new TColorSample(this), "EFuncSample");
-    EFuncSample->setFixedSize(40, 22);
-    EFuncSample->SetColor(object.Color);
-    EColor = Named(new QPushButton("Color", this), "EColor");
+    DependentVarCombo = Named(new QComboBox(this), "EDependantVar");
+    DependentVarCombo->setEditable(true);
+    DependentVarCombo->setInsertPolicy(QComboBox::NoInsert);
+    DependentVarCombo->addItems({"Y=f(x,z)=", "X=f(y,z)=", "Z=f(x,y)="});
+    DefinitionEdit = MakeEdit("EUserFuncString", 250, object.Calc.FuncStr, this);
+    DefinitionEdit->setMinimumWidth(360);
+    ColorSample = Named(new TColorSample(this), "EFuncSample");
+    ColorSample->setFixedSize(40, 22);
+    ColorSample->SetColor(object.Color);
+    ColorButton = Named(new QPushButton("Color", this), "EColor");
 
-    EBeginVar1Str = MakeEdit("EBeginVar1Str", 50, object.Var1LoStr, this);
-    EEndVar1Str = MakeEdit("EEndVar1Str", 50, object.Var1HiStr, this);
-    EVar1Lines = MakeCountEdit("EVar1Lines", 100, object.Var1Lines, this);
-    EVar1LinesLabel = Named(new QLabel(this), "EVar1LinesLabel");
-    EVar1Detail = MakeCountEdit("EVar1Detail", std::max(MaxWireDetail(object.Var2Lines), 0), object.Var1Detail, this);
-    EBeginVar2Str = MakeEdit("EBeginVar2Str", 50, object.Var2LoStr, this);
-    EEndVar2Str = MakeEdit("EEndVar2Str", 50, object.Var2HiStr, this);
-    EVar2Lines = MakeCountEdit("EVar2Lines", 100, object.Var2Lines, this);
-    EVar2LinesLabel = Named(new QLabel(this), "EVar2LinesLabel");
-    EVar2Detail = MakeCountEdit("EVar2Detail", std::max(MaxWireDetail(object.Var1Lines), 0), object.Var2Detail, this);
-    Var1GroupBox = MakeVarGroup("Var1GroupBox", EBeginVar1Str, EEndVar1Str, EVar1LinesLabel, EVar1Lines, EVar1Detail, this);
-    Var2GroupBox = MakeVarGroup("Var2GroupBox", EBeginVar2Str, EEndVar2Str, EVar2LinesLabel, EVar2Lines, EVar2Detail, this);
-    ApplyWireDetailLimit(EVar2Lines, EVar1Detail);
-    ApplyWireDetailLimit(EVar1Lines, EVar2Detail);
+    Var1LoEdit = MakeEdit("EBeginVar1Str", 50, object.Var1LoStr, this);
+    Var1HiEdit = MakeEdit("EEndVar1Str", 50, object.Var1HiStr, this);
+    Var1LinesEdit = MakeCountEdit("EVar1Lines", 100, object.Var1Lines, this);
+    Var1LinesLabel = Named(new QLabel(this), "EVar1LinesLabel");
+    Var1DetailEdit =
+        MakeCountEdit("EVar1Detail", std::max(MaxWireDetail(object.Var2Lines), 0), object.Var1Detail, this);
+    Var2LoEdit = MakeEdit("EBeginVar2Str", 50, object.Var2LoStr, this);
+    Var2HiEdit = MakeEdit("EEndVar2Str", 50, object.Var2HiStr, this);
+    Var2LinesEdit = MakeCountEdit("EVar2Lines", 100, object.Var2Lines, this);
+    Var2LinesLabel = Named(new QLabel(this), "EVar2LinesLabel");
+    Var2DetailEdit =
+        MakeCountEdit("EVar2Detail", std::max(MaxWireDetail(object.Var1Lines), 0), object.Var2Detail, this);
+    Var1GroupBox =
+        MakeVarGroup("Var1GroupBox", Var1LoEdit, Var1HiEdit, Var1LinesLabel, Var1LinesEdit, Var1DetailEdit, this);
+    Var2GroupBox =
+        MakeVarGroup("Var2GroupBox", Var2LoEdit, Var2HiEdit, Var2LinesLabel, Var2LinesEdit, Var2DetailEdit, this);
+    ApplyWireDetailLimit(Var2LinesEdit, Var1DetailEdit);
+    ApplyWireDetailLimit(Var1LinesEdit, Var2DetailEdit);
 
     auto* values = Named(new QGroupBox("Values > 700", this), "ValuesGroupBox");
-    ERadioDontDraw = Named(new QRadioButton("Don't Draw", values), "ERadioDontDraw");
-    ERadioRoundDown = Named(new QRadioButton("Round Down", values), "ERadioRoundDown");
-    (object.RoundDown ? ERadioRoundDown : ERadioDontDraw)->setChecked(true);
+    DontDrawButton = Named(new QRadioButton("Don't Draw", values), "ERadioDontDraw");
+    RoundDownButton = Named(new QRadioButton("Round Down", values), "ERadioRoundDown");
+    (object.RoundDown ? RoundDownButton : DontDrawButton)->setChecked(true);
     auto* valuesLayout = new QVBoxLayout(values);
-    valuesLayout->addWidget(ERadioDontDraw);
-    valuesLayout->addWidget(ERadioRoundDown);
+    valuesLayout->addWidget(DontDrawButton);
+    valuesLayout->addWidget(RoundDownButton);
 
     // A new dialog shows Y=f(x,z); the object's choice then sets the captions.
     DepVar = TVarSet::vsX;
     SetDependentVar(TVarSet::vsXZ);
     SetDependentVar(object.DepVar);
 
-    connect(EDependantVar, &QComboBox::activated, this, [this](int index) { SetDependentVar(ComboVars[index]); });
-    connect(EDependantVar->lineEdit(), &QLineEdit::editingFinished, this, [this] { EDependantVarExit(); });
-    connect(EVar1Lines, &QAbstractSpinBox::editingFinished, this, [this] { EVar1LinesExit(); });
-    connect(EVar2Lines, &QAbstractSpinBox::editingFinished, this, [this] { EVar2LinesExit(); });
-    connect(EColor, &QPushButton::clicked, this, [this] { GuardEvent([this] { ChooseColor(); }); });
+    connect(DependentVarCombo, &QComboBox::activated, this, [this](int index) { SetDependentVar(ComboVars[index]); });
+    connect(DependentVarCombo->lineEdit(), &QLineEdit::editingFinished, this, [this] { DependentVarExit(); });
+    connect(Var1LinesEdit, &QAbstractSpinBox::editingFinished, this, [this] { Var1LinesExit(); });
+    connect(Var2LinesEdit, &QAbstractSpinBox::editingFinished, this, [this] { Var2LinesExit(); });
+    connect(ColorButton, &QPushButton::clicked, this, [this] { GuardEvent([this] { ChooseColor(); }); });
 
     auto* definition = new QHBoxLayout;
-    definition->addWidget(EDependantVar);
-    definition->addWidget(EUserFuncString, 1);
+    definition->addWidget(DependentVarCombo);
+    definition->addWidget(DefinitionEdit, 1);
 
     auto* groups = new QHBoxLayout;
     groups->addWidget(Var1GroupBox);
     groups->addWidget(Var2GroupBox);
 
     auto* color = new QHBoxLayout;
-    color->addWidget(EFuncSample);
-    color->addWidget(EColor);
+    color->addWidget(ColorSample);
+    color->addWidget(ColorButton);
     auto* options = new QHBoxLayout;
     options->addWidget(values);
     options->addStretch();
@@ -173,15 +177,15 @@ void TAdd3DDialog::SetDependentVar(TVarSet depVar)
     const QString letter2(QChar::fromLatin1(C3DVar2Letter(depVar)));
     Var1GroupBox->setTitle(letter1 + " Variable");
     Var2GroupBox->setTitle(letter2 + " Variable");
-    EVar1LinesLabel->setText("Wire Lines Parallel to " + letter1);
-    EVar2LinesLabel->setText("Wire Lines Parallel to " + letter2);
-    EDependantVar->setCurrentIndex(ComboIndex(depVar));
-    EDependantVar->setEditText(EDependantVar->itemText(ComboIndex(depVar)));
+    Var1LinesLabel->setText("Wire Lines Parallel to " + letter1);
+    Var2LinesLabel->setText("Wire Lines Parallel to " + letter2);
+    DependentVarCombo->setCurrentIndex(ComboIndex(depVar));
+    DependentVarCombo->setEditText(DependentVarCombo->itemText(ComboIndex(depVar)));
 }
 
-void TAdd3DDialog::EDependantVarExit()
+void TAdd3DDialog::DependentVarExit()
 {
-    const QString text = EDependantVar->currentText();
+    const QString text = DependentVarCombo->currentText();
     const QChar first = text.isEmpty() ? QChar() : text.at(0).toUpper();
     if (first == 'X')
         SetDependentVar(TVarSet::vsYZ);
@@ -190,32 +194,32 @@ void TAdd3DDialog::EDependantVarExit()
     else if (first == 'Z')
         SetDependentVar(TVarSet::vsXY);
     // The item of the code, also over a text that chose the current one.
-    EDependantVar->setCurrentIndex(ComboIndex(DepVar));
-    EDependantVar->setEditText(EDependantVar->itemText(ComboIndex(DepVar)));
+    DependentVarCombo->setCurrentIndex(ComboIndex(DepVar));
+    DependentVarCombo->setEditText(DependentVarCombo->itemText(ComboIndex(DepVar)));
 }
 
-void TAdd3DDialog::EVar1LinesExit() { ApplyWireDetailLimit(EVar1Lines, EVar2Detail); }
+void TAdd3DDialog::Var1LinesExit() { ApplyWireDetailLimit(Var1LinesEdit, Var2DetailEdit); }
 
-void TAdd3DDialog::EVar2LinesExit() { ApplyWireDetailLimit(EVar2Lines, EVar1Detail); }
+void TAdd3DDialog::Var2LinesExit() { ApplyWireDetailLimit(Var2LinesEdit, Var1DetailEdit); }
 
 void TAdd3DDialog::ApplyExits()
 {
-    EDependantVarExit();
-    EVar1LinesExit();
-    EVar2LinesExit();
+    DependentVarExit();
+    Var1LinesExit();
+    Var2LinesExit();
 }
 
 void TAdd3DDialog::ChooseColor()
 {
     ApplyExits();
-    EFuncSample->ChooseColor();
+    ColorSample->ChooseColor();
 }
 
 void TAdd3DDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (AddMode)
-        EUserFuncString->setFocus();
+        DefinitionEdit->setFocus();
     else
         OKBtn->setFocus();
 }
@@ -224,18 +228,18 @@ void TAdd3DDialog::accept()
 {
     GuardEvent([this] {
         ApplyExits();
-        const TC3DTexts texts{Latin1(EUserFuncString), Latin1(EBeginVar1Str), Latin1(EEndVar1Str),
-                              Latin1(EBeginVar2Str), Latin1(EEndVar2Str)};
+        const TC3DTexts texts{Latin1(DefinitionEdit), Latin1(Var1LoEdit), Latin1(Var1HiEdit), Latin1(Var2LoEdit),
+                              Latin1(Var2HiEdit)};
         const TC3DCheck check = CheckC3DFields(Object, DepVar, texts);
         if (!check.Ok) {
             ShowError(check.Message);
-            QLineEdit* const fields[] = {EUserFuncString, EBeginVar1Str, EEndVar1Str, EBeginVar2Str, EEndVar2Str,
-                                         EUserFuncString};
+            QLineEdit* const fields[] = {DefinitionEdit, Var1LoEdit, Var1HiEdit,
+                                         Var2LoEdit,     Var2HiEdit, DefinitionEdit};
             fields[static_cast<int>(check.Focus)]->setFocus();
             return;
         }
         Object.DepVar = DepVar;
-        Object.Color = EFuncSample->Color();
+        Object.Color = ColorSample->Color();
         Object.Var1LoStr = texts.Var1Lo.substr(0, 50);
         Object.Var1HiStr = texts.Var1Hi.substr(0, 50);
         Object.Var2LoStr = texts.Var2Lo.substr(0, 50);
@@ -244,11 +248,11 @@ void TAdd3DDialog::accept()
         Object.Var1Hi = check.Var1Hi;
         Object.Var2Lo = check.Var2Lo;
         Object.Var2Hi = check.Var2Hi;
-        Object.Var1Lines = EVar1Lines->Value();
-        Object.Var1Detail = EVar1Detail->Value();
-        Object.Var2Lines = EVar2Lines->Value();
-        Object.Var2Detail = EVar2Detail->Value();
-        Object.RoundDown = ERadioRoundDown->isChecked();
+        Object.Var1Lines = Var1LinesEdit->Value();
+        Object.Var1Detail = Var1DetailEdit->Value();
+        Object.Var2Lines = Var2LinesEdit->Value();
+        Object.Var2Detail = Var2DetailEdit->Value();
+        Object.RoundDown = RoundDownButton->isChecked();
         QDialog::accept();
     });
 }

@@ -38,28 +38,28 @@ public:
     void SetDependentVar(TVarSet depVar);
 
     // What leaving each of these controls does.
-    void EDependantVarExit();
-    void EVar1LinesExit();
-    void EVar2LinesExit();
+    void DependentVarExit();
+    void Var1LinesExit();
+    void Var2LinesExit();
 
-    QComboBox* EDependantVar;
-    QLineEdit* EUserFuncString;
-    QPushButton* EColor;
-    TColorSample* EFuncSample;
+    QComboBox* DependentVarCombo;
+    QLineEdit* DefinitionEdit;
+    QPushButton* ColorButton;
+    TColorSample* ColorSample;
     QGroupBox* Var1GroupBox;
-    QLineEdit* EBeginVar1Str;
-    QLineEdit* EEndVar1Str;
-    TSpinEdit* EVar1Lines;
-    QLabel* EVar1LinesLabel;
-    TSpinEdit* EVar1Detail;
+    QLineEdit* Var1LoEdit;
+    QLineEdit* Var1HiEdit;
+    TSpinEdit* Var1LinesEdit;
+    QLabel* Var1LinesLabel;
+    TSpinEdit* Var1DetailEdit;
     QGroupBox* Var2GroupBox;
-    QLineEdit* EBeginVar2Str;
-    QLineEdit* EEndVar2Str;
-    TSpinEdit* EVar2Lines;
-    QLabel* EVar2LinesLabel;
-    TSpinEdit* EVar2Detail;
-    QRadioButton* ERadioDontDraw;
-    QRadioButton* ERadioRoundDown;
+    QLineEdit* Var2LoEdit;
+    QLineEdit* Var2HiEdit;
+    TSpinEdit* Var2LinesEdit;
+    QLabel* Var2LinesLabel;
+    TSpinEdit* Var2DetailEdit;
+    QRadioButton* DontDrawButton;
+    QRadioButton* RoundDownButton;
     QPushButton* OKBtn;
 
 protected:

@@ -63,78 +63,78 @@ TAddRotateDlg::TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent)
     setWindowTitle(addMode ? "Add 2D Function Rotated Into 3D" : "Modify 2D Function Rotated Into 3D");
 
     auto* functionBox = Named(new QGroupBox("Enter the 2D Function to be Rotated Here", this), "FunctionGroupBox");
-    EUserFuncStr = MakeEdit("EUserFuncStr", 250, object.Calc.FuncStr, functionBox);
-    EUserFuncStr->setMinimumWidth(360);
-    EBeginXStr = MakeEdit("EBeginXStr", 50, object.BeginXStr, functionBox);
-    EEndXStr = MakeEdit("EEndXStr", 50, object.EndXStr, functionBox);
+    DefinitionEdit = MakeEdit("EUserFuncStr", 250, object.Calc.FuncStr, functionBox);
+    DefinitionEdit->setMinimumWidth(360);
+    LoBoundEdit = MakeEdit("EBeginXStr", 50, object.BeginXStr, functionBox);
+    HiBoundEdit = MakeEdit("EEndXStr", 50, object.EndXStr, functionBox);
     auto* functionLayout = new QGridLayout(functionBox);
     functionLayout->addWidget(new QLabel("Y= f(x) =", functionBox), 0, 0);
-    functionLayout->addWidget(EUserFuncStr, 0, 1, 1, 3);
+    functionLayout->addWidget(DefinitionEdit, 0, 1, 1, 3);
     functionLayout->addWidget(Centred("Lower Bound", functionBox), 1, 1);
     functionLayout->addWidget(Centred("Upper Bound", functionBox), 1, 3);
-    functionLayout->addWidget(EBeginXStr, 2, 1);
+    functionLayout->addWidget(LoBoundEdit, 2, 1);
     functionLayout->addWidget(Centred("<= X <=", functionBox), 2, 2);
-    functionLayout->addWidget(EEndXStr, 2, 3);
+    functionLayout->addWidget(HiBoundEdit, 2, 3);
 
     auto* axisBox = Named(new QGroupBox("Axis of Rotation", this), "AxisGroupBox");
-    ERotX = MakeRadio("ERotX", "X Axis", object.RotAxis == RotAboutX, axisBox);
-    ERotY = MakeRadio("ERotY", "Y Axis", object.RotAxis == RotAboutY, axisBox);
-    ERotSpecified = MakeRadio("ERotSpecified", "Specified Line", object.RotAxis == RotAboutLine, axisBox);
+    AboutXButton = MakeRadio("ERotX", "X Axis", object.RotAxis == RotAboutX, axisBox);
+    AboutYButton = MakeRadio("ERotY", "Y Axis", object.RotAxis == RotAboutY, axisBox);
+    AboutLineButton = MakeRadio("ERotSpecified", "Specified Line", object.RotAxis == RotAboutLine, axisBox);
     auto* axisLayout = new QVBoxLayout(axisBox);
-    axisLayout->addWidget(ERotX);
-    axisLayout->addWidget(ERotY);
-    axisLayout->addWidget(ERotSpecified);
+    axisLayout->addWidget(AboutXButton);
+    axisLayout->addWidget(AboutYButton);
+    axisLayout->addWidget(AboutLineButton);
 
     auto* lineBox = Named(new QGroupBox("Specified Rotation Line", this), "LineGroupBox");
-    ELineP1XStr = MakeEdit("ELineP1XStr", 50, object.LineP1XStr, lineBox);
-    ELineP1YStr = MakeEdit("ELineP1YStr", 50, object.LineP1YStr, lineBox);
-    ELineP2XStr = MakeEdit("ELineP2XStr", 50, object.LineP2XStr, lineBox);
-    ELineP2YStr = MakeEdit("ELineP2YStr", 50, object.LineP2YStr, lineBox);
+    Point1XEdit = MakeEdit("ELineP1XStr", 50, object.LineP1XStr, lineBox);
+    Point1YEdit = MakeEdit("ELineP1YStr", 50, object.LineP1YStr, lineBox);
+    Point2XEdit = MakeEdit("ELineP2XStr", 50, object.LineP2XStr, lineBox);
+    Point2YEdit = MakeEdit("ELineP2YStr", 50, object.LineP2YStr, lineBox);
     auto* lineLayout = new QGridLayout(lineBox);
     lineLayout->addWidget(Centred("X", lineBox), 0, 1);
     lineLayout->addWidget(Centred("Y", lineBox), 0, 2);
     lineLayout->addWidget(new QLabel("Point #1", lineBox), 1, 0);
-    lineLayout->addWidget(ELineP1XStr, 1, 1);
-    lineLayout->addWidget(ELineP1YStr, 1, 2);
+    lineLayout->addWidget(Point1XEdit, 1, 1);
+    lineLayout->addWidget(Point1YEdit, 1, 2);
     lineLayout->addWidget(new QLabel("Point #2", lineBox), 2, 0);
-    lineLayout->addWidget(ELineP2XStr, 2, 1);
-    lineLayout->addWidget(ELineP2YStr, 2, 2);
+    lineLayout->addWidget(Point2XEdit, 2, 1);
+    lineLayout->addWidget(Point2YEdit, 2, 2);
 
     auto* appearanceBox = Named(new QGroupBox("Function Appearance", this), "AppearanceGroupBox");
-    ELines = MakeCountEdit("ELines", 100, object.Lines, appearanceBox);
-    ECircles = MakeCountEdit("ECircles", 100, object.Circles, appearanceBox);
-    ECircleDetail = MakeCountEdit("ECircleDetail", std::max(MaxWireDetail(object.Lines), 0), object.CircleDetail,
-                                  appearanceBox);
-    ELineDetail = MakeCountEdit("ELineDetail", std::max(MaxWireDetail(object.Circles), 0), object.LineDetail,
-                                appearanceBox);
-    ApplyWireDetailLimit(ELines, ECircleDetail);
-    ApplyWireDetailLimit(ECircles, ELineDetail);
-    EFuncSample = Named(new TColorSample(appearanceBox), "EFuncSample");
-    EFuncSample->setFixedSize(40, 22);
-    EFuncSample->SetColor(object.Color);
-    EFuncColor = Named(new QPushButton("Color", appearanceBox), "EFuncColor");
+    LinesEdit = MakeCountEdit("ELines", 100, object.Lines, appearanceBox);
+    CirclesEdit = MakeCountEdit("ECircles", 100, object.Circles, appearanceBox);
+    CircleDetailEdit =
+        MakeCountEdit("ECircleDetail", std::max(MaxWireDetail(object.Lines), 0), object.CircleDetail, appearanceBox);
+    LineDetailEdit =
+        MakeCountEdit("ELineDetail", std::max(MaxWireDetail(object.Circles), 0), object.LineDetail, appearanceBox);
+    ApplyWireDetailLimit(LinesEdit, CircleDetailEdit);
+    ApplyWireDetailLimit(CirclesEdit, LineDetailEdit);
+    ColorSample = Named(new TColorSample(appearanceBox), "EFuncSample");
+    ColorSample->setFixedSize(40, 22);
+    ColorSample->SetColor(object.Color);
+    ColorButton = Named(new QPushButton("Color", appearanceBox), "EFuncColor");
     auto* appearanceLayout = new QGridLayout(appearanceBox);
     appearanceLayout->addWidget(new QLabel("Lines", appearanceBox), 0, 0);
-    appearanceLayout->addWidget(ELines, 0, 1);
+    appearanceLayout->addWidget(LinesEdit, 0, 1);
     appearanceLayout->addWidget(new QLabel("Detail", appearanceBox), 0, 2);
-    appearanceLayout->addWidget(ELineDetail, 0, 3);
+    appearanceLayout->addWidget(LineDetailEdit, 0, 3);
     appearanceLayout->addWidget(new QLabel("Circles", appearanceBox), 1, 0);
-    appearanceLayout->addWidget(ECircles, 1, 1);
+    appearanceLayout->addWidget(CirclesEdit, 1, 1);
     appearanceLayout->addWidget(new QLabel("Detail", appearanceBox), 1, 2);
-    appearanceLayout->addWidget(ECircleDetail, 1, 3);
-    appearanceLayout->addWidget(EFuncSample, 2, 1);
-    appearanceLayout->addWidget(EFuncColor, 2, 2, 1, 2);
+    appearanceLayout->addWidget(CircleDetailEdit, 1, 3);
+    appearanceLayout->addWidget(ColorSample, 2, 1);
+    appearanceLayout->addWidget(ColorButton, 2, 2, 1, 2);
 
     auto* valuesBox = Named(new QGroupBox("Values > 700", this), "ValuesGroupBox");
-    EDontVal = MakeRadio("EDontVal", "Don't Draw", !object.RoundDown, valuesBox);
-    ERoundVal = MakeRadio("ERoundVal", "Round Down", object.RoundDown, valuesBox);
+    DontDrawButton = MakeRadio("EDontVal", "Don't Draw", !object.RoundDown, valuesBox);
+    RoundDownButton = MakeRadio("ERoundVal", "Round Down", object.RoundDown, valuesBox);
     auto* valuesLayout = new QVBoxLayout(valuesBox);
-    valuesLayout->addWidget(EDontVal);
-    valuesLayout->addWidget(ERoundVal);
+    valuesLayout->addWidget(DontDrawButton);
+    valuesLayout->addWidget(RoundDownButton);
 
-    connect(ELines, &QAbstractSpinBox::editingFinished, this, [this] { ELinesExit(); });
-    connect(ECircles, &QAbstractSpinBox::editingFinished, this, [this] { ECirclesExit(); });
-    connect(EFuncColor, &QPushButton::clicked, this, [this] { GuardEvent([this] { ChooseColor(); }); });
+    connect(LinesEdit, &QAbstractSpinBox::editingFinished, this, [this] { LinesExit(); });
+    connect(CirclesEdit, &QAbstractSpinBox::editingFinished, this, [this] { CirclesExit(); });
+    connect(ColorButton, &QPushButton::clicked, this, [this] { GuardEvent([this] { ChooseColor(); }); });
 
     auto* middle = new QGridLayout;
     middle->addWidget(axisBox, 0, 0);
@@ -155,27 +155,27 @@ TAddRotateDlg::TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent)
 
 TAddRotateDlg::~TAddRotateDlg() { StopListeningToChildren(this); }
 
-void TAddRotateDlg::ELinesExit() { ApplyWireDetailLimit(ELines, ECircleDetail); }
+void TAddRotateDlg::LinesExit() { ApplyWireDetailLimit(LinesEdit, CircleDetailEdit); }
 
-void TAddRotateDlg::ECirclesExit() { ApplyWireDetailLimit(ECircles, ELineDetail); }
+void TAddRotateDlg::CirclesExit() { ApplyWireDetailLimit(CirclesEdit, LineDetailEdit); }
 
 void TAddRotateDlg::ApplyExits()
 {
-    ELinesExit();
-    ECirclesExit();
+    LinesExit();
+    CirclesExit();
 }
 
 void TAddRotateDlg::ChooseColor()
 {
     ApplyExits();
-    EFuncSample->ChooseColor();
+    ColorSample->ChooseColor();
 }
 
 void TAddRotateDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (AddMode)
-        EUserFuncStr->setFocus();
+        DefinitionEdit->setFocus();
     else
         OKBtn->setFocus();
 }
@@ -184,13 +184,13 @@ void TAddRotateDlg::accept()
 {
     GuardEvent([this] {
         ApplyExits();
-        const TRotTexts texts{Latin1(EUserFuncStr), Latin1(EBeginXStr),  Latin1(EEndXStr),   Latin1(ELineP1XStr),
-                              Latin1(ELineP1YStr),  Latin1(ELineP2XStr), Latin1(ELineP2YStr)};
+        const TRotTexts texts{Latin1(DefinitionEdit), Latin1(LoBoundEdit), Latin1(HiBoundEdit), Latin1(Point1XEdit),
+                              Latin1(Point1YEdit),    Latin1(Point2XEdit), Latin1(Point2YEdit)};
         const TRotCheck check = CheckRotFields(Object, texts);
         if (!check.Ok) {
             ShowError(check.Message);
-            QLineEdit* const fields[] = {EUserFuncStr, EBeginXStr,  EEndXStr,    ELineP1XStr,
-                                         ELineP1YStr,  ELineP2XStr, ELineP2YStr, EUserFuncStr};
+            QLineEdit* const fields[] = {DefinitionEdit, LoBoundEdit, HiBoundEdit, Point1XEdit,
+                                         Point1YEdit,    Point2XEdit, Point2YEdit, DefinitionEdit};
             fields[static_cast<int>(check.Focus)]->setFocus();
             return;
         }
@@ -206,13 +206,13 @@ void TAddRotateDlg::accept()
         Object.LineP1Y = check.LineP1Y;
         Object.LineP2X = check.LineP2X;
         Object.LineP2Y = check.LineP2Y;
-        Object.RotAxis = ERotX->isChecked() ? RotAboutX : ERotY->isChecked() ? RotAboutY : RotAboutLine;
-        Object.Lines = ELines->Value();
-        Object.LineDetail = ELineDetail->Value();
-        Object.Circles = ECircles->Value();
-        Object.CircleDetail = ECircleDetail->Value();
-        Object.Color = EFuncSample->Color();
-        Object.RoundDown = ERoundVal->isChecked();
+        Object.RotAxis = AboutXButton->isChecked() ? RotAboutX : AboutYButton->isChecked() ? RotAboutY : RotAboutLine;
+        Object.Lines = LinesEdit->Value();
+        Object.LineDetail = LineDetailEdit->Value();
+        Object.Circles = CirclesEdit->Value();
+        Object.CircleDetail = CircleDetailEdit->Value();
+        Object.Color = ColorSample->Color();
+        Object.RoundDown = RoundDownButton->isChecked();
         QDialog::accept();
     });
 }

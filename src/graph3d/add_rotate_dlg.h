@@ -25,27 +25,27 @@ public:
     void accept() override;
 
     // What leaving each of these controls does.
-    void ELinesExit();
-    void ECirclesExit();
+    void LinesExit();
+    void CirclesExit();
 
-    QLineEdit* EUserFuncStr;
-    QLineEdit* EBeginXStr;
-    QLineEdit* EEndXStr;
-    QRadioButton* ERotX;
-    QRadioButton* ERotY;
-    QRadioButton* ERotSpecified;
-    QLineEdit* ELineP1XStr;
-    QLineEdit* ELineP1YStr;
-    QLineEdit* ELineP2XStr;
-    QLineEdit* ELineP2YStr;
-    TSpinEdit* ELines;
-    TSpinEdit* ELineDetail;
-    TSpinEdit* ECircles;
-    TSpinEdit* ECircleDetail;
-    QPushButton* EFuncColor;
-    TColorSample* EFuncSample;
-    QRadioButton* EDontVal;
-    QRadioButton* ERoundVal;
+    QLineEdit* DefinitionEdit;
+    QLineEdit* LoBoundEdit;
+    QLineEdit* HiBoundEdit;
+    QRadioButton* AboutXButton;
+    QRadioButton* AboutYButton;
+    QRadioButton* AboutLineButton;
+    QLineEdit* Point1XEdit;
+    QLineEdit* Point1YEdit;
+    QLineEdit* Point2XEdit;
+    QLineEdit* Point2YEdit;
+    TSpinEdit* LinesEdit;
+    TSpinEdit* LineDetailEdit;
+    TSpinEdit* CirclesEdit;
+    TSpinEdit* CircleDetailEdit;
+    QPushButton* ColorButton;
+    TColorSample* ColorSample;
+    QRadioButton* DontDrawButton;
+    QRadioButton* RoundDownButton;
     QPushButton* OKBtn;
 
 protected:

@@ -36,26 +36,26 @@ TChangeView3DDlg::TChangeView3DDlg(const TView3D& view, QWidget* parent)
     AnglesBox = Named(new QGroupBox("Current Rotation Angles (in Degrees)", this), "AnglesBox");
     auto* grid = new QGridLayout(AnglesBox);
     for (std::size_t k = 0; k < 3; ++k) {
-        ERotate[k] = Named(new QLineEdit(AnglesBox), EditNames[k]);
-        ERotate[k]->setMaxLength(EditMaxLength);
-        ERotate[k]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("-000.0000000")) + 12);
+        AngleEdits[k] = Named(new QLineEdit(AnglesBox), EditNames[k]);
+        AngleEdits[k]->setMaxLength(EditMaxLength);
+        AngleEdits[k]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("-000.0000000")) + 12);
         ShownTexts[k] = FormatDegrees(Angles[k]);
-        ERotate[k]->setText(QString::fromLatin1(ShownTexts[k].c_str()));
+        AngleEdits[k]->setText(QString::fromLatin1(ShownTexts[k].c_str()));
         RotateLabels[k] = new QLabel(FieldNames[k], AnglesBox);
-        RotateLabels[k]->setBuddy(ERotate[k]);
+        RotateLabels[k]->setBuddy(AngleEdits[k]);
         grid->addWidget(RotateLabels[k], static_cast<int>(k), 0);
-        grid->addWidget(ERotate[k], static_cast<int>(k), 1);
+        grid->addWidget(AngleEdits[k], static_cast<int>(k), 1);
     }
 
     ZoomBox = Named(new QGroupBox("Current Zoom", this), "ZoomBox");
-    EViewZoom = Named(new TSpinEdit(ZoomBox), "EViewZoom");
-    EViewZoom->setRange(MinZoom3D, MaxZoom3D);
-    EViewZoom->SetMaxDigits(ZoomDigits);
-    EViewZoom->setValue(view.Zoom);
+    ZoomEdit = Named(new TSpinEdit(ZoomBox), "EViewZoom");
+    ZoomEdit->setRange(MinZoom3D, MaxZoom3D);
+    ZoomEdit->SetMaxDigits(ZoomDigits);
+    ZoomEdit->setValue(view.Zoom);
     ZoomLabel = new QLabel("(Pixels Per Graph Unit)", ZoomBox);
-    ZoomLabel->setBuddy(EViewZoom);
+    ZoomLabel->setBuddy(ZoomEdit);
     auto* zoomColumn = new QVBoxLayout(ZoomBox);
-    zoomColumn->addWidget(EViewZoom, 0, Qt::AlignLeft);
+    zoomColumn->addWidget(ZoomEdit, 0, Qt::AlignLeft);
     zoomColumn->addWidget(ZoomLabel);
 
     QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
@@ -82,7 +82,7 @@ TView3D TChangeView3DDlg::Result() const
     view.AngleX = NormalizeDegrees(Angles[0]);
     view.AngleY = NormalizeDegrees(Angles[1]);
     view.AngleZ = NormalizeDegrees(Angles[2]);
-    view.Zoom = EViewZoom->Value();
+    view.Zoom = ZoomEdit->Value();
     return view;
 }
 
@@ -90,14 +90,14 @@ void TChangeView3DDlg::accept()
 {
     GuardEvent([this] {
         for (std::size_t k = 0; k < 3; ++k) {
-            const std::string text = ERotate[k]->text().toLatin1().toStdString();
+            const std::string text = AngleEdits[k]->text().toLatin1().toStdString();
             if (text == ShownTexts[k])
                 continue;
             ExprError code = ErrNone;
             const long double value = EvalConstExpr(text, code);
             if (code != ErrNone) {
                 ShowError("Error: " + ErrorText(code) + "; in Field: \"" + FieldNames[k] + "\"");
-                ERotate[k]->setFocus();
+                AngleEdits[k]->setFocus();
                 return;
             }
             Angles[k] = value;

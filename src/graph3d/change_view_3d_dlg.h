@@ -35,11 +35,11 @@ public:
     void accept() override;
 
     QGroupBox* AnglesBox;
-    // X, Y, Z: ERotateX, ERotateY, ERotateZ and their labels.
-    std::array<QLineEdit*, 3> ERotate;
+    // X, Y, Z (objectNames ERotateX, ERotateY, ERotateZ) and their labels.
+    std::array<QLineEdit*, 3> AngleEdits;
     std::array<QLabel*, 3> RotateLabels;
     QGroupBox* ZoomBox;
-    TSpinEdit* EViewZoom;
+    TSpinEdit* ZoomEdit;
     QLabel* ZoomLabel;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;

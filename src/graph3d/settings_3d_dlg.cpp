@@ -37,42 +37,42 @@ TSettings3DDlg::TSettings3DDlg(QWidget* parent) : QDialog(parent)
     setWindowTitle("3D Cartesian Graph Settings");
 
     AttributesBox = Named(new QGroupBox("Graph Attributes", this), "AttributesBox");
-    EBackgroundColor = Named(new QPushButton("Background Color", AttributesBox), "EBackgroundColor");
-    EBackGroundSample = Named(new TColorSample(AttributesBox), "EBackGroundSample");
-    EShowXLine = Check("EShowXLine", "Show X Axis Line", AttributesBox);
-    EShowYLine = Check("EShowYLine", "Show Y Axis Line", AttributesBox);
-    EShowZLine = Check("EShowZLine", "Show Z Axis Line", AttributesBox);
-    EAxisLinesColor = Named(new QPushButton("Axis Lines Color", AttributesBox), "EAxisLinesColor");
-    EAxisLinesSample = Named(new TColorSample(AttributesBox), "EAxisLinesSample");
+    BackColorButton = Named(new QPushButton("Background Color", AttributesBox), "EBackgroundColor");
+    BackColorSample = Named(new TColorSample(AttributesBox), "EBackGroundSample");
+    ShowXAxisCheck = Check("EShowXLine", "Show X Axis Line", AttributesBox);
+    ShowYAxisCheck = Check("EShowYLine", "Show Y Axis Line", AttributesBox);
+    ShowZAxisCheck = Check("EShowZLine", "Show Z Axis Line", AttributesBox);
+    AxisColorButton = Named(new QPushButton("Axis Lines Color", AttributesBox), "EAxisLinesColor");
+    AxisColorSample = Named(new TColorSample(AttributesBox), "EAxisLinesSample");
     auto* attributes = new QVBoxLayout(AttributesBox);
-    attributes->addLayout(ColorRow(EBackgroundColor, EBackGroundSample));
-    attributes->addWidget(EShowXLine);
-    attributes->addWidget(EShowYLine);
-    attributes->addWidget(EShowZLine);
-    attributes->addLayout(ColorRow(EAxisLinesColor, EAxisLinesSample));
+    attributes->addLayout(ColorRow(BackColorButton, BackColorSample));
+    attributes->addWidget(ShowXAxisCheck);
+    attributes->addWidget(ShowYAxisCheck);
+    attributes->addWidget(ShowZAxisCheck);
+    attributes->addLayout(ColorRow(AxisColorButton, AxisColorSample));
     attributes->addStretch();
 
     AutoLabelsBox = Named(new QGroupBox("Show Auto Labels", this), "AutoLabelsBox");
-    ELabelPosX = Check("ELabelPosX", "Label \"+X\" Axis", AutoLabelsBox);
-    ELabelNegX = Check("ELabelNegX", "Label \"-X\" Axis", AutoLabelsBox);
-    ELabelPosY = Check("ELabelPosY", "Label \"+Y\" Axis", AutoLabelsBox);
-    ELabelNegY = Check("ELabelNegY", "Label \"-Y\" Axis", AutoLabelsBox);
-    ELabelPosZ = Check("ELabelPosZ", "Label \"+Z\" Axis", AutoLabelsBox);
-    ELabelNegZ = Check("ELabelNegZ", "Label \"-Z\" Axis", AutoLabelsBox);
+    LabelPlusXCheck = Check("ELabelPosX", "Label \"+X\" Axis", AutoLabelsBox);
+    LabelMinusXCheck = Check("ELabelNegX", "Label \"-X\" Axis", AutoLabelsBox);
+    LabelPlusYCheck = Check("ELabelPosY", "Label \"+Y\" Axis", AutoLabelsBox);
+    LabelMinusYCheck = Check("ELabelNegY", "Label \"-Y\" Axis", AutoLabelsBox);
+    LabelPlusZCheck = Check("ELabelPosZ", "Label \"+Z\" Axis", AutoLabelsBox);
+    LabelMinusZCheck = Check("ELabelNegZ", "Label \"-Z\" Axis", AutoLabelsBox);
     auto* labels = new QGridLayout(AutoLabelsBox);
-    const std::array<QCheckBox*, 6> labelChecks = {ELabelPosX, ELabelNegX, ELabelPosY,
-                                                   ELabelNegY, ELabelPosZ, ELabelNegZ};
+    const std::array<QCheckBox*, 6> labelChecks = {LabelPlusXCheck,  LabelMinusXCheck, LabelPlusYCheck,
+                                                   LabelMinusYCheck, LabelPlusZCheck,  LabelMinusZCheck};
     for (int i = 0; i < 6; ++i)
         labels->addWidget(labelChecks[i], i / 2, i % 2);
 
     LabelAttributesBox = Named(new QGroupBox("Auto Label Attributes", this), "LabelAttributesBox");
-    EShowPlusSigns = Check("EShowPlusSigns", "Show \"+\" Signs", LabelAttributesBox);
-    EShowMinusSigns = Check("EShowMinusSigns", "Show \"-\" Signs", LabelAttributesBox);
-    ELableFont = Named(new QPushButton("Label Font", LabelAttributesBox), "ELableFont");
+    ShowPlusSignsCheck = Check("EShowPlusSigns", "Show \"+\" Signs", LabelAttributesBox);
+    ShowMinusSignsCheck = Check("EShowMinusSigns", "Show \"-\" Signs", LabelAttributesBox);
+    FontButton = Named(new QPushButton("Label Font", LabelAttributesBox), "ELableFont");
     auto* labelAttributes = new QVBoxLayout(LabelAttributesBox);
-    labelAttributes->addWidget(EShowPlusSigns);
-    labelAttributes->addWidget(EShowMinusSigns);
-    labelAttributes->addWidget(ELableFont, 0, Qt::AlignLeft);
+    labelAttributes->addWidget(ShowPlusSignsCheck);
+    labelAttributes->addWidget(ShowMinusSignsCheck);
+    labelAttributes->addWidget(FontButton, 0, Qt::AlignLeft);
 
     QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
 
@@ -86,11 +86,11 @@ TSettings3DDlg::TSettings3DDlg(QWidget* parent) : QDialog(parent)
     grid->addWidget(buttons, 2, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(EBackgroundColor, &QPushButton::clicked, this,
-            [this] { GuardEvent([this] { ChooseSampleColor(EBackGroundSample); }); });
-    connect(EAxisLinesColor, &QPushButton::clicked, this,
-            [this] { GuardEvent([this] { ChooseSampleColor(EAxisLinesSample); }); });
-    connect(ELableFont, &QPushButton::clicked, this, [this] {
+    connect(BackColorButton, &QPushButton::clicked, this,
+            [this] { GuardEvent([this] { ChooseSampleColor(BackColorSample); }); });
+    connect(AxisColorButton, &QPushButton::clicked, this,
+            [this] { GuardEvent([this] { ChooseSampleColor(AxisColorSample); }); });
+    connect(FontButton, &QPushButton::clicked, this, [this] {
         GuardEvent([this] {
             TFontSpec font = LabelFontCopy;
             if (Choosers().ChooseFont(font))
@@ -101,23 +101,23 @@ TSettings3DDlg::TSettings3DDlg(QWidget* parent) : QDialog(parent)
 
 std::array<std::pair<QCheckBox*, bool TSettings3D::*>, 11> TSettings3DDlg::Flags() const
 {
-    return {{{EShowXLine, &TSettings3D::ShowXLine},
-             {EShowYLine, &TSettings3D::ShowYLine},
-             {EShowZLine, &TSettings3D::ShowZLine},
-             {ELabelPosX, &TSettings3D::LabelPosX},
-             {ELabelNegX, &TSettings3D::LabelNegX},
-             {ELabelPosY, &TSettings3D::LabelPosY},
-             {ELabelNegY, &TSettings3D::LabelNegY},
-             {ELabelPosZ, &TSettings3D::LabelPosZ},
-             {ELabelNegZ, &TSettings3D::LabelNegZ},
-             {EShowPlusSigns, &TSettings3D::ShowPlusSigns},
-             {EShowMinusSigns, &TSettings3D::ShowMinusSigns}}};
+    return {{{ShowXAxisCheck, &TSettings3D::ShowXLine},
+             {ShowYAxisCheck, &TSettings3D::ShowYLine},
+             {ShowZAxisCheck, &TSettings3D::ShowZLine},
+             {LabelPlusXCheck, &TSettings3D::LabelPosX},
+             {LabelMinusXCheck, &TSettings3D::LabelNegX},
+             {LabelPlusYCheck, &TSettings3D::LabelPosY},
+             {LabelMinusYCheck, &TSettings3D::LabelNegY},
+             {LabelPlusZCheck, &TSettings3D::LabelPosZ},
+             {LabelMinusZCheck, &TSettings3D::LabelNegZ},
+             {ShowPlusSignsCheck, &TSettings3D::ShowPlusSigns},
+             {ShowMinusSignsCheck, &TSettings3D::ShowMinusSigns}}};
 }
 
 void TSettings3DDlg::LoadSettings(const TSettings3D& settings, const TFontSpec& labelFont)
 {
-    EBackGroundSample->SetColor(settings.BackColor);
-    EAxisLinesSample->SetColor(settings.AxisColor);
+    BackColorSample->SetColor(settings.BackColor);
+    AxisColorSample->SetColor(settings.AxisColor);
     for (const auto& [box, flag] : Flags())
         box->setChecked(settings.*flag);
     LabelFontCopy = labelFont;
@@ -125,8 +125,8 @@ void TSettings3DDlg::LoadSettings(const TSettings3D& settings, const TFontSpec& 
 
 void TSettings3DDlg::StoreSettings(TSettings3D& settings, TFontSpec& labelFont) const
 {
-    settings.BackColor = EBackGroundSample->Color();
-    settings.AxisColor = EAxisLinesSample->Color();
+    settings.BackColor = BackColorSample->Color();
+    settings.AxisColor = AxisColorSample->Color();
     for (const auto& [box, flag] : Flags())
         settings.*flag = box->isChecked();
     labelFont = LabelFontCopy;

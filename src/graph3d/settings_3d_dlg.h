@@ -33,26 +33,26 @@ public:
     const TFontSpec& DialogFont() const { return LabelFontCopy; }
 
     QGroupBox* AttributesBox;
-    QPushButton* EBackgroundColor;
-    TColorSample* EBackGroundSample;
-    QCheckBox* EShowXLine;
-    QCheckBox* EShowYLine;
-    QCheckBox* EShowZLine;
-    QPushButton* EAxisLinesColor;
-    TColorSample* EAxisLinesSample;
+    QPushButton* BackColorButton;
+    TColorSample* BackColorSample;
+    QCheckBox* ShowXAxisCheck;
+    QCheckBox* ShowYAxisCheck;
+    QCheckBox* ShowZAxisCheck;
+    QPushButton* AxisColorButton;
+    TColorSample* AxisColorSample;
 
     QGroupBox* AutoLabelsBox;
-    QCheckBox* ELabelPosX;
-    QCheckBox* ELabelNegX;
-    QCheckBox* ELabelPosY;
-    QCheckBox* ELabelNegY;
-    QCheckBox* ELabelPosZ;
-    QCheckBox* ELabelNegZ;
+    QCheckBox* LabelPlusXCheck;
+    QCheckBox* LabelMinusXCheck;
+    QCheckBox* LabelPlusYCheck;
+    QCheckBox* LabelMinusYCheck;
+    QCheckBox* LabelPlusZCheck;
+    QCheckBox* LabelMinusZCheck;
 
     QGroupBox* LabelAttributesBox;
-    QCheckBox* EShowPlusSigns;
-    QCheckBox* EShowMinusSigns;
-    QPushButton* ELableFont;
+    QCheckBox* ShowPlusSignsCheck;
+    QCheckBox* ShowMinusSignsCheck;
+    QPushButton* FontButton;
 
     QPushButton* OKBtn;
     QPushButton* CancelBtn;

@@ -70,15 +70,15 @@ TEST(Add3DDialog, DependentVariableNamesTheGroupsAndItsComboKeepsToItsItems)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed);
         if (*c.Typed)
-            TypeAndLeave(dialog.EDependantVar->lineEdit(), c.Typed);
+            TypeAndLeave(dialog.DependentVarCombo->lineEdit(), c.Typed);
         EXPECT_EQ(dialog.DependentVar(), c.DepVar);
-        EXPECT_EQ(dialog.EDependantVar->currentText(), c.Shown);
+        EXPECT_EQ(dialog.DependentVarCombo->currentText(), c.Shown);
         EXPECT_EQ(dialog.Var1GroupBox->title(), c.Group1);
-        EXPECT_EQ(dialog.EVar2LinesLabel->text(), c.Label2);
+        EXPECT_EQ(dialog.Var2LinesLabel->text(), c.Label2);
     }
     // Picking an item from the list sets it at once.
-    dialog.EDependantVar->setFocus();
-    QTest::keyClick(dialog.EDependantVar, Qt::Key_Down);
+    dialog.DependentVarCombo->setFocus();
+    QTest::keyClick(dialog.DependentVarCombo, Qt::Key_Down);
     EXPECT_EQ(dialog.DependentVar(), TVarSet::vsXY);
     EXPECT_EQ(dialog.Var2GroupBox->title(), "Y Variable");
 }
@@ -91,7 +91,7 @@ TEST(Add3DDialog, DetailLimitsFollowTheOtherLineCount)
     ShowActive(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Modify 3D Function");
     EXPECT_EQ(FocusName(dialog), "OKBtn");
-    EXPECT_EQ(dialog.EVar1Detail->maximum(), 18); // MaxWireDetail(6)
+    EXPECT_EQ(dialog.Var1DetailEdit->maximum(), 18); // MaxWireDetail(6)
     const struct {
         int Lines;
         int DetailBefore;
@@ -106,21 +106,21 @@ TEST(Add3DDialog, DetailLimitsFollowTheOtherLineCount)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Lines);
-        dialog.EVar2Detail->setReadOnly(false);
-        dialog.EVar2Detail->setMaximum(100);
-        dialog.EVar2Detail->setValue(c.DetailBefore);
-        TypeAndLeave(dialog.EVar1Lines, QString::number(c.Lines));
-        EXPECT_EQ(dialog.EVar2Detail->maximum(), c.Max);
-        EXPECT_EQ(dialog.EVar2Detail->value(), c.DetailAfter);
-        EXPECT_EQ(dialog.EVar2Detail->isReadOnly(), c.ReadOnly);
+        dialog.Var2DetailEdit->setReadOnly(false);
+        dialog.Var2DetailEdit->setMaximum(100);
+        dialog.Var2DetailEdit->setValue(c.DetailBefore);
+        TypeAndLeave(dialog.Var1LinesEdit, QString::number(c.Lines));
+        EXPECT_EQ(dialog.Var2DetailEdit->maximum(), c.Max);
+        EXPECT_EQ(dialog.Var2DetailEdit->value(), c.DetailAfter);
+        EXPECT_EQ(dialog.Var2DetailEdit->isReadOnly(), c.ReadOnly);
     }
     // The other pair, applied by the close query when the field was never left.
-    TypeInto(dialog.EVar2Lines, "51");
-    dialog.EVar1Detail->setValue(18);
+    TypeInto(dialog.Var2LinesEdit, "51");
+    dialog.Var1DetailEdit->setValue(18);
     dialog.OKBtn->click();
     EXPECT_EQ(object.Var2Lines, 51);
     EXPECT_EQ(object.Var1Detail, 0);
-    EXPECT_TRUE(dialog.EVar1Detail->isReadOnly());
+    EXPECT_TRUE(dialog.Var1DetailEdit->isReadOnly());
 }
 
 TEST(Add3DDialog, RefusesBadFieldsWithFocusAndKeepsTheObjectOnCancel)
@@ -161,15 +161,15 @@ TEST(Add3DDialog, OkStoresEveryField)
     TC3DFuncObj object;
     TAdd3DDialog dialog(object, true);
     ShowActive(dialog);
-    TypeAndLeave(dialog.EDependantVar->lineEdit(), "Z");
-    TypeInto(dialog.EUserFuncString, "x*y");
-    TypeInto(dialog.EBeginVar1Str, "-700");
-    TypeInto(dialog.EEndVar1Str, "2pi");
-    TypeInto(dialog.EBeginVar2Str, "0");
-    TypeInto(dialog.EEndVar2Str, "700");
-    dialog.EVar1Lines->setValue(10);
-    dialog.EVar2Detail->setValue(5);
-    dialog.ERadioRoundDown->setChecked(true);
+    TypeAndLeave(dialog.DependentVarCombo->lineEdit(), "Z");
+    TypeInto(dialog.DefinitionEdit, "x*y");
+    TypeInto(dialog.Var1LoEdit, "-700");
+    TypeInto(dialog.Var1HiEdit, "2pi");
+    TypeInto(dialog.Var2LoEdit, "0");
+    TypeInto(dialog.Var2HiEdit, "700");
+    dialog.Var1LinesEdit->setValue(10);
+    dialog.Var2DetailEdit->setValue(5);
+    dialog.RoundDownButton->setChecked(true);
     dialog.OKBtn->click();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(object.DepVar, TVarSet::vsXY);
@@ -193,14 +193,14 @@ TEST(AddRotateDlg, DetailLimitsValidationAndStoring)
     ShowActive(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Add 2D Function Rotated Into 3D");
     EXPECT_EQ(FocusName(dialog), "EUserFuncStr");
-    EXPECT_TRUE(dialog.ERotX->isChecked());
-    EXPECT_EQ(dialog.EFuncSample->Color(), clRed);
+    EXPECT_TRUE(dialog.AboutXButton->isChecked());
+    EXPECT_EQ(dialog.ColorSample->Color(), clRed);
 
-    TypeAndLeave(dialog.ELines, "100");
-    EXPECT_EQ(dialog.ECircleDetail->value(), 0);
-    EXPECT_TRUE(dialog.ECircleDetail->isReadOnly());
-    TypeAndLeave(dialog.ECircles, "34");
-    EXPECT_EQ(dialog.ELineDetail->maximum(), 2);
+    TypeAndLeave(dialog.LinesEdit, "100");
+    EXPECT_EQ(dialog.CircleDetailEdit->value(), 0);
+    EXPECT_TRUE(dialog.CircleDetailEdit->isReadOnly());
+    TypeAndLeave(dialog.CirclesEdit, "34");
+    EXPECT_EQ(dialog.LineDetailEdit->maximum(), 2);
 
     const struct {
         const char* Field;
@@ -211,8 +211,8 @@ TEST(AddRotateDlg, DetailLimitsValidationAndStoring)
         {"EBeginXStr", "2", "Lower Bound must be <= Upper Bound"},
         {"EUserFuncStr", "x*z", "The Function Definition: UnKnown Symbol at Character 3"},
     };
-    TypeInto(dialog.EUserFuncStr, "sqrt(x)");
-    TypeInto(dialog.EBeginXStr, "-700");
+    TypeInto(dialog.DefinitionEdit, "sqrt(x)");
+    TypeInto(dialog.LoBoundEdit, "-700");
     for (const auto& r : refusals) {
         SCOPED_TRACE(r.Field);
         auto* field = testing::Child<QLineEdit>(&dialog, r.Field);
@@ -224,9 +224,9 @@ TEST(AddRotateDlg, DetailLimitsValidationAndStoring)
         EXPECT_EQ(FocusName(dialog), r.Field);
         TypeInto(field, before);
     }
-    dialog.ERotSpecified->setChecked(true);
-    TypeInto(dialog.ELineP2YStr, "-3");
-    dialog.ERoundVal->setChecked(true);
+    dialog.AboutLineButton->setChecked(true);
+    TypeInto(dialog.Point2YEdit, "-3");
+    dialog.RoundDownButton->setChecked(true);
     dialog.OKBtn->click();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(object.GetDescription(), "Y=f(x)=sqrt(x)");
@@ -243,8 +243,8 @@ TEST(AddRotateDlg, DetailLimitsValidationAndStoring)
 
     TAddRotateDlg modify(object, false);
     EXPECT_EQ(modify.windowTitle(), "Modify 2D Function Rotated Into 3D");
-    EXPECT_TRUE(modify.ERotSpecified->isChecked());
-    EXPECT_EQ(modify.ELineP2YStr->text(), "-3");
+    EXPECT_TRUE(modify.AboutLineButton->isChecked());
+    EXPECT_EQ(modify.Point2YEdit->text(), "-3");
 }
 
 // Destroying a dialog moves the focus out of the field being typed in; the
@@ -260,8 +260,8 @@ TEST(Add3DDialogLifetime, DestroyingItWithAnEditedFieldRunsNoCheck)
         TC3DFuncObj object;
         auto* dialog = new TAdd3DDialog(object, true);
         ShowActive(*dialog);
-        dialog->EVar1Lines->setFocus();
-        TypeInto(dialog->EVar1Lines, "100");
+        dialog->Var1LinesEdit->setFocus();
+        TypeInto(dialog->Var1LinesEdit, "100");
         delete dialog;
         QApplication::processEvents();
         EXPECT_EQ(object.Var1Lines, TC3DFuncObj().Var1Lines);
@@ -270,8 +270,8 @@ TEST(Add3DDialogLifetime, DestroyingItWithAnEditedFieldRunsNoCheck)
         TRotFuncObj object;
         auto* dialog = new TAddRotateDlg(object, true);
         ShowActive(*dialog);
-        dialog->ECircles->setFocus();
-        TypeInto(dialog->ECircles, "34");
+        dialog->CirclesEdit->setFocus();
+        TypeInto(dialog->CirclesEdit, "34");
         delete dialog;
         QApplication::processEvents();
         EXPECT_EQ(object.Circles, TRotFuncObj().Circles);

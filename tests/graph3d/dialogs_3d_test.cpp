@@ -56,7 +56,7 @@ TEST(ChangeView3D, ShowsTheAnglesNormalisedAndTrimmed)
     EXPECT_EQ(Child<QLineEdit>(&dialog, "ERotateY")->text(), "-12.5");
     EXPECT_EQ(Child<QLineEdit>(&dialog, "ERotateZ")->text(), "45.123457");
     EXPECT_EQ(dialog.RotateLabels[1]->text(), "Rotate Parallel to Y Axis");
-    EXPECT_EQ(dialog.RotateLabels[1]->buddy(), dialog.ERotate[1]);
+    EXPECT_EQ(dialog.RotateLabels[1]->buddy(), dialog.AngleEdits[1]);
     auto* zoom = Child<TSpinEdit>(&dialog, "EViewZoom");
     EXPECT_EQ(zoom->value(), 35);
     EXPECT_EQ(zoom->minimum(), 1);
@@ -104,10 +104,10 @@ TEST_P(ChangeView3DField, OkNormalisesOrRefusesTheAngles)
     TView3D view{1, 2, 3, 20};
     OnModal<TChangeView3DDlg>([&](TChangeView3DDlg* dialog) {
         QApplication::setActiveWindow(dialog);
-        TypeInto(dialog->ERotate[0], c.X);
-        TypeInto(dialog->ERotate[1], c.Y);
-        TypeInto(dialog->ERotate[2], c.Z);
-        TypeInto(dialog->EViewZoom, "250");
+        TypeInto(dialog->AngleEdits[0], c.X);
+        TypeInto(dialog->AngleEdits[1], c.Y);
+        TypeInto(dialog->AngleEdits[2], c.Z);
+        TypeInto(dialog->ZoomEdit, "250");
         Click(dialog, "OKBtn");
         if (!c.Message)
             return;
@@ -158,8 +158,8 @@ TEST(Settings3DDlg, ShowsEveryFlagAndColourAndWritesThemBackOnOk)
     choosers.NextFont = bigger;
     OnModal<TSettings3DDlg>([&](TSettings3DDlg* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "3D Cartesian Graph Settings");
-        EXPECT_EQ(dialog->EBackGroundSample->Color(), clYellow);
-        EXPECT_EQ(dialog->EAxisLinesSample->Color(), clNavy);
+        EXPECT_EQ(dialog->BackColorSample->Color(), clYellow);
+        EXPECT_EQ(dialog->AxisColorSample->Color(), clNavy);
         const char* const checks[][3] = {
             {"EShowXLine", "Show X Axis Line", "1"},     {"EShowYLine", "Show Y Axis Line", "0"},
             {"EShowZLine", "Show Z Axis Line", "1"},     {"ELabelPosX", "Label \"+X\" Axis", "1"},
