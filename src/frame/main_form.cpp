@@ -457,10 +457,6 @@ TGraphWindowView* TMainForm::AddView(const TViewFactory& factory)
     for (QAction* action : sub->systemMenu()->actions())
         if (action->shortcuts().contains(QKeySequence("Ctrl+W")))
             action->setShortcut(QKeySequence("Ctrl+F4"));
-    connect(view, &QObject::destroyed, this, [this, view] {
-        if (LastActiveView == view)
-            LastActiveView = nullptr;
-    });
     sub->setGeometry(NewWindowRect(MdiArea->viewport()->rect(), QSize(560, 420), existing, CascadeStep()));
     view->show();
     return view;
