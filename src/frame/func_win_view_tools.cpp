@@ -1,10 +1,8 @@
 #include "frame/func_win_ancestor.h"
 
 #include "frame/status_line.h"
-#include "platform/prompt.h"
 
 #include <algorithm>
-#include <new>
 
 namespace curvex {
 namespace {

@@ -35,8 +35,6 @@ public:
     TLabelEditor(const TLabelEditor&) = delete;
     TLabelEditor& operator=(const TLabelEditor&) = delete;
 
-    // False, after saying so, when the window holds the most labels it may.
-    bool CheckLabelLimit();
     void SelectNearestLabel(int x, int y);
     // Only with the label tools off.
     bool TryStartLabelDrag(TLabelTool tool, int x, int y);
@@ -54,10 +52,8 @@ public:
     void StartShape(int x, int y);
     void DragShape(const TToolState& tools, int x, int y);
     void EndShape(const TToolState& tools);
-    // The rubber band of the tool between a and b, in the new-label pen.
-    void DrawShape(const TToolState& tools, QPoint a, QPoint b, TPenMode mode);
-    bool CreateShapeLabel(const TToolState& tools);
 
+    // The drag that TryStartLabelDrag began.
     void MoveDraggedLabel(int x, int y);
     void EndLabelDrag(TLabelTool tool);
 
@@ -78,6 +74,11 @@ public:
     TFontSpec TextFont = CreateSystemFont();
 
 private:
+    // False, after saying so, when the window holds the most labels it may.
+    bool CheckLabelLimit();
+    // The rubber band of the tool between a and b, in the new-label pen.
+    void DrawShape(const TToolState& tools, QPoint a, QPoint b, TPenMode mode);
+    bool CreateShapeLabel(const TToolState& tools);
     bool Typing() const;
     // The selected label when it is a text label, else nullptr.
     TDrawText* SelectedText();

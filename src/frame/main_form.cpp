@@ -90,6 +90,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), MdiArea(new QMdiAre
 
 TMainForm::~TMainForm()
 {
+    // Views deleted from here on report to a frame that is going.
+    for (TGraphWindowView* view : findChildren<TGraphWindowView*>())
+        disconnect(view, nullptr, this, nullptr);
     MdiArea->closeAllSubWindows();
     // Windows deleted now must not activate each other: their menus go with them.
     disconnect(MdiArea, nullptr, this, nullptr);
@@ -457,6 +460,12 @@ TGraphWindowView* TMainForm::AddView(const TViewFactory& factory)
     for (QAction* action : sub->systemMenu()->actions())
         if (action->shortcuts().contains(QKeySequence("Ctrl+W")))
             action->setShortcut(QKeySequence("Ctrl+F4"));
+    // The guarded LastActiveView forgets the view by itself.
+    connect(view, &QObject::destroyed, this, [this, view] {
+        // The closed window cleared the status line: the active one shows its own again.
+        if (TGraphWindowView* active = ActiveView(); active && active != view)
+            GuardEvent([active] { active->Window().UpdateStatusLine(); });
+    });
     sub->setGeometry(NewWindowRect(MdiArea->viewport()->rect(), QSize(560, 420), existing, CascadeStep()));
     view->show();
     return view;

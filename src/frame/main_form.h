@@ -12,7 +12,6 @@
 #include "platform/font.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -125,8 +124,9 @@ private:
     QAction* WindowListSeparator = nullptr;
     std::vector<QAction*> WindowListItems;
     QList<QMenu*> CurrentKindMenus;
-    // Cleared by Qt when the view goes.
-    QPointer<TGraphWindowView> LastActiveView;
+    // Cleared by the view's destroyed handler, which runs before the view is
+    // half destroyed (a guarded pointer would only clear after its cast).
+    TGraphWindowView* LastActiveView = nullptr;
     std::map<TWindowKind, TViewFactory> Factories;
     std::map<TWindowKind, QAction*> NewItems;
     QAction* NewItemsEnd = nullptr;

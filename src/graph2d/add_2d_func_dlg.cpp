@@ -23,28 +23,29 @@ TAdd2DFuncDlg::TAdd2DFuncDlg(TFunc2DObj& object, bool addMode, QWidget* parent)
 {
     setObjectName("Add2DFuncDlg");
     setWindowTitle(addMode ? "Add 2D Function" : "Modify 2D Function");
-    EUserFuncStr = MakeFuncEdit("EUserFuncStr", 250, object.Calc.FuncStr, this);
-    EUserFuncStr->setMinimumWidth(420);
-    ELoBoundStr = MakeFuncEdit("ELoBoundStr", 50, object.LoBoundStr, this);
-    EHiBoundStr = MakeFuncEdit("EHiBoundStr", 50, object.HiBoundStr, this);
-    EAsymFixUp = new QCheckBox("Vertical Asymptote Fix up.", this);
-    EAsymFixUp->setObjectName("EAsymFixUp");
-    EAsymFixUp->setChecked(object.AsymFixUp);
+    DefinitionEdit = MakeFuncEdit("EUserFuncStr", 250, object.Calc.FuncStr, this);
+    DefinitionEdit->setMinimumWidth(420);
+    LoBoundEdit = MakeFuncEdit("ELoBoundStr", 50, object.LoBoundStr, this);
+    HiBoundEdit = MakeFuncEdit("EHiBoundStr", 50, object.HiBoundStr, this);
+    AsymptoteFixCheck = new QCheckBox("Vertical Asymptote Fix up.", this);
+    AsymptoteFixCheck->setObjectName("EAsymFixUp");
+    AsymptoteFixCheck->setChecked(object.AsymFixUp);
     const TCurvePenControls pen = MakeCurvePenControls(this, object.Color, object.LineWidth);
-    EFuncColorSample = pen.Sample;
-    ColorButton1 = pen.ColorButton;
-    ELineWidth = pen.Width;
+    ColorSample = pen.Sample;
+    ColorButton = pen.ColorButton;
+    LineWidthBar = pen.Width;
     LineWidthLabel = pen.WidthLabel;
 
     auto* definition = new QHBoxLayout;
     definition->addWidget(new QLabel("Y=f(x)=", this));
-    definition->addWidget(EUserFuncStr);
+    definition->addWidget(DefinitionEdit);
 
-    QGridLayout* bounds = MakeBoundsGrid("Lower Bound (Optional)", "Upper Bound (Optional)", "<= X <=", ELoBoundStr, EHiBoundStr, this);
+    QGridLayout* bounds =
+        MakeBoundsGrid("Lower Bound (Optional)", "Upper Bound (Optional)", "<= X <=", LoBoundEdit, HiBoundEdit, this);
 
     auto* fixUp = new QVBoxLayout;
     fixUp->addWidget(new QLabel("Attempt Positive to Negative", this));
-    fixUp->addWidget(EAsymFixUp);
+    fixUp->addWidget(AsymptoteFixCheck);
 
     auto* options = new QHBoxLayout;
     options->addLayout(fixUp);
@@ -58,7 +59,7 @@ void TAdd2DFuncDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (AddMode)
-        EUserFuncStr->setFocus();
+        DefinitionEdit->setFocus();
     else
         OKBtn->setFocus();
 }
@@ -66,17 +67,18 @@ void TAdd2DFuncDlg::showEvent(QShowEvent* event)
 void TAdd2DFuncDlg::accept()
 {
     GuardEvent([this] {
-        const TFunc2DCheck check = CheckFunc2DFields(Object, Latin1(EUserFuncStr), Latin1(ELoBoundStr), Latin1(EHiBoundStr));
+        const TFunc2DCheck check =
+            CheckFunc2DFields(Object, Latin1(DefinitionEdit), Latin1(LoBoundEdit), Latin1(HiBoundEdit));
         if (!check.Ok) {
-            ShowFieldError(check.Message, check.Focus, ELoBoundStr, EHiBoundStr, EUserFuncStr);
+            ShowFieldError(check.Message, check.Focus, LoBoundEdit, HiBoundEdit, DefinitionEdit);
             return;
         }
-        StoreCurveFields(Object, ELoBoundStr, EHiBoundStr, EFuncColorSample, ELineWidth);
+        StoreCurveFields(Object, LoBoundEdit, HiBoundEdit, ColorSample, LineWidthBar);
         Object.NoLoBound = check.NoLoBound;
         Object.NoHiBound = check.NoHiBound;
         Object.LoBound = check.LoBound;
         Object.HiBound = check.HiBound;
-        Object.AsymFixUp = EAsymFixUp->isChecked();
+        Object.AsymFixUp = AsymptoteFixCheck->isChecked();
         QDialog::accept();
     });
 }

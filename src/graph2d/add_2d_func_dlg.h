@@ -24,13 +24,13 @@ public:
 
     void accept() override;
 
-    QLineEdit* EUserFuncStr;
-    QLineEdit* ELoBoundStr;
-    QLineEdit* EHiBoundStr;
-    QCheckBox* EAsymFixUp;
-    TColorSample* EFuncColorSample;
-    QPushButton* ColorButton1;
-    QScrollBar* ELineWidth;
+    QLineEdit* DefinitionEdit;
+    QLineEdit* LoBoundEdit;
+    QLineEdit* HiBoundEdit;
+    QCheckBox* AsymptoteFixCheck;
+    TColorSample* ColorSample;
+    QPushButton* ColorButton;
+    QScrollBar* LineWidthBar;
     QLabel* LineWidthLabel;
     QPushButton* OKBtn;
 

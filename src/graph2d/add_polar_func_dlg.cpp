@@ -22,33 +22,33 @@ TAddPolarFuncDlg::TAddPolarFuncDlg(TPolarFuncObj& object, bool addMode, QWidget*
 {
     setObjectName("AddPolarFuncDlg");
     setWindowTitle(addMode ? "Add Polar Function" : "Modify Polar Function");
-    EUserFuncStr = MakeFuncEdit("EUserFuncStr", 250, object.Calc.FuncStr, this);
-    EUserFuncStr->setMinimumWidth(420);
-    ELoBoundStr = MakeFuncEdit("ELoBoundStr", 50, object.LoBoundStr, this);
-    EHiBoundStr = MakeFuncEdit("EHiBoundStr", 50, object.HiBoundStr, this);
-    ESamples = Named(new TSpinEdit(this), "ESamples");
-    ESamples->setRange(MinPolarSamples, MaxPolarSamples);
-    ESamples->SetMaxDigits(5);
-    ESamples->setValue(object.Samples);
+    DefinitionEdit = MakeFuncEdit("EUserFuncStr", 250, object.Calc.FuncStr, this);
+    DefinitionEdit->setMinimumWidth(420);
+    LoBoundEdit = MakeFuncEdit("ELoBoundStr", 50, object.LoBoundStr, this);
+    HiBoundEdit = MakeFuncEdit("EHiBoundStr", 50, object.HiBoundStr, this);
+    SamplesEdit = Named(new TSpinEdit(this), "ESamples");
+    SamplesEdit->setRange(MinPolarSamples, MaxPolarSamples);
+    SamplesEdit->SetMaxDigits(5);
+    SamplesEdit->setValue(object.Samples);
     const TCurvePenControls pen = MakeCurvePenControls(this, object.Color, object.LineWidth);
-    EFuncColorSample = pen.Sample;
-    ColorButton1 = pen.ColorButton;
-    ELineWidth = pen.Width;
+    ColorSample = pen.Sample;
+    ColorButton = pen.ColorButton;
+    LineWidthBar = pen.Width;
     LineWidthLabel = pen.WidthLabel;
 
     auto* definition = new QGridLayout;
     definition->addWidget(new QLabel("R=", this), 0, 0);
-    definition->addWidget(EUserFuncStr, 0, 1);
+    definition->addWidget(DefinitionEdit, 0, 1);
     definition->addWidget(new QLabel("The Word 'Theta' or an 'X' Can be Used as The Variable Here.", this), 1, 1);
 
     QGridLayout* bounds =
-        MakeBoundsGrid("Lower Bound (Radians)", "Upper Bound", "<= Theta <=", ELoBoundStr, EHiBoundStr, this);
+        MakeBoundsGrid("Lower Bound (Radians)", "Upper Bound", "<= Theta <=", LoBoundEdit, HiBoundEdit, this);
 
     auto* samples = new QHBoxLayout;
     auto* samplesLabel = new QLabel("Samples", this);
-    samplesLabel->setBuddy(ESamples);
+    samplesLabel->setBuddy(SamplesEdit);
     samples->addWidget(samplesLabel);
-    samples->addWidget(ESamples);
+    samples->addWidget(SamplesEdit);
 
     auto* options = new QHBoxLayout;
     options->addLayout(samples);
@@ -61,22 +61,22 @@ TAddPolarFuncDlg::TAddPolarFuncDlg(TPolarFuncObj& object, bool addMode, QWidget*
 void TAddPolarFuncDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    (AddMode ? static_cast<QWidget*>(EUserFuncStr) : OKBtn)->setFocus();
+    (AddMode ? static_cast<QWidget*>(DefinitionEdit) : OKBtn)->setFocus();
 }
 
 void TAddPolarFuncDlg::accept()
 {
     GuardEvent([this] {
         const TPolarFuncCheck check =
-            CheckPolarFuncFields(Object, Latin1(EUserFuncStr), Latin1(ELoBoundStr), Latin1(EHiBoundStr));
+            CheckPolarFuncFields(Object, Latin1(DefinitionEdit), Latin1(LoBoundEdit), Latin1(HiBoundEdit));
         if (!check.Ok) {
-            ShowFieldError(check.Message, check.Focus, ELoBoundStr, EHiBoundStr, EUserFuncStr);
+            ShowFieldError(check.Message, check.Focus, LoBoundEdit, HiBoundEdit, DefinitionEdit);
             return;
         }
-        StoreCurveFields(Object, ELoBoundStr, EHiBoundStr, EFuncColorSample, ELineWidth);
+        StoreCurveFields(Object, LoBoundEdit, HiBoundEdit, ColorSample, LineWidthBar);
         Object.LoBound = check.LoBound;
         Object.HiBound = check.HiBound;
-        Object.Samples = ESamples->Value();
+        Object.Samples = SamplesEdit->Value();
         QDialog::accept();
     });
 }

@@ -24,13 +24,13 @@ public:
 
     void accept() override;
 
-    QLineEdit* EUserFuncStr;
-    QLineEdit* ELoBoundStr;
-    QLineEdit* EHiBoundStr;
-    TSpinEdit* ESamples;
-    TColorSample* EFuncColorSample;
-    QPushButton* ColorButton1;
-    QScrollBar* ELineWidth;
+    QLineEdit* DefinitionEdit;
+    QLineEdit* LoBoundEdit;
+    QLineEdit* HiBoundEdit;
+    TSpinEdit* SamplesEdit;
+    TColorSample* ColorSample;
+    QPushButton* ColorButton;
+    QScrollBar* LineWidthBar;
     QLabel* LineWidthLabel;
     QPushButton* OKBtn;
 

@@ -126,48 +126,48 @@ QButtonGroup* TCommonSettingsControls::MakeStyleButtons(QWidget* parent, const c
 void TCommonSettingsControls::BuildCommonControls(QDialog* dialog, QGroupBox* axisBox, QGroupBox* tickBox)
 {
     AxisColorButton = Named(new QPushButton("Axis Color", axisBox), "AxisColorButton");
-    EAxisColorSample = Named(new TColorSample(axisBox), "EAxisColorSample");
+    AxisColorSample = Named(new TColorSample(axisBox), "EAxisColorSample");
     AxisWidthCaption = MakeNamedLabel("AxisWidthCaption", "Axis Line Width", axisBox);
-    EAxisWidth = MakeSizeBar("EAxisWidth", axisBox);
-    EAxisWidthLabel = MakeSizeLabel("EAxisWidthLabel", EAxisWidth, axisBox);
-    AxisWidthCaption->setBuddy(EAxisWidth);
+    AxisWidthBar = MakeSizeBar("EAxisWidth", axisBox);
+    AxisWidthLabel = MakeSizeLabel("EAxisWidthLabel", AxisWidthBar, axisBox);
+    AxisWidthCaption->setBuddy(AxisWidthBar);
     AxisStyleCaption = MakeNamedLabel("AxisStyleCaption", "Axis Line Style", axisBox);
     QToolButton* styles[5];
     AxisStyleGroup = MakeStyleButtons(axisBox, "A", styles);
-    ASolidPen = styles[0], ADashPen = styles[1], ADotPen = styles[2], ADashDotPen = styles[3];
-    ADashDotDotPen = styles[4];
+    AxisSolidButton = styles[0], AxisDashButton = styles[1], AxisDotButton = styles[2], AxisDashDotButton = styles[3];
+    AxisDashDotDotButton = styles[4];
 
     TickMarkColorButton = Named(new QPushButton("Color", tickBox), "TickMarkColorButton");
-    ETickMarkColorSample = Named(new TColorSample(tickBox), "ETickMarkColorSample");
+    TickColorSample = Named(new TColorSample(tickBox), "ETickMarkColorSample");
     IncrementsCaption = MakeNamedLabel("IncrementsCaption", "Increments", tickBox);
-    ETickMarkIncrements = Named(new QLineEdit(tickBox), "ETickMarkIncrements");
-    ETickMarkIncrements->setMaxLength(MaxSettingsTextLen);
-    IncrementsCaption->setBuddy(ETickMarkIncrements);
+    IncrementsEdit = Named(new QLineEdit(tickBox), "ETickMarkIncrements");
+    IncrementsEdit->setMaxLength(MaxSettingsTextLen);
+    IncrementsCaption->setBuddy(IncrementsEdit);
 
     LabelBox = Named(new QGroupBox("Label Properties", dialog), "LabelBox");
-    ELabelTickMarks = Named(new QCheckBox("Show Labels", LabelBox), "ELabelTickMarks");
+    ShowLabelsCheck = Named(new QCheckBox("Show Labels", LabelBox), "ELabelTickMarks");
     DecimalsCaption = MakeNamedLabel("DecimalsCaption", "Decimal Places", LabelBox);
-    ELabelDecimalPlaces = Named(new TSpinEdit(LabelBox), "ELabelDecimalPlaces");
-    ELabelDecimalPlaces->setRange(0, 8);
-    ELabelDecimalPlaces->SetMaxDigits(1);
-    DecimalsCaption->setBuddy(ELabelDecimalPlaces);
+    DecimalsEdit = Named(new TSpinEdit(LabelBox), "ELabelDecimalPlaces");
+    DecimalsEdit->setRange(0, 8);
+    DecimalsEdit->SetMaxDigits(1);
+    DecimalsCaption->setBuddy(DecimalsEdit);
     LabelFontButton = Named(new QPushButton("Font", LabelBox), "LabelFontButton");
     auto* labels = new QVBoxLayout(LabelBox);
-    labels->addWidget(ELabelTickMarks);
-    labels->addLayout(Row({DecimalsCaption, ELabelDecimalPlaces}));
+    labels->addWidget(ShowLabelsCheck);
+    labels->addLayout(Row({DecimalsCaption, DecimalsEdit}));
     labels->addLayout(Row({LabelFontButton}));
     labels->addStretch();
 
     BackBox = Named(new QGroupBox("Background Color", dialog), "BackBox");
     BackColorButton = Named(new QPushButton("Color", BackBox), "BackColorButton");
-    EBackColorSample = Named(new TColorSample(BackBox), "EBackColorSample");
+    BackColorSample = Named(new TColorSample(BackBox), "EBackColorSample");
     auto* back = new QVBoxLayout(BackBox);
-    back->addLayout(Row({BackColorButton, EBackColorSample}));
+    back->addLayout(Row({BackColorButton, BackColorSample}));
     back->addStretch();
 
     for (const auto& [button, sample] :
-         {std::pair(AxisColorButton, EAxisColorSample), std::pair(BackColorButton, EBackColorSample),
-          std::pair(TickMarkColorButton, ETickMarkColorSample)})
+         {std::pair(AxisColorButton, AxisColorSample), std::pair(BackColorButton, BackColorSample),
+          std::pair(TickMarkColorButton, TickColorSample)})
         QObject::connect(button, &QPushButton::clicked, dialog,
                          [sample = sample] { GuardEvent([&] { sample->ChooseColor(); }); });
     QObject::connect(LabelFontButton, &QPushButton::clicked, dialog, [this] {
@@ -183,23 +183,23 @@ QHBoxLayout* TCommonSettingsControls::IncrementRow() const
 {
     auto* row = new QHBoxLayout;
     row->addWidget(IncrementsCaption);
-    row->addWidget(ETickMarkIncrements, 1);
+    row->addWidget(IncrementsEdit, 1);
     return row;
 }
 
 void TCommonSettingsControls::AddAxisPenRows(QVBoxLayout* column) const
 {
-    column->addLayout(Row({AxisColorButton, EAxisColorSample}));
+    column->addLayout(Row({AxisColorButton, AxisColorSample}));
     column->addWidget(AxisWidthCaption);
-    column->addLayout(Row({EAxisWidth, EAxisWidthLabel}));
+    column->addLayout(Row({AxisWidthBar, AxisWidthLabel}));
     column->addWidget(AxisStyleCaption);
-    column->addLayout(Row({ASolidPen, ADashPen, ADotPen, ADashDotPen, ADashDotDotPen}));
+    column->addLayout(Row({AxisSolidButton, AxisDashButton, AxisDotButton, AxisDashDotButton, AxisDashDotDotButton}));
     column->addStretch();
 }
 
 bool TCommonSettingsControls::ValidateIncrement()
 {
-    return EvalSettingsValue(ETickMarkIncrements, "Tick Mark Increments", false, "Tick Mark Increments Must Be >= 0",
+    return EvalSettingsValue(IncrementsEdit, "Tick Mark Increments", false, "Tick Mark Increments Must Be >= 0",
                              TickIncr);
 }
 

@@ -79,30 +79,30 @@ public:
     // The fields both records have, and the dialog's copy of the label font.
     template <class Settings> void LoadCommon(const Settings& settings, const TFontSpec& labelFont)
     {
-        EAxisColorSample->SetColor(settings.AxisColor);
-        EAxisWidth->setValue(settings.AxisWidth);
+        AxisColorSample->SetColor(settings.AxisColor);
+        AxisWidthBar->setValue(settings.AxisWidth);
         // A style outside 0..4 presses no button and is stored as solid.
         if (QAbstractButton* style = AxisStyleGroup->button(settings.AxisStyle))
             style->setChecked(true);
-        EBackColorSample->SetColor(settings.BackColor);
-        ETickMarkColorSample->SetColor(settings.TickColor);
-        ETickMarkIncrements->setText(QString::fromLatin1(settings.TickIncrStr.c_str()));
+        BackColorSample->SetColor(settings.BackColor);
+        TickColorSample->SetColor(settings.TickColor);
+        IncrementsEdit->setText(QString::fromLatin1(settings.TickIncrStr.c_str()));
         TickIncr = settings.TickIncr;
-        ELabelTickMarks->setChecked(settings.ShowLabels);
-        ELabelDecimalPlaces->setValue(settings.LabelDecimals);
+        ShowLabelsCheck->setChecked(settings.ShowLabels);
+        DecimalsEdit->setValue(settings.LabelDecimals);
         LabelFontCopy = labelFont;
     }
     template <class Settings> void StoreCommon(Settings& settings, TFontSpec& labelFont) const
     {
-        settings.AxisColor = EAxisColorSample->Color();
-        settings.AxisWidth = EAxisWidth->value();
+        settings.AxisColor = AxisColorSample->Color();
+        settings.AxisWidth = AxisWidthBar->value();
         settings.AxisStyle = static_cast<std::uint8_t>(std::max(AxisStyleGroup->checkedId(), 0));
-        settings.BackColor = EBackColorSample->Color();
-        settings.TickColor = ETickMarkColorSample->Color();
-        settings.TickIncrStr = ToStd(ETickMarkIncrements->text()).substr(0, MaxSettingsTextLen);
+        settings.BackColor = BackColorSample->Color();
+        settings.TickColor = TickColorSample->Color();
+        settings.TickIncrStr = ToStd(IncrementsEdit->text()).substr(0, MaxSettingsTextLen);
         settings.TickIncr = TickIncr;
-        settings.ShowLabels = ELabelTickMarks->isChecked();
-        settings.LabelDecimals = ELabelDecimalPlaces->Value();
+        settings.ShowLabels = ShowLabelsCheck->isChecked();
+        settings.LabelDecimals = DecimalsEdit->Value();
         labelFont = LabelFontCopy;
     }
     // Evaluates the increment into TickIncr, or shows why not and focuses it.
@@ -111,32 +111,32 @@ public:
     const TFontSpec& DialogFont() const { return LabelFontCopy; }
 
     QPushButton* AxisColorButton;
-    TColorSample* EAxisColorSample;
+    TColorSample* AxisColorSample;
     QLabel* AxisWidthCaption;
-    QScrollBar* EAxisWidth;
-    QLabel* EAxisWidthLabel;
+    QScrollBar* AxisWidthBar;
+    QLabel* AxisWidthLabel;
     QLabel* AxisStyleCaption;
-    QToolButton* ASolidPen;
-    QToolButton* ADashPen;
-    QToolButton* ADotPen;
-    QToolButton* ADashDotPen;
-    QToolButton* ADashDotDotPen;
+    QToolButton* AxisSolidButton;
+    QToolButton* AxisDashButton;
+    QToolButton* AxisDotButton;
+    QToolButton* AxisDashDotButton;
+    QToolButton* AxisDashDotDotButton;
     QButtonGroup* AxisStyleGroup; // ids are the pen styles 0..4
 
     QPushButton* TickMarkColorButton;
-    TColorSample* ETickMarkColorSample;
+    TColorSample* TickColorSample;
     QLabel* IncrementsCaption;
-    QLineEdit* ETickMarkIncrements;
+    QLineEdit* IncrementsEdit;
 
     QGroupBox* LabelBox;
-    QCheckBox* ELabelTickMarks;
+    QCheckBox* ShowLabelsCheck;
     QLabel* DecimalsCaption;
-    TSpinEdit* ELabelDecimalPlaces;
+    TSpinEdit* DecimalsEdit;
     QPushButton* LabelFontButton;
 
     QGroupBox* BackBox;
     QPushButton* BackColorButton;
-    TColorSample* EBackColorSample;
+    TColorSample* BackColorSample;
 
 protected:
     // The five pen style buttons of one group, named prefix + "SolidPen" ...

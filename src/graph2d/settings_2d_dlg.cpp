@@ -57,43 +57,43 @@ TSettings2DDlg::~TSettings2DDlg() = default;
 
 void TSettings2DDlg::LayOutAxisBox()
 {
-    EShowAxisLines = Named(new QCheckBox("Show Axis Lines", AxisBox), "EShowAxisLines");
+    ShowAxisCheck = Named(new QCheckBox("Show Axis Lines", AxisBox), "EShowAxisLines");
     auto* column = new QVBoxLayout(AxisBox);
-    column->addWidget(EShowAxisLines);
+    column->addWidget(ShowAxisCheck);
     AddAxisPenRows(column);
 }
 
 void TSettings2DDlg::LayOutTickBox()
 {
-    EShowTickMarks = Named(new QCheckBox("Show Tick Marks", TickBox), "EShowTickMarks");
+    ShowTicksCheck = Named(new QCheckBox("Show Tick Marks", TickBox), "EShowTickMarks");
     TickLengthCaption = MakeNamedLabel("TickLengthCaption", "Tick Mark Length", TickBox);
-    ETickMarkLength = MakeSizeBar("ETickMarkLength", TickBox);
-    ETMSizeLabel = MakeSizeLabel("ETMSizeLabel", ETickMarkLength, TickBox);
-    TickLengthCaption->setBuddy(ETickMarkLength);
+    TickLengthBar = MakeSizeBar("ETickMarkLength", TickBox);
+    TickSizeLabel = MakeSizeLabel("ETMSizeLabel", TickLengthBar, TickBox);
+    TickLengthCaption->setBuddy(TickLengthBar);
 
     auto* column = new QVBoxLayout(TickBox);
-    column->addWidget(EShowTickMarks);
-    column->addLayout(Row({TickMarkColorButton, ETickMarkColorSample}));
+    column->addWidget(ShowTicksCheck);
+    column->addLayout(Row({TickMarkColorButton, TickColorSample}));
     column->addLayout(IncrementRow());
     column->addWidget(TickLengthCaption);
-    column->addLayout(Row({ETickMarkLength, ETMSizeLabel}));
+    column->addLayout(Row({TickLengthBar, TickSizeLabel}));
     column->addStretch();
 }
 
 void TSettings2DDlg::LoadSettings(const TSettings2D& settings, const TFontSpec& labelFont)
 {
     LoadCommon(settings, labelFont);
-    EShowAxisLines->setChecked(settings.ShowAxisLines);
-    EShowTickMarks->setChecked(settings.ShowTickMarks);
-    ETickMarkLength->setValue(settings.TickLength);
+    ShowAxisCheck->setChecked(settings.ShowAxisLines);
+    ShowTicksCheck->setChecked(settings.ShowTickMarks);
+    TickLengthBar->setValue(settings.TickLength);
 }
 
 void TSettings2DDlg::StoreSettings(TSettings2D& settings, TFontSpec& labelFont) const
 {
     StoreCommon(settings, labelFont);
-    settings.ShowAxisLines = EShowAxisLines->isChecked();
-    settings.ShowTickMarks = EShowTickMarks->isChecked();
-    settings.TickLength = ETickMarkLength->value();
+    settings.ShowAxisLines = ShowAxisCheck->isChecked();
+    settings.ShowTickMarks = ShowTicksCheck->isChecked();
+    settings.TickLength = TickLengthBar->value();
 }
 
 void TSettings2DDlg::accept()

@@ -45,13 +45,13 @@ public:
     void accept() override;
 
     QGroupBox* AxisBox;
-    QCheckBox* EShowAxisLines;
+    QCheckBox* ShowAxisCheck;
 
     QGroupBox* TickBox;
-    QCheckBox* EShowTickMarks;
+    QCheckBox* ShowTicksCheck;
     QLabel* TickLengthCaption;
-    QScrollBar* ETickMarkLength;
-    QLabel* ETMSizeLabel;
+    QScrollBar* TickLengthBar;
+    QLabel* TickSizeLabel;
 
     QPushButton* OKBtn;
     QPushButton* CancelBtn;

@@ -59,11 +59,11 @@ TSettingsPolarDlg::TSettingsPolarDlg(QWidget* parent) : QDialog(parent)
     grid->addWidget(buttons, 3, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { GuardEvent([this] { Button1Click(); }); });
+    connect(StandardListsButton, &QPushButton::clicked, this, [this] { GuardEvent([this] { StandardListsClick(); }); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         // Only a move to another control of this dialog leaves the memo.
-        if (!InMemoExit && old == EAxisList && now && now->window() == this && isVisible())
-            GuardEvent([this] { EAxisListExit(); });
+        if (!InMemoExit && old == AxisListEdit && now && now->window() == this && isVisible())
+            GuardEvent([this] { AxisListExit(); });
     });
 }
 
@@ -73,61 +73,63 @@ TSettingsPolarDlg::~TSettingsPolarDlg() { disconnect(qApp, nullptr, this, nullpt
 void TSettingsPolarDlg::BuildAxisBox()
 {
     AxisListCaption = MakeNamedLabel("AxisListCaption", "Axis List (Degrees)", AxisBox);
-    EAxisList = Named(new QPlainTextEdit(AxisBox), "EAxisList");
-    EAxisList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    EAxisList->setTabChangesFocus(true);
-    EAxisList->setFixedSize(140, 150);
-    AxisListCaption->setBuddy(EAxisList);
-    Button1 = Named(new QPushButton("Standard Axis Lists", AxisBox), "Button1");
+    AxisListEdit = Named(new QPlainTextEdit(AxisBox), "EAxisList");
+    AxisListEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    AxisListEdit->setTabChangesFocus(true);
+    AxisListEdit->setFixedSize(140, 150);
+    AxisListCaption->setBuddy(AxisListEdit);
+    StandardListsButton = Named(new QPushButton("Standard Axis Lists", AxisBox), "Button1");
     auto* column = new QVBoxLayout(AxisBox);
     column->addWidget(AxisListCaption);
-    column->addLayout(Row({EAxisList}));
-    column->addLayout(Row({Button1}));
+    column->addLayout(Row({AxisListEdit}));
+    column->addLayout(Row({StandardListsButton}));
     AddAxisPenRows(column);
 }
 
 void TSettingsPolarDlg::BuildTickBox()
 {
     TickTypeBox = Named(new QGroupBox("Tick Mark Type", TickBox), "TickTypeBox");
-    EDashes = Named(new QRadioButton("Dashes", TickTypeBox), "EDashes");
-    ECircles = Named(new QRadioButton("Circles", TickTypeBox), "ECircles");
-    ENoTicks = Named(new QRadioButton("None", TickTypeBox), "ENoTicks");
+    DashesButton = Named(new QRadioButton("Dashes", TickTypeBox), "EDashes");
+    CirclesButton = Named(new QRadioButton("Circles", TickTypeBox), "ECircles");
+    NoTicksButton = Named(new QRadioButton("None", TickTypeBox), "ENoTicks");
     auto* types = new QHBoxLayout(TickTypeBox);
-    for (QRadioButton* button : {EDashes, ECircles, ENoTicks}) {
+    for (QRadioButton* button : {DashesButton, CirclesButton, NoTicksButton}) {
         types->addWidget(button);
         button->installEventFilter(this);
         connect(button, &QRadioButton::clicked, this, [this] { GuardEvent([this] { TickTypeChanged(); }); });
     }
     SizeTypeLabel = MakeNamedLabel("SizeTypeLabel", SizeCaptions[0], TickBox);
-    ETickMarkSize = MakeSizeBar("ETickMarkSize", TickBox);
-    ETMSizeLabel = MakeSizeLabel("ETMSizeLabel", ETickMarkSize, TickBox);
+    TickSizeBar = MakeSizeBar("ETickMarkSize", TickBox);
+    TickSizeLabel = MakeSizeLabel("ETMSizeLabel", TickSizeBar, TickBox);
     SizeTypeLabel->setMinimumWidth(SizeTypeLabel->fontMetrics().horizontalAdvance(SizeCaptions[2]) + 4);
     CircleStyleCaption = MakeNamedLabel("CircleStyleCaption", "Circle Style", TickBox);
     QToolButton* styles[5];
     CircleStyleGroup = MakeStyleButtons(TickBox, "C", styles);
-    CSolidPen = styles[0], CDashPen = styles[1], CDotPen = styles[2], CDashDotPen = styles[3];
-    CDashDotDotPen = styles[4];
+    CircleSolidButton = styles[0], CircleDashButton = styles[1], CircleDotButton = styles[2],
+    CircleDashDotButton = styles[3];
+    CircleDashDotDotButton = styles[4];
 
     auto* column = new QVBoxLayout(TickBox);
     column->addLayout(IncrementRow());
-    column->addLayout(Row({TickMarkColorButton, ETickMarkColorSample}));
+    column->addLayout(Row({TickMarkColorButton, TickColorSample}));
     column->addWidget(TickTypeBox);
     column->addWidget(SizeTypeLabel);
-    column->addLayout(Row({ETickMarkSize, ETMSizeLabel}));
+    column->addLayout(Row({TickSizeBar, TickSizeLabel}));
     column->addWidget(CircleStyleCaption);
-    column->addLayout(Row({CSolidPen, CDashPen, CDotPen, CDashDotPen, CDashDotDotPen}));
+    column->addLayout(
+        Row({CircleSolidButton, CircleDashButton, CircleDotButton, CircleDashDotButton, CircleDashDotDotButton}));
     column->addStretch();
 }
 
 void TSettingsPolarDlg::BuildRadiusBox()
 {
     RadiusBox = Named(new QGroupBox("Graph Radius", this), "RadiusBox");
-    ERestrict = Named(new QCheckBox("Restrict Radius", RadiusBox), "ERestrict");
-    ERestrictAmt = Named(new QLineEdit(RadiusBox), "ERestrictAmt");
-    ERestrictAmt->setMaxLength(MaxSettingsTextLen);
+    RestrictRadiusCheck = Named(new QCheckBox("Restrict Radius", RadiusBox), "ERestrict");
+    RadiusEdit = Named(new QLineEdit(RadiusBox), "ERestrictAmt");
+    RadiusEdit->setMaxLength(MaxSettingsTextLen);
     auto* radius = new QVBoxLayout(RadiusBox);
-    radius->addWidget(ERestrict);
-    radius->addWidget(ERestrictAmt);
+    radius->addWidget(RestrictRadiusCheck);
+    radius->addWidget(RadiusEdit);
 }
 
 void TSettingsPolarDlg::LoadSettings(const TSettingsPolar& settings, const TFontSpec& labelFont)
@@ -138,13 +140,16 @@ void TSettingsPolarDlg::LoadSettings(const TSettingsPolar& settings, const TFont
     SizeSlots[TypeDashes] = settings.DashLength;
     SizeSlots[TypeCircles] = settings.CircleWidth;
     CurrentTickType = std::min<int>(settings.TickType, TypeNone);
-    (CurrentTickType == TypeDashes ? EDashes : CurrentTickType == TypeCircles ? ECircles : ENoTicks)->setChecked(true);
+    (CurrentTickType == TypeDashes    ? DashesButton
+     : CurrentTickType == TypeCircles ? CirclesButton
+                                      : NoTicksButton)
+        ->setChecked(true);
     SizeTypeLabel->setText(SizeCaptions[CurrentTickType]);
-    ETickMarkSize->setValue(CurrentTickType == TypeNone ? 1 : SizeSlots[CurrentTickType]);
+    TickSizeBar->setValue(CurrentTickType == TypeNone ? 1 : SizeSlots[CurrentTickType]);
     if (QAbstractButton* style = CircleStyleGroup->button(settings.CircleStyle))
         style->setChecked(true);
-    ERestrict->setChecked(settings.RestrictRadius);
-    ERestrictAmt->setText(QString::fromLatin1(settings.RestrictAmtStr.c_str()));
+    RestrictRadiusCheck->setChecked(settings.RestrictRadius);
+    RadiusEdit->setText(QString::fromLatin1(settings.RestrictAmtStr.c_str()));
     RestrictAmt = settings.RestrictAmt;
 }
 
@@ -154,28 +159,28 @@ void TSettingsPolarDlg::StoreSettings(TSettingsPolar& settings, TFontSpec& label
     StoreAxisList(Working, settings);
     const int type = CheckedTickType();
     if (type != TypeNone)
-        SizeSlots[type] = ETickMarkSize->value();
+        SizeSlots[type] = TickSizeBar->value();
     settings.TickType = static_cast<std::uint8_t>(type);
     settings.DashLength = SizeSlots[TypeDashes];
     settings.CircleWidth = SizeSlots[TypeCircles];
     settings.CircleStyle = static_cast<std::uint8_t>(std::max(CircleStyleGroup->checkedId(), 0));
-    settings.RestrictRadius = ERestrict->isChecked();
-    settings.RestrictAmtStr = ToStd(ERestrictAmt->text()).substr(0, MaxSettingsTextLen);
+    settings.RestrictRadius = RestrictRadiusCheck->isChecked();
+    settings.RestrictAmtStr = ToStd(RadiusEdit->text()).substr(0, MaxSettingsTextLen);
     settings.RestrictAmt = RestrictAmt;
 }
 
 int TSettingsPolarDlg::CheckedTickType() const
 {
-    return ECircles->isChecked() ? TypeCircles : ENoTicks->isChecked() ? TypeNone : TypeDashes;
+    return CirclesButton->isChecked() ? TypeCircles : NoTicksButton->isChecked() ? TypeNone : TypeDashes;
 }
 
 void TSettingsPolarDlg::TickTypeChanged()
 {
     if (CurrentTickType != TypeNone)
-        SizeSlots[CurrentTickType] = ETickMarkSize->value();
+        SizeSlots[CurrentTickType] = TickSizeBar->value();
     CurrentTickType = CheckedTickType();
     SizeTypeLabel->setText(SizeCaptions[CurrentTickType]);
-    ETickMarkSize->setValue(CurrentTickType == TypeNone ? 1 : SizeSlots[CurrentTickType]);
+    TickSizeBar->setValue(CurrentTickType == TypeNone ? 1 : SizeSlots[CurrentTickType]);
 }
 
 bool TSettingsPolarDlg::eventFilter(QObject* watched, QEvent* event)
@@ -191,15 +196,15 @@ void TSettingsPolarDlg::ShowWorkingList()
     QStringList lines;
     for (const std::string& line : AxisListLines(Working))
         lines.push_back(QString::fromLatin1(line.c_str()));
-    EAxisList->setPlainText(lines.join('\n'));
+    AxisListEdit->setPlainText(lines.join('\n'));
 }
 
-bool TSettingsPolarDlg::EAxisListExit()
+bool TSettingsPolarDlg::AxisListExit()
 {
     // The focus moves while the boxes show; those moves are no exits.
     const QScopedValueRollback<bool> busy(InMemoExit, true);
     std::vector<std::string> lines;
-    for (const QString& line : EAxisList->toPlainText().split('\n'))
+    for (const QString& line : AxisListEdit->toPlainText().split('\n'))
         lines.push_back(ToStd(line));
     const TAxisParse parse = ParseAxisLines(lines);
     if (parse.Ok) {
@@ -216,11 +221,11 @@ bool TSettingsPolarDlg::EAxisListExit()
         SortAxisList(Working);
         ShowWorkingList();
     }
-    EAxisList->setFocus();
+    AxisListEdit->setFocus();
     return false;
 }
 
-void TSettingsPolarDlg::Button1Click()
+void TSettingsPolarDlg::StandardListsClick()
 {
     if (!RunStdAxisListDlg(Working, this))
         return;
@@ -229,7 +234,7 @@ void TSettingsPolarDlg::Button1Click()
 
 bool TSettingsPolarDlg::ValidateEntries()
 {
-    return ValidateIncrement() && EvalSettingsValue(ERestrictAmt, "Restrict Graph Radius Amount", true,
+    return ValidateIncrement() && EvalSettingsValue(RadiusEdit, "Restrict Graph Radius Amount", true,
                                                     "Restrict Graph Radius Amount Must Be > 0", RestrictAmt);
 }
 
@@ -238,7 +243,7 @@ void TSettingsPolarDlg::accept()
     GuardEvent([this] {
         // The memo may still hold text that was never parsed (Enter, or OK
         // reached without leaving it).
-        if (EAxisListExit() && ValidateEntries())
+        if (AxisListExit() && ValidateEntries())
             QDialog::accept();
     });
 }

@@ -46,9 +46,9 @@ public:
     bool ValidateEntries();
     // Parses the memo into the working list (when it loses the focus); false
     // when a line is no number and the list was not reset.
-    bool EAxisListExit();
+    bool AxisListExit();
     // Runs the standard lists dialog on the working list.
-    void Button1Click();
+    void StandardListsClick();
     const TAxisList& WorkingList() const { return Working; }
 
     // Closes only when the memo parses and ValidateEntries succeeds.
@@ -56,28 +56,28 @@ public:
 
     QGroupBox* AxisBox;
     QLabel* AxisListCaption;
-    QPlainTextEdit* EAxisList;
-    QPushButton* Button1;
+    QPlainTextEdit* AxisListEdit;
+    QPushButton* StandardListsButton;
 
     QGroupBox* TickBox;
     QGroupBox* TickTypeBox;
-    QRadioButton* EDashes;
-    QRadioButton* ECircles;
-    QRadioButton* ENoTicks;
+    QRadioButton* DashesButton;
+    QRadioButton* CirclesButton;
+    QRadioButton* NoTicksButton;
     QLabel* SizeTypeLabel;
-    QScrollBar* ETickMarkSize;
-    QLabel* ETMSizeLabel;
+    QScrollBar* TickSizeBar;
+    QLabel* TickSizeLabel;
     QLabel* CircleStyleCaption;
-    QToolButton* CSolidPen;
-    QToolButton* CDashPen;
-    QToolButton* CDotPen;
-    QToolButton* CDashDotPen;
-    QToolButton* CDashDotDotPen;
+    QToolButton* CircleSolidButton;
+    QToolButton* CircleDashButton;
+    QToolButton* CircleDotButton;
+    QToolButton* CircleDashDotButton;
+    QToolButton* CircleDashDotDotButton;
     QButtonGroup* CircleStyleGroup;
 
     QGroupBox* RadiusBox;
-    QCheckBox* ERestrict;
-    QLineEdit* ERestrictAmt;
+    QCheckBox* RestrictRadiusCheck;
+    QLineEdit* RadiusEdit;
 
     QPushButton* OKBtn;
     QPushButton* CancelBtn;

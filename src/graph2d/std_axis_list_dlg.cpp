@@ -17,20 +17,20 @@ TStdAxisListDlg::TStdAxisListDlg(QWidget* parent) : QDialog(parent)
     setObjectName("StdAxisListDlg");
     setWindowTitle("Standard Axis Lists");
     QuickBox = Named(new QGroupBox("Quick Lists (Degrees)", this), "QuickBox");
-    ERadioNone = Named(new QRadioButton("None", QuickBox), "ERadioNone");
-    ERadio90 = Named(new QRadioButton("0, 90, 180, 270", QuickBox), "ERadio90");
-    ERadio45 = Named(new QRadioButton("0, 45, 90, 135, 180, 225, 270, 315", QuickBox), "ERadio45");
-    ERadio30 = Named(new QRadioButton("0,30,60,90,120,150,180,210,240,270,300,330", QuickBox), "ERadio30");
-    ERadioIntervals = Named(new QRadioButton("Specified Intervals", QuickBox), "ERadioIntervals");
-    ERadio45->setChecked(true);
+    NoneButton = Named(new QRadioButton("None", QuickBox), "ERadioNone");
+    Every90Button = Named(new QRadioButton("0, 90, 180, 270", QuickBox), "ERadio90");
+    Every45Button = Named(new QRadioButton("0, 45, 90, 135, 180, 225, 270, 315", QuickBox), "ERadio45");
+    Every30Button = Named(new QRadioButton("0,30,60,90,120,150,180,210,240,270,300,330", QuickBox), "ERadio30");
+    IntervalsButton = Named(new QRadioButton("Specified Intervals", QuickBox), "ERadioIntervals");
+    Every45Button->setChecked(true);
     auto* quick = new QVBoxLayout(QuickBox);
-    for (QRadioButton* button : {ERadioNone, ERadio90, ERadio45, ERadio30, ERadioIntervals})
+    for (QRadioButton* button : {NoneButton, Every90Button, Every45Button, Every30Button, IntervalsButton})
         quick->addWidget(button);
 
     IntervalBox = Named(new QGroupBox("Interval  Amount (Degrees)", this), "IntervalBox");
-    EIntervalAmt = Named(new QLineEdit("15", IntervalBox), "EIntervalAmt");
-    EIntervalAmt->setMaxLength(50);
-    (new QVBoxLayout(IntervalBox))->addWidget(EIntervalAmt);
+    IntervalEdit = Named(new QLineEdit("15", IntervalBox), "EIntervalAmt");
+    IntervalEdit->setMaxLength(50);
+    (new QVBoxLayout(IntervalBox))->addWidget(IntervalEdit);
 
     QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
     OKBtn->setDefault(true);
@@ -43,28 +43,28 @@ TStdAxisListDlg::TStdAxisListDlg(QWidget* parent) : QDialog(parent)
 
 TAxisList TStdAxisListDlg::ChosenList() const
 {
-    const TStdAxisList kind = ERadioNone->isChecked() ? TStdAxisList::None
-                              : ERadio90->isChecked() ? TStdAxisList::Every90
-                              : ERadio30->isChecked() ? TStdAxisList::Every30
-                              : ERadio45->isChecked() ? TStdAxisList::Every45
-                                                      : TStdAxisList::Intervals;
+    const TStdAxisList kind = NoneButton->isChecked()      ? TStdAxisList::None
+                              : Every90Button->isChecked() ? TStdAxisList::Every90
+                              : Every30Button->isChecked() ? TStdAxisList::Every30
+                              : Every45Button->isChecked() ? TStdAxisList::Every45
+                                                           : TStdAxisList::Intervals;
     return StandardAxisList(kind, Interval);
 }
 
 bool TStdAxisListDlg::RefuseInterval(const char* message)
 {
     if (Prompt().Show(TMsgKind::Error, message, mbOK | mbCancel) == TMsgResult::Cancel)
-        EIntervalAmt->setText(QString::fromLatin1(FormatDegrees(Interval).c_str()));
-    EIntervalAmt->setFocus();
+        IntervalEdit->setText(QString::fromLatin1(FormatDegrees(Interval).c_str()));
+    IntervalEdit->setFocus();
     return false;
 }
 
 void TStdAxisListDlg::accept()
 {
     GuardEvent([this] {
-        if (ERadioIntervals->isChecked()) {
+        if (IntervalsButton->isChecked()) {
             long double value = 0;
-            if (!ParsePlainNumber(EIntervalAmt->text().toLatin1().toStdString(), value)) {
+            if (!ParsePlainNumber(IntervalEdit->text().toLatin1().toStdString(), value)) {
                 RefuseInterval("Invalid Numeric Format in Interval Amount");
                 return;
             }

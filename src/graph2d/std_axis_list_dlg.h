@@ -24,13 +24,13 @@ public:
     void accept() override;
 
     QGroupBox* QuickBox;
-    QRadioButton* ERadioNone;
-    QRadioButton* ERadio90;
-    QRadioButton* ERadio45;
-    QRadioButton* ERadio30;
-    QRadioButton* ERadioIntervals;
+    QRadioButton* NoneButton;
+    QRadioButton* Every90Button;
+    QRadioButton* Every45Button;
+    QRadioButton* Every30Button;
+    QRadioButton* IntervalsButton;
     QGroupBox* IntervalBox;
-    QLineEdit* EIntervalAmt;
+    QLineEdit* IntervalEdit;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QPushButton* HelpBtn;

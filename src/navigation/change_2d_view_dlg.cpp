@@ -86,7 +86,7 @@ TChange2DViewDlg::TChange2DViewDlg(QWidget* parent)
 {
     setObjectName("Change2DViewDlg");
     setWindowTitle("Change 2D Cartesian View");
-    EViewZoom->setText("1");
+    ZoomEdit->setText("1");
 }
 
 TChange2DViewDlg::TChange2DViewDlg(QWidget* parent, const TGroupNames& names) : QDialog(parent)
@@ -94,32 +94,32 @@ TChange2DViewDlg::TChange2DViewDlg(QWidget* parent, const TGroupNames& names) : 
     const int fieldWidth = fontMetrics().horizontalAdvance(QStringLiteral("-00000000000.000000000")) + 12;
 
     GraphBox = Named(new QGroupBox(names.GraphTitle, this), names.GraphBox);
-    Label6 = MakeLabel("Label6", "X=", GraphBox);
-    Label7 = MakeLabel("Label7", "Y=", GraphBox);
-    ECartesianX = MakeEdit("ECartesianX", GraphBox);
-    ECartesianY = MakeEdit("ECartesianY", GraphBox);
-    ECartesianX->setMinimumWidth(fieldWidth);
-    ECartesianY->setMinimumWidth(fieldWidth);
-    AddCentreRow(GraphBox, Label6, ECartesianX, Label7, ECartesianY);
+    GraphXLabel = MakeLabel("Label6", "X=", GraphBox);
+    GraphYLabel = MakeLabel("Label7", "Y=", GraphBox);
+    GraphXEdit = MakeEdit("ECartesianX", GraphBox);
+    GraphYEdit = MakeEdit("ECartesianY", GraphBox);
+    GraphXEdit->setMinimumWidth(fieldWidth);
+    GraphYEdit->setMinimumWidth(fieldWidth);
+    AddCentreRow(GraphBox, GraphXLabel, GraphXEdit, GraphYLabel, GraphYEdit);
 
     PixelsBox = Named(new QGroupBox("View Center (Pixels From Center)", this), names.PixelsBox);
-    Label8 = MakeLabel("Label8", "X=", PixelsBox);
-    Label9 = MakeLabel("Label9", "Y=", PixelsBox);
-    EPixelsX = MakePixelsEdit("EPixelsX", PixelsBox);
-    EPixelsY = MakePixelsEdit("EPixelsY", PixelsBox);
-    AddCentreRow(PixelsBox, Label8, EPixelsX, Label9, EPixelsY);
+    PixelsXLabel = MakeLabel("Label8", "X=", PixelsBox);
+    PixelsYLabel = MakeLabel("Label9", "Y=", PixelsBox);
+    PixelsXEdit = MakePixelsEdit("EPixelsX", PixelsBox);
+    PixelsYEdit = MakePixelsEdit("EPixelsY", PixelsBox);
+    AddCentreRow(PixelsBox, PixelsXLabel, PixelsXEdit, PixelsYLabel, PixelsYEdit);
 
     ZoomBox = Named(new QGroupBox("View Zoom", this), "ZoomBox");
-    Label1 = MakeLabel("Label1", "Values given in Pixels Per Graph Unit.", ZoomBox);
-    Label2 = MakeLabel("Label2", "Values where (1 > Zoom > 0) Give", ZoomBox);
-    Label5 = MakeLabel("Label5", "Multiple Graph Units Per Pixel.", ZoomBox);
-    EViewZoom = MakeEdit("EViewZoom", ZoomBox);
-    EViewZoom->setMinimumWidth(fieldWidth);
+    ZoomUnitNote = MakeLabel("Label1", "Values given in Pixels Per Graph Unit.", ZoomBox);
+    SmallZoomNote = MakeLabel("Label2", "Values where (1 > Zoom > 0) Give", ZoomBox);
+    SmallZoomNoteEnd = MakeLabel("Label5", "Multiple Graph Units Per Pixel.", ZoomBox);
+    ZoomEdit = MakeEdit("EViewZoom", ZoomBox);
+    ZoomEdit->setMinimumWidth(fieldWidth);
     auto* zoomLayout = new QGridLayout(ZoomBox);
-    zoomLayout->addWidget(Label1, 0, 0);
-    zoomLayout->addWidget(Label2, 1, 0);
-    zoomLayout->addWidget(Label5, 2, 0);
-    zoomLayout->addWidget(EViewZoom, 0, 2, 3, 1, Qt::AlignVCenter);
+    zoomLayout->addWidget(ZoomUnitNote, 0, 0);
+    zoomLayout->addWidget(SmallZoomNote, 1, 0);
+    zoomLayout->addWidget(SmallZoomNoteEnd, 2, 0);
+    zoomLayout->addWidget(ZoomEdit, 0, 2, 3, 1, Qt::AlignVCenter);
     zoomLayout->setColumnMinimumWidth(1, 16);
     zoomLayout->setColumnStretch(2, 1);
 
@@ -135,7 +135,7 @@ TChange2DViewDlg::TChange2DViewDlg(QWidget* parent, const TGroupNames& names) : 
     DialogLayout->addWidget(buttons);
     DialogLayout->setSizeConstraint(QLayout::SetFixedSize);
 
-    QWidget* order[] = {ECartesianX, ECartesianY, EPixelsX, EPixelsY, EViewZoom, OKBtn, CancelBtn, HelpBtn};
+    QWidget* order[] = {GraphXEdit, GraphYEdit, PixelsXEdit, PixelsYEdit, ZoomEdit, OKBtn, CancelBtn, HelpBtn};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     FocusConnection = connect(qApp, &QApplication::focusChanged, this,
@@ -148,25 +148,25 @@ void TChange2DViewDlg::LoadView(const TView2D& view)
 {
     // A zoom beyond the limits is brought within them, so that OK never confirms one.
     ViewZoom = std::isnan(view.Zoom) ? 1.0L : std::clamp(view.Zoom, MinZoom2D, MaxZoom2D);
-    SetText(EViewZoom, FormatValue15(ViewZoom));
-    EPixelsX->setValue(WholePixel(view.CenterPixX));
-    EPixelsY->setValue(WholePixel(view.CenterPixY));
+    SetText(ZoomEdit, FormatValue15(ViewZoom));
+    PixelsXEdit->setValue(WholePixel(view.CenterPixX));
+    PixelsYEdit->setValue(WholePixel(view.CenterPixY));
     UpdateFromPixels();
 }
 
 void TChange2DViewDlg::StoreView(TView2D& view)
 {
     view.Zoom = ViewZoom;
-    view.CenterPixX = EPixelsX->Value();
-    view.CenterPixY = EPixelsY->Value();
+    view.CenterPixX = PixelsXEdit->Value();
+    view.CenterPixY = PixelsYEdit->Value();
 }
 
 void TChange2DViewDlg::UpdateFromPixels()
 {
-    CenterX = EPixelsX->Value() / ViewZoom;
-    CenterY = EPixelsY->Value() / ViewZoom;
-    SetText(ECartesianX, FormatValue15(CenterX));
-    SetText(ECartesianY, FormatValue15(CenterY));
+    CenterX = PixelsXEdit->Value() / ViewZoom;
+    CenterY = PixelsYEdit->Value() / ViewZoom;
+    SetText(GraphXEdit, FormatValue15(CenterX));
+    SetText(GraphYEdit, FormatValue15(CenterY));
 }
 
 std::optional<std::pair<int, int>> TChange2DViewDlg::GraphToPixels(long double x, long double y) const
@@ -187,8 +187,8 @@ std::optional<std::pair<int, int>> TChange2DViewDlg::GraphToPixels(long double x
 
 void TChange2DViewDlg::SetPixels(const std::pair<int, int>& pixels)
 {
-    EPixelsX->setValue(pixels.first);
-    EPixelsY->setValue(pixels.second);
+    PixelsXEdit->setValue(pixels.first);
+    PixelsYEdit->setValue(pixels.second);
     UpdateFromPixels();
 }
 
@@ -202,11 +202,11 @@ bool TChange2DViewDlg::EvalField(const char* name, QLineEdit* edit, long double&
     return false;
 }
 
-bool TChange2DViewDlg::EViewZoomExit()
+bool TChange2DViewDlg::ZoomExit()
 {
     long double zoom = 0;
-    if (!EvalField("Zoom Value", EViewZoom, zoom)) {
-        EViewZoom->setFocus();
+    if (!EvalField("Zoom Value", ZoomEdit, zoom)) {
+        ZoomEdit->setFocus();
         return false;
     }
     if (zoom >= MinZoom2D && zoom <= MaxZoom2D) {
@@ -216,29 +216,27 @@ bool TChange2DViewDlg::EViewZoomExit()
     }
     constexpr unsigned buttons = mbOK | mbCancel | mbIgnore;
     switch (Prompt().Show(TMsgKind::Error, "Error View Zoom Must Be <= 10,000 and >= 0.0001", buttons)) {
-    case TMsgResult::Cancel:
-        SetText(EViewZoom, FormatValue15(ViewZoom));
-        break;
+    case TMsgResult::Cancel: SetText(ZoomEdit, FormatValue15(ViewZoom)); break;
     case TMsgResult::Ignore:
         ViewZoom = zoom >= 1 ? MaxZoom2D : MinZoom2D;
-        SetText(EViewZoom, FormatValue15(ViewZoom));
+        SetText(ZoomEdit, FormatValue15(ViewZoom));
         UpdateFromPixels();
         break;
     default:
         break;
     }
-    EViewZoom->setFocus();
+    ZoomEdit->setFocus();
     return false;
 }
 
-bool TChange2DViewDlg::ECartesianXExit() { return CartesianExit(true); }
+bool TChange2DViewDlg::GraphXExit() { return CartesianExit(true); }
 
-bool TChange2DViewDlg::ECartesianYExit() { return CartesianExit(false); }
+bool TChange2DViewDlg::GraphYExit() { return CartesianExit(false); }
 
 bool TChange2DViewDlg::CartesianExit(bool isX)
 {
     const char* name = isX ? "Cartesian X Center Value" : "Cartesian Y Center Value";
-    QLineEdit* edit = isX ? ECartesianX : ECartesianY;
+    QLineEdit* edit = isX ? GraphXEdit : GraphYEdit;
     long double value = 0;
     if (!EvalField(name, edit, value)) {
         edit->setFocus();
@@ -257,7 +255,7 @@ bool TChange2DViewDlg::CartesianExit(bool isX)
         SetText(edit, FormatValue15(isX ? CenterX : CenterY));
         break;
     case TMsgResult::Ignore:
-        (isX ? EPixelsX : EPixelsY)->setValue(negative ? -MaxViewCenterPix : MaxViewCenterPix);
+        (isX ? PixelsXEdit : PixelsYEdit)->setValue(negative ? -MaxViewCenterPix : MaxViewCenterPix);
         UpdateFromPixels();
         break;
     default:
@@ -267,9 +265,9 @@ bool TChange2DViewDlg::CartesianExit(bool isX)
     return false;
 }
 
-bool TChange2DViewDlg::EPixelsXExit() { return PixelsExit(EPixelsX); }
+bool TChange2DViewDlg::PixelsXExit() { return PixelsExit(PixelsXEdit); }
 
-bool TChange2DViewDlg::EPixelsYExit() { return PixelsExit(EPixelsY); }
+bool TChange2DViewDlg::PixelsYExit() { return PixelsExit(PixelsYEdit); }
 
 bool TChange2DViewDlg::PixelsExit(TSpinEdit* edit)
 {
@@ -281,9 +279,9 @@ bool TChange2DViewDlg::PixelsExit(TSpinEdit* edit)
 
 QWidget* TChange2DViewDlg::FieldOf(QWidget* widget) const
 {
-    for (QWidget* field : {static_cast<QWidget*>(ECartesianX), static_cast<QWidget*>(ECartesianY),
-                           static_cast<QWidget*>(EPixelsX), static_cast<QWidget*>(EPixelsY),
-                           static_cast<QWidget*>(EViewZoom)})
+    for (QWidget* field :
+         {static_cast<QWidget*>(GraphXEdit), static_cast<QWidget*>(GraphYEdit), static_cast<QWidget*>(PixelsXEdit),
+          static_cast<QWidget*>(PixelsYEdit), static_cast<QWidget*>(ZoomEdit)})
         if (widget && (widget == field || field->isAncestorOf(widget)))
             return field;
     return nullptr;
@@ -298,12 +296,12 @@ bool TChange2DViewDlg::GuardedExit(QWidget* field)
 
 bool TChange2DViewDlg::RunExit(QWidget* field)
 {
-    if (field == EViewZoom)
-        return EViewZoomExit();
-    if (field == ECartesianX)
-        return ECartesianXExit();
-    if (field == ECartesianY)
-        return ECartesianYExit();
+    if (field == ZoomEdit)
+        return ZoomExit();
+    if (field == GraphXEdit)
+        return GraphXExit();
+    if (field == GraphYEdit)
+        return GraphYExit();
     return PixelsExit(static_cast<TSpinEdit*>(field));
 }
 

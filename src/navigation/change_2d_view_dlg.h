@@ -45,29 +45,29 @@ public:
 
     // The exit handlers; false when the field refused its text or showed a box,
     // the focus being back on it.
-    bool EViewZoomExit();
-    bool ECartesianXExit();
-    bool ECartesianYExit();
-    bool EPixelsXExit();
-    bool EPixelsYExit();
+    bool ZoomExit();
+    bool GraphXExit();
+    bool GraphYExit();
+    bool PixelsXExit();
+    bool PixelsYExit();
 
     void accept() override;
 
     QGroupBox* GraphBox;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLineEdit* ECartesianX;
-    QLineEdit* ECartesianY;
+    QLabel* GraphXLabel;
+    QLabel* GraphYLabel;
+    QLineEdit* GraphXEdit;
+    QLineEdit* GraphYEdit;
     QGroupBox* PixelsBox;
-    QLabel* Label8;
-    QLabel* Label9;
-    TSpinEdit* EPixelsX;
-    TSpinEdit* EPixelsY;
+    QLabel* PixelsXLabel;
+    QLabel* PixelsYLabel;
+    TSpinEdit* PixelsXEdit;
+    TSpinEdit* PixelsYEdit;
     QGroupBox* ZoomBox;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label5;
-    QLineEdit* EViewZoom;
+    QLabel* ZoomUnitNote;
+    QLabel* SmallZoomNote;
+    QLabel* SmallZoomNoteEnd;
+    QLineEdit* ZoomEdit;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QPushButton* HelpBtn;

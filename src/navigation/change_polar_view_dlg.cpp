@@ -38,42 +38,42 @@ TChangePolarViewDlg::TChangePolarViewDlg(QWidget* parent)
 {
     setObjectName("ChangePolarViewDlg");
     setWindowTitle("Change Polar View");
-    GroupBox1 = Named(new QGroupBox("View Center (Polar Coordinates)", this), "GroupBox1");
-    Label3 = Named(new QLabel("R=", GroupBox1), "Label3");
-    Label4 = Named(new QLabel("Theta =", GroupBox1), "Label4");
-    EPolarR = Named(new QLineEdit(GroupBox1), "EPolarR");
-    EPolarTheta = Named(new QLineEdit(GroupBox1), "EPolarTheta");
-    for (QLineEdit* edit : {EPolarR, EPolarTheta}) {
+    PolarBox = Named(new QGroupBox("View Center (Polar Coordinates)", this), "GroupBox1");
+    RLabel = Named(new QLabel("R=", PolarBox), "Label3");
+    ThetaLabel = Named(new QLabel("Theta =", PolarBox), "Label4");
+    REdit = Named(new QLineEdit(PolarBox), "EPolarR");
+    ThetaEdit = Named(new QLineEdit(PolarBox), "EPolarTheta");
+    for (QLineEdit* edit : {REdit, ThetaEdit}) {
         edit->setMaxLength(50);
-        edit->setMinimumWidth(ECartesianX->minimumWidth());
+        edit->setMinimumWidth(GraphXEdit->minimumWidth());
     }
-    Label3->setBuddy(EPolarR);
-    Label4->setBuddy(EPolarTheta);
-    ThetaBox = Named(new QGroupBox("Theta Type", GroupBox1), "ThetaBox");
-    EDegrees = Named(new QRadioButton("Degrees", ThetaBox), "EDegrees");
-    ERadians = Named(new QRadioButton("Radians", ThetaBox), "ERadians");
+    RLabel->setBuddy(REdit);
+    ThetaLabel->setBuddy(ThetaEdit);
+    ThetaBox = Named(new QGroupBox("Theta Type", PolarBox), "ThetaBox");
+    DegreesButton = Named(new QRadioButton("Degrees", ThetaBox), "EDegrees");
+    RadiansButton = Named(new QRadioButton("Radians", ThetaBox), "ERadians");
     auto* units = new QVBoxLayout(ThetaBox);
-    units->addWidget(EDegrees);
-    units->addWidget(ERadians);
-    for (QRadioButton* button : {EDegrees, ERadians})
-        connect(button, &QRadioButton::clicked, this, [this] { GuardEvent([this] { ERadDegClick(); }); });
+    units->addWidget(DegreesButton);
+    units->addWidget(RadiansButton);
+    for (QRadioButton* button : {DegreesButton, RadiansButton})
+        connect(button, &QRadioButton::clicked, this, [this] { GuardEvent([this] { ThetaUnitClick(); }); });
 
-    auto* grid = new QGridLayout(GroupBox1);
-    grid->addWidget(Label3, 0, 0);
-    grid->addWidget(EPolarR, 0, 1);
-    grid->addWidget(Label4, 1, 0);
-    grid->addWidget(EPolarTheta, 1, 1);
+    auto* grid = new QGridLayout(PolarBox);
+    grid->addWidget(RLabel, 0, 0);
+    grid->addWidget(REdit, 0, 1);
+    grid->addWidget(ThetaLabel, 1, 0);
+    grid->addWidget(ThetaEdit, 1, 1);
     grid->addWidget(ThetaBox, 0, 2, 2, 1);
     grid->setColumnStretch(1, 1);
-    DialogLayout->insertWidget(0, GroupBox1);
-    setTabOrder(EPolarR, EPolarTheta);
-    setTabOrder(EPolarTheta, EDegrees);
-    setTabOrder(ERadians, ECartesianX);
+    DialogLayout->insertWidget(0, PolarBox);
+    setTabOrder(REdit, ThetaEdit);
+    setTabOrder(ThetaEdit, DegreesButton);
+    setTabOrder(RadiansButton, GraphXEdit);
 }
 
 void TChangePolarViewDlg::LoadView(const TView2D& view)
 {
-    (ThetaInRadians ? ERadians : EDegrees)->setChecked(true);
+    (ThetaInRadians ? RadiansButton : DegreesButton)->setChecked(true);
     TChange2DViewDlg::LoadView(view);
 }
 
@@ -86,8 +86,8 @@ void TChangePolarViewDlg::UpdateFromPixels()
 {
     TChange2DViewDlg::UpdateFromPixels();
     CartesianToPolar(CenterX, CenterY, PolarR, PolarTheta);
-    SetText(EPolarR, FormatValue15(PolarR));
-    SetText(EPolarTheta, ThetaText(PolarTheta));
+    SetText(REdit, FormatValue15(PolarR));
+    SetText(ThetaEdit, ThetaText(PolarTheta));
 }
 
 bool TChangePolarViewDlg::MoveToPolar(long double r, long double theta, QLineEdit* edit, long double restore)
@@ -101,26 +101,26 @@ bool TChangePolarViewDlg::MoveToPolar(long double r, long double theta, QLineEdi
     if (Prompt().Show(TMsgKind::Error,
                       "View Center Out of Range. The X and Y Pixels Must be <= 1,000,000 and >= -1,000,000",
                       mbOK | mbCancel) == TMsgResult::Cancel)
-        SetText(edit, edit == EPolarR ? FormatValue15(restore) : ThetaText(restore));
+        SetText(edit, edit == REdit ? FormatValue15(restore) : ThetaText(restore));
     edit->setFocus();
     return false;
 }
 
-bool TChangePolarViewDlg::EPolarRExit()
+bool TChangePolarViewDlg::RExit()
 {
     long double r = 0;
-    if (!EvalField("R Center Value", EPolarR, r)) {
-        EPolarR->setFocus();
+    if (!EvalField("R Center Value", REdit, r)) {
+        REdit->setFocus();
         return false;
     }
-    return r == PolarR || MoveToPolar(r, PolarTheta, EPolarR, PolarR);
+    return r == PolarR || MoveToPolar(r, PolarTheta, REdit, PolarR);
 }
 
-bool TChangePolarViewDlg::EPolarThetaExit()
+bool TChangePolarViewDlg::ThetaExit()
 {
     long double t = 0;
-    if (!EvalField("Theta Center Value", EPolarTheta, t)) {
-        EPolarTheta->setFocus();
+    if (!EvalField("Theta Center Value", ThetaEdit, t)) {
+        ThetaEdit->setFocus();
         return false;
     }
     if (!ThetaInRadians)
@@ -131,18 +131,18 @@ bool TChangePolarViewDlg::EPolarThetaExit()
     t -= x87::Trunc(t * InverseTwoPi) * twoPi;
     if (t < 0)
         t = twoPi - std::fabs(t);
-    return MoveToPolar(PolarR, t, EPolarTheta, PolarTheta);
+    return MoveToPolar(PolarR, t, ThetaEdit, PolarTheta);
 }
 
-void TChangePolarViewDlg::ERadDegClick()
+void TChangePolarViewDlg::ThetaUnitClick()
 {
-    ThetaInRadians = ERadians->isChecked();
-    SetText(EPolarTheta, ThetaText(PolarTheta));
+    ThetaInRadians = RadiansButton->isChecked();
+    SetText(ThetaEdit, ThetaText(PolarTheta));
 }
 
 QWidget* TChangePolarViewDlg::FieldOf(QWidget* widget) const
 {
-    for (QWidget* field : {static_cast<QWidget*>(EPolarR), static_cast<QWidget*>(EPolarTheta)})
+    for (QWidget* field : {static_cast<QWidget*>(REdit), static_cast<QWidget*>(ThetaEdit)})
         if (widget == field)
             return field;
     return TChange2DViewDlg::FieldOf(widget);
@@ -150,10 +150,10 @@ QWidget* TChangePolarViewDlg::FieldOf(QWidget* widget) const
 
 bool TChangePolarViewDlg::RunExit(QWidget* field)
 {
-    if (field == EPolarR)
-        return EPolarRExit();
-    if (field == EPolarTheta)
-        return EPolarThetaExit();
+    if (field == REdit)
+        return RExit();
+    if (field == ThetaEdit)
+        return ThetaExit();
     return TChange2DViewDlg::RunExit(field);
 }
 

@@ -9,7 +9,7 @@ class QRadioButton;
 
 namespace curvex {
 
-// The unit EPolarTheta shows and reads; for the whole run, not saved. False
+// The unit ThetaEdit shows and reads; for the whole run, not saved. False
 // is degrees.
 inline bool ThetaInRadians = false;
 
@@ -23,18 +23,18 @@ public:
 
     void LoadView(const TView2D& view);
 
-    bool EPolarRExit();
-    bool EPolarThetaExit();
-    void ERadDegClick();
+    bool RExit();
+    bool ThetaExit();
+    void ThetaUnitClick();
 
-    QGroupBox* GroupBox1;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLineEdit* EPolarR;
-    QLineEdit* EPolarTheta;
+    QGroupBox* PolarBox;
+    QLabel* RLabel;
+    QLabel* ThetaLabel;
+    QLineEdit* REdit;
+    QLineEdit* ThetaEdit;
     QGroupBox* ThetaBox;
-    QRadioButton* EDegrees;
-    QRadioButton* ERadians;
+    QRadioButton* DegreesButton;
+    QRadioButton* RadiansButton;
 
 protected:
     void UpdateFromPixels() override;

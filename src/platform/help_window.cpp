@@ -32,6 +32,8 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("HelpWindow");
     setWindowTitle("Curvex Help");
+    // The program ends with its main window, whether the help is open or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     TextBrowser = new QTextBrowser(this);
     TextBrowser->setObjectName("HelpBrowser");

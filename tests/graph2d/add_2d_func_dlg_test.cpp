@@ -64,8 +64,8 @@ TEST(Add2DFuncDlg, OkStoresEveryField)
     EXPECT_EQ(dialog.windowTitle(), "Add 2D Function");
     dialog.show();
     FillCurveFields(dialog, {"sin (x)", "-2pi", "1"});
-    dialog.EAsymFixUp->setChecked(false);
-    dialog.ELineWidth->setValue(4);
+    dialog.AsymptoteFixCheck->setChecked(false);
+    dialog.LineWidthBar->setValue(4);
     EXPECT_EQ(dialog.LineWidthLabel->text(), "4");
     dialog.OKBtn->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -101,7 +101,7 @@ TEST(NewFunction, AddsWithThePaletteColourAndStopsAtFifty)
     TFunc2DWin window;
     window.InitNewGraph();
     testing::OnModal<TAdd2DFuncDlg>([](TAdd2DFuncDlg* dialog) {
-        TypeInto(dialog->EUserFuncStr, "sin(x)");
+        TypeInto(dialog->DefinitionEdit, "sin(x)");
         dialog->OKBtn->click();
     });
     window.NewFunction();

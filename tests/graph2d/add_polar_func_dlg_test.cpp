@@ -67,14 +67,14 @@ TEST(AddPolarFuncDlg, OkStoresEveryField)
     TPolarFuncObj object;
     TAddPolarFuncDlg dialog(object, true);
     EXPECT_EQ(dialog.windowTitle(), "Add Polar Function");
-    EXPECT_EQ(dialog.ELoBoundStr->text(), "0");
-    EXPECT_EQ(dialog.EHiBoundStr->text(), "2pi");
-    EXPECT_EQ(dialog.ESamples->value(), 360);
+    EXPECT_EQ(dialog.LoBoundEdit->text(), "0");
+    EXPECT_EQ(dialog.HiBoundEdit->text(), "2pi");
+    EXPECT_EQ(dialog.SamplesEdit->value(), 360);
     dialog.show();
     EXPECT_EQ(FocusName(dialog), "EUserFuncStr");
     FillCurveFields(dialog, {"1+cos(theta)", "-100pi", "100pi"}); // the limits themselves are accepted
-    TypeInto(dialog.ESamples, "12");
-    dialog.ELineWidth->setValue(3);
+    TypeInto(dialog.SamplesEdit, "12");
+    dialog.LineWidthBar->setValue(3);
     EXPECT_EQ(dialog.LineWidthLabel->text(), "3");
     dialog.OKBtn->click();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
@@ -92,7 +92,7 @@ TEST(AddPolarFuncDlg, OkStoresEveryField)
         EXPECT_EQ(again.windowTitle(), "Modify Polar Function");
         again.show();
         EXPECT_EQ(FocusName(again), "OKBtn");
-        TypeInto(again.ESamples, typed);
+        TypeInto(again.SamplesEdit, typed);
         again.OKBtn->click();
         EXPECT_EQ(object.Samples, samples) << typed;
     }
@@ -106,7 +106,7 @@ TEST(NewPolarFunction, AddsWithThePaletteColourAndStopsAtFifty)
     TFuncPolarWin window;
     window.InitNewGraph();
     testing::OnModal<TAddPolarFuncDlg>([](TAddPolarFuncDlg* dialog) {
-        TypeInto(dialog->EUserFuncStr, "2");
+        TypeInto(dialog->DefinitionEdit, "2");
         dialog->OKBtn->click();
     });
     window.NewFunction();

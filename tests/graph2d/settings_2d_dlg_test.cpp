@@ -63,19 +63,19 @@ TEST(Settings2DDialog, ShowsEveryFieldOfTheRecord)
     const TSettings2D s{false, clRed, 7, 2, clSilver, false, "pi/4", 0.785L, clNavy, 3, false, 5};
     TSettings2DDlg dialog;
     dialog.LoadSettings(s, OtherFont);
-    EXPECT_FALSE(dialog.EShowAxisLines->isChecked());
-    EXPECT_EQ(dialog.EAxisColorSample->Color(), clRed);
-    EXPECT_EQ(dialog.EAxisWidth->value(), 7);
-    EXPECT_EQ(dialog.EAxisWidthLabel->text(), "7");
-    EXPECT_EQ(dialog.AxisStyleGroup->checkedButton(), dialog.ADotPen);
-    EXPECT_EQ(dialog.EBackColorSample->Color(), clSilver);
-    EXPECT_FALSE(dialog.EShowTickMarks->isChecked());
-    EXPECT_EQ(dialog.ETickMarkColorSample->Color(), clNavy);
-    EXPECT_EQ(dialog.ETickMarkIncrements->text(), "pi/4");
-    EXPECT_EQ(dialog.ETickMarkLength->value(), 3);
-    EXPECT_EQ(dialog.ETMSizeLabel->text(), "3");
-    EXPECT_FALSE(dialog.ELabelTickMarks->isChecked());
-    EXPECT_EQ(dialog.ELabelDecimalPlaces->value(), 5);
+    EXPECT_FALSE(dialog.ShowAxisCheck->isChecked());
+    EXPECT_EQ(dialog.AxisColorSample->Color(), clRed);
+    EXPECT_EQ(dialog.AxisWidthBar->value(), 7);
+    EXPECT_EQ(dialog.AxisWidthLabel->text(), "7");
+    EXPECT_EQ(dialog.AxisStyleGroup->checkedButton(), dialog.AxisDotButton);
+    EXPECT_EQ(dialog.BackColorSample->Color(), clSilver);
+    EXPECT_FALSE(dialog.ShowTicksCheck->isChecked());
+    EXPECT_EQ(dialog.TickColorSample->Color(), clNavy);
+    EXPECT_EQ(dialog.IncrementsEdit->text(), "pi/4");
+    EXPECT_EQ(dialog.TickLengthBar->value(), 3);
+    EXPECT_EQ(dialog.TickSizeLabel->text(), "3");
+    EXPECT_FALSE(dialog.ShowLabelsCheck->isChecked());
+    EXPECT_EQ(dialog.DecimalsEdit->value(), 5);
     EXPECT_EQ(dialog.DialogFont(), OtherFont);
 }
 
@@ -88,19 +88,19 @@ TEST(Settings2DDialog, OkStoresEveryControl)
     TSettings2D settings;
     TFontSpec font = CreateSystemFont();
     const bool ok = RunEdit(settings, font, [](TSettings2DDlg* d) {
-        QTest::keyClick(d->EShowAxisLines, Qt::Key_Space);
+        QTest::keyClick(d->ShowAxisCheck, Qt::Key_Space);
         Click(d->AxisColorButton);
-        SlideTo(d->EAxisWidth, 3);
-        EXPECT_EQ(d->EAxisWidthLabel->text(), "4");
-        Click(d->ADashDotPen);
+        SlideTo(d->AxisWidthBar, 3);
+        EXPECT_EQ(d->AxisWidthLabel->text(), "4");
+        Click(d->AxisDashDotButton);
         Click(d->BackColorButton);
-        QTest::keyClick(d->EShowTickMarks, Qt::Key_Space);
+        QTest::keyClick(d->ShowTicksCheck, Qt::Key_Space);
         Click(d->TickMarkColorButton);
-        TypeInto(d->ETickMarkIncrements, "pi/4");
-        QTest::keyClick(d->ETickMarkLength, Qt::Key_End);
-        EXPECT_EQ(d->ETMSizeLabel->text(), "10");
-        QTest::keyClick(d->ELabelTickMarks, Qt::Key_Space);
-        TypeInto(d->ELabelDecimalPlaces, "3");
+        TypeInto(d->IncrementsEdit, "pi/4");
+        QTest::keyClick(d->TickLengthBar, Qt::Key_End);
+        EXPECT_EQ(d->TickSizeLabel->text(), "10");
+        QTest::keyClick(d->ShowLabelsCheck, Qt::Key_Space);
+        TypeInto(d->DecimalsEdit, "3");
         Click(d->LabelFontButton);
         Click(d->OKBtn);
     });
@@ -135,14 +135,14 @@ TEST_P(Settings2DIncrement, IsStoredAsTypedAndShownAgain)
     TSettings2D settings;
     TFontSpec font = CreateSystemFont();
     EXPECT_TRUE(RunEdit(settings, font, [&](TSettings2DDlg* d) {
-        TypeInto(d->ETickMarkIncrements, c.Typed);
+        TypeInto(d->IncrementsEdit, c.Typed);
         Click(d->OKBtn);
     }));
     EXPECT_EQ(settings.TickIncrStr, c.Typed);
     EXPECT_NEAR(static_cast<double>(settings.TickIncr), static_cast<double>(c.Value), 1e-15);
     QString shownAgain;
     EXPECT_FALSE(RunEdit(settings, font, [&](TSettings2DDlg* d) {
-        shownAgain = d->ETickMarkIncrements->text();
+        shownAgain = d->IncrementsEdit->text();
         Click(d->CancelBtn);
     }));
     EXPECT_EQ(shownAgain, c.Typed);
@@ -180,12 +180,12 @@ TEST_P(Settings2DRefusal, KeepsTheDialogOpenAndCancelChangesNothing)
     const bool ok = RunEdit(settings, font, [&](TSettings2DDlg* d) {
         Click(d->AxisColorButton);
         Click(d->LabelFontButton);
-        TypeInto(d->ETickMarkIncrements, c.Typed);
-        d->EShowAxisLines->setFocus();
+        TypeInto(d->IncrementsEdit, c.Typed);
+        d->ShowAxisCheck->setFocus();
         prompt.Expect(c.Message);
         Click(d->OKBtn);
         EXPECT_TRUE(d->isVisible());
-        EXPECT_EQ(d->focusWidget(), d->ETickMarkIncrements);
+        EXPECT_EQ(d->focusWidget(), d->IncrementsEdit);
         Click(d->CancelBtn);
     });
     EXPECT_FALSE(ok);
@@ -202,10 +202,10 @@ TEST(Settings2DDialog, OkAfterARefusalStoresTheCorrectedValue)
     TSettings2D settings;
     TFontSpec font = CreateSystemFont();
     EXPECT_TRUE(RunEdit(settings, font, [&](TSettings2DDlg* d) {
-        TypeInto(d->ETickMarkIncrements, "1/0");
+        TypeInto(d->IncrementsEdit, "1/0");
         prompt.Expect("Tick Mark Increments: Division by Zero");
         Click(d->OKBtn);
-        TypeInto(d->ETickMarkIncrements, "3");
+        TypeInto(d->IncrementsEdit, "3");
         Click(d->OKBtn);
     }));
     EXPECT_EQ(settings.TickIncrStr, "3");
@@ -240,7 +240,7 @@ TEST(Settings2DDialog, CancelledColorChooserKeepsTheSample)
     settings.BackColor = clTeal;
     dialog.LoadSettings(settings, CreateSystemFont());
     Click(dialog.BackColorButton);
-    EXPECT_EQ(dialog.EBackColorSample->Color(), clTeal);
+    EXPECT_EQ(dialog.BackColorSample->Color(), clTeal);
     EXPECT_EQ(choosers.ColorsAsked, std::vector<TColor>{clTeal});
 }
 
@@ -267,9 +267,9 @@ TEST(Settings2DDialog, CaptionsLimitsAndHelp)
     EXPECT_EQ(dialog.TickBox->title(), "Tick Mark Properties");
     EXPECT_EQ(dialog.LabelBox->title(), "Label Properties");
     const std::pair<QAbstractButton*, const char*> captions[] = {
-        {dialog.EShowAxisLines, "Show Axis Lines"}, {dialog.AxisColorButton, "Axis Color"},
-        {dialog.BackColorButton, "Color"},          {dialog.EShowTickMarks, "Show Tick Marks"},
-        {dialog.TickMarkColorButton, "Color"},      {dialog.ELabelTickMarks, "Show Labels"},
+        {dialog.ShowAxisCheck, "Show Axis Lines"}, {dialog.AxisColorButton, "Axis Color"},
+        {dialog.BackColorButton, "Color"},         {dialog.ShowTicksCheck, "Show Tick Marks"},
+        {dialog.TickMarkColorButton, "Color"},     {dialog.ShowLabelsCheck, "Show Labels"},
         {dialog.LabelFontButton, "Font"}};
     for (const auto& [button, caption] : captions)
         EXPECT_EQ(button->text(), caption);
@@ -283,11 +283,11 @@ TEST(Settings2DDialog, CaptionsLimitsAndHelp)
     const char* hints[] = {"Solid Line", "Dash Line", "Dot Line", "Dash Dot Line", "Dash Dot Dot Line"};
     for (int style = 0; style < 5; ++style)
         EXPECT_EQ(dialog.AxisStyleGroup->button(style)->toolTip(), hints[style]);
-    for (QScrollBar* bar : {dialog.EAxisWidth, dialog.ETickMarkLength})
+    for (QScrollBar* bar : {dialog.AxisWidthBar, dialog.TickLengthBar})
         EXPECT_EQ(std::pair(bar->minimum(), bar->maximum()), std::pair(1, 10));
-    EXPECT_EQ(dialog.ETickMarkIncrements->maxLength(), 50);
-    EXPECT_EQ(std::pair(dialog.ELabelDecimalPlaces->minimum(), dialog.ELabelDecimalPlaces->maximum()), std::pair(0, 8));
-    EXPECT_EQ(dialog.ELabelDecimalPlaces->MaxDigits(), 1);
+    EXPECT_EQ(dialog.IncrementsEdit->maxLength(), 50);
+    EXPECT_EQ(std::pair(dialog.DecimalsEdit->minimum(), dialog.DecimalsEdit->maximum()), std::pair(0, 8));
+    EXPECT_EQ(dialog.DecimalsEdit->MaxDigits(), 1);
 
     testing::TRecordingHelp help;
     dialog.LoadSettings(TSettings2D{true, clBlue, 2, 1, clWhite, true, "pi/2", 1.57L, clRed, 5, true, 2},

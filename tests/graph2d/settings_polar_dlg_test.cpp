@@ -84,22 +84,22 @@ TEST_F(SettingsPolarDlgTest, OpensOnTheRecord)
 {
     Open();
     EXPECT_EQ(Dialog.windowTitle(), "Polar Graph Settings");
-    EXPECT_EQ(Dialog.EAxisList->toPlainText(), MemoOf({"0", "45", "90", "135", "180", "225", "270", "315"}));
-    EXPECT_TRUE(Dialog.EDashes->isChecked());
+    EXPECT_EQ(Dialog.AxisListEdit->toPlainText(), MemoOf({"0", "45", "90", "135", "180", "225", "270", "315"}));
+    EXPECT_TRUE(Dialog.DashesButton->isChecked());
     EXPECT_EQ(Dialog.SizeTypeLabel->text(), "Dash Length");
-    EXPECT_EQ(Dialog.ETickMarkSize->value(), 5);
-    EXPECT_EQ(Dialog.ETickMarkIncrements->text(), "1");
-    EXPECT_EQ(Dialog.ERestrictAmt->text(), "5");
-    EXPECT_TRUE(Dialog.ASolidPen->isChecked());
-    EXPECT_TRUE(Dialog.CSolidPen->isChecked());
+    EXPECT_EQ(Dialog.TickSizeBar->value(), 5);
+    EXPECT_EQ(Dialog.IncrementsEdit->text(), "1");
+    EXPECT_EQ(Dialog.RadiusEdit->text(), "5");
+    EXPECT_TRUE(Dialog.AxisSolidButton->isChecked());
+    EXPECT_TRUE(Dialog.CircleSolidButton->isChecked());
     testing::TRecordingHelp help;
     Dialog.HelpBtn->click();
     EXPECT_EQ(help.Topics, std::vector<int>{2000});
     // F1 from a field does the same.
     Dialog.show();
     QApplication::setActiveWindow(&Dialog);
-    Dialog.ETickMarkIncrements->setFocus();
-    QTest::keyClick(Dialog.ETickMarkIncrements, Qt::Key_F1);
+    Dialog.IncrementsEdit->setFocus();
+    QTest::keyClick(Dialog.IncrementsEdit, Qt::Key_F1);
     EXPECT_EQ(help.Topics, (std::vector<int>{2000, 2000}));
 }
 
@@ -121,8 +121,8 @@ TEST_F(SettingsPolarDlgTest, RefusesBadFieldsAndCancelKeepsTheRecord)
     Open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message);
-        TypeInto(Dialog.ETickMarkIncrements, c.Increment);
-        TypeInto(Dialog.ERestrictAmt, c.Radius);
+        TypeInto(Dialog.IncrementsEdit, c.Increment);
+        TypeInto(Dialog.RadiusEdit, c.Radius);
         Prompt.Expect(c.Message);
         Dialog.OKBtn->click();
         EXPECT_TRUE(Dialog.isVisible());
@@ -136,20 +136,20 @@ TEST_F(SettingsPolarDlgTest, RefusesBadFieldsAndCancelKeepsTheRecord)
 TEST_F(SettingsPolarDlgTest, OkStoresTextsValuesAndTheTickSizeSlots)
 {
     Open();
-    TypeInto(Dialog.ETickMarkIncrements, "pi/4");
-    TypeInto(Dialog.ERestrictAmt, "2+1");
-    Dialog.ERestrict->setChecked(true);
-    Dialog.ETickMarkSize->setValue(7); // dash length
-    Dialog.ECircles->click();
+    TypeInto(Dialog.IncrementsEdit, "pi/4");
+    TypeInto(Dialog.RadiusEdit, "2+1");
+    Dialog.RestrictRadiusCheck->setChecked(true);
+    Dialog.TickSizeBar->setValue(7); // dash length
+    Dialog.CirclesButton->click();
     EXPECT_EQ(Dialog.SizeTypeLabel->text(), "Circle Width");
-    EXPECT_EQ(Dialog.ETickMarkSize->value(), 1);
-    Dialog.ETickMarkSize->setValue(2);
-    Dialog.EDashes->click();
-    EXPECT_EQ(Dialog.ETickMarkSize->value(), 7);
-    Dialog.ENoTicks->click();
+    EXPECT_EQ(Dialog.TickSizeBar->value(), 1);
+    Dialog.TickSizeBar->setValue(2);
+    Dialog.DashesButton->click();
+    EXPECT_EQ(Dialog.TickSizeBar->value(), 7);
+    Dialog.NoTicksButton->click();
     EXPECT_EQ(Dialog.SizeTypeLabel->text(), "No Tick Marks");
-    EXPECT_EQ(Dialog.ETickMarkSize->value(), 1);
-    Dialog.CDotPen->click();
+    EXPECT_EQ(Dialog.TickSizeBar->value(), 1);
+    Dialog.CircleDotButton->click();
     Dialog.OKBtn->click();
     ASSERT_EQ(Dialog.result(), QDialog::Accepted);
     Dialog.StoreSettings(Settings, Font);
@@ -165,8 +165,8 @@ TEST_F(SettingsPolarDlgTest, OkStoresTextsValuesAndTheTickSizeSlots)
 
     TSettingsPolarDlg again;
     again.LoadSettings(Settings, Font);
-    EXPECT_EQ(again.ETickMarkIncrements->text(), "pi/4");
-    EXPECT_TRUE(again.ENoTicks->isChecked());
+    EXPECT_EQ(again.IncrementsEdit->text(), "pi/4");
+    EXPECT_TRUE(again.NoTicksButton->isChecked());
 }
 
 TEST_F(SettingsPolarDlgTest, MemoIsNormalisedSortedAndFreedOfDuplicates)
@@ -184,20 +184,20 @@ TEST_F(SettingsPolarDlgTest, MemoIsNormalisedSortedAndFreedOfDuplicates)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        Dialog.EAxisList->setPlainText(c.Memo);
-        EXPECT_TRUE(Dialog.EAxisListExit());
+        Dialog.AxisListEdit->setPlainText(c.Memo);
+        EXPECT_TRUE(Dialog.AxisListExit());
         EXPECT_EQ(Angles(Dialog.WorkingList()), c.Angles);
     }
-    Dialog.EAxisList->setPlainText(MemoOf({"90", "-90", "450", "45", "90"}));
-    Dialog.EAxisListExit();
-    EXPECT_EQ(Dialog.EAxisList->toPlainText(), MemoOf({"45", "90", "270"}));
+    Dialog.AxisListEdit->setPlainText(MemoOf({"90", "-90", "450", "45", "90"}));
+    Dialog.AxisListExit();
+    EXPECT_EQ(Dialog.AxisListEdit->toPlainText(), MemoOf({"45", "90", "270"}));
 
     // 400 lines: the first 360 are taken.
     QStringList many;
     for (int i = 0; i < 400; ++i)
         many.push_back(QString::number(i * 0.5));
-    Dialog.EAxisList->setPlainText(many.join('\n'));
-    EXPECT_TRUE(Dialog.EAxisListExit());
+    Dialog.AxisListEdit->setPlainText(many.join('\n'));
+    EXPECT_TRUE(Dialog.AxisListExit());
     EXPECT_EQ(Dialog.WorkingList().Count, 360);
     EXPECT_EQ(Dialog.WorkingList().Angles[359], 179.5L);
 }
@@ -215,37 +215,37 @@ TEST_F(SettingsPolarDlgTest, BadMemoLineReportsItsIndexAndOffersTheReset)
     };
     for (const auto& c : bad) {
         SCOPED_TRACE(c.Message);
-        Dialog.EAxisList->setPlainText(c.Memo);
+        Dialog.AxisListEdit->setPlainText(c.Memo);
         Prompt.Expect(c.Message, TMsgResult::OK);
-        EXPECT_FALSE(Dialog.EAxisListExit());
-        EXPECT_EQ(Dialog.EAxisList->toPlainText(), c.Memo); // left for the user to correct
+        EXPECT_FALSE(Dialog.AxisListExit());
+        EXPECT_EQ(Dialog.AxisListEdit->toPlainText(), c.Memo); // left for the user to correct
         EXPECT_EQ(Dialog.WorkingList().Count, 8);
         EXPECT_EQ(FocusName(), "EAxisList");
     }
     // Abort, then the reset is declined and then taken.
-    Dialog.EAxisList->setPlainText(MemoOf({"1", "x"}));
+    Dialog.AxisListEdit->setPlainText(MemoOf({"1", "x"}));
     Prompt.Expect("Invalid Numeric Format in Axis Angle #1", TMsgResult::Abort);
     Prompt.Expect("This Will Reset the Axis List to Original Values", TMsgResult::Cancel);
-    EXPECT_FALSE(Dialog.EAxisListExit());
-    EXPECT_EQ(Dialog.EAxisList->toPlainText(), MemoOf({"1", "x"}));
+    EXPECT_FALSE(Dialog.AxisListExit());
+    EXPECT_EQ(Dialog.AxisListEdit->toPlainText(), MemoOf({"1", "x"}));
     Prompt.Expect("Invalid Numeric Format in Axis Angle #1", TMsgResult::Abort);
     Prompt.Expect("This Will Reset the Axis List to Original Values", TMsgResult::OK);
-    EXPECT_FALSE(Dialog.EAxisListExit());
-    EXPECT_EQ(Dialog.EAxisList->toPlainText(), MemoOf({"0", "45", "90", "135", "180", "225", "270", "315"}));
+    EXPECT_FALSE(Dialog.AxisListExit());
+    EXPECT_EQ(Dialog.AxisListEdit->toPlainText(), MemoOf({"0", "45", "90", "135", "180", "225", "270", "315"}));
     Prompt.VerifyAllShown();
 }
 
 TEST_F(SettingsPolarDlgTest, LeavingTheMemoParsesItAndOkStoresTheList)
 {
     Open();
-    Dialog.EAxisList->setFocus();
-    TypeLines(Dialog.EAxisList, {"300", "30"});
-    Dialog.ETickMarkIncrements->setFocus();
+    Dialog.AxisListEdit->setFocus();
+    TypeLines(Dialog.AxisListEdit, {"300", "30"});
+    Dialog.IncrementsEdit->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(Dialog.EAxisList->toPlainText(), MemoOf({"30", "300"}));
+    EXPECT_EQ(Dialog.AxisListEdit->toPlainText(), MemoOf({"30", "300"}));
     // A list typed and confirmed without leaving the memo is parsed by OK.
-    Dialog.EAxisList->setFocus();
-    TypeLines(Dialog.EAxisList, {"5", "1"});
+    Dialog.AxisListEdit->setFocus();
+    TypeLines(Dialog.AxisListEdit, {"5", "1"});
     QTest::mouseClick(Dialog.OKBtn, Qt::LeftButton);
     ASSERT_EQ(Dialog.result(), QDialog::Accepted);
     Dialog.StoreSettings(Settings, Font);
@@ -273,11 +273,11 @@ TEST(StdAxisListDlg, RefusedIntervalsAndTheChosenList)
     TScriptedPrompt prompt;
     TStdAxisListDlg dialog;
     EXPECT_EQ(dialog.windowTitle(), "Standard Axis Lists");
-    EXPECT_TRUE(dialog.ERadio45->isChecked());
-    EXPECT_EQ(dialog.EIntervalAmt->text(), "15");
+    EXPECT_TRUE(dialog.Every45Button->isChecked());
+    EXPECT_EQ(dialog.IntervalEdit->text(), "15");
     dialog.show();
     Activate(&dialog);
-    dialog.ERadioIntervals->setChecked(true);
+    dialog.IntervalsButton->setChecked(true);
     const struct {
         const char* Typed;
         const char* Message;
@@ -291,14 +291,14 @@ TEST(StdAxisListDlg, RefusedIntervalsAndTheChosenList)
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.Typed);
-        TypeInto(dialog.EIntervalAmt, c.Typed);
+        TypeInto(dialog.IntervalEdit, c.Typed);
         prompt.Expect(c.Message, c.Answer);
         dialog.OKBtn->click();
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(dialog.EIntervalAmt->text(), c.After);
+        EXPECT_EQ(dialog.IntervalEdit->text(), c.After);
         EXPECT_EQ(FocusName(), "EIntervalAmt");
     }
-    TypeInto(dialog.EIntervalAmt, "7.5");
+    TypeInto(dialog.IntervalEdit, "7.5");
     dialog.OKBtn->click();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.ChosenList().Count, 48);
@@ -308,23 +308,23 @@ TEST_F(SettingsPolarDlgTest, StandardListsButtonReplacesTheMemo)
 {
     Open();
     OnModal<TStdAxisListDlg>([](TStdAxisListDlg* dialog) {
-        dialog->ERadio90->setChecked(true);
+        dialog->Every90Button->setChecked(true);
         dialog->OKBtn->click();
     });
-    Dialog.Button1->click();
-    EXPECT_EQ(Dialog.EAxisList->toPlainText(), MemoOf({"0", "90", "180", "270"}));
+    Dialog.StandardListsButton->click();
+    EXPECT_EQ(Dialog.AxisListEdit->toPlainText(), MemoOf({"0", "90", "180", "270"}));
     OnModal<TStdAxisListDlg>([](TStdAxisListDlg* dialog) {
-        dialog->ERadioNone->setChecked(true);
+        dialog->NoneButton->setChecked(true);
         dialog->reject();
     });
-    Dialog.Button1->click();
+    Dialog.StandardListsButton->click();
     EXPECT_EQ(Dialog.WorkingList().Count, 4); // cancelled
     OnModal<TStdAxisListDlg>([](TStdAxisListDlg* dialog) {
-        dialog->ERadioNone->setChecked(true);
+        dialog->NoneButton->setChecked(true);
         dialog->OKBtn->click();
     });
-    Dialog.Button1->click();
-    EXPECT_EQ(Dialog.EAxisList->toPlainText(), "");
+    Dialog.StandardListsButton->click();
+    EXPECT_EQ(Dialog.AxisListEdit->toPlainText(), "");
     Dialog.OKBtn->click();
     Dialog.StoreSettings(Settings, Font);
     EXPECT_EQ(Settings.AxisCount, 0);
@@ -343,8 +343,8 @@ TEST(SettingsPolarDlgLifetime, DestroyingItWithTheFocusInTheMemoRunsNoCheck)
     dialog->LoadSettings(settings, CreateSystemFont());
     dialog->show();
     Activate(dialog);
-    dialog->EAxisList->setFocus();
-    TypeLines(dialog->EAxisList, {"oops"});
+    dialog->AxisListEdit->setFocus();
+    TypeLines(dialog->AxisListEdit, {"oops"});
     delete dialog;
     QApplication::processEvents();
     EXPECT_TRUE(prompt.Shown.empty());

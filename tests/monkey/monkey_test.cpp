@@ -3,8 +3,9 @@
 // keys, window resizes, and opening, saving and closing windows, with the
 // message boxes and choosers scripted at random. Nothing may crash or trip a
 // sanitizer, and at the end every window must save, reopen and save again to
-// the same bytes. CURVEX_MONKEY_SEED replays a run; CURVEX_MONKEY_ACTIONS
-// sets its length.
+// the same bytes. The run is the same every time unless CURVEX_MONKEY_SEED
+// gives another seed ("random" takes one from the clock);
+// CURVEX_MONKEY_ACTIONS sets its length.
 
 #include "app/window_kinds.h"
 #include "frame/func_win_ancestor.h"
@@ -373,11 +374,14 @@ void CloseModals()
 
 std::uint64_t Seed()
 {
+    // The suite's own run: a fixed seed, so that a pass or a failure repeats.
+    constexpr std::uint64_t SuiteSeed = 4091659319122;
+    const QString text = qEnvironmentVariable("CURVEX_MONKEY_SEED");
+    if (text == "random")
+        return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     bool ok = false;
-    const qulonglong given = qEnvironmentVariable("CURVEX_MONKEY_SEED").toULongLong(&ok);
-    if (ok)
-        return given;
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const qulonglong given = text.toULongLong(&ok);
+    return ok ? given : SuiteSeed;
 }
 
 QByteArray Contents(const QString& path)

@@ -2,9 +2,11 @@
 
 #include "platform/help_topics.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -104,13 +106,15 @@ TEST_F(HelpWindow, LinksLeadToPages)
                 const QTextCharFormat format = fragment.fragment().charFormat();
                 if (format.isImageFormat()) {
                     const QUrl picture = page.resolved(QUrl(format.toImageFormat().name()));
-                    EXPECT_TRUE(QFile::exists(":" + picture.path())) << topic.Page << " shows " << picture.path().toStdString();
+                    EXPECT_TRUE(QFile::exists(":" + picture.path()))
+                        << topic.Page << " shows " << picture.path().toStdString();
                 }
                 if (!format.isAnchor())
                     continue;
                 ++links;
                 const QUrl target = page.resolved(QUrl(format.anchorHref()));
-                EXPECT_TRUE(QFile::exists(":" + target.path())) << topic.Page << " -> " << format.anchorHref().toStdString();
+                EXPECT_TRUE(QFile::exists(":" + target.path()))
+                    << topic.Page << " -> " << format.anchorHref().toStdString();
             }
         }
     }
@@ -125,6 +129,19 @@ TEST(HelpWindowInstalled, ServesHelp)
     SetHelp(previous);
     EXPECT_EQ(window.Browser()->source().fileName(), "files.md");
     EXPECT_TRUE(window.isVisible());
+}
+
+// Exit closes the main window; a help window still open must not keep the
+// program running on its own.
+TEST(HelpWindowInstalled, AnOpenHelpWindowLetsTheProgramEndWithItsMainWindow)
+{
+    QWidget mainWindow;
+    mainWindow.show();
+    THelpWindow help;
+    help.ShowTopic(HelpContents);
+    QTimer::singleShot(0, &mainWindow, &QWidget::close);
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(2); });
+    EXPECT_EQ(QApplication::exec(), 0);
 }
 
 } // namespace

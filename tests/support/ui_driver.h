@@ -44,13 +44,13 @@ struct TCurveFields {
     const char* Hi;
 };
 
-// Types the fields into a curve dialog's EUserFuncStr, ELoBoundStr and EHiBoundStr.
+// Types the fields into a curve dialog's DefinitionEdit, LoBoundEdit and HiBoundEdit.
 template <class Dialog>
 void FillCurveFields(Dialog& dialog, const TCurveFields& fields)
 {
-    TypeInto(dialog.EUserFuncStr, fields.Definition);
-    TypeInto(dialog.ELoBoundStr, fields.Lo);
-    TypeInto(dialog.EHiBoundStr, fields.Hi);
+    TypeInto(dialog.DefinitionEdit, fields.Definition);
+    TypeInto(dialog.LoBoundEdit, fields.Lo);
+    TypeInto(dialog.HiBoundEdit, fields.Hi);
 }
 
 // Runs one step on each new modal dialog of type T, in order, as it shows;
