@@ -2,7 +2,6 @@
 
 #include "app/batch_plot_3d.h"
 
-#include "frame/main_services.h"
 #include "frame/window_kind.h"
 #include "graph2d/func_2d_win.h"
 #include "graph2d/func_polar_win.h"

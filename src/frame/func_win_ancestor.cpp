@@ -46,17 +46,9 @@ int ScaledSide(int side, int percent)
 
 } // namespace
 
-TFuncWinAncestor::TFuncWinAncestor() : CanvasPtr(std::make_unique<TCanvas>(GraphImage))
-{
-    MainForm().WindowOpened();
-}
+TFuncWinAncestor::TFuncWinAncestor() : CanvasPtr(std::make_unique<TCanvas>(GraphImage)) {}
 
-TFuncWinAncestor::~TFuncWinAncestor()
-{
-    ClearSelections();
-    MainForm().WindowClosed();
-    MainForm().AddRecentFile(FileName);
-}
+TFuncWinAncestor::~TFuncWinAncestor() { ClearSelections(); }
 
 void TFuncWinAncestor::AttachHost(TWindowHost* host)
 {

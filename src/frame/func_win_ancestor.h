@@ -9,7 +9,6 @@
 #include "frame/flood_fill.h"
 #include "frame/graph_func_obj.h"
 #include "frame/label_editor.h"
-#include "frame/main_services.h"
 #include "frame/view_history.h"
 #include "frame/view_tools.h"
 #include "frame/window_host.h"

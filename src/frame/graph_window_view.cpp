@@ -196,7 +196,13 @@ TGraphWindowView::TGraphWindowView(std::unique_ptr<TFuncWinAncestor> window, QWi
     GraphWindow->AttachHost(this);
 }
 
-TGraphWindowView::~TGraphWindowView() { GraphWindow->AttachHost(nullptr); }
+// The kind's view has gone already; the window is still whole.
+TGraphWindowView::~TGraphWindowView()
+{
+    if (ClosingReport)
+        ClosingReport(GraphWindow->FileName);
+    GraphWindow->AttachHost(nullptr);
+}
 
 qreal TGraphWindowView::DevicePixelRatio() const { return devicePixelRatioF(); }
 
@@ -253,6 +259,11 @@ void TGraphWindowView::ConnectFrame(TWindowListener* listener, std::function<TTo
 {
     FrameListener = listener;
     ToolSource = std::move(tools);
+}
+
+void TGraphWindowView::ReportClosingTo(std::function<void(const std::string& fileName)> closing)
+{
+    ClosingReport = std::move(closing);
 }
 
 TWindowListener& TGraphWindowView::Listener()

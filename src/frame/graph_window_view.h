@@ -50,6 +50,9 @@ public:
     // The frame that takes the window's reports and gives the tool state its
     // mouse events carry; without one, reports are dropped and tools are off.
     void ConnectFrame(TWindowListener* listener, std::function<TToolState()> tools);
+    // Run as the view goes, with the file name its window had: the frame
+    // lists the file and counts the windows left. The window knows no frame.
+    void ReportClosingTo(std::function<void(const std::string& fileName)> closing);
     TToolState Tools() const;
     // The caret in bitmap pixels; empty when there is none.
     QRect CaretRect() const { return Caret; }
@@ -85,6 +88,7 @@ private:
     QAction* PreviousViewItem = nullptr;
     QAction* NextViewItem = nullptr;
     std::function<TToolState()> ToolSource;
+    std::function<void(const std::string&)> ClosingReport;
 };
 
 } // namespace curvex

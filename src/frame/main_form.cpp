@@ -31,6 +31,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace curvex {
 namespace {
 
@@ -81,7 +83,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), MdiArea(new QMdiAre
     BuildLabelToolBar();
     BuildStatusBar();
     connect(MdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { SubWindowActivated(w); });
-    SetMainForm(this);
     SetStatusPanels(this);
     RefreshWindowItems();
     RefreshRecentMenu();
@@ -90,16 +91,18 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), MdiArea(new QMdiAre
 
 TMainForm::~TMainForm()
 {
-    // Views deleted from here on report to a frame that is going.
-    for (TGraphWindowView* view : findChildren<TGraphWindowView*>())
+    // Views closed now may go after the frame's members (Qt deletes them
+    // with the area): they report nothing to a frame that is going.
+    for (TGraphWindowView* view : findChildren<TGraphWindowView*>()) {
+        view->ReportClosingTo(nullptr);
         disconnect(view, nullptr, this, nullptr);
+    }
     MdiArea->closeAllSubWindows();
     // Windows deleted now must not activate each other: their menus go with them.
     disconnect(MdiArea, nullptr, this, nullptr);
     for (QMdiSubWindow* window : MdiArea->subWindowList())
         delete window;
     SetStatusPanels(nullptr);
-    SetMainForm(nullptr);
     ReleaseTokenList();
 }
 
@@ -452,6 +455,7 @@ TGraphWindowView* TMainForm::AddView(const TViewFactory& factory)
 {
     TGraphWindowView* view = factory();
     view->ConnectFrame(this, [this] { return Tools(); });
+    view->ReportClosingTo([this](const std::string& fileName) { ViewClosed(fileName); });
     const int existing = static_cast<int>(MdiArea->subWindowList().size());
     QMdiSubWindow* sub = MdiArea->addSubWindow(view);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -466,9 +470,26 @@ TGraphWindowView* TMainForm::AddView(const TViewFactory& factory)
         if (TGraphWindowView* active = ActiveView(); active && active != view)
             GuardEvent([active] { active->Window().UpdateStatusLine(); });
     });
-    sub->setGeometry(NewWindowRect(MdiArea->viewport()->rect(), QSize(560, 420), existing, CascadeStep()));
+    sub->setGeometry(FreeNewWindowRect(*sub, existing));
     view->show();
     return view;
+}
+
+// The first place of the cascade that no other open window has taken, so that a
+// new window never hides one exactly; with every place taken, the next in turn.
+QRect TMainForm::FreeNewWindowRect(const QMdiSubWindow& added, int existing) const
+{
+    const QRect area = MdiArea->viewport()->rect();
+    const auto place = [&](int index) { return NewWindowRect(area, QSize(560, 420), index, CascadeStep()); };
+    for (int index = 0; index < existing; ++index) {
+        const QRect rect = place(index);
+        const QList<QMdiSubWindow*> windows = MdiArea->subWindowList();
+        if (std::none_of(windows.begin(), windows.end(), [&](const QMdiSubWindow* window) {
+                return window != &added && !window->isMinimized() && window->pos() == rect.topLeft();
+            }))
+            return rect;
+    }
+    return place(existing);
 }
 
 TGraphWindowView* TMainForm::ActiveView() const
@@ -521,10 +542,12 @@ void TMainForm::BusyChanged(bool busy)
 }
 
 // The windows are counted in the MDI area alone: a new one is there once
-// AddView has added it, a closed one has left it by the time it ends.
-void TMainForm::WindowOpened() {}
-
-void TMainForm::WindowClosed() { RefreshWindowItems(); }
+// AddView has added it, a closed one has left it by the time its view goes.
+void TMainForm::ViewClosed(const std::string& fileName)
+{
+    RefreshWindowItems();
+    AddRecentFile(fileName);
+}
 
 void TMainForm::RefreshWindowItems()
 {

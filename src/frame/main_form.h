@@ -5,9 +5,9 @@
 // through TFuncWinAncestor and its view.
 
 #include "frame/label_tool_bar.h"
-#include "frame/main_services.h"
 #include "frame/recent_files.h"
 #include "frame/status_line.h"
+#include "frame/window_host.h"
 #include "frame/window_kind.h"
 #include "platform/font.h"
 
@@ -32,7 +32,7 @@ namespace curvex {
 class TFuncWinAncestor;
 class TGraphWindowView;
 
-class TMainForm : public QMainWindow, public TMainFormServices, public TWindowListener, public TStatusPanels {
+class TMainForm : public QMainWindow, public TWindowListener, public TStatusPanels {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
@@ -55,10 +55,8 @@ public:
     int WindowCount() const;
     QAction* Item(const char* name) const;
 
-    // TMainFormServices
-    void WindowOpened() override;
-    void WindowClosed() override;
-    void AddRecentFile(const std::string& path) override;
+    // Puts path at the top of the recent files.
+    void AddRecentFile(const std::string& path);
 
     // TWindowListener: what the active window reports.
     void BusyChanged(bool busy) override;
@@ -109,6 +107,10 @@ private:
     void UpdateCenterPanelWidth();
     void Print();
     TGraphWindowView* AddView(const TViewFactory& factory);
+    QRect FreeNewWindowRect(const QMdiSubWindow& added, int existing) const;
+    // A view is going: its window's file joins the recent files, and the
+    // window items follow the windows left.
+    void ViewClosed(const std::string& fileName);
     void OpenFileCommand();
     void FileListClick(int index);
     void FontButtonClick();
@@ -131,6 +133,8 @@ private:
     std::map<TWindowKind, QAction*> NewItems;
     QAction* NewItemsEnd = nullptr;
     bool BusyCursorOn = false;
+    // True while a graph window is being created or loaded.
+    bool WindowCreating = false;
 
     QToolBar* LabelToolBarHolder = nullptr;
     TLabelToolBar* ToolBar = nullptr;

@@ -84,4 +84,30 @@ public:
     int ChangeCount = 0;
 };
 
+// A headless host that also holds the tool state tests hand to the window's
+// events, and records what the window reports.
+class THeadlessFrame : public THeadlessHost {
+public:
+    void BusyChanged(bool busy) override { BusyDepth = busy ? BusyDepth + 1 : 0; }
+    void TextEditingChanged(bool editable) override { EditTextEnabled = editable; }
+    void LabelPenSelected(const TLabelPen& pen) override
+    {
+        SelectedPenShown = true;
+        SelectedPen = pen;
+    }
+    void LabelPenReleased() override { SelectedPenShown = false; }
+    void RegionToggleUsed() override { RegionChecked = false; }
+    void LabelToolsReleased() override { Tool = TLabelTool::Off; }
+    TToolState Tools() const { return {Tool, RegionChecked, Pen, TextFont}; }
+
+    int BusyDepth = 0;
+    TLabelTool Tool = TLabelTool::Off;
+    bool RegionChecked = false;
+    bool EditTextEnabled = false;
+    TLabelPen Pen;
+    TFontSpec TextFont = CreateSystemFont();
+    bool SelectedPenShown = false;
+    TLabelPen SelectedPen;
+};
+
 } // namespace curvex

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,24 @@ TEST_F(MixedWindows, ClosingAWindowLeavesTheStatusLineOfTheNextOne)
         EXPECT_TRUE(Form.PanelCaption(0).isEmpty());
         EXPECT_TRUE(Form.PanelCaption(1).isEmpty());
     }
+}
+
+// A window closed between others leaves its place to the next new one, rather
+// than the new one covering a window that is still open.
+TEST_F(MixedWindows, ANewWindowTakesAFreePlaceOfTheCascade)
+{
+    const auto corner = [](TGraphWindowView* view) { return view->parentWidget()->pos(); };
+    TGraphWindowView* first = Form.NewWindow(TWindowKind::Cartesian2D);
+    TGraphWindowView* second = Form.NewWindow(TWindowKind::Polar);
+    TGraphWindowView* third = Form.NewWindow(TWindowKind::Cartesian3D);
+    const QPoint freed = corner(second);
+    Form.findChild<QMdiArea*>("MdiArea")->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(second->parentWidget()));
+    Form.Item("CloseFile1")->trigger();
+    FinishClosing();
+    TGraphWindowView* added = Form.NewWindow(TWindowKind::Polar);
+    EXPECT_EQ(corner(added), freed);
+    EXPECT_NE(corner(added), corner(first));
+    EXPECT_NE(corner(added), corner(third));
 }
 
 } // namespace

@@ -137,9 +137,7 @@ protected:
         Window.InitNewGraph();
     }
     THeadlessFrame Frame;
-    TMainFormServices* PreviousFrame = SetMainForm(&Frame);
     TTestWindow Window;
-    void TearDown() override { SetMainForm(PreviousFrame); }
 };
 
 TEST_F(AncestorTest, PickFunctionColorTakesTheFirstFreePaletteColour)
@@ -282,20 +280,6 @@ TEST_F(AncestorTest, SaveBitmapFile)
     TScriptedPrompt prompt;
     prompt.Expect("Unable to Write Bitmap File graph.bmp\nNo such file or directory");
     EXPECT_FALSE(Window.SaveBitmapToFile(dir.filePath("missing/graph.bmp").toStdString()));
-}
-
-TEST(AncestorLifetime, WindowsCountThemselvesAndListTheirFiles)
-{
-    THeadlessFrame frame;
-    TMainFormServices* previous = SetMainForm(&frame);
-    {
-        TTestWindow saved, unsaved;
-        EXPECT_EQ(frame.OpenWindowCount, 2);
-        saved.SetFileName("/tmp/x.cxf");
-    }
-    EXPECT_EQ(frame.OpenWindowCount, 0);
-    EXPECT_EQ(frame.RecentFiles.Paths(), std::vector<std::string>{"/tmp/x.cxf"});
-    SetMainForm(previous);
 }
 
 } // namespace

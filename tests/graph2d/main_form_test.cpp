@@ -479,5 +479,34 @@ TEST_F(MainFormTest, AFailedOpenLeavesNoWindowAndKeepsTheRecentEntry)
     EXPECT_EQ(Form.RecentFiles.Paths().size(), 1u);
 }
 
+// The frame lists a closed window's file as the window had it when it went:
+// a file saved before, one saved while closing, none for a window never saved.
+TEST_F(MainFormTest, ClosedWindowsListTheFilesTheyHadAsTheyWent)
+{
+    QTemporaryDir dir;
+    const std::string before = dir.filePath("before.cxf").toStdString();
+    const std::string closing = dir.filePath("closing.cxf").toStdString();
+    TFixedPathChoosers choosers(before);
+    TGraphWindowView* saved = Form.NewWindow(TWindowKind::Cartesian2D);
+    ASSERT_TRUE(saved->Window().SaveGraphToFile(before));
+    saved->Window().SetFileName(before);
+    Form.NewWindow(TWindowKind::Cartesian2D);
+    auto* changed = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
+    changed->Window2D().PageViewUp();
+    ASSERT_EQ(Form.WindowCount(), 3);
+
+    choosers.Path = closing;
+    TScriptedPrompt prompt;
+    prompt.Expect("Save Changes To Graph 2D Cartesian Graph Window?", TMsgResult::Yes);
+    for (int left = 2; left >= 0; --left) { // the newest is active and closes first
+        Form.Item("CloseFile1")->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(Form.WindowCount(), left);
+        EXPECT_EQ(Form.Item("CloseFile1")->isEnabled(), left > 0);
+    }
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(closing)));
+    EXPECT_EQ(Form.RecentFiles.Paths(), (std::vector<std::string>{before, closing}));
+}
+
 } // namespace
 } // namespace curvex
