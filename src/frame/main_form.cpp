@@ -464,8 +464,9 @@ TGraphWindowView* TMainForm::AddView(const TViewFactory& factory)
     for (QAction* action : sub->systemMenu()->actions())
         if (action->shortcuts().contains(QKeySequence("Ctrl+W")))
             action->setShortcut(QKeySequence("Ctrl+F4"));
-    // The guarded LastActiveView forgets the view by itself.
     connect(view, &QObject::destroyed, this, [this, view] {
+        if (LastActiveView == view)
+            LastActiveView = nullptr;
         // The closed window cleared the status line: the active one shows its own again.
         if (TGraphWindowView* active = ActiveView(); active && active != view)
             GuardEvent([active] { active->Window().UpdateStatusLine(); });
