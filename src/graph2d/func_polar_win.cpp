@@ -257,7 +257,10 @@ void TFuncPolarWin::DrawCircleTicks(const TGrid& grid)
         }
         k = FirstIndex(nearest, d);
     }
-    for (long double r = k * d; r <= largest; k += 1, r = k * d) {
+    // No more circles can cross the bitmap than fit across its diagonal; far
+    // from the origin, rounding alone could otherwise make billions.
+    long double left = std::hypot(static_cast<long double>(BmpWidth), static_cast<long double>(BmpHeight)) / d + 2;
+    for (long double r = k * d; r <= largest && left-- > 0; k += 1, r = k * d) {
         DrawCircle(grid, r, !grid.OriginVisible && r > LargeCircle);
         DrawCircleLabels(grid, k, r);
     }
@@ -345,7 +348,10 @@ void TFuncPolarWin::DrawDashTicks(const TGrid& grid)
             continue;
         const long double d1 = Dist(s.X1, s.Y1), d2 = Dist(s.X2, s.Y2);
         const long double nearDist = std::min(d1, d2), farDist = std::max(d1, d2);
-        for (long double k = FirstIndex(nearDist, d), r = k * d; r <= farDist + 1e-10L; k += 1, r = k * d)
+        // A visible segment holds no more dashes than fit across the bitmap's
+        // diagonal; far from the origin, rounding alone could otherwise make billions.
+        long double left = std::hypot(static_cast<long double>(BmpWidth), static_cast<long double>(BmpHeight)) / d + 2;
+        for (long double k = FirstIndex(nearDist, d), r = k * d; r <= farDist + 1e-10L && left-- > 0; k += 1, r = k * d)
             DrawDash(grid, s, k, r);
     }
 }
