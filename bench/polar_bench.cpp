@@ -3,7 +3,7 @@
 // QPainter, the curves evaluated directly and drawn as the canvas's polylines.
 
 #include "engine/x87.h"
-#include "frame/draw_label.h"
+#include "window/draw_label.h"
 #include "graph2d/func_polar_win.h"
 #include "graph2d/tick_label.h"
 #include "platform/canvas.h"

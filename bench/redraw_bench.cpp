@@ -2,7 +2,7 @@
 // the same picture drawn directly with one QPainter.
 
 #include "engine/x87.h"
-#include "frame/draw_label.h"
+#include "window/draw_label.h"
 #include "graph2d/func_2d_win.h"
 #include "graph2d/tick_label.h"
 

@@ -1,7 +1,9 @@
-# cmake -DSRC_ROOT=src -DLEVELS="a|b,c|d" -DKINDS="b,c" -P CheckFolderOrder.cmake
+# cmake -DSRC_ROOT=src -DLEVELS="a|b,c|d" -DKINDS="b,c" -DKIND_BLIND="d" -P CheckFolderOrder.cmake
 # Fails when a source under SRC_ROOT/<folder>/ includes a project header of a
 # folder on a higher level (LEVELS lists them from the bottom, "|" between
-# levels, "," within one), or of another window kind (KINDS).
+# levels, "," within one), of another window kind (KINDS), or of any kind from
+# a folder that must not know them (KIND_BLIND); and when two folders of one
+# level include each other.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -15,6 +17,7 @@ foreach(entry IN LISTS levels)
     math(EXPR level "${level} + 1")
 endforeach()
 string(REPLACE "," ";" kinds "${KINDS}")
+string(REPLACE "," ";" kind_blind "${KIND_BLIND}")
 
 file(GLOB_RECURSE files RELATIVE ${SRC_ROOT} ${SRC_ROOT}/*.h ${SRC_ROOT}/*.cpp)
 list(SORT files)
@@ -36,6 +39,20 @@ foreach(file IN LISTS files)
             list(APPEND failures "${file} includes ${header}: ${folder} is below ${used}")
         elseif(used IN_LIST kinds AND folder IN_LIST kinds)
             list(APPEND failures "${file} includes ${header}: one window kind uses another")
+        elseif(used IN_LIST kinds AND folder IN_LIST kind_blind)
+            list(APPEND failures "${file} includes ${header}: ${folder} knows no window kind")
+        elseif(level_of_${used} EQUAL level_of_${folder})
+            # Same level: one way is allowed, both ways are a tie.
+            if(NOT "${used}>${folder}" IN_LIST same_level_uses)
+                list(APPEND same_level_uses "${folder}>${used}")
+                set(first_use_${folder}_${used} "${file} includes ${header}")
+            endif()
+            if("${used}>${folder}" IN_LIST same_level_uses AND NOT DEFINED tied_${folder}_${used})
+                set(tied_${folder}_${used} 1)
+                set(tied_${used}_${folder} 1)
+                list(APPEND failures
+                     "${file} includes ${header} and ${first_use_${used}_${folder}}: ${folder} and ${used} include each other")
+            endif()
         endif()
     endforeach()
 endforeach()

@@ -7,9 +7,11 @@ set(CURVEX_UI_ONLY_TARGETS Qt6::Widgets Qt6::PrintSupport Qt::Widgets Qt::PrintS
 
 # The folders from the bottom up ("|" between levels): a folder includes its
 # own headers and those of lower levels only, and one window kind never
-# includes another (cmake/CheckFolderOrder.cmake).
-set(CURVEX_FOLDER_LEVELS "platform|engine,navigation,persist|frame|graph2d,graph3d|app")
+# includes another, the shell includes no kind, and no two folders of one level
+# include each other (cmake/CheckFolderOrder.cmake).
+set(CURVEX_FOLDER_LEVELS "platform|engine|navigation,persist|window|graph2d,graph3d|shell|app")
 set(CURVEX_KIND_FOLDERS "graph2d,graph3d")
+set(CURVEX_KIND_BLIND_FOLDERS "shell")
 
 # Every target name reachable through the link interfaces of target.
 function(curvex_link_closure target out)
@@ -93,7 +95,8 @@ function(curvex_add_layer_tests)
     endforeach()
     # Dependencies point down: the tree passes, an upward and a sideways include fail.
     set(order_script ${PROJECT_SOURCE_DIR}/cmake/CheckFolderOrder.cmake)
-    set(order_args "-DLEVELS=${CURVEX_FOLDER_LEVELS}" "-DKINDS=${CURVEX_KIND_FOLDERS}")
+    set(order_args "-DLEVELS=${CURVEX_FOLDER_LEVELS}" "-DKINDS=${CURVEX_KIND_FOLDERS}"
+                   "-DKIND_BLIND=${CURVEX_KIND_BLIND_FOLDERS}")
     add_test(NAME layer_order_check
              COMMAND ${CMAKE_COMMAND} -DSRC_ROOT=${PROJECT_SOURCE_DIR}/src ${order_args} -P ${order_script})
     add_test(NAME layer_order_catches_upward_and_sideways
@@ -101,7 +104,7 @@ function(curvex_add_layer_tests)
                      ${order_script})
     set_tests_properties(layer_order_catches_upward_and_sideways PROPERTIES
                          PASS_REGULAR_EXPRESSION
-                         "graph3d/sideways.h includes graph2d/func_2d_win.h: one window kind uses another.*navigation/upward.cpp includes graph2d/view_2d.h: navigation is below graph2d")
+                         "graph3d/sideways.h includes graph2d/func_2d_win.h: one window kind uses another.*navigation/upward.cpp includes graph2d/view_2d.h: navigation is below graph2d.*persist/tie.h includes navigation/[a-z0-9_]+.h and navigation/tie.h includes persist/[a-z0-9_]+.h: persist and navigation include each other.*shell/kind_aware.cpp includes graph3d/func_3d_win.h: shell knows no window kind")
     # The configure-time check must catch a widget library reached through another target.
     add_test(NAME layer_check_catches_link
              COMMAND ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR}/tests/layers/link_project

@@ -2,7 +2,7 @@
 
 #include "app/batch_plot_3d.h"
 
-#include "frame/window_kind.h"
+#include "window/window_kind.h"
 #include "graph2d/func_2d_win.h"
 #include "graph2d/func_polar_win.h"
 #include "platform/prompt.h"

@@ -3,7 +3,7 @@
 #include "engine/compiler.h"
 #include "graph3d/c3d_func_obj.h"
 #include "graph3d/rot_func_obj.h"
-#include "navigation/number_text.h"
+#include "engine/number_text.h"
 #include "navigation/zoom_2d.h"
 #include "platform/prompt.h"
 

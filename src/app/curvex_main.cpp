@@ -2,8 +2,8 @@
 
 #include "app/gui_start.h"
 #include "app/window_kinds.h"
-#include "frame/main_form.h"
-#include "frame/qt_window_dialogs.h"
+#include "shell/main_form.h"
+#include "window/qt_window_dialogs.h"
 #include "platform/help_window.h"
 #include "platform/qt_application.h"
 #include "platform/qt_choosers.h"

@@ -1,6 +1,6 @@
 #include "app/window_kinds.h"
 
-#include "frame/main_form.h"
+#include "shell/main_form.h"
 #include "graph2d/func_2d_view.h"
 #include "graph2d/func_polar_view.h"
 #include "graph2d/qt_dialogs_2d.h"

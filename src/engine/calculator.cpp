@@ -1,7 +1,7 @@
 #include "engine/calculator.h"
 
 #include "engine/compiler.h"
-#include "navigation/number_text.h"
+#include "engine/number_text.h"
 
 namespace curvex {
 namespace {

@@ -1,6 +1,6 @@
 #include "graph2d/axis_list.h"
 
-#include "navigation/number_text.h"
+#include "engine/number_text.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,7 +4,7 @@
 // asymptote fix-up, colour and width.
 
 #include "engine/func_calc.h"
-#include "frame/graph_func_obj.h"
+#include "window/graph_func_obj.h"
 
 #include <string>
 

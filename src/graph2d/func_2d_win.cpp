@@ -1,6 +1,6 @@
 #include "graph2d/func_2d_win.h"
 
-#include "frame/status_line.h"
+#include "window/status_line.h"
 #include "graph2d/dialogs_2d.h"
 #include "graph2d/plot_2d.h"
 #include "graph2d/status_2d.h"

@@ -1,7 +1,7 @@
 #include "graph2d/func_polar_win.h"
 
 #include "engine/x87.h"
-#include "frame/status_line.h"
+#include "window/status_line.h"
 #include "graph2d/dialogs_2d.h"
 #include "graph2d/plot_polar.h"
 #include "graph2d/polar_file.h"

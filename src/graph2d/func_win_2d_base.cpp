@@ -1,6 +1,6 @@
 #include "graph2d/func_win_2d_base.h"
 
-#include "frame/status_line.h"
+#include "window/status_line.h"
 #include "graph2d/graph_2d_file.h"
 #include "graph2d/view_2d_tools.h"
 #include "navigation/zoom_2d.h"

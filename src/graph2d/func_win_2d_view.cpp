@@ -1,6 +1,6 @@
 #include "graph2d/func_win_2d_view.h"
 
-#include "frame/func_list_dlg.h"
+#include "window/func_list_dlg.h"
 #include "navigation/zoom_2d_hot_key_dlg.h"
 #include "platform/event_guard.h"
 

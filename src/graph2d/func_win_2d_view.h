@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/graph_window_view.h"
+#include "window/graph_window_view.h"
 #include "graph2d/func_win_2d_base.h"
 
 #include <QKeySequence>

@@ -1,7 +1,7 @@
 #include "graph2d/graph_2d_file.h"
 
-#include "frame/window_kind.h"
-#include "frame/window_records.h"
+#include "window/window_kind.h"
+#include "window/window_records.h"
 #include "graph2d/records_2d.h"
 
 namespace curvex {

@@ -2,7 +2,7 @@
 
 // Drawing y = f(x) curves column by column.
 
-#include "frame/clip_segment.h"
+#include "platform/clip_segment.h"
 #include "graph2d/func_2d_obj.h"
 #include "graph2d/view_2d.h"
 #include "platform/canvas.h"

@@ -1,6 +1,6 @@
 #include "graph2d/records_2d.h"
 
-#include "frame/window_records.h"
+#include "window/window_records.h"
 #include "navigation/zoom_2d.h"
 #include "persist/record_block.h"
 

@@ -1,7 +1,7 @@
 #include "graph2d/status_2d.h"
 
-#include "frame/status_line.h"
-#include "navigation/number_text.h"
+#include "window/status_line.h"
+#include "engine/number_text.h"
 
 #include <algorithm>
 #include <cmath>

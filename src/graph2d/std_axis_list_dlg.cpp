@@ -1,6 +1,6 @@
 #include "graph2d/std_axis_list_dlg.h"
 
-#include "navigation/number_text.h"
+#include "engine/number_text.h"
 #include "platform/prompt.h"
 #include "platform/qt_dialog_util.h"
 

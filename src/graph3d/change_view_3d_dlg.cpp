@@ -1,7 +1,7 @@
 #include "graph3d/change_view_3d_dlg.h"
 
 #include "engine/compiler.h"
-#include "navigation/number_text.h"
+#include "engine/number_text.h"
 #include "navigation/zoom_2d.h"
 #include "platform/prompt.h"
 #include "platform/qt_dialog_util.h"

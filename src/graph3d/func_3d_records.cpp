@@ -3,7 +3,7 @@
 
 #include "graph3d/c3d_func_obj.h"
 #include "graph3d/rot_func_obj.h"
-#include "frame/window_records.h"
+#include "window/window_records.h"
 #include "persist/record_block.h"
 
 #include <type_traits>

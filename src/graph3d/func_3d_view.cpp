@@ -1,6 +1,6 @@
 #include "graph3d/func_3d_view.h"
 
-#include "frame/func_list_dlg.h"
+#include "window/func_list_dlg.h"
 #include "graph3d/change_view_3d_dlg.h"
 #include "navigation/hot_key_3d_dlg.h"
 #include "platform/event_guard.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/graph_window_view.h"
+#include "window/graph_window_view.h"
 #include "graph3d/func_3d_win.h"
 
 #include <functional>

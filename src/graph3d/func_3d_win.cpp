@@ -1,6 +1,6 @@
 #include "graph3d/func_3d_win.h"
 
-#include "frame/status_line.h"
+#include "window/status_line.h"
 #include "graph3d/c3d_func_obj.h"
 #include "graph3d/dialogs_3d.h"
 #include "graph3d/graph_3d_file.h"

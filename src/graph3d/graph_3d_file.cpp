@@ -1,7 +1,7 @@
 #include "graph3d/graph_3d_file.h"
 
-#include "frame/window_kind.h"
-#include "frame/window_records.h"
+#include "window/window_kind.h"
+#include "window/window_records.h"
 #include "graph3d/graph_3d_func_obj.h"
 #include "navigation/zoom_2d.h"
 #include "persist/record_block.h"

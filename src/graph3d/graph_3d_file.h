@@ -2,9 +2,9 @@
 
 // Saving and loading the content of a 3D Cartesian window.
 
-#include "frame/draw_label.h"
-#include "frame/flood_fill.h"
-#include "frame/graph_func_obj.h"
+#include "window/draw_label.h"
+#include "window/flood_fill.h"
+#include "window/graph_func_obj.h"
 #include "graph3d/settings_3d.h"
 #include "graph3d/view_3d.h"
 #include "persist/graph_file.h"

@@ -4,7 +4,7 @@
 // every function object, each turns itself into wire-line segments of the
 // window's store and is saved to and read from the graph file.
 
-#include "frame/graph_func_obj.h"
+#include "window/graph_func_obj.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "graph3d/render_3d.h"
 
-#include "frame/clip_segment.h"
+#include "platform/clip_segment.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 #include "graph3d/dialogs_3d.h"
 #include "graph3d/line_obj.h"
 #include "graph3d/wire_grid.h"
-#include "navigation/number_text.h"
+#include "engine/number_text.h"
 
 #include <cmath>
 #include <new>

@@ -1,6 +1,6 @@
 #include "graph3d/status_3d.h"
 
-#include "frame/status_line.h"
+#include "window/status_line.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "engine/compiler.h"
 #include "engine/x87.h"
-#include "navigation/number_text.h"
+#include "engine/number_text.h"
 #include "navigation/zoom_2d.h"
 #include "platform/qt_dialog_util.h"
 #include "platform/spin_edit_widget.h"

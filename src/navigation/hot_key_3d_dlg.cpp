@@ -1,7 +1,7 @@
 #include "navigation/hot_key_3d_dlg.h"
 
 #include "engine/compiler.h"
-#include "navigation/number_text.h"
+#include "engine/number_text.h"
 #include "platform/prompt.h"
 #include "platform/qt_dialog_util.h"
 #include "platform/spin_edit_widget.h"

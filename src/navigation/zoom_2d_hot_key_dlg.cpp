@@ -1,7 +1,7 @@
 #include "navigation/zoom_2d_hot_key_dlg.h"
 
 #include "engine/compiler.h"
-#include "navigation/number_text.h"
+#include "engine/number_text.h"
 #include "platform/qt_dialog_util.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 // draw; nothing may crash, hang or grow memory beyond what the pictures need.
 
 #include "app/window_kinds.h"
-#include "frame/draw_label.h"
-#include "frame/window_kind.h"
+#include "window/draw_label.h"
+#include "window/window_kind.h"
 #include "graph2d/func_2d_win.h"
 #include "persist/graph_file.h"
 #include "platform/prompt.h"

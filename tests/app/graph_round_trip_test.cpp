@@ -2,8 +2,8 @@
 // back byte for byte, through the one way both programs open files.
 
 #include "app/window_kinds.h"
-#include "frame/func_win_ancestor.h"
-#include "frame/window_kind.h"
+#include "window/func_win_ancestor.h"
+#include "window/window_kind.h"
 #include "scripted_prompt.h"
 
 #include <QDir>

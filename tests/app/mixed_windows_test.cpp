@@ -2,8 +2,8 @@
 // 2D Cartesian, polar and 3D windows open side by side.
 
 #include "app/window_kinds.h"
-#include "frame/graph_window_view.h"
-#include "frame/main_form.h"
+#include "window/graph_window_view.h"
+#include "shell/main_form.h"
 #include "scripted_prompt.h"
 
 #include <QAction>

@@ -4,8 +4,8 @@
 
 #include "app/window_kinds.h"
 #include "engine/compiler.h"
-#include "frame/func_win_ancestor.h"
-#include "frame/window_kind.h"
+#include "window/func_win_ancestor.h"
+#include "window/window_kind.h"
 #include "persist/graph_file.h"
 #include "platform/prompt.h"
 

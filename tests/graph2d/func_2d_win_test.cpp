@@ -1,7 +1,7 @@
 #include "graph2d/func_2d_win.h"
 #include "graph2d/tick_label.h"
 
-#include "frame/status_line.h"
+#include "window/status_line.h"
 
 #include <gtest/gtest.h>
 

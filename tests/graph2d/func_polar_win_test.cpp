@@ -1,6 +1,6 @@
 #include "graph2d/func_polar_win.h"
 
-#include "frame/status_line.h"
+#include "window/status_line.h"
 #include "graph2d/plot_polar.h"
 
 #include <gtest/gtest.h>

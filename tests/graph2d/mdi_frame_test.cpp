@@ -1,10 +1,10 @@
 // The frame as a user arranges it: the Window menu's list and keys, cascade,
 // arranging minimised windows, where new windows go, and Exit.
 
-#include "frame/main_form.h"
+#include "shell/main_form.h"
 
-#include "frame/bmp_size_dlg.h"
-#include "frame/qt_window_dialogs.h"
+#include "window/bmp_size_dlg.h"
+#include "window/qt_window_dialogs.h"
 #include "graph2d/func_2d_view.h"
 #include "platform/choosers.h"
 #include "platform/spin_edit_widget.h"

@@ -2,7 +2,7 @@
 // the zoom steps, the middle button drags the view, the plain wheel scrolls;
 // the label tools keep the left button.
 
-#include "frame/main_form.h"
+#include "shell/main_form.h"
 #include "graph2d/func_2d_view.h"
 #include "graph2d/func_polar_view.h"
 #include "navigation/zoom_2d.h"

@@ -1,4 +1,4 @@
-#include "frame/main_form.h"
+#include "shell/main_form.h"
 #include "graph2d/dialogs_2d.h"
 
 #include "graph2d/func_2d_view.h"

@@ -1,7 +1,7 @@
 // With CURVEX_SCREENSHOTS set to a folder, saves pictures of the main window
 // for the manual and for looking at; otherwise skipped.
 
-#include "frame/main_form.h"
+#include "shell/main_form.h"
 #include "graph2d/add_2d_func_dlg.h"
 #include "graph2d/func_2d_view.h"
 
@@ -11,7 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "frame/flood_fill.h"
+#include "window/flood_fill.h"
 
 #include <gtest/gtest.h>
 

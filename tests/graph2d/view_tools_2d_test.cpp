@@ -4,7 +4,7 @@
 // fitting takes the client size.
 
 #include "engine/calc_machine.h"
-#include "frame/status_line.h"
+#include "window/status_line.h"
 #include "graph2d/func_2d_win.h"
 #include "graph2d/view_2d_tools.h"
 #include "navigation/zoom_2d.h"

@@ -3,7 +3,7 @@
 // and the label tools and the region as they were with all of these in use.
 
 #include "engine/calc_machine.h"
-#include "frame/main_form.h"
+#include "shell/main_form.h"
 #include "graph2d/func_2d_view.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // nearest the pointer wins, Left and Right step along the circle; the zoom
 // box and the history work as in the Cartesian window.
 
-#include "frame/status_line.h"
+#include "window/status_line.h"
 #include "graph2d/func_polar_win.h"
 #include "graph2d/view_2d_tools.h"
 

@@ -2,7 +2,7 @@
 #include "graph3d/rot_func_obj.h"
 
 #include "../persist/persist_test_util.h"
-#include "frame/window_kind.h"
+#include "window/window_kind.h"
 #include "persist/graph_file.h"
 #include "scripted_prompt.h"
 

@@ -1,5 +1,5 @@
-#include "frame/func_list_dlg.h"
-#include "frame/main_form.h"
+#include "window/func_list_dlg.h"
+#include "shell/main_form.h"
 #include "graph3d/c3d_func_obj.h"
 #include "graph3d/dialogs_3d.h"
 #include "graph3d/func_3d_view.h"

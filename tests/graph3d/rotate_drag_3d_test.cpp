@@ -2,7 +2,7 @@
 // pixels; the labels keep the left button when a tool is chosen, and the
 // history steps back over a whole drag at once.
 
-#include "frame/main_form.h"
+#include "shell/main_form.h"
 #include "graph3d/c3d_func_obj.h"
 #include "graph3d/func_3d_view.h"
 #include "navigation/zoom_2d.h"

@@ -8,9 +8,9 @@
 // CURVEX_MONKEY_ACTIONS sets its length.
 
 #include "app/window_kinds.h"
-#include "frame/func_win_ancestor.h"
-#include "frame/graph_window_view.h"
-#include "frame/main_form.h"
+#include "window/func_win_ancestor.h"
+#include "window/graph_window_view.h"
+#include "shell/main_form.h"
 #include "platform/choosers.h"
 #include "platform/help.h"
 #include "platform/prompt.h"

@@ -1,6 +1,6 @@
 #include "navigation/change_2d_view_dlg.h"
 #include "navigation/change_polar_view_dlg.h"
-#include "navigation/number_text.h"
+#include "engine/number_text.h"
 #include "navigation/zoom_2d.h"
 #include "navigation/zoom_2d_hot_key_dlg.h"
 #include "platform/spin_edit_widget.h"

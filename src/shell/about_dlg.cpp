@@ -1,0 +1,83 @@
+#include "shell/about_dlg.h"
+
+#include "window/window_kind.h"
+#include "platform/qt_dialog_util.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace curvex {
+namespace {
+
+constexpr const char* ProductVersion = "0.1";
+
+QLabel* MakeLabel(const QString& text, const char* name, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+// What the program draws, from the window kinds it has: "2D Cartesian",
+// "2D Cartesian and Polar", "2D Cartesian, Polar and 3D Cartesian".
+QString KindList()
+{
+    QStringList names;
+    for (const TWindowKindEntry* kind : WindowKinds())
+        names << QString::fromStdString(kind->KindName);
+    if (names.isEmpty())
+        return QStringLiteral("no");
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("AboutBox");
+    setWindowTitle("About");
+
+    ProductName = MakeLabel("Curvex", "ProductName", this);
+    QFont large = ProductName->font();
+    if (large.pointSizeF() > 0)
+        large.setPointSizeF(large.pointSizeF() * 2);
+    else
+        large.setPixelSize(large.pixelSize() * 2);
+    large.setBold(true);
+    ProductName->setFont(large);
+    Version = MakeLabel(QStringLiteral("Version %1").arg(QLatin1String(ProductVersion)), "Version", this);
+    Comments = MakeLabel(QStringLiteral("Draws graphs of mathematical functions\n"
+                                        "in %1 graph windows,\n"
+                                        "with labels, fills, printing and a function calculator.")
+                             .arg(KindList()),
+                         "Comments", this);
+    Notice = MakeLabel(QStringLiteral("Built with Qt %1").arg(QLatin1String(QT_VERSION_STR)), "Notice", this);
+
+    QDialogButtonBox* buttons = MakeDialogButtons(this, QDialogButtonBox::Ok, 0);
+    buttons->setCenterButtons(true);
+    OKBtn = buttons->button(QDialogButtonBox::Ok);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 18, 24, 12);
+    layout->setSpacing(8);
+    layout->addWidget(ProductName);
+    layout->addWidget(Version);
+    layout->addSpacing(6);
+    layout->addWidget(Comments);
+    layout->addWidget(Notice);
+    layout->addSpacing(6);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void ShowAboutBox(QWidget* parent)
+{
+    TAboutBox dialog(parent);
+    dialog.exec();
+}
+
+} // namespace curvex

@@ -1,0 +1,269 @@
+#pragma once
+
+// The base of every graph window kind: the bitmap and its size, the function
+// list, labels and fills, the file name and modified flag, the redraw cycle,
+// centring, printing and export. A window is a core object; its Qt view (or a
+// headless host) shows it.
+
+#include "window/draw_label.h"
+#include "window/flood_fill.h"
+#include "window/graph_func_obj.h"
+#include "window/label_editor.h"
+#include "window/view_history.h"
+#include "window/view_tools.h"
+#include "window/window_host.h"
+#include "platform/canvas.h"
+#include "platform/color.h"
+#include "platform/font.h"
+
+#include <QImage>
+#include <QPoint>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace curvex {
+
+class TGraphFileReader;
+class TPrinterTarget;
+
+// The function colours in the order new functions take them.
+inline constexpr std::array<TColor, 15> FunctionPalette = {
+    clBlue, clRed, clGreen, clMaroon, clNavy, clOlive, clPurple, clTeal,
+    clGray, clSilver, clLime, clFuchsia, clAqua, clBlack, clWhite,
+};
+
+enum class TImageFormat { Bmp, Png };
+
+// The format a bitmap file's name asks for by its extension (.bmp, .png, any
+// case); otherwise fallback.
+TImageFormat ImageFormatFor(const std::string& path, TImageFormat fallback);
+
+enum class TMouseMode : std::uint8_t {
+    Idle = 0,
+    RubberBand = 1,
+    Typing = 2,
+    RegionDrag = 3,
+    LabelDrag = 4,
+    ZoomBox = 5, // dragging out a zoom box
+};
+
+enum class TZoomStep : std::uint8_t { In, Out };
+
+enum TShiftState : unsigned {
+    ssShift = 1,
+    ssAlt = 2,
+    ssCtrl = 4,
+    ssLeft = 8,
+    ssRight = 16,
+    ssMiddle = 32,
+};
+
+class TFuncWinAncestor {
+public:
+    TFuncWinAncestor();
+    virtual ~TFuncWinAncestor();
+    TFuncWinAncestor(const TFuncWinAncestor&) = delete;
+    TFuncWinAncestor& operator=(const TFuncWinAncestor&) = delete;
+
+    // The eight operations every window kind provides, in this order.
+    virtual std::string GetGraphKindName() const = 0;
+    virtual void InitNewGraph() = 0;
+    // Reads the body of an opened graph file and closes it.
+    virtual bool LoadGraphData(TGraphFileReader& file) = 0;
+    virtual bool SaveGraphToFile(const std::string& name) = 0;
+    virtual bool IsColorInUse(TColor color) const;
+    virtual void RedrawGraph() = 0;
+    virtual void EditGraphSettings() = 0;
+    virtual void UpdateStatusLine() = 0;
+
+    // The caption before a file name is set ("2D Cartesian Graph Window").
+    virtual std::string FormCaption() const = 0;
+
+    // Mouse navigation: one zoom step about bitmap pixel (x, y), keeping the
+    // graph point there where the view allows; moving the view with a drag
+    // of (dx, dy) bitmap pixels. Each redraws and returns true when the view
+    // changed; a kind without such a view keeps these.
+    virtual bool ZoomAtPixel(TZoomStep, int, int) { return false; }
+    virtual bool DragView(int, int) { return false; }
+
+    // The view tools a kind opts into by overriding these. Trace: curve index
+    // evaluated where the pointer (bitmap pixel) selects its variable, moved
+    // by steps (Left/Right) along it; the steps the kind keeps when they would
+    // leave the picture.
+    virtual bool CanTrace() const { return false; }
+    virtual TTraceSample TraceCurve(std::size_t, QPoint, int) const { return {}; }
+    virtual int ClampTraceSteps(QPoint, int steps) const { return steps; }
+    // Zoom box between two corner pixels; true when the view changed (redrawn).
+    virtual bool CanZoomToBox() const { return false; }
+    virtual bool ZoomToBox(QPoint, QPoint) { return false; }
+    // The view for the history, and showing one of it again (redrawn).
+    virtual std::optional<TViewState> CurrentViewState() const { return std::nullopt; }
+    virtual void ShowViewState(const TViewState&) {}
+    // A left drag with no tool turns the view: one step about the vertical
+    // axis per 10 pixels across, about the horizontal axis per 10 pixels down.
+    virtual bool CanRotateByDrag() const { return false; }
+    virtual void RotateBySteps(int /*aboutVertical*/, int /*aboutHorizontal*/) {}
+
+    // Trace, zoom box, view history, fitting the bitmap (func_win_view_tools.cpp).
+    void SetTrace(bool on);
+    bool TraceOn() const { return Tools.TraceOn; }
+    // Left/Right step the traced variable, Up/Down the curve; false when no
+    // trace takes the key.
+    bool TraceKey(TTraceKey key);
+    // The traced curve's index and sample, while a marker or text is shown.
+    std::optional<std::size_t> TracedCurve() const;
+    const TTraceSample& TraceSample() const { return Tools.Sample; }
+    // The next press (any button, no tool) drags out a zoom box.
+    void ArmZoomBox(bool armed);
+    bool ZoomBoxArmed() const { return Tools.BoxArmed; }
+    bool CanGoToPreviousView() const { return Tools.History.CanGoBack(); }
+    bool CanGoToNextView() const { return Tools.History.CanGoForward(); }
+    bool PreviousView();
+    bool NextView();
+    // Many view changes in a row (a drag) enter the history as one.
+    void BeginViewGesture() { ++Tools.GestureDepth; }
+    void EndViewGesture();
+    // The bitmap takes the size of the window's client area, within the limits.
+    void FitBitmapToWindow();
+    // What the screen shows: the bitmap with the trace marker and zoom box
+    // over it, all of it or the part in area.
+    bool HasOverlay() const;
+    QImage ShownImage() const { return ShownImage(GraphImage.rect()); }
+    QImage ShownImage(const QRect& area) const;
+
+    // The view that shows this window; a headless host until one attaches.
+    void AttachHost(TWindowHost* host);
+    TWindowHost& Host() { return *CurrentHost; }
+    std::string Caption() const { return CaptionText; }
+
+    void SetFileName(const std::string& name);
+    void SaveGraph();
+    void SaveGraphAs(const std::string& name);
+    // True when the window may close; asks to save a changed window.
+    bool QuerySaveChanges();
+
+    TColor PickFunctionColor(int index) const;
+    // False, after saying so, when the window holds MaxFunctions functions.
+    bool CheckFunctionLimit() const;
+    // The New Function command: a new object of the kind through its add
+    // dialog, appended and drawn; nothing at the limit or on Cancel.
+    void NewFunction();
+    // Appends an object that already holds its definition, as the add dialog
+    // would; false at the limit.
+    bool AddFunction(std::unique_ptr<TGraphFuncObj> object);
+    // Resizes the bitmap, shows its middle, redraws and leaves it unmodified.
+    void ApplyBitmapSize(int width, int height);
+    void ClearBitmap(TColor color);
+    void DrawLabelsAndFills();
+    void CenterBitmap();
+    void ChangeBitmapSize();
+    void PrintGraph(bool selectionOnly, int copies, TPrinterTarget& printer);
+    bool SaveBitmapToFile(const std::string& name, TImageFormat format = TImageFormat::Bmp);
+    void CopyBitmapToClipboard();
+    void ClearSelections();
+
+    // Mouse and keys over the image, in bitmap pixels, with the tool bar's state.
+    void GraphMouseDown(const TToolState& tools, unsigned shift, int x, int y);
+    void GraphMouseMove(const TToolState& tools, unsigned shift, int x, int y);
+    void GraphMouseUp(const TToolState& tools, unsigned shift, int x, int y);
+    void GraphKeyPress(char key);
+    // The status line for this window: the kind's panels, the trace over the mouse panel.
+    void ShowStatus();
+    // The view's events: a move over the image, activation, deactivation.
+    void MouseMovedOverImage(const TToolState& tools, unsigned shift, int x, int y);
+    void Activated();
+    void Deactivated();
+
+    TCanvas& Canvas() { return *CanvasPtr; }
+
+    // Labels: creating, selecting, dragging, restyling, typing, deleting.
+    TLabelEditor& Labels() { return LabelEditor; }
+    // Flood fills and the region.
+    void AddFloodFill(int x, int y, TColor color);
+    void DeleteLastFloodFill();
+    void DeleteAllFloodFills();
+    void StartRegion(int x, int y);
+    void EditRegionByDialog();
+
+    TFuncList FuncList; // each of the kind's own function object type
+    TLabelList LabelList;
+    TFloodFillList FloodFillList;
+    std::string FileName;
+    bool Modified = false;
+    int BmpWidth = 0;
+    int BmpHeight = 0;
+    int LastMouseX = -1;
+    int LastMouseY = -1;
+    QImage GraphImage;
+    TColor BackgroundColor = clWhite;
+    TMouseMode MouseMode = TMouseMode::Idle;
+    bool RegionSelected = false;
+    QPoint RegionTopLeft;
+    QPoint RegionBottomRight;
+
+protected:
+    // A new, empty function object of the kind, for the add flow; nullptr
+    // for a kind without functions.
+    virtual std::unique_ptr<TGraphFuncObj> CreateFunction() const { return nullptr; }
+    // Takes the labels and fills of a loaded body, fits text boxes to this
+    // machine's fonts and to the bitmap, then applies the bitmap size.
+    void AdoptLoadedOverlay(TLabelList labels, TFloodFillList fills, int width, int height);
+    // Resizes the bitmap (each side 1..2000 is kept as asked) and reads the size back.
+    void SetBitmapSize(int width, int height);
+    // The redraw cycle every kind's RedrawGraph runs: mark modified, busy
+    // cursor, clear to background, drawKind(), the overlay, show the result.
+    void RedrawWith(TColor background, const std::function<void()>& drawKind);
+
+private:
+    QImage RegionImage() const;
+    bool ChooseOutputImage(bool forClipboard, QImage& image);
+    void MoveRegion(int x, int y);
+    void EndRegion();
+    void ImageChanged() { Host().ImageChanged(GraphImage.rect()); }
+    // Drops the labels and fills that lie wholly beyond a smaller bitmap.
+    void DropLabelsAndFillsBeyond(int width, int height);
+    bool WriteBitmapFile(const QImage& image, const std::string& name, TImageFormat format);
+    // Resizes the bitmap (a new size from the user), drops what lies beyond it and redraws.
+    void ResizeBitmap(int width, int height);
+    bool StartZoomBox(unsigned shift, int x, int y);
+    void MoveZoomBox(int x, int y);
+    void EndZoomBox(int x, int y);
+    void CancelZoomBox();
+    // Picks the nearest curve again (after the pointer moved) or keeps the traced one.
+    void UpdateTrace(bool pick);
+    void HideTrace();
+    void TraceAtPointer(const TToolState& tools, int x, int y);
+    void RotateDrag(int x, int y);
+    void EndRotateDrag();
+    void RecordView();
+    void OverlayChanged(const QRect& rect);
+
+    struct TViewToolState {
+        bool TraceOn = false;
+        bool TraceHasPointer = false;
+        QPoint TracePointer;
+        int TraceSteps = 0;
+        std::optional<std::size_t> TraceIndex;
+        TTraceSample Sample;
+        bool BoxArmed = false;
+        QPoint BoxStart;
+        QPoint BoxEnd;
+        bool RotateDragging = false;
+        QPoint RotateFrom;
+        int GestureDepth = 0;
+        TViewHistory History;
+    };
+    TViewToolState Tools;
+
+    std::unique_ptr<TCanvas> CanvasPtr;
+    THeadlessHost HeadlessHost;
+    TWindowHost* CurrentHost = &HeadlessHost;
+    std::string CaptionText;
+    TLabelEditor LabelEditor{*this};
+};
+
+} // namespace curvex

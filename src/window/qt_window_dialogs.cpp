@@ -1,0 +1,24 @@
+#include "window/qt_window_dialogs.h"
+
+#include "window/bmp_size_dlg.h"
+#include "window/edit_text_dlg.h"
+#include "window/selected_region_dlg.h"
+#include "window/use_region_dlg.h"
+
+namespace curvex {
+
+bool TQtWindowDialogs::EditBitmapSize(int& height, int& width) { return curvex::EditBitmapSize(height, width); }
+
+bool TQtWindowDialogs::EditRegion(bool& hasRegion, QPoint& topLeft, QPoint& bottomRight, int bmpHeight, int bmpWidth)
+{
+    return curvex::EditRegion(hasRegion, topLeft, bottomRight, bmpHeight, bmpWidth);
+}
+
+bool TQtWindowDialogs::UseRegionQuery(bool forClipboard, bool& useSelected)
+{
+    return curvex::UseRegionQuery(forClipboard, useSelected);
+}
+
+bool TQtWindowDialogs::EditLabelText(std::string& text, int maxLength) { return curvex::EditLabelText(text, maxLength); }
+
+} // namespace curvex

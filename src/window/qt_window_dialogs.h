@@ -1,0 +1,16 @@
+#pragma once
+
+#include "window/window_dialogs.h"
+
+namespace curvex {
+
+// The graph windows' dialogs as the GUI shows them.
+class TQtWindowDialogs final : public TWindowDialogs {
+public:
+    bool EditBitmapSize(int& height, int& width) override;
+    bool EditRegion(bool& hasRegion, QPoint& topLeft, QPoint& bottomRight, int bmpHeight, int bmpWidth) override;
+    bool UseRegionQuery(bool forClipboard, bool& useSelected) override;
+    bool EditLabelText(std::string& text, int maxLength) override;
+};
+
+} // namespace curvex

@@ -1,0 +1,113 @@
+#pragma once
+
+// What a graph window needs from the screen: its Qt view implements it, tests
+// and the batch tool use THeadlessHost. Sizes and positions are in bitmap
+// pixels, whatever the screen's device pixel ratio. Through the host's
+// listener the window reports the changes of its state that the frame's
+// menus and tool bar follow.
+
+#include "window/tool_state.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <string>
+
+namespace curvex {
+
+enum class TCursorKind { Default, IBeam, Drag, NoDrop };
+
+// Every report is optional; the defaults ignore it.
+class TWindowListener {
+public:
+    virtual ~TWindowListener() = default;
+    // A redraw began or ended (the busy cursor).
+    virtual void BusyChanged(bool) {}
+    // A redraw finished: the status line may repaint now.
+    virtual void Redrawn() {}
+    // Typing, or a selected text label, is open to Edit Text, or no longer.
+    virtual void TextEditingChanged(bool) {}
+    // A label other than text was selected: the tool bar shows its pen.
+    virtual void LabelPenSelected(const TLabelPen&) {}
+    // No label is selected any more: the tool bar shows the new-label pen.
+    virtual void LabelPenReleased() {}
+    // The window started a region from the region toggle or shift-drag.
+    virtual void RegionToggleUsed() {}
+    // The window took the region: label tools go off.
+    virtual void LabelToolsReleased() {}
+};
+
+class TWindowHost {
+public:
+    virtual ~TWindowHost() = default;
+    // The bitmap changed in rect (or wholly): show it now.
+    virtual void ImageChanged(const QRect& rect) = 0;
+    // The bitmap got a new size.
+    virtual void ImageResized() = 0;
+    virtual void SetCaption(const std::string& caption) = 0;
+    // The visible part of the scroll box and its scroll position.
+    virtual QSize ClientSize() const = 0;
+    virtual QPoint ScrollPosition() const = 0;
+    virtual void SetScrollPosition(const QPoint& position) = 0;
+    virtual void SetImageCursor(TCursorKind cursor) = 0;
+    // The typing caret: a blinking 2-pixel bar of height pixels with its top
+    // at position, or none.
+    virtual void ShowCaret(const QPoint& position, int height) = 0;
+    virtual void HideCaret() = 0;
+    // Where the window's reports go.
+    virtual TWindowListener& Listener() = 0;
+    // The client area the bitmap could fill with no scroll bars shown.
+    virtual QSize AvailableClientSize() const { return ClientSize(); }
+    // Trace, zoom box or view history changed: menu items may follow.
+    virtual void ViewToolsChanged() {}
+};
+
+class THeadlessHost : public TWindowHost, public TWindowListener {
+public:
+    void ImageChanged(const QRect&) override { ++ChangeCount; }
+    void ImageResized() override {}
+    void SetCaption(const std::string& caption) override { Caption = caption; }
+    QSize ClientSize() const override { return Client; }
+    QPoint ScrollPosition() const override { return Scroll; }
+    void SetScrollPosition(const QPoint& position) override { Scroll = position; }
+    void SetImageCursor(TCursorKind cursor) override { Cursor = cursor; }
+    void ShowCaret(const QPoint& position, int height) override { Caret = QRect(position.x(), position.y(), 2, height); }
+    void HideCaret() override { Caret = QRect(); }
+    TWindowListener& Listener() override { return *this; }
+
+    std::string Caption;
+    QSize Client{600, 400};
+    QPoint Scroll;
+    TCursorKind Cursor = TCursorKind::Default;
+    QRect Caret;
+    int ChangeCount = 0;
+};
+
+// A headless host that also holds the tool state tests hand to the window's
+// events, and records what the window reports.
+class THeadlessFrame : public THeadlessHost {
+public:
+    void BusyChanged(bool busy) override { BusyDepth = busy ? BusyDepth + 1 : 0; }
+    void TextEditingChanged(bool editable) override { EditTextEnabled = editable; }
+    void LabelPenSelected(const TLabelPen& pen) override
+    {
+        SelectedPenShown = true;
+        SelectedPen = pen;
+    }
+    void LabelPenReleased() override { SelectedPenShown = false; }
+    void RegionToggleUsed() override { RegionChecked = false; }
+    void LabelToolsReleased() override { Tool = TLabelTool::Off; }
+    TToolState Tools() const { return {Tool, RegionChecked, Pen, TextFont}; }
+
+    int BusyDepth = 0;
+    TLabelTool Tool = TLabelTool::Off;
+    bool RegionChecked = false;
+    bool EditTextEnabled = false;
+    TLabelPen Pen;
+    TFontSpec TextFont = CreateSystemFont();
+    bool SelectedPenShown = false;
+    TLabelPen SelectedPen;
+};
+
+} // namespace curvex

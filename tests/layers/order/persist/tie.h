@@ -1,0 +1,2 @@
+// The other half of the tie.
+#include "navigation/zoom_2d.h"

@@ -1,0 +1,168 @@
+#include "shell/about_dlg.h"
+#include "window/bmp_size_dlg.h"
+#include "window/print_scale.h"
+#include "shell/print_scale_dlg.h"
+#include "platform/spin_edit_widget.h"
+
+#include "scripted_prompt.h"
+#include "ui_driver.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace curvex {
+namespace {
+
+using testing::OnModal;
+using testing::Child;
+using testing::TypeInto;
+
+struct TBmpCase {
+    const char* Name;
+    int Height, Width;
+    const char* TypedHeight; // nullptr: left as shown
+    const char* TypedWidth;
+    const char* Button;
+    bool Result;
+    int NewHeight, NewWidth;
+};
+
+const TBmpCase BmpCases[] = {
+    {"UnchangedOk", 300, 400, nullptr, nullptr, "OKBtn", false, 300, 400},
+    {"ChangedOk", 300, 400, nullptr, "640", "OKBtn", true, 300, 640},
+    {"ChangedBackIsUnchanged", 300, 400, "300", "400", "OKBtn", false, 300, 400},
+    {"ChangedCancel", 300, 400, "500", "500", "CancelBtn", false, 300, 400},
+    {"TypedValuesClamp", 300, 400, "5", "2500", "OKBtn", true, 20, 2000},
+    {"NotANumberReadsAsMinimum", 300, 400, "-", nullptr, "OKBtn", true, 20, 400},
+    {"ValuesOutOfRangeComeBackClamped", 3000, 10, nullptr, nullptr, "OKBtn", true, 2000, 20},
+};
+
+class BitmapSize : public ::testing::TestWithParam<TBmpCase> {};
+
+TEST_P(BitmapSize, ReturnsTrueOnlyForAChangeConfirmed)
+{
+    const TBmpCase& c = GetParam();
+    testing::TScriptedPrompt prompt;
+    OnModal<TBmpSizeDlg>([&](TBmpSizeDlg* dialog) {
+        if (c.TypedHeight)
+            TypeInto(dialog->HeightEdit, c.TypedHeight);
+        if (c.TypedWidth)
+            TypeInto(dialog->WidthEdit, c.TypedWidth);
+        QTest::mouseClick(Child<QPushButton>(dialog, c.Button), Qt::LeftButton);
+    });
+    int height = c.Height, width = c.Width;
+    EXPECT_EQ(EditBitmapSize(height, width), c.Result);
+    EXPECT_EQ(height, c.NewHeight);
+    EXPECT_EQ(width, c.NewWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BitmapSize, ::testing::ValuesIn(BmpCases),
+                         [](const auto& row) { return std::string(row.param.Name); });
+
+TEST(BitmapSize, ShowsTheValuesWithinTheirLimits)
+{
+    TBmpSizeDlg dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Change Current Window Bitmap Size");
+    EXPECT_EQ(Child<QLabel>(&dialog, "RangeLabel")->text(), "Values Must be in (20 <= Size <= 2000)");
+    EXPECT_EQ(dialog.WidthLabel->text(), "Bitmap Width");
+    EXPECT_EQ(dialog.HeightLabel->text(), "Bitmap Height");
+    for (const char* name : {"TheBmpWidth", "TheBmpHeight"}) {
+        auto* edit = Child<TSpinEdit>(&dialog, name);
+        EXPECT_EQ(edit->minimum(), 20);
+        EXPECT_EQ(edit->maximum(), 2000);
+        EXPECT_EQ(edit->MaxDigits(), 4);
+    }
+    testing::TRecordingHelp help;
+    dialog.show();
+    QTest::mouseClick(dialog.HelpBtn, Qt::LeftButton);
+    EXPECT_EQ(help.Topics, std::vector<int>{4000});
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    dialog.WidthEdit->setValue(640);
+    dialog.HeightEdit->setValue(480);
+    testing::SaveShot(dialog, "bitmap_size");
+}
+
+struct TScaleCase {
+    const char* Name;
+    const char* Typed;
+    const char* Button;
+    bool Result;
+    int Stored;
+};
+
+const TScaleCase ScaleCases[] = {
+    {"OkStoresButDoesNotPrint", "150", "OKBtn", false, 150},
+    {"PrintStoresAndPrints", "200", "BPrint", true, 200},
+    {"CancelChangesNothing", "300", "CancelBtn", false, 100},
+    {"BelowTheLimitClamps", "10", "OKBtn", false, 25},
+    {"AboveTheLimitClamps", "999", "BPrint", true, 500},
+};
+
+class PrintScale : public ::testing::TestWithParam<TScaleCase> {
+protected:
+    void SetUp() override { PrintScalePercent = 100; }
+    void TearDown() override { PrintScalePercent = 100; }
+};
+
+TEST_P(PrintScale, StoresForOkAndPrintAndPrintsOnlyForPrint)
+{
+    const TScaleCase& c = GetParam();
+    testing::TScriptedPrompt prompt;
+    int shown = 0;
+    OnModal<TPrintScaleDlg>([&](TPrintScaleDlg* dialog) {
+        shown = dialog->PercentEdit->value();
+        TypeInto(dialog->PercentEdit, c.Typed);
+        QTest::mouseClick(Child<QPushButton>(dialog, c.Button), Qt::LeftButton);
+    });
+    EXPECT_EQ(EditPrintScale(), c.Result);
+    EXPECT_EQ(shown, 100);
+    EXPECT_EQ(PrintScalePercent, c.Stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PrintScale, ::testing::ValuesIn(ScaleCases),
+                         [](const auto& row) { return std::string(row.param.Name); });
+
+TEST(PrintScale, ShowsTheCurrentPercentageWithinItsLimits)
+{
+    PrintScalePercent = 250;
+    TPrintScaleDlg dialog;
+    PrintScalePercent = 100;
+    EXPECT_EQ(dialog.windowTitle(), "Print Scale");
+    EXPECT_EQ(dialog.ScaleBox->title(), "Stretch or Shrink Before Printing (Percentage)");
+    EXPECT_EQ(dialog.PercentEdit->objectName(), "EPercent");
+    EXPECT_EQ(dialog.PercentEdit->value(), 250);
+    EXPECT_EQ(dialog.PercentEdit->minimum(), 25);
+    EXPECT_EQ(dialog.PercentEdit->maximum(), 500);
+    EXPECT_EQ(dialog.PercentEdit->MaxDigits(), 4);
+    EXPECT_EQ(dialog.PercentLabel->text(), "%");
+    EXPECT_EQ(dialog.PrintButton->text(), "&Print");
+    testing::TRecordingHelp help;
+    dialog.show();
+    QTest::mouseClick(dialog.HelpBtn, Qt::LeftButton);
+    EXPECT_EQ(help.Topics, std::vector<int>{4035});
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    testing::SaveShot(dialog, "print_scale");
+}
+
+TEST(AboutBox, NamesTheProductAndClosesWithOk)
+{
+    bool sawName = false;
+    OnModal<TAboutBox>([&](TAboutBox* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "About");
+        sawName = dialog->ProductName->text() == "Curvex" && dialog->Version->text().contains("0.1");
+        testing::SaveShot(*dialog, "about");
+        QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+    });
+    ShowAboutBox(nullptr);
+    EXPECT_TRUE(sawName);
+}
+
+} // namespace
+} // namespace curvex

@@ -1,0 +1,187 @@
+#include "window/document_commands.h"
+
+#include "window/func_win_ancestor.h"
+#include "platform/choosers.h"
+#include "platform/printer.h"
+#include "scripted_prompt.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace curvex {
+namespace {
+
+using testing::TScriptedPrompt;
+
+// A window that records where it was saved.
+class TSavingWindow : public TFuncWinAncestor {
+public:
+    TSavingWindow() { InitNewGraph(); }
+    std::string GetGraphKindName() const override { return "Test Kind"; }
+    std::string FormCaption() const override { return "Test Graph Window"; }
+    void InitNewGraph() override { ApplyBitmapSize(30, 20); }
+    bool LoadGraphData(TGraphFileReader&) override { return false; }
+    bool SaveGraphToFile(const std::string& name) override
+    {
+        SavedTo.push_back(name);
+        return true;
+    }
+    void RedrawGraph() override
+    {
+        RedrawWith(clWhite, [] {});
+    }
+    void EditGraphSettings() override {}
+    void UpdateStatusLine() override {}
+    std::vector<std::string> SavedTo;
+};
+
+// Counts the pages of each job; says it printed to a file when told to.
+class TCountingPrinter : public TPrinterTarget {
+public:
+    TCountingPrinter(int& pages, std::string file) : Pages(pages), File(std::move(file)) {}
+    QPainter* BeginDocument() override
+    {
+        Painter = std::make_unique<QPainter>(&Page);
+        return Painter.get();
+    }
+    void EndDocument() override
+    {
+        Painter.reset();
+        ++Pages;
+    }
+    std::string OutputFile() const override { return File; }
+
+private:
+    int& Pages;
+    std::string File;
+    QImage Page{40, 40, QImage::Format_RGB32};
+    std::unique_ptr<QPainter> Painter;
+};
+
+class TScriptedChoosers final : public TChoosers {
+public:
+    TScriptedChoosers() : Previous(SetChoosers(this)) {}
+    ~TScriptedChoosers() override { SetChoosers(Previous); }
+    bool ChooseColor(TColor, TColor&) override { return false; }
+    bool ChooseFont(TFontSpec&) override { return false; }
+    bool ChooseOpenFile(const TFileDialogInfo&, std::string& path) override
+    {
+        path = Path;
+        return Answer;
+    }
+    bool ChooseSaveFile(const TFileDialogInfo& dialog, std::string& path) override
+    {
+        int filter = 0;
+        return ChooseSaveFile(dialog, path, filter);
+    }
+    bool ChooseSaveFile(const TFileDialogInfo& dialog, std::string& path, int& filterIndex) override
+    {
+        Titles.push_back(dialog.Title);
+        path = Path;
+        filterIndex = Filter;
+        return Answer;
+    }
+    bool ChoosePrint(TPrintRequest& request) override
+    {
+        Asked = request;
+        request.Copies = Copies;
+        request.SelectionChosen = request.SelectionChosen && Answer;
+        return Answer;
+    }
+    std::unique_ptr<TPrinterTarget> PrintTarget() override
+    {
+        return std::make_unique<TCountingPrinter>(Pages, PrintFile);
+    }
+
+    bool Answer = true;
+    std::string Path;
+    int Filter = 0;
+    int Copies = 1;
+    std::string PrintFile;
+    std::vector<std::string> Titles;
+    TPrintRequest Asked;
+    int Pages = 0;
+
+private:
+    TChoosers* Previous;
+};
+
+TEST(DocumentCommands, SaveAsksForANameOnlyWhenTheWindowHasNone)
+{
+    TScriptedChoosers choosers;
+    TSavingWindow window;
+    choosers.Answer = false;
+    SaveDocument(window);
+    EXPECT_TRUE(window.SavedTo.empty());
+    choosers.Answer = true;
+    choosers.Path = "/tmp/first.cxf";
+    SaveDocument(window);
+    EXPECT_EQ(window.FileName, "/tmp/first.cxf");
+    EXPECT_EQ(window.Caption(), "Test Kind - [first.cxf]");
+    choosers.Path = "/tmp/other.cxf";
+    SaveDocument(window); // named now: no chooser
+    SaveDocumentAs(window);
+    EXPECT_EQ(window.SavedTo, (std::vector<std::string>{"/tmp/first.cxf", "/tmp/first.cxf", "/tmp/other.cxf"}));
+    EXPECT_EQ(choosers.Titles, (std::vector<std::string>{"Save File As", "Save File As", "Save File As"}));
+    choosers.Path.clear(); // OK without a name saves nothing
+    SaveDocumentAs(window);
+    EXPECT_EQ(window.SavedTo.size(), 3u);
+}
+
+TEST(DocumentCommands, BitmapFormatFollowsTheNameThenTheFilter)
+{
+    TScriptedChoosers choosers;
+    TSavingWindow window;
+    QTemporaryDir dir;
+    struct TCase {
+        const char* Name;
+        int Filter;
+        const char* Signature;
+    };
+    for (const TCase& c : {TCase{"plain", 1, "\x89PNG"}, TCase{"plain2", 0, "BM"}, TCase{"named.bmp", 1, "BM"},
+                           TCase{"named.PNG", 0, "\x89PNG"}}) {
+        choosers.Path = dir.filePath(c.Name).toStdString();
+        choosers.Filter = c.Filter;
+        SaveDocumentBitmap(window);
+        QFile file(QString::fromStdString(choosers.Path));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.Name;
+        EXPECT_TRUE(file.readAll().startsWith(c.Signature)) << c.Name;
+    }
+    EXPECT_EQ(choosers.Titles.front(), "Save As Bitmap File");
+}
+
+TEST(DocumentCommands, PrintOffersTheRegionPrintsTheCopiesAndNamesTheFile)
+{
+    TScriptedPrompt prompt;
+    TScriptedChoosers choosers;
+    TSavingWindow window;
+    choosers.Answer = false;
+    PrintDocument(window);
+    EXPECT_EQ(choosers.Pages, 0);
+    EXPECT_FALSE(choosers.Asked.SelectionAllowed);
+
+    choosers.Answer = true;
+    choosers.Copies = 2;
+    window.RegionSelected = true;
+    window.RegionTopLeft = QPoint(1, 1);
+    window.RegionBottomRight = QPoint(9, 9);
+    PrintDocument(window);
+    EXPECT_TRUE(choosers.Asked.SelectionAllowed);
+    EXPECT_TRUE(choosers.Asked.SelectionChosen);
+    EXPECT_EQ(choosers.Pages, 2);
+    EXPECT_TRUE(prompt.Shown.empty());
+
+    choosers.Copies = 1;
+    choosers.PrintFile = "/tmp/curvex-print-1.pdf";
+    prompt.Expect("Printed To File /tmp/curvex-print-1.pdf");
+    PrintDocument(window);
+    EXPECT_EQ(choosers.Pages, 3);
+    prompt.VerifyAllShown();
+}
+
+} // namespace
+} // namespace curvex
