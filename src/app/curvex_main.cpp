@@ -3,7 +3,7 @@
 #include "app/gui_start.h"
 #include "app/window_kinds.h"
 #include "shell/main_form.h"
-#include "window/qt_window_dialogs.h"
+#include "shell/qt_window_dialogs.h"
 #include "platform/help_window.h"
 #include "platform/qt_application.h"
 #include "platform/qt_choosers.h"

@@ -4,7 +4,7 @@
 #include "engine/compiler.h"
 #include "shell/about_dlg.h"
 #include "window/document_commands.h"
-#include "window/flood_fill_style_dlg.h"
+#include "shell/flood_fill_style_dlg.h"
 #include "platform/event_guard.h"
 #include "window/graph_window_view.h"
 #include "shell/label_tool_bar.h"

@@ -3,8 +3,8 @@
 
 #include "shell/main_form.h"
 
-#include "window/bmp_size_dlg.h"
-#include "window/qt_window_dialogs.h"
+#include "shell/bmp_size_dlg.h"
+#include "shell/qt_window_dialogs.h"
 #include "graph2d/func_2d_view.h"
 #include "platform/choosers.h"
 #include "platform/spin_edit_widget.h"

@@ -1,5 +1,5 @@
 #include "shell/about_dlg.h"
-#include "window/bmp_size_dlg.h"
+#include "shell/bmp_size_dlg.h"
 #include "window/print_scale.h"
 #include "shell/print_scale_dlg.h"
 #include "platform/spin_edit_widget.h"

@@ -1,4 +1,4 @@
-#include "window/flood_fill_style_dlg.h"
+#include "shell/flood_fill_style_dlg.h"
 
 #include "window/flood_fill.h"
 #include "platform/canvas.h"

@@ -1,4 +1,4 @@
-#include "window/selected_region_dlg.h"
+#include "shell/selected_region_dlg.h"
 
 #include "window/flood_fill.h"
 #include "platform/qt_dialog_util.h"

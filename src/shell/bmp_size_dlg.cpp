@@ -1,4 +1,4 @@
-#include "window/bmp_size_dlg.h"
+#include "shell/bmp_size_dlg.h"
 
 #include "platform/qt_dialog_util.h"
 #include "platform/spin_edit_widget.h"

@@ -1,8 +1,8 @@
-#include "window/edit_text_dlg.h"
+#include "shell/edit_text_dlg.h"
 #include "window/flood_fill.h"
-#include "window/flood_fill_style_dlg.h"
-#include "window/selected_region_dlg.h"
-#include "window/use_region_dlg.h"
+#include "shell/flood_fill_style_dlg.h"
+#include "shell/selected_region_dlg.h"
+#include "shell/use_region_dlg.h"
 #include "platform/spin_edit_widget.h"
 
 #include "scripted_prompt.h"

@@ -1,4 +1,4 @@
-#include "window/use_region_dlg.h"
+#include "shell/use_region_dlg.h"
 
 #include "platform/qt_dialog_util.h"
 

@@ -1,4 +1,4 @@
-#include "window/edit_text_dlg.h"
+#include "shell/edit_text_dlg.h"
 
 #include "platform/qt_dialog_util.h"
 

@@ -1,9 +1,9 @@
-#include "window/qt_window_dialogs.h"
+#include "shell/qt_window_dialogs.h"
 
-#include "window/bmp_size_dlg.h"
-#include "window/edit_text_dlg.h"
-#include "window/selected_region_dlg.h"
-#include "window/use_region_dlg.h"
+#include "shell/bmp_size_dlg.h"
+#include "shell/edit_text_dlg.h"
+#include "shell/selected_region_dlg.h"
+#include "shell/use_region_dlg.h"
 
 namespace curvex {
 
