@@ -53,7 +53,7 @@ const TWindowKindEntry& Cartesian2DKind()
 {
     static const TWindowKindEntry entry{TWindowKind::Cartesian2D, "2D Cartesian", "2D Cartesian Graph Window",
                                         "New2DCartisian1", "New &2D Cartisian",
-                                        [] { return std::make_unique<TFunc2DWin>(); }};
+                                        [] { return std::make_unique<TFunc2DWin>(); }, StatusForms2D()};
     return entry;
 }
 
@@ -84,7 +84,7 @@ void TFunc2DWin::EditGraphSettings()
         RedrawGraph();
 }
 
-void TFunc2DWin::UpdateStatusLine() { ShowStatus2D(View, true, BmpHeight, LastMouseY, LastMouseX, BmpWidth); }
+void TFunc2DWin::UpdateStatusLine() { ShowStatus2D(Host().Listener(), WindowSettings(), View, true, QSize(BmpWidth, BmpHeight), QPoint(LastMouseX, LastMouseY)); }
 
 void TFunc2DWin::RedrawGraph()
 {

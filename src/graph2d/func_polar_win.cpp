@@ -92,7 +92,8 @@ const TWindowKindEntry& PolarKind()
 {
     static const TWindowKindEntry entry{TWindowKind::Polar,   "Polar",
                                         "Polar Graph Window", "New2DPolar1",
-                                        "New &Polar",         [] { return std::make_unique<TFuncPolarWin>(); }};
+                                        "New &Polar",         [] { return std::make_unique<TFuncPolarWin>(); },
+                                        StatusFormsPolar()};
     return entry;
 }
 
@@ -123,7 +124,7 @@ void TFuncPolarWin::EditGraphSettings()
         RedrawGraph();
 }
 
-void TFuncPolarWin::UpdateStatusLine() { ShowStatus2D(View, false, BmpHeight, LastMouseY, LastMouseX, BmpWidth); }
+void TFuncPolarWin::UpdateStatusLine() { ShowStatus2D(Host().Listener(), WindowSettings(), View, false, QSize(BmpWidth, BmpHeight), QPoint(LastMouseX, LastMouseY)); }
 
 void TFuncPolarWin::RedrawGraph()
 {

@@ -1,6 +1,5 @@
 #include "graph2d/func_win_2d_base.h"
 
-#include "window/status_line.h"
 #include "graph2d/graph_2d_file.h"
 #include "graph2d/view_2d_tools.h"
 #include "navigation/zoom_2d.h"
@@ -9,7 +8,7 @@
 
 namespace curvex {
 
-TFuncWin2DBase::~TFuncWin2DBase() { ClearStatusPanels(); }
+TFuncWin2DBase::~TFuncWin2DBase() = default;
 
 void TFuncWin2DBase::InitNewGraph() { ApplyBitmapSize(1000, 1000); }
 
@@ -45,20 +44,20 @@ void TFuncWin2DBase::PageViewRight() { MoveCenter(View.CenterPixX, BmpWidth / 2)
 
 void TFuncWin2DBase::ZoomIn()
 {
-    if (ZoomIn2D(View.Zoom))
+    if (ZoomIn2D(View.Zoom, WindowSettings().ZoomIncrements2D))
         RedrawGraph();
 }
 
 void TFuncWin2DBase::ZoomOut()
 {
-    if (ZoomOut2D(View.Zoom))
+    if (ZoomOut2D(View.Zoom, WindowSettings().ZoomIncrements2D))
         RedrawGraph();
 }
 
 bool TFuncWin2DBase::ZoomAtPixel(TZoomStep step, int x, int y)
 {
     const long double oldZoom = View.Zoom;
-    if (!(step == TZoomStep::In ? ZoomIn2D(View.Zoom) : ZoomOut2D(View.Zoom)))
+    if (!(step == TZoomStep::In ? ZoomIn2D(View.Zoom, WindowSettings().ZoomIncrements2D) : ZoomOut2D(View.Zoom, WindowSettings().ZoomIncrements2D)))
         return false;
     KeepPixelOnZoom(View, oldZoom, x, y, BmpWidth, BmpHeight);
     RedrawGraph();

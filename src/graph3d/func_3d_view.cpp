@@ -55,7 +55,7 @@ TFunc3DView::TFunc3DView(QWidget* parent)
         if (ShowChangeView3DDlg(w.View, this))
             w.RedrawGraph();
     });
-    AddItem(View1, "HotKeySettings1", "&Hot Key Settings...", {}, [this] { ShowHotKey3DDlg(this); });
+    AddItem(View1, "HotKeySettings1", "&Hot Key Settings...", {}, [this] { ShowHotKey3DDlg(Window().WindowSettings().RotationAmount3D, Window().WindowSettings().ZoomIncrements3D, this); });
     View1->addSeparator();
     // The zoom and rotation items share the page on the window's bitmap and view.
     const auto step = [&](const char* name, const char* caption, Qt::Key key, std::function<void()> command) {

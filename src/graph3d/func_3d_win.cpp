@@ -56,13 +56,14 @@ const TWindowKindEntry& Cartesian3DKind()
 {
     static const TWindowKindEntry entry{TWindowKind::Cartesian3D,    "3D Cartesian",
                                         "3D Cartesian Graph Window", "New3DCartisian1",
-                                        "New &3D Cartesian",         [] { return std::make_unique<TFunc3DWin>(); }};
+                                        "New &3D Cartesian",         [] { return std::make_unique<TFunc3DWin>(); },
+                                        StatusForms3D()};
     return entry;
 }
 
 TFunc3DWin::TFunc3DWin() = default;
 
-TFunc3DWin::~TFunc3DWin() { ClearStatusPanels(); }
+TFunc3DWin::~TFunc3DWin() = default;
 
 std::string TFunc3DWin::GetGraphKindName() const { return Cartesian3DKind().KindName; }
 
@@ -106,7 +107,7 @@ void TFunc3DWin::EditGraphSettings()
         RedrawGraph();
 }
 
-void TFunc3DWin::UpdateStatusLine() { ShowStatus3D(View, BmpHeight, BmpWidth, LastMouseY, LastMouseX); }
+void TFunc3DWin::UpdateStatusLine() { ShowStatus3D(Host().Listener(), WindowSettings(), View, QSize(BmpWidth, BmpHeight), QPoint(LastMouseX, LastMouseY)); }
 
 void TFunc3DWin::NewRotation() { AddNew(std::make_unique<TRotFuncObj>()); }
 
@@ -146,19 +147,19 @@ void TFunc3DWin::RebuildWireframe()
 
 void TFunc3DWin::ZoomIn()
 {
-    if (ZoomIn3D(View.Zoom))
+    if (ZoomIn3D(View.Zoom, WindowSettings().ZoomIncrements3D))
         RedrawGraph();
 }
 
 void TFunc3DWin::ZoomOut()
 {
-    if (ZoomOut3D(View.Zoom))
+    if (ZoomOut3D(View.Zoom, WindowSettings().ZoomIncrements3D))
         RedrawGraph();
 }
 
 bool TFunc3DWin::ZoomAtPixel(TZoomStep step, int, int)
 {
-    if (!(step == TZoomStep::In ? ZoomIn3D(View.Zoom) : ZoomOut3D(View.Zoom)))
+    if (!(step == TZoomStep::In ? ZoomIn3D(View.Zoom, WindowSettings().ZoomIncrements3D) : ZoomOut3D(View.Zoom, WindowSettings().ZoomIncrements3D)))
         return false;
     RedrawGraph();
     return true;
@@ -177,16 +178,16 @@ bool TFunc3DWin::DragView(int dx, int dy)
 void TFunc3DWin::Rotate(TAxis3D axis, int sign)
 {
     long double& angle = axis == TAxis3D::X ? View.AngleX : axis == TAxis3D::Y ? View.AngleY : View.AngleZ;
-    StepAngle3D(angle, RotationAmount3D, sign);
+    StepAngle3D(angle, WindowSettings().RotationAmount3D, sign);
     RedrawGraph();
 }
 
 void TFunc3DWin::RotateBySteps(int aboutVertical, int aboutHorizontal)
 {
     for (int i = 0; i < std::abs(aboutVertical); ++i)
-        StepAngle3D(View.AngleY, RotationAmount3D, aboutVertical > 0 ? 1 : -1);
+        StepAngle3D(View.AngleY, WindowSettings().RotationAmount3D, aboutVertical > 0 ? 1 : -1);
     for (int i = 0; i < std::abs(aboutHorizontal); ++i)
-        StepAngle3D(View.AngleX, RotationAmount3D, aboutHorizontal > 0 ? 1 : -1);
+        StepAngle3D(View.AngleX, WindowSettings().RotationAmount3D, aboutHorizontal > 0 ? 1 : -1);
     RedrawGraph();
 }
 

@@ -1,7 +1,6 @@
 #include "window/func_win_ancestor.h"
 
 #include "window/document_commands.h"
-#include "window/print_scale.h"
 #include "window/window_dialogs.h"
 #include "platform/printer.h"
 #include "platform/prompt.h"
@@ -56,6 +55,14 @@ void TFuncWinAncestor::AttachHost(TWindowHost* host)
     CurrentHost->SetCaption(CaptionText.empty() ? FormCaption() : CaptionText);
 }
 
+void TFuncWinAncestor::SetModified(bool modified)
+{
+    if (modified == Modified)
+        return;
+    Modified = modified;
+    Host().Listener().ModifiedChanged(modified);
+}
+
 bool TFuncWinAncestor::IsColorInUse(TColor color) const { return color == BackgroundColor; }
 
 void TFuncWinAncestor::SetFileName(const std::string& name)
@@ -69,14 +76,14 @@ void TFuncWinAncestor::SaveGraph()
 {
     ClearSelections();
     if (SaveGraphToFile(FileName))
-        Modified = false;
+        SetModified(false);
 }
 
 void TFuncWinAncestor::SaveGraphAs(const std::string& name)
 {
     ClearSelections();
     if (SaveGraphToFile(name)) {
-        Modified = false;
+        SetModified(false);
         SetFileName(name);
     }
 }
@@ -104,7 +111,7 @@ bool TFuncWinAncestor::QuerySaveChanges()
     } else if (!SaveGraphToFile(FileName)) {
         return false;
     }
-    Modified = false;
+    SetModified(false);
     return true;
 }
 
@@ -154,7 +161,7 @@ void TFuncWinAncestor::ApplyBitmapSize(int width, int height)
     SetBitmapSize(width, height);
     CenterBitmap();
     RedrawGraph();
-    Modified = false;
+    SetModified(false);
 }
 
 void TFuncWinAncestor::AdoptLoadedOverlay(TLabelList labels, TFloodFillList fills, int width, int height)
@@ -203,7 +210,7 @@ void TFuncWinAncestor::DrawLabelsAndFills()
 
 void TFuncWinAncestor::RedrawWith(TColor background, const std::function<void()>& drawKind)
 {
-    Modified = true;
+    SetModified(true);
     TBusyBracket busy(Host().Listener());
     ClearBitmap(background);
     drawKind();
@@ -282,7 +289,7 @@ void TFuncWinAncestor::PrintGraph(bool selectionOnly, int copies, TPrinterTarget
 {
     const bool useRegion = selectionOnly && RegionSelected;
     ClearSelections();
-    const int percent = PrintScalePercent;
+    const int percent = WindowSettings().PrintScalePercent;
     QImage source;
     try {
         source = useRegion ? RegionImage() : GraphImage;

@@ -12,6 +12,7 @@
 #include "window/view_history.h"
 #include "window/view_tools.h"
 #include "window/window_host.h"
+#include "window/window_settings.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/font.h"
@@ -139,6 +140,12 @@ public:
     void AttachHost(TWindowHost* host);
     TWindowHost& Host() { return *CurrentHost; }
     std::string Caption() const { return CaptionText; }
+    // The run's settings, shared with the frame; until the program hands
+    // them, the window has defaults of its own.
+    void UseWindowSettings(TWindowSettings& settings) { SharedSettings = &settings; }
+    TWindowSettings& WindowSettings() const { return *SharedSettings; }
+    // Sets the modified flag; the host's listener hears of each change.
+    void SetModified(bool modified);
 
     void SetFileName(const std::string& name);
     void SaveGraph();
@@ -260,6 +267,8 @@ private:
     TViewToolState Tools;
 
     std::unique_ptr<TCanvas> CanvasPtr;
+    TWindowSettings OwnSettings;
+    TWindowSettings* SharedSettings = &OwnSettings;
     THeadlessHost HeadlessHost;
     TWindowHost* CurrentHost = &HeadlessHost;
     std::string CaptionText;

@@ -14,7 +14,7 @@ void TFuncWinAncestor::AddFloodFill(int x, int y, TColor color)
     MouseMode = TMouseMode::Idle;
     try {
         if (AppendFloodFill(FloodFillList, Canvas(), x, y, color, FloodFillStyle)) {
-            Modified = true;
+            SetModified(true);
             ImageChanged();
         }
     } catch (const std::bad_alloc&) {

@@ -159,7 +159,6 @@ private:
         if (buttons & Qt::MiddleButton)
             shift |= ssMiddle;
         GuardEvent([&] { action(shift, p.x(), p.y()); });
-        View->SyncModified();
     }
 
     TGraphWindowView* View;
@@ -194,6 +193,7 @@ TGraphWindowView::TGraphWindowView(std::unique_ptr<TFuncWinAncestor> window, QWi
     ScrollBox1->viewport()->installEventFilter(this);
     resize(480, 360);
     GraphWindow->AttachHost(this);
+    setWindowModified(GraphWindow->Modified);
 }
 
 // The kind's view has gone already; the window is still whole.
@@ -209,10 +209,13 @@ qreal TGraphWindowView::DevicePixelRatio() const { return devicePixelRatioF(); }
 void TGraphWindowView::ImageChanged(const QRect&)
 {
     Image1->update();
-    SyncModified();
 }
 
-void TGraphWindowView::SyncModified() { setWindowModified(GraphWindow->Modified); }
+void TGraphWindowView::ModifiedChanged(bool modified)
+{
+    setWindowModified(modified);
+    Frame().ModifiedChanged(modified);
+}
 
 void TGraphWindowView::ImageResized() { Image1->UpdateSize(); }
 
@@ -221,7 +224,6 @@ void TGraphWindowView::SetCaption(const std::string& caption)
 {
     setWindowTitle(QString::fromLocal8Bit(caption.c_str()).replace(QLatin1String("[*]"), QLatin1String("[*][*]")) +
                    QLatin1String("[*]"));
-    SyncModified();
 }
 
 QSize TGraphWindowView::ClientSize() const
@@ -266,7 +268,9 @@ void TGraphWindowView::ReportClosingTo(std::function<void(const std::string& fil
     ClosingReport = std::move(closing);
 }
 
-TWindowListener& TGraphWindowView::Listener()
+TWindowListener& TGraphWindowView::Listener() { return *this; }
+
+TWindowListener& TGraphWindowView::Frame()
 {
     static TWindowListener ignoring;
     return FrameListener ? *FrameListener : ignoring;
@@ -394,7 +398,6 @@ void TGraphWindowView::keyPressEvent(QKeyEvent* event)
     const QString text = event->text();
     if (text.size() == 1 && text.at(0).unicode() < 256) {
         GuardEvent([&] { GraphWindow->GraphKeyPress(static_cast<char>(text.at(0).unicode())); });
-        SyncModified();
         event->accept();
         return;
     }

@@ -177,7 +177,7 @@ void TLabelEditor::ApplyPenToSelectedLabel(int style, TColor color, int width, i
     Window.Canvas().SetBrushStyle(TBrushStyle::Clear);
     label.Draw(Window.Canvas(), TPenMode::Copy);
     label.ToggleSelectMarks(Window.Canvas());
-    Window.Modified = true;
+    Window.SetModified(true);
     ImageChanged();
 }
 
@@ -210,7 +210,7 @@ bool TLabelEditor::CreateShapeLabel(const TToolState& tools)
         auto label = CreateLabel(static_cast<int>(tools.Tool));
         if (!label)
             return false;
-        Window.Modified = true;
+        Window.SetModified(true);
         const TLabelPen& pen = tools.Pen;
         label->PenStyle = static_cast<std::uint8_t>(pen.Style);
         label->ColorIndex = pen.ColorIndex;
@@ -383,7 +383,7 @@ void TLabelEditor::FinishTyping()
     bool created = false;
     if (!TypedText.empty()) {
         try {
-            Window.Modified = true;
+            Window.SetModified(true);
             auto label = std::make_unique<TDrawText>();
             label->X1 = DragStart.x();
             label->Y1 = DragStart.y();

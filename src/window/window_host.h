@@ -12,7 +12,9 @@
 #include <QRect>
 #include <QSize>
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace curvex {
 
@@ -36,6 +38,12 @@ public:
     virtual void RegionToggleUsed() {}
     // The window took the region: label tools go off.
     virtual void LabelToolsReleased() {}
+    // The window's text for a status panel (StatusPanelZoom, StatusPanelCenter
+    // or StatusPanelMouse of status_line.h), reported whenever it shows its
+    // status, changed or not.
+    virtual void StatusChanged(int /*panel*/, const std::string& /*text*/) {}
+    // The window's modified flag changed; reported only on a change.
+    virtual void ModifiedChanged(bool) {}
 };
 
 class TWindowHost {
@@ -98,6 +106,12 @@ public:
     void LabelPenReleased() override { SelectedPenShown = false; }
     void RegionToggleUsed() override { RegionChecked = false; }
     void LabelToolsReleased() override { Tool = TLabelTool::Off; }
+    void StatusChanged(int panel, const std::string& text) override
+    {
+        if (panel >= 0 && panel < static_cast<int>(StatusTexts.size()))
+            StatusTexts[panel] = text;
+    }
+    void ModifiedChanged(bool modified) override { ModifiedReports.push_back(modified); }
     TToolState Tools() const { return {Tool, RegionChecked, Pen, TextFont}; }
 
     int BusyDepth = 0;
@@ -108,6 +122,9 @@ public:
     TFontSpec TextFont = CreateSystemFont();
     bool SelectedPenShown = false;
     TLabelPen SelectedPen;
+    // The last text of each status panel, and every modified report in turn.
+    std::array<std::string, 3> StatusTexts;
+    std::vector<bool> ModifiedReports;
 };
 
 } // namespace curvex

@@ -4,6 +4,8 @@
 // any window of it is made or opened; the frame lists the entries in its File
 // menu and opens a graph file by the kind code in its header.
 
+#include "window/status_line.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +29,9 @@ struct TWindowKindEntry {
     std::string NewItemCaption;
     // A new, empty window of the kind.
     std::function<std::unique_ptr<TFuncWinAncestor>()> NewWindow;
+    // The kind's status forms, as the status line settings dialog offers
+    // them; no groups for a kind without any.
+    TStatusFormSection StatusForms;
 };
 
 // Adds entry, or replaces the entry of its kind.

@@ -27,13 +27,14 @@ protected:
     ~MixedWindows() override
     {
         for (TGraphWindowView* view : Form.Views())
-            view->Window().Modified = false;
+            view->Window().SetModified(false);
     }
     // Runs the deletions that closing a window leaves for the event loop.
     static void FinishClosing() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     testing::TScriptedPrompt Prompt;
-    TMainForm Form;
+    TWindowSettings Settings;
+    TMainForm Form{Settings};
 };
 
 TEST_F(MixedWindows, ClosingAWindowLeavesTheStatusLineOfTheNextOne)
@@ -57,11 +58,11 @@ TEST_F(MixedWindows, ClosingAWindowLeavesTheStatusLineOfTheNextOne)
         FinishClosing();
         ASSERT_EQ(Form.WindowCount(), 1);
         EXPECT_EQ(Form.ActiveView(), remaining);
-        EXPECT_EQ(Form.PanelCaption(1).toStdString(), c.Center);
+        EXPECT_EQ(Form.StatusLine().Caption(1).toStdString(), c.Center);
         Form.Item("CloseFile1")->trigger();
         FinishClosing();
-        EXPECT_TRUE(Form.PanelCaption(0).isEmpty());
-        EXPECT_TRUE(Form.PanelCaption(1).isEmpty());
+        EXPECT_TRUE(Form.StatusLine().Caption(0).isEmpty());
+        EXPECT_TRUE(Form.StatusLine().Caption(1).isEmpty());
     }
 }
 

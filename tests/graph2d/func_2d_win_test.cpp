@@ -139,7 +139,7 @@ TEST_F(Func2DWinTest, PagingAndCentring)
     Window.CenterFunctionView();
     EXPECT_EQ(Window.View.CenterPixX, 0.0L);
     EXPECT_EQ(Window.View.CenterPixY, 0.0L);
-    Window.Modified = false;
+    Window.SetModified(false);
     Window.CenterFunctionView(); // already centred: no redraw
     EXPECT_FALSE(Window.Modified);
 }
@@ -173,24 +173,17 @@ TEST(TickLabel, Texts)
         EXPECT_EQ(TickLabelText(c.Value, c.Decimals, c.Locale), c.Text) << static_cast<double>(c.Value);
 }
 
-class RecordingPanels : public TStatusPanels {
-public:
-    void SetPanelCaption(int panel, const std::string& text) override { Captions[panel] = text; }
-    std::string Captions[3];
-};
-
 TEST_F(Func2DWinTest, StatusLineFollowsTheView)
 {
-    RecordingPanels panels;
-    SetStatusPanels(&panels);
-    ResetStatusPanelCaches();
+    THeadlessFrame panels;
+    Window.AttachHost(&panels);
     Window.Activated();
-    EXPECT_EQ(panels.Captions[0], "Zoom: 35");
-    EXPECT_EQ(panels.Captions[1], "Center X:0 Y:0");
-    EXPECT_EQ(panels.Captions[2], "");
+    EXPECT_EQ(panels.StatusTexts[0], "Zoom: 35");
+    EXPECT_EQ(panels.StatusTexts[1], "Center X:0 Y:0");
+    EXPECT_EQ(panels.StatusTexts[2], "");
     Window.MouseMovedOverImage({}, 0, 534, 464);
-    EXPECT_EQ(panels.Captions[2], "Mouse X:1 Y:1");
-    SetStatusPanels(nullptr);
+    EXPECT_EQ(panels.StatusTexts[2], "Mouse X:1 Y:1");
+    Window.AttachHost(nullptr);
 }
 
 } // namespace
@@ -207,7 +200,7 @@ TEST(Func2DWinZoom, StepsRedrawOnlyWhenTheZoomChanges)
     EXPECT_GT(window.View.Zoom, 35.0L);
     EXPECT_TRUE(window.Modified);
     window.View.Zoom = 10000;
-    window.Modified = false;
+    window.SetModified(false);
     window.ZoomIn();
     EXPECT_EQ(window.View.Zoom, 10000.0L);
     EXPECT_FALSE(window.Modified);

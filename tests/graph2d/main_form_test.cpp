@@ -43,7 +43,8 @@ protected:
             titles << action->text();
         return titles;
     }
-    TMainForm Form;
+    TWindowSettings Settings;
+    TMainForm Form{Settings};
 };
 
 TEST_F(MainFormTest, WindowItemsFollowTheOpenWindows)
@@ -100,7 +101,7 @@ TEST_F(MainFormTest, AWindowOutOfMemoryLeavesNoEmptyFrame)
     TScriptedPrompt prompt;
     const auto kind = static_cast<TWindowKind>(9);
     const TWindowKindEntry entry{kind, "No Memory", "No Memory Graph Window", "NewNoMemory1", "New No Memory",
-                                 [] { return std::make_unique<TNoMemoryWindow>(); }};
+                                 [] { return std::make_unique<TNoMemoryWindow>(); }, {}};
     Form.RegisterWindowKind(entry, [] { return new TGraphWindowView(std::make_unique<TNoMemoryWindow>()); });
     prompt.Expect("Out of Memory");
     EXPECT_EQ(Form.NewWindow(kind), nullptr);
@@ -121,17 +122,17 @@ TEST_F(MainFormTest, StatusPanelsAndPaging)
 {
     TFunc2DView* view = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(Form.PanelCaption(0), "Zoom: 35");
-    EXPECT_EQ(Form.PanelCaption(1), "Center X:0 Y:0");
+    EXPECT_EQ(Form.StatusLine().Caption(0), "Zoom: 35");
+    EXPECT_EQ(Form.StatusLine().Caption(1), "Center X:0 Y:0");
     EXPECT_EQ(view->windowTitle(), "2D Cartesian Graph Window[*]");
     QAction* pageUp = view->findChild<QAction*>("PageViewUp1");
     ASSERT_NE(pageUp, nullptr);
     EXPECT_EQ(pageUp->shortcut(), QKeySequence(Qt::Key_F5));
     pageUp->trigger();
     EXPECT_EQ(view->Window2D().View.CenterPixY, 500.0L);
-    EXPECT_EQ(Form.PanelCaption(1), "Center X:0 Y:14.28571");
+    EXPECT_EQ(Form.StatusLine().Caption(1), "Center X:0 Y:14.28571");
     view->findChild<QAction*>("PageViewDown1")->trigger();
-    EXPECT_EQ(Form.PanelCaption(1), "Center X:0 Y:0");
+    EXPECT_EQ(Form.StatusLine().Caption(1), "Center X:0 Y:0");
 }
 
 TEST_F(MainFormTest, ClosingAChangedUnsavedWindowAsksByItsCaption)
@@ -165,7 +166,7 @@ TEST_F(MainFormTest, MouseOverTheImageIsInBitmapPixels)
     EXPECT_EQ(view->Window().LastMouseX, static_cast<int>(10 * ratio));
     EXPECT_EQ(view->Window().LastMouseY, static_cast<int>(20 * ratio));
     EXPECT_EQ(image->width(), static_cast<int>(std::ceil(1000 / ratio)));
-    EXPECT_TRUE(Form.PanelCaption(2).startsWith("Mouse X:"));
+    EXPECT_TRUE(Form.StatusLine().Caption(2).startsWith("Mouse X:"));
 }
 
 TEST_F(MainFormTest, LabelToolBarToggles)
@@ -279,9 +280,9 @@ TEST_F(MainFormTest, ZoomKeysStepTheActiveWindow)
     auto* view = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
     view->findChild<QAction*>("ZoomIn1")->trigger();
     EXPECT_EQ(view->Window2D().View.Zoom, 40.0L); // a step of 5 between 20 and 100
-    EXPECT_EQ(Form.PanelCaption(0), "Zoom: 40");
+    EXPECT_EQ(Form.StatusLine().Caption(0), "Zoom: 40");
     view->findChild<QAction*>("ZoomOut1")->trigger();
-    EXPECT_EQ(Form.PanelCaption(0), "Zoom: 35");
+    EXPECT_EQ(Form.StatusLine().Caption(0), "Zoom: 35");
 }
 
 } // namespace
@@ -316,12 +317,12 @@ TEST_F(MainFormTest, LeavingTheTextToolFinishesTypingEverywhere)
     auto* first = Form.NewWindow(TWindowKind::Cartesian2D);
     auto* second = Form.NewWindow(TWindowKind::Cartesian2D);
     Form.findChild<QAbstractButton*>("TextButton")->click();
-    EXPECT_EQ(Form.LabelTool(), TLabelTool::Text);
+    EXPECT_EQ(Form.LabelTools().Tool(), TLabelTool::Text);
     for (auto* view : {first, second}) {
         view->Window().Labels().StartTyping(Form.Tools(), 20, 20);
         view->Window().GraphKeyPress('A');
     }
-    Form.SetLabelTool(TLabelTool::Line);
+    Form.LabelTools().SetTool(TLabelTool::Line);
     for (auto* view : {first, second}) {
         EXPECT_EQ(view->Window().MouseMode, TMouseMode::Idle);
         ASSERT_EQ(view->Window().LabelList.size(), 1u);
@@ -332,33 +333,33 @@ TEST_F(MainFormTest, LeavingTheTextToolFinishesTypingEverywhere)
 TEST_F(MainFormTest, RegionCheckAndToolsExcludeEachOther)
 {
     Form.NewWindow(TWindowKind::Cartesian2D);
-    Form.SetLabelTool(TLabelTool::Rectangle);
+    Form.LabelTools().SetTool(TLabelTool::Rectangle);
     Form.Item("SelectBitmapRegion1")->trigger();
-    EXPECT_TRUE(Form.RegionSelectChecked());
-    EXPECT_EQ(Form.LabelTool(), TLabelTool::Off);
+    EXPECT_TRUE(Form.LabelTools().RegionSelectChecked());
+    EXPECT_EQ(Form.LabelTools().Tool(), TLabelTool::Off);
     Form.findChild<QAbstractButton*>("EllipseButton")->click();
-    EXPECT_FALSE(Form.RegionSelectChecked());
+    EXPECT_FALSE(Form.LabelTools().RegionSelectChecked());
 }
 
 TEST_F(MainFormTest, TheToolBarRestylesTheSelectedLabel)
 {
     auto* view = Form.NewWindow(TWindowKind::Cartesian2D);
     TFuncWinAncestor& window = view->Window();
-    Form.SetLabelTool(TLabelTool::Rectangle);
+    Form.LabelTools().SetTool(TLabelTool::Rectangle);
     window.GraphMouseDown(Form.Tools(), ssLeft, 100, 100);
     window.GraphMouseMove(Form.Tools(), ssLeft, 200, 150);
     window.GraphMouseUp(Form.Tools(), ssLeft, 200, 150);
     ASSERT_EQ(window.LabelList.size(), 1u);
-    Form.SetLabelTool(TLabelTool::Off);
+    Form.LabelTools().SetTool(TLabelTool::Off);
     window.GraphMouseDown(Form.Tools(), ssLeft, 100, 120);
     window.GraphMouseUp(Form.Tools(), ssLeft, 100, 120);
     ASSERT_EQ(window.Labels().SelectedLabel, 0);
-    EXPECT_TRUE(Form.LabelBar().SelLabelShown);
+    EXPECT_TRUE(Form.LabelTools().Bar().SelectedLabelPenShown());
     Form.findChild<QAbstractButton*>("DashPen")->click();
     EXPECT_EQ(window.LabelList[0]->PenStyle, 1);
-    EXPECT_EQ(Form.LabelBar().NewPenStyle, 0); // the pen for new labels is untouched
+    EXPECT_EQ(Form.LabelTools().Bar().NewLabelPen().Style, 0); // the pen for new labels is untouched
     window.ClearSelections();
-    EXPECT_FALSE(Form.LabelBar().SelLabelShown);
+    EXPECT_FALSE(Form.LabelTools().Bar().SelectedLabelPenShown());
 }
 
 } // namespace
@@ -370,7 +371,7 @@ namespace {
 TEST_F(MainFormTest, KeysTypedIntoTheViewReachTheText)
 {
     auto* view = Form.NewWindow(TWindowKind::Cartesian2D);
-    Form.SetLabelTool(TLabelTool::Text);
+    Form.LabelTools().SetTool(TLabelTool::Text);
     QWidget* image = view->findChild<QWidget*>("Image1");
     QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(30, 30));
     ASSERT_EQ(view->Window().MouseMode, TMouseMode::Typing);

@@ -40,7 +40,7 @@ protected:
     ~MdiFrameTest() override
     {
         for (TGraphWindowView* view : Form.Views())
-            view->Window().Modified = false;
+            view->Window().SetModified(false);
     }
     QMdiArea* Area() { return Form.findChild<QMdiArea*>("MdiArea"); }
     QMdiSubWindow* Sub(TGraphWindowView* view) { return qobject_cast<QMdiSubWindow*>(view->parentWidget()); }
@@ -64,7 +64,8 @@ protected:
                                                            << ' ' << window->width() << 'x' << window->height();
         }
     }
-    TMainForm Form;
+    TWindowSettings Settings;
+    TMainForm Form{Settings};
 };
 
 TEST_F(MdiFrameTest, TheWindowMenuListsTheWindowsAndPicksOne)
@@ -73,7 +74,7 @@ TEST_F(MdiFrameTest, TheWindowMenuListsTheWindowsAndPicksOne)
     TGraphWindowView* first = Form.NewWindow(TWindowKind::Cartesian2D);
     Form.NewWindow(TWindowKind::Cartesian2D);
     TGraphWindowView* third = Form.NewWindow(TWindowKind::Cartesian2D);
-    third->Window().Modified = true;
+    third->Window().SetModified(true);
     third->Window().RedrawGraph();
     QList<QAction*> items = WindowList();
     ASSERT_EQ(items.size(), 3);
@@ -170,7 +171,7 @@ TEST_F(MdiFrameTest, ExitAsksEveryWindowBeforeClosingAny)
     EXPECT_EQ(Form.WindowCount(), 3);
     EXPECT_TRUE(Form.isVisible());
     EXPECT_EQ(Form.ActiveView(), changed);
-    EXPECT_EQ(Form.PanelCaption(0), "Zoom: 40");
+    EXPECT_EQ(Form.StatusLine().Caption(0), "Zoom: 40");
 
     // Asked again, the answer No lets everything close, each window asked once.
     prompt.Expect("Save Changes To Graph 2D Cartesian Graph Window?", TMsgResult::No);
@@ -290,8 +291,7 @@ QString ShownTitle(const QWidget& widget)
 TEST_F(MdiFrameTest, TheFrameTitleNamesAMaximisedGraphOnceWithItsMarker)
 {
     TGraphWindowView* changed = Form.NewWindow(TWindowKind::Cartesian2D);
-    changed->Window().Modified = true;
-    changed->SyncModified();
+    changed->Window().SetModified(true);
     TGraphWindowView* saved = Form.NewWindow(TWindowKind::Cartesian2D);
     saved->Window().SetFileName("/tmp/curves.cxf");
     Sub(saved)->showMaximized();

@@ -54,8 +54,9 @@ TEST(MouseZoom2D, KeepsTheGraphPointUnderThePixel)
             window.View = {c.Zoom, c.CenterX, c.CenterY};
             const QPointF before = GraphPointAt(window, c.Column, c.Row);
             long double expectedZoom = c.Zoom;
-            c.Step == TZoomStep::In ? ZoomIn2D(expectedZoom) : ZoomOut2D(expectedZoom);
-            window.Modified = false;
+            c.Step == TZoomStep::In ? ZoomIn2D(expectedZoom, DefaultZoomIncrements2D)
+                                    : ZoomOut2D(expectedZoom, DefaultZoomIncrements2D);
+            window.SetModified(false);
             ASSERT_TRUE(window.ZoomAtPixel(c.Step, c.Column, c.Row)) << c.Why;
             EXPECT_EQ(window.View.Zoom, expectedZoom) << c.Why;
             EXPECT_TRUE(window.Modified) << c.Why;
@@ -74,7 +75,7 @@ TEST(MouseZoom2D, LimitsOfZoomAndCentre)
     TFunc2DWin window;
     window.InitNewGraph();
     window.View.Zoom = MaxZoom2D;
-    window.Modified = false;
+    window.SetModified(false);
     EXPECT_FALSE(window.ZoomAtPixel(TZoomStep::In, 900, 900));
     EXPECT_EQ(window.View.CenterPixX, 0.0L);
     EXPECT_FALSE(window.Modified);
@@ -109,7 +110,7 @@ TEST(MouseDrag2D, MovesTheViewWithThePicture)
             window.InitNewGraph();
             window.View.CenterPixX = c.CenterX;
             window.View.CenterPixY = c.CenterY;
-            window.Modified = false;
+            window.SetModified(false);
             EXPECT_EQ(window.DragView(c.Dx, c.Dy), c.Changes) << c.Why;
             EXPECT_EQ(window.Modified, c.Changes) << c.Why;
             EXPECT_EQ(window.View.CenterPixX, c.ExpectedX) << c.Why;
@@ -147,7 +148,8 @@ protected:
         const qreal ratio = View->DevicePixelRatio();
         return QPoint(static_cast<int>(at.x() * ratio), static_cast<int>(at.y() * ratio));
     }
-    TMainForm Form;
+    TWindowSettings Settings;
+    TMainForm Form{Settings};
     TFunc2DView* View;
     QWidget* Image;
 };
@@ -169,7 +171,7 @@ TEST_F(MouseNavigationTest, CtrlWheelStepsLikeTheZoomKeysAboutThePointer)
     const QPointF before = GraphPointAt(View->Window2D(), pixel.x(), pixel.y());
     Wheel(at, 120, Qt::ControlModifier);
     EXPECT_EQ(View->Window2D().View.Zoom, 40.0L); // the F3 step
-    EXPECT_EQ(Form.PanelCaption(0), "Zoom: 40");
+    EXPECT_EQ(Form.StatusLine().Caption(0), "Zoom: 40");
     EXPECT_EQ(View->findChild<QScrollArea*>("ScrollBox1")->verticalScrollBar()->value(), scrollBefore);
     const QPointF after = GraphPointAt(View->Window2D(), pixel.x(), pixel.y());
     EXPECT_NEAR(after.x(), before.x(), 0.5 / 40);
@@ -193,7 +195,7 @@ TEST_F(MouseNavigationTest, APolarWindowZoomsAndDragsAsWell)
     TFuncPolarWin& window = polar->WindowPolar();
     Wheel(QPoint(60, 40), 120, Qt::ControlModifier);
     EXPECT_EQ(window.View.Zoom, 40.0L);
-    EXPECT_EQ(Form.PanelCaption(0), "Zoom: 40");
+    EXPECT_EQ(Form.StatusLine().Caption(0), "Zoom: 40");
     const long double x = window.View.CenterPixX, y = window.View.CenterPixY;
     Mouse(QEvent::MouseButtonPress, QPoint(100, 100), Qt::MiddleButton, Qt::MiddleButton);
     Mouse(QEvent::MouseMove, QPoint(110, 90), Qt::NoButton, Qt::MiddleButton);
@@ -204,7 +206,7 @@ TEST_F(MouseNavigationTest, APolarWindowZoomsAndDragsAsWell)
 
 TEST_F(MouseNavigationTest, MiddleDragMovesTheViewAndLeavesTheLabelToolsAlone)
 {
-    Form.SetLabelTool(TLabelTool::Line);
+    Form.LabelTools().SetTool(TLabelTool::Line);
     TFunc2DWin& window = View->Window2D();
     Mouse(QEvent::MouseButtonPress, QPoint(100, 100), Qt::MiddleButton, Qt::MiddleButton);
     EXPECT_EQ(Image->cursor().shape(), Qt::ClosedHandCursor);

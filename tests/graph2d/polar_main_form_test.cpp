@@ -31,7 +31,8 @@ protected:
         Form.Item("New2DPolar1")->trigger();
         return dynamic_cast<TFuncPolarView*>(Form.ActiveView());
     }
-    TMainForm Form;
+    TWindowSettings Settings;
+    TMainForm Form{Settings};
 };
 
 TEST_F(PolarMainFormTest, NewPolarOpensAPolarWindowWithItsMenusAndStatus)
@@ -43,11 +44,11 @@ TEST_F(PolarMainFormTest, NewPolarOpensAPolarWindowWithItsMenusAndStatus)
     EXPECT_EQ(view->findChild<QAction*>("New1")->text(), "&New Polar Function...");
     EXPECT_NE(view->findChild<QAction*>("EditFuncList1"), nullptr);
     EXPECT_EQ(view->findChild<QAction*>("PageViewUp1")->shortcut(), QKeySequence(Qt::Key_F5));
-    EXPECT_EQ(Form.PanelCaption(0), "Zoom: 35");
-    EXPECT_EQ(Form.PanelCaption(1), "Center R:0 T:0d");
+    EXPECT_EQ(Form.StatusLine().Caption(0), "Zoom: 35");
+    EXPECT_EQ(Form.StatusLine().Caption(1), "Center R:0 T:0d");
     view->findChild<QAction*>("PageViewRight1")->trigger();
     EXPECT_EQ(view->WindowPolar().View.CenterPixX, 500.0L);
-    EXPECT_EQ(Form.PanelCaption(1), "Center R:14.28571 T:0d");
+    EXPECT_EQ(Form.StatusLine().Caption(1), "Center R:14.28571 T:0d");
     view->findChild<QAction*>("ZoomIn1")->trigger();
     EXPECT_EQ(view->WindowPolar().View.Zoom, 40.0L);
 }

@@ -188,7 +188,7 @@ public:
         else if (kind < 88)
             ResizeWindow();
         else if (kind < 95)
-            Form.SetLabelTool(static_cast<TLabelTool>(Between(Random, 0, 6)));
+            Form.LabelTools().SetTool(static_cast<TLabelTool>(Between(Random, 0, 6)));
         else
             ActivateWindow();
     }
@@ -417,7 +417,8 @@ TEST(Monkey, RandomUserActionsLeaveEveryWindowSavable)
     testing::TRecordingHelp help;
 
     {
-        TMainForm form;
+        TWindowSettings settings;
+        TMainForm form(settings);
         RegisterWindowViews(form);
         form.resize(900, 700);
         form.show();
@@ -450,7 +451,7 @@ TEST(Monkey, RandomUserActionsLeaveEveryWindowSavable)
         for (TGraphWindowView* view : form.Views()) {
             const QString path = dir.filePath(QStringLiteral("end%1.cxf").arg(index++));
             ASSERT_TRUE(view->Window().SaveGraphToFile(path.toStdString()));
-            view->Window().Modified = false;
+            view->Window().SetModified(false);
             first.push_back(path);
         }
         for (QMdiSubWindow* window : form.findChildren<QMdiSubWindow*>())
@@ -464,7 +465,7 @@ TEST(Monkey, RandomUserActionsLeaveEveryWindowSavable)
             const QString again = path + ".again";
             ASSERT_TRUE(form.ActiveView()->Window().SaveGraphToFile(again.toStdString()));
             EXPECT_EQ(Contents(path), Contents(again)) << path.toStdString();
-            form.ActiveView()->Window().Modified = false;
+            form.ActiveView()->Window().SetModified(false);
             form.Item("CloseFile1")->trigger();
             QApplication::processEvents();
         }

@@ -1,6 +1,6 @@
 #include "window/func_win_ancestor.h"
 
-#include "window/print_scale.h"
+#include "window/window_settings.h"
 #include "window/window_dialogs.h"
 #include "platform/printer.h"
 #include "scripted_prompt.h"
@@ -28,7 +28,7 @@ public:
     {
         SetBitmapSize(40, 30);
         RedrawGraph();
-        Modified = false;
+        SetModified(false);
     }
     bool LoadGraphData(TGraphFileReader&) override { return false; }
     bool SaveGraphToFile(const std::string& name) override
@@ -169,16 +169,16 @@ TEST_F(AncestorTest, CloseQuestion)
 {
     TScriptedPrompt prompt;
     // Never saved but changed: asked by its caption; Yes with the name chooser cancelled keeps it open.
-    Window.Modified = true;
+    Window.SetModified(true);
     prompt.Expect("Save Changes To Graph Test Graph Window?", TMsgResult::Yes);
     EXPECT_FALSE(Window.QuerySaveChanges());
     prompt.Expect("Save Changes To Graph Test Graph Window?", TMsgResult::No);
     EXPECT_TRUE(Window.QuerySaveChanges());
     Window.SetFileName("/tmp/a.cxf");
-    Window.Modified = false;
+    Window.SetModified(false);
     EXPECT_TRUE(Window.QuerySaveChanges());
 
-    Window.Modified = true;
+    Window.SetModified(true);
     prompt.Expect("Save Changes To Graph a.cxf?", TMsgResult::Cancel);
     EXPECT_FALSE(Window.QuerySaveChanges());
     prompt.Expect("Save Changes To Graph a.cxf?", TMsgResult::No);
@@ -201,7 +201,7 @@ TEST_F(AncestorTest, CloseQuestion)
 TEST_F(AncestorTest, FailedSaveAsKeepsTheOldName)
 {
     Window.SetFileName("/tmp/old.cxf");
-    Window.Modified = true;
+    Window.SetModified(true);
     Window.SaveSucceeds = false;
     Window.SaveGraphAs("/tmp/new.cxf");
     EXPECT_EQ(Window.FileName, "/tmp/old.cxf");
@@ -256,12 +256,14 @@ TEST_F(AncestorTest, PrintOneJobPerCopyAtTheScale)
     Window.PrintGraph(false, 0, printer);
     EXPECT_EQ(printer.Pages.size(), 3u);
 
-    // 200 %: Round((40 - 1) * 2) by Round((30 - 1) * 2).
-    PrintScalePercent = 200;
+    // 200 %: Round((40 - 1) * 2) by Round((30 - 1) * 2), from the run's
+    // settings changed after the window took them.
+    TWindowSettings settings;
+    Window.UseWindowSettings(settings);
+    settings.PrintScalePercent = 200;
     Window.Canvas().SetPixel(39, 29, clBlack);
     TRecordingPrinter scaled;
     Window.PrintGraph(false, 1, scaled);
-    PrintScalePercent = 100;
     ASSERT_EQ(scaled.Pages.size(), 1u);
     EXPECT_EQ(InkExtent(scaled.Pages[0]), QSize(78, 58));
 }
