@@ -221,6 +221,23 @@ TEST_F(AncestorTest, RedrawMarksModifiedAndBalancesTheBusyCursor)
     EXPECT_EQ(Window.GraphImage.pixel(1, 0), 0xFFFFFFFFu);
 }
 
+// The listener hears of the flag when it changes, by any path, and only then.
+TEST_F(AncestorTest, ModifiedIsReportedOnChangeOnly)
+{
+    Frame.ModifiedReports.clear();
+    Window.SetModified(false);
+    EXPECT_TRUE(Frame.ModifiedReports.empty());
+    Window.RedrawGraph();
+    Window.RedrawGraph();
+    Window.SetModified(true);
+    EXPECT_EQ(Frame.ModifiedReports, std::vector<bool>{true});
+    Window.SetFileName("/tmp/a.cxf");
+    Window.SaveGraph();
+    EXPECT_EQ(Frame.ModifiedReports, (std::vector<bool>{true, false}));
+    Window.SaveGraph();
+    EXPECT_EQ(Frame.ModifiedReports.size(), 2u);
+}
+
 TEST_F(AncestorTest, ChangeBitmapSize)
 {
     TScriptedSize size;
