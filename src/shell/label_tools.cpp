@@ -10,12 +10,8 @@
 namespace curvex {
 
 TLabelTools::TLabelTools(QMainWindow& frame, QAction& regionItem, QAction& editTextItem, TFrameWindows windows)
-    : QObject(&frame),
-      Holder(frame.addToolBar("Label Tools")),
-      ToolBar(new TLabelToolBar(&frame)),
-      RegionItem(regionItem),
-      EditTextItem(editTextItem),
-      Windows(std::move(windows))
+    : QObject(&frame), Holder(frame.addToolBar("Label Tools")), ToolBar(new TLabelToolBar(&frame)),
+      RegionItem(regionItem), EditTextItem(editTextItem), Windows(std::move(windows))
 {
     ToolBar->SetToolClicked([this](TLabelTool tool) {
         SetTool(tool);
