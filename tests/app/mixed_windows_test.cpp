@@ -4,12 +4,18 @@
 #include "app/window_kinds.h"
 #include "window/graph_window_view.h"
 #include "shell/main_form.h"
+#include "graph2d/status_2d.h"
+#include "shell/status_line_dlg.h"
 #include "scripted_prompt.h"
+#include "ui_driver.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +70,24 @@ TEST_F(MixedWindows, ClosingAWindowLeavesTheStatusLineOfTheNextOne)
         EXPECT_TRUE(Form.StatusLine().Caption(0).isEmpty());
         EXPECT_TRUE(Form.StatusLine().Caption(1).isEmpty());
     }
+}
+
+// The dialog offers the forms of every registered kind, and what it stores
+// reaches the open windows through the frame's settings.
+TEST_F(MixedWindows, TheStatusLineDialogOffersEveryKindAndItsFormsReachTheWindows)
+{
+    TGraphWindowView* view = Form.NewWindow(TWindowKind::Cartesian2D);
+    view->Window().MouseMovedOverImage({}, 0, 10, 20);
+    ASSERT_EQ(Form.StatusLine().Caption(StatusPanelMouse).left(8), "Mouse X:");
+    testing::OnModal<TStatusLineDlg>([](TStatusLineDlg* dialog) {
+        for (const char* box : {"Box2D", "BoxPolar", "BoxMouse3D"})
+            EXPECT_NE(dialog->findChild<QGroupBox*>(box), nullptr) << box;
+        dialog->findChild<QRadioButton*>("EMouse2DBmp")->click();
+        dialog->findChild<QPushButton*>("OKBtn")->click();
+    });
+    Form.Item("StatusLineSettings1")->trigger();
+    EXPECT_EQ(Settings.StatusForm(MouseFormKey2D, InitialMouseForm2D), FormBitmapPixels);
+    EXPECT_EQ(Form.StatusLine().Caption(StatusPanelMouse), "Mouse W:10 H:20");
 }
 
 // A window closed between others leaves its place to the next new one, rather
