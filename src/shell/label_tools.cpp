@@ -10,7 +10,7 @@
 namespace curvex {
 
 TLabelTools::TLabelTools(QMainWindow& frame, QAction& regionItem, QAction& editTextItem, TFrameWindows windows)
-    : QObject(&frame), Holder(frame.addToolBar("Label Tools")), ToolBar(new TLabelToolBar(&frame)),
+    : QObject(&frame), ToolBar(new TLabelToolBar(&frame)), Holder(frame.addToolBar("Label Tools")),
       RegionItem(regionItem), EditTextItem(editTextItem), Windows(std::move(windows))
 {
     ToolBar->SetToolClicked([this](TLabelTool tool) {

@@ -56,8 +56,8 @@ public:
 private:
     void FontButtonClick();
 
-    QToolBar* Holder;
     TLabelToolBar* ToolBar;
+    QToolBar* Holder;
     QAction& RegionItem;
     QAction& EditTextItem;
     TFrameWindows Windows;
