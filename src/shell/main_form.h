@@ -62,6 +62,7 @@ public:
 
     // Puts path at the top of the recent files.
     void AddRecentFile(const std::string& path);
+    const std::vector<std::string>& RecentFilePaths() const { return RecentFiles.Paths(); }
 
     // TWindowListener: what the windows report, passed on to the parts.
     void BusyChanged(bool busy) override;
@@ -78,8 +79,6 @@ public:
     TLabelTools& LabelTools() const { return *Labels; }
     TStatusBar& StatusLine() const { return *Status; }
     TWindowSettings& Settings() const { return WindowSettings; }
-
-    TRecentFiles RecentFiles;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -111,6 +110,7 @@ private:
     void FileListClick(int index);
 
     TWindowSettings& WindowSettings;
+    TRecentFiles RecentFiles;
     QMdiArea* MdiArea;
     QMenu* LabelMenu = nullptr;
     QMenu* FileMenu = nullptr;

@@ -428,12 +428,12 @@ TEST_F(MainFormTest, SaveOpenAndReopenFromTheRecentList)
     EXPECT_FALSE(view->Window().Modified);
     Form.Item("CloseFile1")->trigger();
     QApplication::processEvents();
-    ASSERT_EQ(Form.RecentFiles.Paths(), std::vector<std::string>{path});
+    ASSERT_EQ(Form.RecentFilePaths(), std::vector<std::string>{path});
     EXPECT_TRUE(Form.findChild<QAction*>("FL1")->isVisible());
 
     Form.findChild<QAction*>("FL1")->trigger();
     ASSERT_EQ(Form.WindowCount(), 1);
-    EXPECT_TRUE(Form.RecentFiles.Paths().empty());
+    EXPECT_TRUE(Form.RecentFilePaths().empty());
     auto* reopened = static_cast<TFunc2DView*>(Form.ActiveView());
     EXPECT_EQ(reopened->Window2D().View.Zoom, 70.0L);
     ASSERT_EQ(reopened->Window2D().FuncList.size(), 1u);
@@ -461,7 +461,7 @@ TEST_F(MainFormTest, TheEleventhWindowIsRefusedWhateverMakesIt)
         EXPECT_EQ(Form.WindowCount(), 10) << item;
         EXPECT_EQ(prompt.Shown.at(0).Kind, TMsgKind::Information) << item;
     }
-    EXPECT_EQ(Form.RecentFiles.Paths(), std::vector<std::string>{path});
+    EXPECT_EQ(Form.RecentFilePaths(), std::vector<std::string>{path});
 }
 
 TEST_F(MainFormTest, AFailedOpenLeavesNoWindowAndKeepsTheRecentEntry)
@@ -477,7 +477,7 @@ TEST_F(MainFormTest, AFailedOpenLeavesNoWindowAndKeepsTheRecentEntry)
     prompt.Expect(NotGraphFileText);
     Form.findChild<QAction*>("FL1")->trigger();
     EXPECT_EQ(Form.WindowCount(), 0);
-    EXPECT_EQ(Form.RecentFiles.Paths().size(), 1u);
+    EXPECT_EQ(Form.RecentFilePaths().size(), 1u);
 }
 
 // The frame lists a closed window's file as the window had it when it went:
@@ -506,7 +506,7 @@ TEST_F(MainFormTest, ClosedWindowsListTheFilesTheyHadAsTheyWent)
         EXPECT_EQ(Form.Item("CloseFile1")->isEnabled(), left > 0);
     }
     EXPECT_TRUE(QFile::exists(QString::fromStdString(closing)));
-    EXPECT_EQ(Form.RecentFiles.Paths(), (std::vector<std::string>{before, closing}));
+    EXPECT_EQ(Form.RecentFilePaths(), (std::vector<std::string>{before, closing}));
 }
 
 } // namespace
