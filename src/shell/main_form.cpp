@@ -2,19 +2,19 @@
 
 #include "engine/calculator_dlg.h"
 #include "engine/compiler.h"
-#include "shell/about_dlg.h"
-#include "window/document_commands.h"
-#include "shell/flood_fill_style_dlg.h"
-#include "platform/event_guard.h"
-#include "window/graph_window_view.h"
-#include "shell/label_tool_bar.h"
-#include "shell/mdi_layout.h"
 #include "persist/graph_file.h"
-#include "shell/print_scale_dlg.h"
-#include "shell/status_line_dlg.h"
 #include "platform/choosers.h"
+#include "platform/event_guard.h"
 #include "platform/help.h"
 #include "platform/prompt.h"
+#include "shell/about_dlg.h"
+#include "shell/flood_fill_style_dlg.h"
+#include "shell/label_tool_bar.h"
+#include "shell/mdi_layout.h"
+#include "shell/print_scale_dlg.h"
+#include "shell/status_line_dlg.h"
+#include "window/document_commands.h"
+#include "window/graph_window_view.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,8 +27,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyle>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 #include <algorithm>
@@ -36,7 +36,6 @@
 namespace curvex {
 namespace {
 
-constexpr int MaxWindows = 10;
 constexpr int ZoomPanelWidth = 144;
 constexpr int CenterPanelWidth = 246;
 
@@ -106,32 +105,6 @@ TMainForm::~TMainForm()
     ReleaseTokenList();
 }
 
-void TMainForm::RegisterWindowKind(const TWindowKindEntry& kind, TViewFactory factory)
-{
-    curvex::RegisterWindowKind(kind);
-    const bool known = Factories.count(kind.Kind) != 0;
-    Factories[kind.Kind] = std::move(factory);
-    AddNewItem(kind.Kind, kind.NewItemName, kind.NewItemCaption);
-    QAction* item = NewItems.at(kind.Kind);
-    item->setEnabled(true);
-    if (!known)
-        connect(item, &QAction::triggered, this, [this, code = kind.Kind] { GuardEvent([&] { NewWindow(code); }); });
-}
-
-// The New items stand in kind code order at the top of the File menu.
-void TMainForm::AddNewItem(TWindowKind kind, const std::string& name, const std::string& caption)
-{
-    QAction*& item = NewItems[kind];
-    if (!item) {
-        const auto next = NewItems.upper_bound(kind);
-        item = new QAction(this);
-        FileMenu->insertAction(next == NewItems.end() ? NewItemsEnd : next->second, item);
-    }
-    item->setObjectName(QString::fromStdString(name));
-    item->setText(QString::fromStdString(caption));
-    item->setEnabled(false);
-}
-
 QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> command,
                             bool needsWindow, const QKeySequence& shortcut)
 {
@@ -164,28 +137,41 @@ void TMainForm::BuildFileMenu()
 {
     FileMenu = menuBar()->addMenu("&File");
     FileMenu->setObjectName("File1");
-    NewItemsEnd = FileMenu->addSeparator();
-    // Kinds still to come show their item, disabled, until they register.
-    AddNewItem(TWindowKind::Polar, "New2DPolar1", "New &Polar");
-    AddNewItem(TWindowKind::Cartesian3D, "New3DCartisian1", "New &3D Cartesian");
+    // The kinds' New items go before this line as they add their views.
+    QAction* newItemsEnd = FileMenu->addSeparator();
+    TWindowMaker::TFrameHooks hooks;
+    hooks.ViewAdded = [this](TGraphWindowView& view) { ConnectView(view); };
+    hooks.ViewReady = [this](TGraphWindowView& view) { ViewReady(view); };
+    hooks.WindowsChanged = [this] { RefreshWindowItems(); };
+    hooks.CascadeStep = [this] { return CascadeStep(); };
+    hooks.LoadReports = this;
+    WindowMaker = std::make_unique<TWindowMaker>(*this, *MdiArea, *FileMenu, *newItemsEnd, std::move(hooks));
     // Ctrl+O, Ctrl+W, Ctrl+Q and the window keys are the desktop's usual ones, free in these menus.
-    AddItem(FileMenu, "OpenFile1", "&Open File...", [this] { OpenFileCommand(); }, false, QKeySequence::Open);
-    AddItem(FileMenu, "SaveFile1", "&Save File", [this] { SaveDocument(*ActiveWindow()); }, true,
-            QKeySequence("Ctrl+S"));
-    AddItem(FileMenu, "SaveFileAs1", "Save File &As...", [this] { SaveDocumentAs(*ActiveWindow()); }, true);
-    AddItem(FileMenu, "CloseFile1", "&Close File", [this] { MdiArea->closeActiveSubWindow(); }, true,
-            QKeySequence("Ctrl+W"));
+    AddItem(
+        FileMenu, "OpenFile1", "&Open File...", [this] { WindowMaker->OpenChosenFile(); }, false, QKeySequence::Open);
+    AddItem(
+        FileMenu, "SaveFile1", "&Save File", [this] { SaveDocument(*ActiveWindow()); }, true, QKeySequence("Ctrl+S"));
+    AddItem(
+        FileMenu, "SaveFileAs1", "Save File &As...", [this] { SaveDocumentAs(*ActiveWindow()); }, true);
+    AddItem(
+        FileMenu, "CloseFile1", "&Close File", [this] { MdiArea->closeActiveSubWindow(); }, true,
+        QKeySequence("Ctrl+W"));
     FileMenu->addSeparator();
-    AddItem(FileMenu, "SaveAsBMPFile1", "Save As &Bitmap File...", [this] { SaveDocumentBitmap(*ActiveWindow()); },
-            true);
+    AddItem(
+        FileMenu, "SaveAsBMPFile1", "Save As &Bitmap File...", [this] { SaveDocumentBitmap(*ActiveWindow()); }, true);
     FileMenu->addSeparator();
-    AddItem(FileMenu, "PrintScale1", "Print Sca&le...", [this] {
+    AddItem(
+        FileMenu, "PrintScale1", "Print Sca&le...",
+        [this] {
         if (EditPrintScale())
             Print();
-    }, true);
-    AddItem(FileMenu, "Print1", "P&rint...", [this] { Print(); }, true);
+        },
+        true);
+    AddItem(
+        FileMenu, "Print1", "P&rint...", [this] { Print(); }, true);
     FileMenu->addSeparator();
-    AddItem(FileMenu, "Exit1", "E&xit", [this] { close(); }, false, QKeySequence("Ctrl+Q"));
+    AddItem(
+        FileMenu, "Exit1", "E&xit", [this] { close(); }, false, QKeySequence("Ctrl+Q"));
     FileSeparatorLine = FileMenu->addSeparator();
     FileSeparatorLine->setObjectName("FileSeparatorLine");
     for (int i = 0; i < static_cast<int>(RecentItems.size()); ++i) {
@@ -202,60 +188,86 @@ void TMainForm::BuildGraphMenu()
 {
     QMenu* menu = menuBar()->addMenu("&Graph");
     menu->setObjectName("Graph1");
-    AddItem(menu, "GraphSettings1", "Graph &Settings...", [this] { ActiveView()->Window().EditGraphSettings(); }, true);
-    AddItem(menu, "BitmapSize1", "&Bitmap Size...", [this] { ActiveView()->Window().ChangeBitmapSize(); }, true);
-    AddItem(menu, "FitBitmapToWindow1", "&Fit Bitmap to Window", [this] { ActiveWindow()->FitBitmapToWindow(); }, true);
+    AddItem(
+        menu, "GraphSettings1", "Graph &Settings...", [this] { ActiveView()->Window().EditGraphSettings(); }, true);
+    AddItem(
+        menu, "BitmapSize1", "&Bitmap Size...", [this] { ActiveView()->Window().ChangeBitmapSize(); }, true);
+    AddItem(
+        menu, "FitBitmapToWindow1", "&Fit Bitmap to Window", [this] { ActiveWindow()->FitBitmapToWindow(); }, true);
     menu->addSeparator();
-    QAction* region = AddItem(menu, "SelectBitmapRegion1", "Select Bitmap &Region", [this] {
+    QAction* region = AddItem(
+        menu, "SelectBitmapRegion1", "Select Bitmap &Region",
+        [this] {
         if (RegionSelectChecked())
             SetLabelTool(TLabelTool::Off);
-    }, true);
+        },
+        true);
     region->setCheckable(true);
-    AddItem(menu, "BitmapRegionDialog1", "Bitmap Region &Dialog...", [this] { ActiveWindow()->EditRegionByDialog(); },
-            true);
+    AddItem(
+        menu, "BitmapRegionDialog1", "Bitmap Region &Dialog...", [this] { ActiveWindow()->EditRegionByDialog(); },
+        true);
     menu->addSeparator();
-    AddItem(menu, "CopyBitmaptoClopboard1", "&Copy Bitmap to Clipboard",
-            [this] { ActiveView()->Window().CopyBitmapToClipboard(); }, true);
+    AddItem(
+        menu, "CopyBitmaptoClopboard1", "&Copy Bitmap to Clipboard",
+        [this] { ActiveView()->Window().CopyBitmapToClipboard(); }, true);
 }
 
 void TMainForm::BuildLabelMenu()
 {
     LabelMenu = menuBar()->addMenu("&Label");
     LabelMenu->setObjectName("Label1");
-    QAction* show = AddItem(LabelMenu, "ShowLabelToolBar1", "&Show Label Tool Bar", [this] {
+    QAction* show = AddItem(
+        LabelMenu, "ShowLabelToolBar1", "&Show Label Tool Bar",
+        [this] {
         LabelToolBarHolder->setVisible(!LabelToolBarHolder->isVisible());
         Item("ShowLabelToolBar1")->setChecked(LabelToolBarHolder->isVisible());
         SetLabelTool(TLabelTool::Off);
-    }, false);
+        },
+        false);
     show->setCheckable(true);
-    AddItem(LabelMenu, "FloodFillStyle1", "Flood Fill St&yle...", [this] { EditFloodFillStyle(this); }, false);
+    AddItem(
+        LabelMenu, "FloodFillStyle1", "Flood Fill St&yle...", [this] { EditFloodFillStyle(this); }, false);
     LabelMenu->addSeparator();
-    AddItem(LabelMenu, "EditSelectedTextLabel1", "&Edit Selected Text Label...", [this] {
+    AddItem(
+        LabelMenu, "EditSelectedTextLabel1", "&Edit Selected Text Label...",
+        [this] {
         if (ActiveView())
             ActiveWindow()->Labels().EditSelectedText();
-    }, false, QKeySequence("Ctrl+E"))->setEnabled(false);
-    AddItem(LabelMenu, "SelectLastCreatedLabel1", "Select Last &Created Label", [this] {
+        },
+        false, QKeySequence("Ctrl+E"))
+        ->setEnabled(false);
+    AddItem(
+        LabelMenu, "SelectLastCreatedLabel1", "Select Last &Created Label",
+        [this] {
         SetLabelTool(TLabelTool::Off);
         ActiveWindow()->Labels().SelectLastLabel();
-    }, true);
-    AddItem(LabelMenu, "DeleteSelected2", "&Delete Selected Label",
-            [this] { ActiveWindow()->Labels().DeleteSelectedLabel(); }, true, QKeySequence(Qt::Key_Delete));
-    AddItem(LabelMenu, "DeleteAllShapes1", "Delete All Labels", [this] { ActiveWindow()->Labels().DeleteAllLabels(); },
-            true);
+        },
+        true);
+    AddItem(
+        LabelMenu, "DeleteSelected2", "&Delete Selected Label",
+        [this] { ActiveWindow()->Labels().DeleteSelectedLabel(); }, true, QKeySequence(Qt::Key_Delete));
+    AddItem(
+        LabelMenu, "DeleteAllShapes1", "Delete All Labels", [this] { ActiveWindow()->Labels().DeleteAllLabels(); },
+        true);
     LabelMenu->addSeparator();
-    AddItem(LabelMenu, "DeleteLastFloodFill1", "Delete Last &Flood Fill",
-            [this] { ActiveWindow()->DeleteLastFloodFill(); }, true);
-    AddItem(LabelMenu, "DeleteAllFloodFills1", "Delete All Flood Fills",
-            [this] { ActiveWindow()->DeleteAllFloodFills(); }, true);
+    AddItem(
+        LabelMenu, "DeleteLastFloodFill1", "Delete Last &Flood Fill", [this] { ActiveWindow()->DeleteLastFloodFill(); },
+        true);
+    AddItem(
+        LabelMenu, "DeleteAllFloodFills1", "Delete All Flood Fills", [this] { ActiveWindow()->DeleteAllFloodFills(); },
+        true);
 }
 
 void TMainForm::BuildWindowMenu()
 {
     QMenu* menu = menuBar()->addMenu("&Window");
     menu->setObjectName("Window1");
-    AddItem(menu, "Tile1", "&Tile", [this] { MdiArea->tileSubWindows(); }, false);
-    AddItem(menu, "Cascade1", "Casca&de", [this] { CascadeWindows(); }, false);
-    AddItem(menu, "ArrangeAll1", "&Arrange Icons", [this] { ArrangeIcons(); }, false);
+    AddItem(
+        menu, "Tile1", "&Tile", [this] { MdiArea->tileSubWindows(); }, false);
+    AddItem(
+        menu, "Cascade1", "Casca&de", [this] { CascadeWindows(); }, false);
+    AddItem(
+        menu, "ArrangeAll1", "&Arrange Icons", [this] { ArrangeIcons(); }, false);
     menu->addSeparator();
     // Ctrl+Tab and Ctrl+F6 step through the windows, with Shift backwards,
     // beside whatever else the platform uses.
@@ -265,16 +277,19 @@ void TMainForm::BuildWindowMenu()
                 list << key;
         return list;
     };
-    AddItem(menu, "NextWindow1", "&Next Window", [this] { MdiArea->activateNextSubWindow(); }, true)
-        ->setShortcuts(keys(QKeySequence::NextChild, {QKeySequence(Qt::CTRL | Qt::Key_Tab),
-                                                      QKeySequence(Qt::CTRL | Qt::Key_F6)}));
-    AddItem(menu, "PreviousWindow1", "&Previous Window", [this] { MdiArea->activatePreviousSubWindow(); }, true)
+    AddItem(
+        menu, "NextWindow1", "&Next Window", [this] { MdiArea->activateNextSubWindow(); }, true)
+        ->setShortcuts(
+            keys(QKeySequence::NextChild, {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_F6)}));
+    AddItem(
+        menu, "PreviousWindow1", "&Previous Window", [this] { MdiArea->activatePreviousSubWindow(); }, true)
         ->setShortcuts(keys(QKeySequence::PreviousChild,
                             {QKeySequence("Ctrl+Shift+Tab"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)}));
     menu->addSeparator();
-    AddItem(menu, "CenterBitmap1", "&Center Bitmap", [this] { ActiveView()->Window().CenterBitmap(); }, true,
-            QKeySequence(Qt::Key_F12));
+    AddItem(
+        menu, "CenterBitmap1", "&Center Bitmap", [this] { ActiveView()->Window().CenterBitmap(); }, true,
+        QKeySequence(Qt::Key_F12));
     WindowMenu = menu;
     WindowListSeparator = menu->addSeparator();
     connect(menu, &QMenu::aboutToShow, this, [this] { RefreshWindowList(); });
@@ -309,8 +324,8 @@ void TMainForm::CascadeWindows()
     for (QMdiSubWindow* window : MdiArea->subWindowList(QMdiArea::StackingOrder))
         if (!window->isMinimized())
             windows << window;
-    const QList<QRect> rects = CascadeRects(MdiArea->viewport()->rect(), static_cast<int>(windows.size()),
-                                            CascadeStep());
+    const QList<QRect> rects =
+        CascadeRects(MdiArea->viewport()->rect(), static_cast<int>(windows.size()), CascadeStep());
     for (int i = 0; i < windows.size(); ++i) {
         windows.at(i)->showNormal();
         windows.at(i)->setGeometry(rects.at(i));
@@ -335,24 +350,26 @@ void TMainForm::ArrangeIcons()
         icons.at(i)->move(positions.at(i));
 }
 
-int TMainForm::CascadeStep() const
-{
-    return style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 4;
-}
+int TMainForm::CascadeStep() const { return style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 4; }
 
 void TMainForm::BuildHelpMenu()
 {
     QMenu* menu = menuBar()->addMenu("&Help");
     menu->setObjectName("Help1");
-    AddItem(menu, "hlp1", "Help &Contents...", [] { Help().ShowTopic(HelpContents); }, false,
-            QKeySequence(Qt::Key_F1));
-    AddItem(menu, "About1", "&About...", [this] { ShowAboutBox(this); }, false);
+    AddItem(
+        menu, "hlp1", "Help &Contents...", [] { Help().ShowTopic(HelpContents); }, false, QKeySequence(Qt::Key_F1));
+    AddItem(
+        menu, "About1", "&About...", [this] { ShowAboutBox(this); }, false);
     menu->addSeparator();
-    AddItem(menu, "FunctionCalculator1", "&Function Calculator...", [this] { ShowFunctionCalculator(this); }, false);
-    AddItem(menu, "StatusLineSettings1", "Status &Line Settings...", [this] {
+    AddItem(
+        menu, "FunctionCalculator1", "&Function Calculator...", [this] { ShowFunctionCalculator(this); }, false);
+    AddItem(
+        menu, "StatusLineSettings1", "Status &Line Settings...",
+        [this] {
         if (RunStatusLineDialog(this) && ActiveView())
             ActiveView()->Window().ShowStatus();
-    }, false);
+        },
+        false);
 }
 
 void TMainForm::BuildLabelToolBar()
@@ -407,7 +424,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     if (watched == StatusBarPanel && event->type() == QEvent::Resize)
         UpdateCenterPanelWidth();
     if (event->type() == QEvent::MouseButtonDblClick &&
-        (watched == StatusBarPanel || std::find(StatusPanels.begin(), StatusPanels.end(), watched) != StatusPanels.end())) {
+        (watched == StatusBarPanel ||
+         std::find(StatusPanels.begin(), StatusPanels.end(), watched) != StatusPanels.end())) {
         Item("StatusLineSettings1")->trigger();
         return true;
     }
@@ -420,77 +438,26 @@ void TMainForm::UpdateCenterPanelWidth()
     StatusPanels[1]->setFixedWidth(width < 639 ? CenterPanelWidth : (width - ZoomPanelWidth) / 2);
 }
 
-TGraphWindowView* TMainForm::NewWindow(TWindowKind kind)
+// A view the window maker made: its window reports to the frame, takes the
+// tool state from it, and the frame follows the view as it goes.
+void TMainForm::ConnectView(TGraphWindowView& view)
 {
-    if (MdiArea->subWindowList().size() >= MaxWindows) {
-        ShowInformation("A Maximum of 10 Graph Windows May be Open At Once.");
-        return nullptr;
-    }
-    const auto factory = Factories.find(kind);
-    if (factory == Factories.end())
-        return nullptr;
-    WindowCreating = true;
-    TGraphWindowView* view = nullptr;
-    try {
-        view = AddView(factory->second);
-        view->Window().InitNewGraph();
-        view->SetImageCursor(ToolBar->Tool() == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
-        view->SyncModified();
-    } catch (const std::bad_alloc&) {
-        // The view's MDI child goes with it: no empty frame stays behind.
-        if (view)
-            delete view->parentWidget();
-        view = nullptr;
-        ShowError("Out of Memory");
-        RefreshWindowItems();
-    }
-    WindowCreating = false;
-    if (view)
-        SubWindowActivated(MdiArea->activeSubWindow());
-    return view;
-}
-
-// A new view of a kind as an MDI child, shown; the child frees itself on close.
-TGraphWindowView* TMainForm::AddView(const TViewFactory& factory)
-{
-    TGraphWindowView* view = factory();
-    view->ConnectFrame(this, [this] { return Tools(); });
-    view->ReportClosingTo([this](const std::string& fileName) { ViewClosed(fileName); });
-    const int existing = static_cast<int>(MdiArea->subWindowList().size());
-    QMdiSubWindow* sub = MdiArea->addSubWindow(view);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    RefreshWindowItems();
-    // Ctrl+W belongs to "&Close File"; the window's own menu keeps Ctrl+F4.
-    for (QAction* action : sub->systemMenu()->actions())
-        if (action->shortcuts().contains(QKeySequence("Ctrl+W")))
-            action->setShortcut(QKeySequence("Ctrl+F4"));
-    connect(view, &QObject::destroyed, this, [this, view] {
-        if (LastActiveView == view)
+    view.ConnectFrame(this, [this] { return Tools(); });
+    view.ReportClosingTo([this](const std::string& fileName) { ViewClosed(fileName); });
+    connect(&view, &QObject::destroyed, this, [this, gone = &view] {
+        if (LastActiveView == gone)
             LastActiveView = nullptr;
         // The closed window cleared the status line: the active one shows its own again.
-        if (TGraphWindowView* active = ActiveView(); active && active != view)
+        if (TGraphWindowView* active = ActiveView(); active && active != gone)
             GuardEvent([active] { active->Window().UpdateStatusLine(); });
     });
-    sub->setGeometry(FreeNewWindowRect(*sub, existing));
-    view->show();
-    return view;
 }
 
-// The first place of the cascade that no other open window has taken, so that a
-// new window never hides one exactly; with every place taken, the next in turn.
-QRect TMainForm::FreeNewWindowRect(const QMdiSubWindow& added, int existing) const
+void TMainForm::ViewReady(TGraphWindowView& view)
 {
-    const QRect area = MdiArea->viewport()->rect();
-    const auto place = [&](int index) { return NewWindowRect(area, QSize(560, 420), index, CascadeStep()); };
-    for (int index = 0; index < existing; ++index) {
-        const QRect rect = place(index);
-        const QList<QMdiSubWindow*> windows = MdiArea->subWindowList();
-        if (std::none_of(windows.begin(), windows.end(), [&](const QMdiSubWindow* window) {
-                return window != &added && !window->isMinimized() && window->pos() == rect.topLeft();
-            }))
-            return rect;
-    }
-    return place(existing);
+    view.SetImageCursor(ToolBar->Tool() == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
+    view.SyncModified();
+    SubWindowActivated(MdiArea->activeSubWindow());
 }
 
 TGraphWindowView* TMainForm::ActiveView() const
@@ -506,17 +473,16 @@ void TMainForm::SubWindowActivated(QMdiSubWindow* window)
     TGraphWindowView* view = window ? qobject_cast<TGraphWindowView*>(window->widget()) : nullptr;
     if (view == LastActiveView && view)
         return;
-    if (LastActiveView && MdiArea->subWindowList().contains(qobject_cast<QMdiSubWindow*>(LastActiveView->parentWidget())))
+    if (LastActiveView &&
+        MdiArea->subWindowList().contains(qobject_cast<QMdiSubWindow*>(LastActiveView->parentWidget())))
         GuardEvent([&] { LastActiveView->Window().Deactivated(); });
     LastActiveView = view;
     SwapKindMenus(view);
     if (view) {
         GuardEvent([&] {
             view->Window().Activated();
-            if (!WindowCreating) {
-                view->Window().Labels().HideTypingCaret();
-                view->Window().Labels().ShowTypingCaret();
-            }
+            view->Window().Labels().HideTypingCaret();
+            view->Window().Labels().ShowTypingCaret();
         });
     }
 }
@@ -650,59 +616,15 @@ void TMainForm::Print()
         PrintDocument(*window);
 }
 
-void TMainForm::OpenFileCommand()
-{
-    if (MdiArea->subWindowList().size() >= MaxWindows) {
-        ShowInformation("A Maximum of 10 Graph Windows May be Open At Once.");
-        return;
-    }
-    std::string path;
-    if (ChooseGraphToOpen(path))
-        OpenGraphFile(path);
-}
-
-bool TMainForm::OpenGraphFile(const std::string& path)
-{
-    TGraphWindowView* view = nullptr;
-    const TWindowHome home = [&](const TWindowKindEntry& kind) -> TFuncWinAncestor* {
-        const auto factory = Factories.find(kind.Kind);
-        if (factory == Factories.end()) {
-            ReportCorruptFile();
-            return nullptr;
-        }
-        WindowCreating = true;
-        try {
-            view = AddView(factory->second);
-        } catch (const std::bad_alloc&) {
-            ShowError("Out of Memory");
-        }
-        WindowCreating = false;
-        return view ? &view->Window() : nullptr;
-    };
-    if (!OpenGraph(path, home)) {
-        if (view) {
-            delete view->parentWidget();
-            RefreshWindowItems();
-        }
-        return false;
-    }
-    view->SyncModified();
-    view->SetImageCursor(ToolBar->Tool() == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
-    SubWindowActivated(MdiArea->activeSubWindow());
-    return true;
-}
-
 void TMainForm::FileListClick(int index)
 {
     if (index < 1 || index > static_cast<int>(RecentFiles.Paths().size()))
         return;
-    if (MdiArea->subWindowList().size() >= MaxWindows) {
-        ShowInformation("A Maximum of 10 Graph Windows May be Open At Once.");
+    if (!WindowMaker->RoomForAnother())
         return;
-    }
-    // A copy: a window dropped by a failed open adds to the list.
+    // A copy: the list may change while the file opens.
     const std::string path = RecentFiles.Paths()[index - 1];
-    if (!OpenGraphFile(path))
+    if (!WindowMaker->OpenGraphFile(path))
         return;
     RecentFiles.Remove(static_cast<std::size_t>(index - 1));
     RefreshRecentMenu();

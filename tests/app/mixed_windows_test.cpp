@@ -2,6 +2,9 @@
 // 2D Cartesian, polar and 3D windows open side by side.
 
 #include "app/window_kinds.h"
+#include "graph2d/func_2d_win.h"
+#include "graph2d/func_polar_win.h"
+#include "graph3d/func_3d_win.h"
 #include "window/graph_window_view.h"
 #include "shell/main_form.h"
 #include "scripted_prompt.h"
@@ -40,19 +43,19 @@ TEST_F(MixedWindows, ClosingAWindowLeavesTheStatusLineOfTheNextOne)
 {
     struct Case {
         const char* Name;
-        TWindowKind Remaining;
-        TWindowKind Closed;
+        int Remaining;
+        int Closed;
         const char* Center;
     };
     const Case cases[] = {
-        {"3D closed over 2D", TWindowKind::Cartesian2D, TWindowKind::Cartesian3D, "Center X:0 Y:0"},
-        {"2D closed over polar", TWindowKind::Polar, TWindowKind::Cartesian2D, "Center R:0 T:0d"},
-        {"polar closed over 3D", TWindowKind::Cartesian3D, TWindowKind::Polar, "Rotate X:0 Y:0 Z:0"},
+        {"3D closed over 2D", Cartesian2DKind().Code, Cartesian3DKind().Code, "Center X:0 Y:0"},
+        {"2D closed over polar", PolarKind().Code, Cartesian2DKind().Code, "Center R:0 T:0d"},
+        {"polar closed over 3D", Cartesian3DKind().Code, PolarKind().Code, "Rotate X:0 Y:0 Z:0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        TGraphWindowView* remaining = Form.NewWindow(c.Remaining);
-        Form.NewWindow(c.Closed);
+        TGraphWindowView* remaining = Form.Maker().NewWindow(c.Remaining);
+        Form.Maker().NewWindow(c.Closed);
         Form.Item("CloseFile1")->trigger();
         FinishClosing();
         ASSERT_EQ(Form.WindowCount(), 1);
@@ -70,14 +73,14 @@ TEST_F(MixedWindows, ClosingAWindowLeavesTheStatusLineOfTheNextOne)
 TEST_F(MixedWindows, ANewWindowTakesAFreePlaceOfTheCascade)
 {
     const auto corner = [](TGraphWindowView* view) { return view->parentWidget()->pos(); };
-    TGraphWindowView* first = Form.NewWindow(TWindowKind::Cartesian2D);
-    TGraphWindowView* second = Form.NewWindow(TWindowKind::Polar);
-    TGraphWindowView* third = Form.NewWindow(TWindowKind::Cartesian3D);
+    TGraphWindowView* first = Form.Maker().NewWindow(Cartesian2DKind().Code);
+    TGraphWindowView* second = Form.Maker().NewWindow(PolarKind().Code);
+    TGraphWindowView* third = Form.Maker().NewWindow(Cartesian3DKind().Code);
     const QPoint freed = corner(second);
     Form.findChild<QMdiArea*>("MdiArea")->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(second->parentWidget()));
     Form.Item("CloseFile1")->trigger();
     FinishClosing();
-    TGraphWindowView* added = Form.NewWindow(TWindowKind::Polar);
+    TGraphWindowView* added = Form.Maker().NewWindow(PolarKind().Code);
     EXPECT_EQ(corner(added), freed);
     EXPECT_NE(corner(added), corner(first));
     EXPECT_NE(corner(added), corner(third));
