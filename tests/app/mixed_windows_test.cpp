@@ -5,14 +5,15 @@
 #include "graph2d/func_2d_win.h"
 #include "graph2d/func_polar_win.h"
 #include "graph3d/func_3d_win.h"
-#include "window/graph_window_view.h"
-#include "shell/main_form.h"
 #include "scripted_prompt.h"
+#include "shell/main_form.h"
+#include "window/graph_window_view.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,34 @@ TEST_F(MixedWindows, ANewWindowTakesAFreePlaceOfTheCascade)
     EXPECT_EQ(corner(added), freed);
     EXPECT_NE(corner(added), corner(first));
     EXPECT_NE(corner(added), corner(third));
+}
+
+// An opened window shows its bitmap as it was drawn while it loaded: sized and
+// scrolled to the middle, as a window does whose bitmap changes size.
+TEST_F(MixedWindows, AnOpenedWindowShowsItsBitmapCentred)
+{
+    QTemporaryDir dir;
+    for (const int code : {Cartesian2DKind().Code, PolarKind().Code, Cartesian3DKind().Code}) {
+        SCOPED_TRACE(code);
+        const std::string path = dir.filePath(QString("big-%1.cxf").arg(code)).toStdString();
+        TGraphWindowView* made = Form.Maker().NewWindow(code);
+        ASSERT_NE(made, nullptr);
+        made->Window().ApplyBitmapSize(1500, 1200);
+        const QPoint madeScroll = made->ScrollPosition();
+        ASSERT_TRUE(made->Window().SaveGraphToFile(path));
+        Form.Item("CloseFile1")->trigger();
+        FinishClosing();
+
+        ASSERT_TRUE(Form.Maker().OpenGraphFile(path));
+        TGraphWindowView* opened = Form.ActiveView();
+        ASSERT_NE(opened, nullptr);
+        const QSize client = opened->ClientSize();
+        EXPECT_EQ(opened->ScrollPosition(), QPoint((1500 - client.width()) / 2, (1200 - client.height()) / 2));
+        EXPECT_EQ(opened->ScrollPosition(), madeScroll);
+        EXPECT_GT(opened->ScrollPosition().x(), 0);
+        Form.Item("CloseFile1")->trigger();
+        FinishClosing();
+    }
 }
 
 } // namespace
