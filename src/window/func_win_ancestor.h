@@ -5,9 +5,6 @@
 // centring, printing and export. A window is a core object; its Qt view (or a
 // headless host) shows it.
 
-#include "platform/canvas.h"
-#include "platform/color.h"
-#include "platform/font.h"
 #include "window/draw_label.h"
 #include "window/flood_fill.h"
 #include "window/graph_func_obj.h"
@@ -15,6 +12,9 @@
 #include "window/view_history.h"
 #include "window/view_tools.h"
 #include "window/window_host.h"
+#include "platform/canvas.h"
+#include "platform/color.h"
+#include "platform/font.h"
 
 #include <QImage>
 #include <QPoint>
@@ -32,8 +32,8 @@ class TPrinterTarget;
 
 // The function colours in the order new functions take them.
 inline constexpr std::array<TColor, 15> FunctionPalette = {
-    clBlue, clRed,    clGreen, clMaroon,  clNavy, clOlive, clPurple, clTeal,
-    clGray, clSilver, clLime,  clFuchsia, clAqua, clBlack, clWhite,
+    clBlue, clRed, clGreen, clMaroon, clNavy, clOlive, clPurple, clTeal,
+    clGray, clSilver, clLime, clFuchsia, clAqua, clBlack, clWhite,
 };
 
 enum class TImageFormat { Bmp, Png };

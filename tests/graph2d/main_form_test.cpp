@@ -18,11 +18,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPointer>
+#include <QMouseEvent>
 
-#include <QTest>
 #include <cmath>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -51,8 +51,8 @@ protected:
 
 TEST_F(MainFormTest, WindowItemsFollowTheOpenWindows)
 {
-    const char* windowItems[] = {"CloseFile1",  "SaveAsBMPFile1",         "PrintScale1",  "Print1",
-                                 "BitmapSize1", "CopyBitmaptoClopboard1", "CenterBitmap1"};
+    const char* windowItems[] = {"CloseFile1", "SaveAsBMPFile1", "PrintScale1", "Print1", "BitmapSize1",
+                                 "CopyBitmaptoClopboard1", "CenterBitmap1"};
     for (const char* name : windowItems)
         EXPECT_FALSE(Form.Item(name)->isEnabled()) << name;
     Form.Item("New2DCartisian1")->trigger();
@@ -103,14 +103,8 @@ TEST_F(MainFormTest, AWindowOutOfMemoryLeavesNoEmptyFrame)
 {
     TScriptedPrompt prompt;
     const int kind = 9;
-    RegisterWindowKind({kind,
-                        "No Memory",
-                        "No Memory Graph Window",
-                        "NewNoMemory1",
-                        "New No Memory",
-                        [] { return std::make_unique<TNoMemoryWindow>(); },
-                        "",
-                        {}});
+    RegisterWindowKind({kind, "No Memory", "No Memory Graph Window", "NewNoMemory1", "New No Memory",
+                        [] { return std::make_unique<TNoMemoryWindow>(); }, "", {}});
     Form.Maker().AddViewKind({kind, [](auto window) { return new TGraphWindowView(std::move(window)); }, {}});
     prompt.Expect("Out of Memory");
     EXPECT_EQ(Form.Maker().NewWindow(kind), nullptr);

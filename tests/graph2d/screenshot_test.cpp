@@ -1,11 +1,11 @@
 // With CURVEX_SCREENSHOTS set to a folder, saves pictures of the main window
 // for the manual and for looking at; otherwise skipped.
 
+#include "shell/main_form.h"
 #include "graph2d/add_2d_func_dlg.h"
 #include "graph2d/func_2d_view.h"
 #include "graph2d/graph2d_kind.h"
 #include "graph2d/graph2d_kind_view.h"
-#include "shell/main_form.h"
 
 #include <QAction>
 #include <QApplication>
