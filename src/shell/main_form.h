@@ -6,9 +6,9 @@
 
 #include "shell/label_tool_bar.h"
 #include "shell/recent_files.h"
+#include "shell/window_maker.h"
 #include "window/status_line.h"
 #include "window/window_host.h"
-#include "shell/window_maker.h"
 #include "platform/font.h"
 
 #include <QMainWindow>

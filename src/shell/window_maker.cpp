@@ -96,8 +96,10 @@ void TWindowMaker::OpenChosenFile()
 
 bool TWindowMaker::OpenGraphFile(const std::string& path)
 {
+    static TWindowListener ignoring;
     int kindCode = 0;
-    std::unique_ptr<TFuncWinAncestor> window = OpenGraph(path, *Hooks.LoadReports, kindCode);
+    std::unique_ptr<TFuncWinAncestor> window =
+        OpenGraph(path, Hooks.LoadReports ? *Hooks.LoadReports : ignoring, kindCode);
     if (!window)
         return false;
     const auto kind = Kinds.find(kindCode);

@@ -36,7 +36,7 @@ public:
         std::function<void()> WindowsChanged;
         // The step of the cascade, in pixels.
         std::function<int()> CascadeStep;
-        // Takes what windows report while they load.
+        // Takes what windows report while they load; none when null.
         TWindowListener* LoadReports = nullptr;
     };
 
