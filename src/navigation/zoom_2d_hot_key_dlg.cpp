@@ -20,8 +20,6 @@ namespace {
 constexpr int EditMaxLength = 50;
 constexpr std::array<const char*, 6> LabelNames = {"Label4", "Label3", "Label2", "Label1", "Label5", "Label6"};
 
-std::string Latin1(const QLineEdit* edit) { return edit->text().toLatin1().toStdString(); }
-
 std::string Quoted(const char* text) { return std::string("\"") + text + "\""; }
 
 // The value of field k (from 0), or the message that refuses it.

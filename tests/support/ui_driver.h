@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +29,12 @@ W* Child(QWidget* parent, const char* name)
     return child;
 }
 
+template <class W>
+W* Child(QWidget& parent, const char* name)
+{
+    return Child<W>(&parent, name);
+}
+
 // Replaces the whole text of an edit by typing.
 template <class Edit>
 void TypeInto(Edit* edit, const QString& text)
@@ -44,13 +51,12 @@ struct TCurveFields {
     const char* Hi;
 };
 
-// Types the fields into a curve dialog's DefinitionEdit, LoBoundEdit and HiBoundEdit.
-template <class Dialog>
-void FillCurveFields(Dialog& dialog, const TCurveFields& fields)
+// Types the fields into a curve dialog's EUserFuncStr, ELoBoundStr and EHiBoundStr.
+inline void FillCurveFields(QWidget& dialog, const TCurveFields& fields)
 {
-    TypeInto(dialog.DefinitionEdit, fields.Definition);
-    TypeInto(dialog.LoBoundEdit, fields.Lo);
-    TypeInto(dialog.HiBoundEdit, fields.Hi);
+    TypeInto(Child<QLineEdit>(dialog, "EUserFuncStr"), fields.Definition);
+    TypeInto(Child<QLineEdit>(dialog, "ELoBoundStr"), fields.Lo);
+    TypeInto(Child<QLineEdit>(dialog, "EHiBoundStr"), fields.Hi);
 }
 
 // Runs one step on each new modal dialog of type T, in order, as it shows;
