@@ -22,7 +22,7 @@ TAddFuncDlg::~TAddFuncDlg() { StopListeningToChildren(this); }
 void TAddFuncDlg::LayOutRows(std::initializer_list<TRow> rows, int helpContext, QWidget* firstField)
 {
     QDialogButtonBox* buttons =
-        MakeDialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, helpContext);
+        MakeOkCancelHelp(this, helpContext);
     OkButton = buttons->button(QDialogButtonBox::Ok);
     FirstField = firstField;
     auto* layout = new QVBoxLayout(this);

@@ -53,11 +53,16 @@ void CenterOnScreen(QDialog* dialog)
         dialog->move(shown->availableGeometry().center() - dialog->rect().center());
 }
 
+QDialogButtonBox* MakeOkCancelHelp(QDialog* dialog, int helpContext)
+{
+    return MakeDialogButtons(dialog, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help,
+                             helpContext);
+}
+
 QDialogButtonBox* MakeOkCancelHelp(QDialog* dialog, int helpContext, QPushButton*& ok, QPushButton*& cancel,
                                    QPushButton*& help)
 {
-    QDialogButtonBox* buttons = MakeDialogButtons(
-        dialog, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, helpContext);
+    QDialogButtonBox* buttons = MakeOkCancelHelp(dialog, helpContext);
     ok = buttons->button(QDialogButtonBox::Ok);
     cancel = buttons->button(QDialogButtonBox::Cancel);
     help = buttons->button(QDialogButtonBox::Help);

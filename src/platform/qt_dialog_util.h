@@ -23,7 +23,9 @@ class TSpinEdit;
 // Cancel rejects, Help and the F1 key open helpContext.
 QDialogButtonBox* MakeDialogButtons(QDialog* dialog, QDialogButtonBox::StandardButtons buttons, int helpContext);
 
-// OK, Cancel and Help as MakeDialogButtons makes them, handing out each button.
+// OK, Cancel and Help as MakeDialogButtons makes them.
+QDialogButtonBox* MakeOkCancelHelp(QDialog* dialog, int helpContext);
+// The same, handing out each button.
 QDialogButtonBox* MakeOkCancelHelp(QDialog* dialog, int helpContext, QPushButton*& ok, QPushButton*& cancel,
                                    QPushButton*& help);
 

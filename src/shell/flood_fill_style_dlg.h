@@ -33,21 +33,6 @@ public:
     void SetChoice(std::uint8_t style);
     const QImage& SampleImage() const { return Sample; }
 
-    QGroupBox* PatternBox;
-    QButtonGroup* Patterns; // button id = brush style
-    QRadioButton* SolidButton;
-    QRadioButton* HorizontalButton;
-    QRadioButton* VerticalButton;
-    QRadioButton* ForwardDiagonalButton;
-    QRadioButton* BackwardDiagonalButton;
-    QRadioButton* CrossButton;
-    QRadioButton* DiagonalCrossButton;
-    QLabel* SampleLabel;
-    QLabel* SampleView;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -57,6 +42,9 @@ private:
     // White, then the chosen brush in black flood-filled from (1, 1).
     void DrawSample();
 
+    QButtonGroup* Patterns; // button id = brush style
+    QRadioButton* SolidButton;
+    QLabel* SampleView;
     std::uint8_t Chosen = 0;
     QImage Sample;
 };

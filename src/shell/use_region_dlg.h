@@ -5,8 +5,6 @@
 
 #include <QDialog>
 
-class QGroupBox;
-class QPushButton;
 class QRadioButton;
 class QShowEvent;
 
@@ -21,15 +19,14 @@ public:
     // The caller sets the caption.
     explicit TUseSelectedRectDlg(QWidget* parent = nullptr);
 
-    QGroupBox* AreaBox;
-    QRadioButton* SelectedButton;
-    QRadioButton* AllButton;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
+    // True while "Selected Rectangle" is checked.
+    bool SelectedChosen() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    QRadioButton* SelectedButton;
 };
 
 // Asks under "Area to Paste to Clipboard" (forClipboard) or "Area to Save to

@@ -50,7 +50,7 @@ struct TDialogCase {
 const TDialogCase DialogCases[] = {
     {"About", [] { return new TAboutBox; }},
     {"BitmapSize", [] { return new TBmpSizeDlg; }},
-    {"Calculator", [] { return new TCaculatorDlg; }},
+    {"Calculator", [] { return new TCalculatorDlg; }},
     {"EditText", [] { return new TEditTextDlg; }},
     {"FloodFillStyle", [] { return new TFloodFillStyleDlg; }},
     {"FunctionList", [] { return new TFuncListDlg(EmptyList); }},
@@ -160,7 +160,7 @@ TEST(AboutBox, NamesTheWindowKindsThereAre)
 {
     RegisterWindowKind(Cartesian2DKind());
     TAboutBox about;
-    const QString comments = about.Comments->text();
+    const QString comments = testing::Child<QLabel>(about, "Comments")->text();
     EXPECT_TRUE(comments.contains("in 2D Cartesian graph windows")) << comments.toStdString();
     EXPECT_FALSE(comments.contains("olar")) << comments.toStdString();
     EXPECT_FALSE(comments.contains("3D")) << comments.toStdString();

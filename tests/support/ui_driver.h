@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -22,7 +23,7 @@ namespace curvex::testing {
 
 // The child of parent with that object name; a missing one fails the test.
 template <class W>
-W* Child(QWidget* parent, const char* name)
+W* Child(const QWidget* parent, const char* name)
 {
     W* child = parent->findChild<W*>(QString::fromLatin1(name));
     EXPECT_NE(child, nullptr) << name;
@@ -30,9 +31,19 @@ W* Child(QWidget* parent, const char* name)
 }
 
 template <class W>
-W* Child(QWidget& parent, const char* name)
+W* Child(const QWidget& parent, const char* name)
 {
     return Child<W>(&parent, name);
+}
+
+// The label of parent whose buddy is field; a missing one fails the test.
+inline QLabel* BuddyOf(QWidget& parent, const QWidget* field)
+{
+    for (QLabel* label : parent.findChildren<QLabel*>())
+        if (label->buddy() == field)
+            return label;
+    ADD_FAILURE() << "no label for " << field->objectName().toStdString();
+    return nullptr;
 }
 
 // Replaces the whole text of an edit by typing.
