@@ -90,12 +90,10 @@ QToolButton* AddStyleButton(QButtonGroup* group, int style, const char* name, co
     return button;
 }
 
-std::string ToStd(const QString& text) { return text.toLatin1().toStdString(); }
-
 bool EvalSettingsValue(QLineEdit* edit, const char* name, bool positive, const char* rangeMessage, long double& value)
 {
     ExprError error = ErrNone;
-    const long double v = EvalConstExpr(ToStd(edit->text()), error);
+    const long double v = EvalConstExpr(Latin1(edit), error);
     std::string message;
     if (error)
         message = std::string(name) + ": " + ErrorText(error);

@@ -5,6 +5,7 @@
 
 #include "platform/color_sample_widget.h"
 #include "platform/font.h"
+#include "platform/qt_dialog_util.h"
 #include "platform/spin_edit_widget.h"
 
 #include <QApplication>
@@ -47,8 +48,6 @@ QLabel* MakeSizeLabel(const char* name, QScrollBar* bar, QWidget* parent);
 QHBoxLayout* Row(std::initializer_list<QWidget*> widgets);
 // A checkable button showing the pen style, added to group with the style as id.
 QToolButton* AddStyleButton(QButtonGroup* group, int style, const char* name, const char* hint, QWidget* parent);
-
-std::string ToStd(const QString& text);
 
 // Evaluates the edit's text as a constant. On an error shows name + ": " +
 // the error text, on a value that positive (> 0) or else >= 0 refuses shows
@@ -108,7 +107,7 @@ protected:
         settings.AxisStyle = static_cast<std::uint8_t>(std::max(AxisStyleGroup->checkedId(), 0));
         settings.BackColor = BackColorSample->Color();
         settings.TickColor = TickColorSample->Color();
-        settings.TickIncrStr = ToStd(IncrementsEdit->text()).substr(0, MaxSettingsTextLen);
+        settings.TickIncrStr = Latin1(IncrementsEdit).substr(0, MaxSettingsTextLen);
         settings.TickIncr = TickIncr;
         settings.ShowLabels = ShowLabelsCheck->isChecked();
         settings.LabelDecimals = DecimalsEdit->Value();

@@ -60,8 +60,8 @@ TSettingsPolarDlg::TSettingsPolarDlg(QWidget* parent) : QDialog(parent)
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        // Only a move to another control of this dialog leaves the memo.
-        if (!InMemoExit && old == AxisListEdit && now && now->window() == this && isVisible())
+        // Only a move to another control of this dialog leaves the axis list field.
+        if (!InAxisListParse && old == AxisListEdit && now && now->window() == this && isVisible())
             GuardEvent([this] { ParseAxisList(); });
     });
 }
@@ -162,7 +162,7 @@ void TSettingsPolarDlg::StoreSettings(TSettingsPolar& settings, TFontSpec& label
     settings.CircleWidth = SizeSlots[TypeCircles];
     settings.CircleStyle = static_cast<std::uint8_t>(std::max(CircleStyleGroup->checkedId(), 0));
     settings.RestrictRadius = RestrictRadiusCheck->isChecked();
-    settings.RestrictAmtStr = ToStd(RadiusEdit->text()).substr(0, MaxSettingsTextLen);
+    settings.RestrictAmtStr = Latin1(RadiusEdit).substr(0, MaxSettingsTextLen);
     settings.RestrictAmt = RestrictAmt;
 }
 
@@ -199,10 +199,10 @@ void TSettingsPolarDlg::ShowWorkingList()
 bool TSettingsPolarDlg::ParseAxisList()
 {
     // The focus moves while the boxes show; those moves are no exits.
-    const QScopedValueRollback<bool> busy(InMemoExit, true);
+    const QScopedValueRollback<bool> busy(InAxisListParse, true);
     std::vector<std::string> lines;
     for (const QString& line : AxisListEdit->toPlainText().split('\n'))
-        lines.push_back(ToStd(line));
+        lines.push_back(line.toLatin1().toStdString());
     const TAxisParse parse = ParseAxisLines(lines);
     if (parse.Ok) {
         Working = parse.List;
@@ -238,7 +238,7 @@ bool TSettingsPolarDlg::ValidateEntries()
 void TSettingsPolarDlg::accept()
 {
     GuardEvent([this] {
-        // The memo may still hold text that was never parsed (Enter, or OK
+        // The axis list field may still hold text that was never parsed (Enter, or OK
         // reached without leaving it).
         if (ParseAxisList() && ValidateEntries())
             QDialog::accept();

@@ -39,12 +39,12 @@ public:
     // The increment, then the radius; on failure shows the error, focuses
     // the edit and returns false.
     bool ValidateEntries();
-    // Parses the memo into the working list (when it loses the focus); false
+    // Parses the axis list field into the working list (when it loses the focus); false
     // when a line is no number and the list was not reset.
     bool ParseAxisList();
     const TAxisList& WorkingList() const { return Working; }
 
-    // Closes only when the memo parses and ValidateEntries succeeds.
+    // Closes only when the axis list parses and ValidateEntries succeeds.
     void accept() override;
 
 protected:
@@ -76,7 +76,7 @@ private:
     int CurrentTickType = 0;
     TAxisList Working;
     TAxisList Starting;
-    bool InMemoExit = false;
+    bool InAxisListParse = false;
 };
 
 // Shows settings and labelFont; on OK writes the edited values back into both

@@ -68,7 +68,7 @@ void ApplyWireDetailLimit(TSpinEdit* lines, TSpinEdit* detail)
     detail->setReadOnly(m <= 0);
 }
 
-TAdd3DDialog::TAdd3DDialog(TC3DFuncObj& object, bool addMode, QWidget* parent)
+TAdd3DDlg::TAdd3DDlg(TC3DFuncObj& object, bool addMode, QWidget* parent)
     : TAddFuncDlg("Add3DDialog", "Add 3D Function", "Modify 3D Function", addMode, parent), Object(object)
 {
     DependentVarCombo = Named(new QComboBox(this), "EDependantVar");
@@ -139,7 +139,7 @@ TAdd3DDialog::TAdd3DDialog(TC3DFuncObj& object, bool addMode, QWidget* parent)
     LayOutRows({definition, groups, options}, HelpContext, DefinitionEdit);
 }
 
-void TAdd3DDialog::SetDependentVar(TVarSet depVar)
+void TAdd3DDlg::SetDependentVar(TVarSet depVar)
 {
     if (depVar != TVarSet::vsYZ && depVar != TVarSet::vsXY)
         depVar = TVarSet::vsXZ;
@@ -156,7 +156,7 @@ void TAdd3DDialog::SetDependentVar(TVarSet depVar)
     DependentVarCombo->setEditText(DependentVarCombo->itemText(ComboIndex(depVar)));
 }
 
-void TAdd3DDialog::ReadDependentVarText()
+void TAdd3DDlg::ReadDependentVarText()
 {
     const QString text = DependentVarCombo->currentText();
     const QChar first = text.isEmpty() ? QChar() : text.at(0).toUpper();
@@ -171,20 +171,20 @@ void TAdd3DDialog::ReadDependentVarText()
     DependentVarCombo->setEditText(DependentVarCombo->itemText(ComboIndex(DepVar)));
 }
 
-void TAdd3DDialog::FinishEditing()
+void TAdd3DDlg::FinishEditing()
 {
     ReadDependentVarText();
     ApplyWireDetailLimit(Var1LinesEdit, Var2DetailEdit);
     ApplyWireDetailLimit(Var2LinesEdit, Var1DetailEdit);
 }
 
-void TAdd3DDialog::ChooseColor()
+void TAdd3DDlg::ChooseColor()
 {
     FinishEditing();
     ColorSample->ChooseColor();
 }
 
-bool TAdd3DDialog::StoreFields()
+bool TAdd3DDlg::StoreFields()
 {
     FinishEditing();
     const TC3DTexts texts{Latin1(DefinitionEdit), Latin1(Var1LoEdit), Latin1(Var1HiEdit), Latin1(Var2LoEdit),
@@ -215,7 +215,7 @@ bool TAdd3DDialog::StoreFields()
 
 bool RunAdd3DDialog(TC3DFuncObj& object, bool addMode)
 {
-    TAdd3DDialog dialog(object, addMode, QApplication::activeWindow());
+    TAdd3DDlg dialog(object, addMode, QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -25,11 +25,11 @@ TSpinEdit* MakeWireCountEdit(const char* name, int max, int value, QWidget* pare
 // The add and modify dialog of a 3D surface. The dependent variable chosen in
 // the combo names the two variable groups; the close query checks the fields
 // and stays open, with a message, on the first one that fails.
-class TAdd3DDialog : public TAddFuncDlg {
+class TAdd3DDlg : public TAddFuncDlg {
     Q_OBJECT
 public:
     static constexpr int HelpContext = 3010;
-    TAdd3DDialog(TC3DFuncObj& object, bool addMode, QWidget* parent = nullptr);
+    TAdd3DDlg(TC3DFuncObj& object, bool addMode, QWidget* parent = nullptr);
 
     // The dependent variable the dialog shows (vsYZ, vsXZ or vsXY).
     TVarSet DependentVar() const { return DepVar; }

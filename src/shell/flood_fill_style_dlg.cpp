@@ -66,7 +66,7 @@ TFloodFillStyleDlg::TFloodFillStyleDlg(QWidget* parent)
     SetChoice(FloodFillStyle);
     connect(Patterns, &QButtonGroup::idToggled, this, [this](int style, bool checked) {
         if (checked)
-            GuardEvent([&] { PatternClick(style); });
+            GuardEvent([&] { ChoosePattern(style); });
     });
 }
 
@@ -76,10 +76,10 @@ void TFloodFillStyleDlg::SetChoice(std::uint8_t style)
     if (!button)
         button = SolidButton;
     button->setChecked(true);
-    PatternClick(Patterns->id(button));
+    ChoosePattern(Patterns->id(button));
 }
 
-void TFloodFillStyleDlg::PatternClick(int style)
+void TFloodFillStyleDlg::ChoosePattern(int style)
 {
     Chosen = static_cast<std::uint8_t>(style);
     DrawSample();

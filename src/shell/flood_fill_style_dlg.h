@@ -38,7 +38,7 @@ protected:
 
 private:
     // A button was checked: its style becomes the choice.
-    void PatternClick(int style);
+    void ChoosePattern(int style);
     // White, then the chosen brush in black flood-filled from (1, 1).
     void DrawSample();
 

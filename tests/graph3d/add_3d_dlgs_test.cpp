@@ -51,7 +51,7 @@ TEST(Add3DDialog, DependentVariableNamesTheGroupsAndItsComboKeepsToItsItems)
 {
     TC3DFuncObj object;
     object.DepVar = TVarSet::vsYZ;
-    TAdd3DDialog dialog(object, true);
+    TAdd3DDlg dialog(object, true);
     ShowActive(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Add 3D Function");
     EXPECT_EQ(FocusName(dialog), "EUserFuncString");
@@ -88,7 +88,7 @@ TEST(Add3DDialog, DetailLimitsFollowTheOtherLineCount)
 {
     TC3DFuncObj object;
     ASSERT_TRUE(object.Calc.SetFunction(TVarSet::vsXZ, "x+z"));
-    TAdd3DDialog dialog(object, false);
+    TAdd3DDlg dialog(object, false);
     ShowActive(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Modify 3D Function");
     EXPECT_EQ(FocusName(dialog), "OKBtn");
@@ -142,7 +142,7 @@ TEST(Add3DDialog, RefusesBadFieldsWithFocusAndKeepsTheObjectOnCancel)
         TScriptedPrompt prompt;
         TC3DFuncObj object;
         ASSERT_TRUE(object.Calc.SetFunction(TVarSet::vsXZ, "x+z"));
-        TAdd3DDialog dialog(object, false);
+        TAdd3DDlg dialog(object, false);
         ShowActive(dialog);
         TypeInto(testing::Child<QLineEdit>(&dialog, c.Field), c.Text);
         prompt.Expect(c.Message);
@@ -160,7 +160,7 @@ TEST(Add3DDialog, OkStoresEveryField)
 {
     TScriptedPrompt prompt;
     TC3DFuncObj object;
-    TAdd3DDialog dialog(object, true);
+    TAdd3DDlg dialog(object, true);
     ShowActive(dialog);
     TypeAndLeave(Child<QComboBox>(dialog, "EDependantVar")->lineEdit(), "Z");
     TypeInto(Child<QLineEdit>(dialog, "EUserFuncString"), "x*y");
@@ -259,7 +259,7 @@ TEST(Add3DDialogLifetime, DestroyingItWithAnEditedFieldRunsNoCheck)
     other.show();
     {
         TC3DFuncObj object;
-        auto* dialog = new TAdd3DDialog(object, true);
+        auto* dialog = new TAdd3DDlg(object, true);
         ShowActive(*dialog);
         Child<TSpinEdit>(dialog, "EVar1Lines")->setFocus();
         TypeInto(Child<TSpinEdit>(dialog, "EVar1Lines"), "100");

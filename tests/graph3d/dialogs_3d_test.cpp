@@ -236,7 +236,7 @@ struct TDialogCase {
 const TDialogCase DialogCases[] = {
     {"Settings3D", 3000, [] { return new TSettings3DDlg; }},
     {"AddRotation", 3005, [] { return new TAddRotateDlg(Rotated, true); }},
-    {"Add3DFunction", 3010, [] { return new TAdd3DDialog(Surface, true); }},
+    {"Add3DFunction", 3010, [] { return new TAdd3DDlg(Surface, true); }},
     {"ChangeView3D", 3015, [] { return new TChangeView3DDlg(TView3D{}); }},
     {"HotKeys3D", 4020, [] { return new THotKey3DDlg(Amount, Increments); }},
 };
