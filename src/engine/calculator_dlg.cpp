@@ -114,7 +114,8 @@ TCalculatorDlg::TCalculatorDlg(QWidget* parent) : QDialog(parent)
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{calculateButton, DecimalButton, scientificButton})
+    for (QAbstractButton* button :
+         std::initializer_list<QAbstractButton*>{calculateButton, DecimalButton, scientificButton})
         connect(button, &QAbstractButton::clicked, this, [this] { GuardEvent([this] { Calculate(); }); });
 
     setTabOrder(DefinitionEdit, XEdit);

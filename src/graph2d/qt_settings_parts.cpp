@@ -121,8 +121,7 @@ QButtonGroup* TCommonSettingsControls::MakeStyleButtons(QWidget* parent, const c
     return group;
 }
 
-TCommonSettingsControls::TCommonBoxes TCommonSettingsControls::BuildCommonControls(QDialog* dialog,
-                                                                                   QGroupBox* axisBox,
+TCommonSettingsControls::TCommonBoxes TCommonSettingsControls::BuildCommonControls(QDialog* dialog, QGroupBox* axisBox,
                                                                                    QGroupBox* tickBox)
 {
     AxisColorButton = Named(new QPushButton("Axis Color", axisBox), "AxisColorButton");
@@ -193,8 +192,8 @@ void TCommonSettingsControls::AddAxisPenRows(QVBoxLayout* column) const
     column->addWidget(AxisWidthCaption);
     column->addLayout(Row({AxisWidthBar, AxisWidthLabel}));
     column->addWidget(AxisStyleCaption);
-    column->addLayout(Row({AxisStyleButtons[0], AxisStyleButtons[1], AxisStyleButtons[2], AxisStyleButtons[3],
-                           AxisStyleButtons[4]}));
+    column->addLayout(
+        Row({AxisStyleButtons[0], AxisStyleButtons[1], AxisStyleButtons[2], AxisStyleButtons[3], AxisStyleButtons[4]}));
     column->addStretch();
 }
 

@@ -81,8 +81,8 @@ TAddRotateDlg::TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent)
     auto* appearanceBox = Named(new QGroupBox("Function Appearance", this), "AppearanceGroupBox");
     LinesEdit = MakeWireCountEdit("ELines", 100, object.Lines, appearanceBox);
     CirclesEdit = MakeWireCountEdit("ECircles", 100, object.Circles, appearanceBox);
-    CircleDetailEdit =
-        MakeWireCountEdit("ECircleDetail", std::max(MaxWireDetail(object.Lines), 0), object.CircleDetail, appearanceBox);
+    CircleDetailEdit = MakeWireCountEdit("ECircleDetail", std::max(MaxWireDetail(object.Lines), 0), object.CircleDetail,
+                                         appearanceBox);
     LineDetailEdit =
         MakeWireCountEdit("ELineDetail", std::max(MaxWireDetail(object.Circles), 0), object.LineDetail, appearanceBox);
     ApplyWireDetailLimit(LinesEdit, CircleDetailEdit);

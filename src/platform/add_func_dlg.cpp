@@ -9,8 +9,7 @@
 
 namespace curvex {
 
-TAddFuncDlg::TAddFuncDlg(const char* name, const char* addTitle, const char* modifyTitle, bool addMode,
-                         QWidget* parent)
+TAddFuncDlg::TAddFuncDlg(const char* name, const char* addTitle, const char* modifyTitle, bool addMode, QWidget* parent)
     : QDialog(parent), AddMode(addMode)
 {
     setObjectName(name);
@@ -21,8 +20,7 @@ TAddFuncDlg::~TAddFuncDlg() { StopListeningToChildren(this); }
 
 void TAddFuncDlg::LayOutRows(std::initializer_list<TRow> rows, int helpContext, QWidget* firstField)
 {
-    QDialogButtonBox* buttons =
-        MakeOkCancelHelp(this, helpContext);
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, helpContext);
     OkButton = buttons->button(QDialogButtonBox::Ok);
     FirstField = firstField;
     auto* layout = new QVBoxLayout(this);

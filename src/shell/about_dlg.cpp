@@ -51,10 +51,10 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     productName->setFont(large);
     auto* version = MakeLabel(QStringLiteral("Version %1").arg(QLatin1String(ProductVersion)), "Version", this);
     auto* comments = MakeLabel(QStringLiteral("Draws graphs of mathematical functions\n"
-                                        "in %1 graph windows,\n"
-                                        "with labels, fills, printing and a function calculator.")
-                             .arg(KindList()),
-                         "Comments", this);
+                                              "in %1 graph windows,\n"
+                                              "with labels, fills, printing and a function calculator.")
+                                   .arg(KindList()),
+                               "Comments", this);
     auto* notice = MakeLabel(QStringLiteral("Built with Qt %1").arg(QLatin1String(QT_VERSION_STR)), "Notice", this);
 
     QDialogButtonBox* buttons = MakeDialogButtons(this, QDialogButtonBox::Ok, 0);

@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QSize>
 
-
 namespace curvex {
 
 class TSpinEdit;

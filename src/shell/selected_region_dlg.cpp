@@ -57,10 +57,10 @@ TSelectedRegionDlg::TSelectedRegionDlg(int bmpWidth, int bmpHeight, QWidget* par
     TopYEdit = MakeCornerEdit("ETopY", bmpHeight, this);
     BottomXEdit = MakeCornerEdit("EBottomX", bmpWidth, this);
     BottomYEdit = MakeCornerEdit("EBottomY", bmpHeight, this);
-    QGroupBox* topLeftBox = MakeCornerBox("TopLeftBox", "Top Left Corner", TopXEdit, "TopXLabel", TopYEdit, "TopYLabel", this);
-    QGroupBox* bottomRightBox =
-        MakeCornerBox("BottomRightBox", "Bottom Right Corner", BottomXEdit, "BottomXLabel", BottomYEdit,
-                      "BottomYLabel", this);
+    QGroupBox* topLeftBox =
+        MakeCornerBox("TopLeftBox", "Top Left Corner", TopXEdit, "TopXLabel", TopYEdit, "TopYLabel", this);
+    QGroupBox* bottomRightBox = MakeCornerBox("BottomRightBox", "Bottom Right Corner", BottomXEdit, "BottomXLabel",
+                                              BottomYEdit, "BottomYLabel", this);
 
     QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext);
 

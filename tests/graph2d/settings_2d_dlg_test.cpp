@@ -271,9 +271,12 @@ TEST(Settings2DDialog, CaptionsLimitsAndHelp)
     EXPECT_EQ(Child<QGroupBox>(dialog, "TickBox")->title(), "Tick Mark Properties");
     EXPECT_EQ(Child<QGroupBox>(dialog, "LabelBox")->title(), "Label Properties");
     const std::pair<QAbstractButton*, const char*> captions[] = {
-        {Child<QCheckBox>(dialog, "EShowAxisLines"), "Show Axis Lines"}, {Child<QPushButton>(dialog, "AxisColorButton"), "Axis Color"},
-        {Child<QPushButton>(dialog, "BackColorButton"), "Color"},         {Child<QCheckBox>(dialog, "EShowTickMarks"), "Show Tick Marks"},
-        {Child<QPushButton>(dialog, "TickMarkColorButton"), "Color"},     {Child<QCheckBox>(dialog, "ELabelTickMarks"), "Show Labels"},
+        {Child<QCheckBox>(dialog, "EShowAxisLines"), "Show Axis Lines"},
+        {Child<QPushButton>(dialog, "AxisColorButton"), "Axis Color"},
+        {Child<QPushButton>(dialog, "BackColorButton"), "Color"},
+        {Child<QCheckBox>(dialog, "EShowTickMarks"), "Show Tick Marks"},
+        {Child<QPushButton>(dialog, "TickMarkColorButton"), "Color"},
+        {Child<QCheckBox>(dialog, "ELabelTickMarks"), "Show Labels"},
         {Child<QPushButton>(dialog, "LabelFontButton"), "Font"}};
     for (const auto& [button, caption] : captions)
         EXPECT_EQ(button->text(), caption);
@@ -290,7 +293,9 @@ TEST(Settings2DDialog, CaptionsLimitsAndHelp)
     for (QScrollBar* bar : {Child<QScrollBar>(dialog, "EAxisWidth"), Child<QScrollBar>(dialog, "ETickMarkLength")})
         EXPECT_EQ(std::pair(bar->minimum(), bar->maximum()), std::pair(1, 10));
     EXPECT_EQ(Child<QLineEdit>(dialog, "ETickMarkIncrements")->maxLength(), 50);
-    EXPECT_EQ(std::pair(Child<TSpinEdit>(dialog, "ELabelDecimalPlaces")->minimum(), Child<TSpinEdit>(dialog, "ELabelDecimalPlaces")->maximum()), std::pair(0, 8));
+    EXPECT_EQ(std::pair(Child<TSpinEdit>(dialog, "ELabelDecimalPlaces")->minimum(),
+                        Child<TSpinEdit>(dialog, "ELabelDecimalPlaces")->maximum()),
+              std::pair(0, 8));
     EXPECT_EQ(Child<TSpinEdit>(dialog, "ELabelDecimalPlaces")->MaxDigits(), 1);
 
     testing::TRecordingHelp help;

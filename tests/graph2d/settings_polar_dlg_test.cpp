@@ -85,7 +85,8 @@ TEST_F(SettingsPolarDlgTest, OpensOnTheRecord)
 {
     Open();
     EXPECT_EQ(Dialog.windowTitle(), "Polar Graph Settings");
-    EXPECT_EQ(Child<QPlainTextEdit>(Dialog, "EAxisList")->toPlainText(), MemoOf({"0", "45", "90", "135", "180", "225", "270", "315"}));
+    EXPECT_EQ(Child<QPlainTextEdit>(Dialog, "EAxisList")->toPlainText(),
+              MemoOf({"0", "45", "90", "135", "180", "225", "270", "315"}));
     EXPECT_TRUE(Child<QRadioButton>(Dialog, "EDashes")->isChecked());
     EXPECT_EQ(Child<QLabel>(Dialog, "SizeTypeLabel")->text(), "Dash Length");
     EXPECT_EQ(Child<QScrollBar>(Dialog, "ETickMarkSize")->value(), 5);
@@ -232,7 +233,8 @@ TEST_F(SettingsPolarDlgTest, BadMemoLineReportsItsIndexAndOffersTheReset)
     Prompt.Expect("Invalid Numeric Format in Axis Angle #1", TMsgResult::Abort);
     Prompt.Expect("This Will Reset the Axis List to Original Values", TMsgResult::OK);
     EXPECT_FALSE(Dialog.ParseAxisList());
-    EXPECT_EQ(Child<QPlainTextEdit>(Dialog, "EAxisList")->toPlainText(), MemoOf({"0", "45", "90", "135", "180", "225", "270", "315"}));
+    EXPECT_EQ(Child<QPlainTextEdit>(Dialog, "EAxisList")->toPlainText(),
+              MemoOf({"0", "45", "90", "135", "180", "225", "270", "315"}));
     Prompt.VerifyAllShown();
 }
 

@@ -544,7 +544,8 @@ TEST_F(PolarViewDialog, HasItsControlsAndShowsTheCentreInPolarForm)
     Open();
     EXPECT_TRUE(Child<QRadioButton>(Dialog, "EDegrees")->isChecked());
     EXPECT_EQ(Child<QLineEdit>(Dialog, "EPolarR")->text(), "2.23606797749979");
-    EXPECT_TRUE(Child<QLineEdit>(Dialog, "EPolarTheta")->text().startsWith("333.4349488")) << Child<QLineEdit>(Dialog, "EPolarTheta")->text().toStdString();
+    EXPECT_TRUE(Child<QLineEdit>(Dialog, "EPolarTheta")->text().startsWith("333.4349488"))
+        << Child<QLineEdit>(Dialog, "EPolarTheta")->text().toStdString();
     EXPECT_EQ(Child<QLineEdit>(Dialog, "ECartesianX")->text(), "2");
     EXPECT_EQ(FocusName(), "OKBtn");
     Click(&Dialog, "HelpBtn");

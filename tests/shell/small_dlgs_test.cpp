@@ -156,7 +156,8 @@ TEST(AboutBox, NamesTheProductAndClosesWithOk)
     bool sawName = false;
     OnModal<TAboutBox>([&](TAboutBox* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "About");
-        sawName = Child<QLabel>(dialog, "ProductName")->text() == "Curvex" && Child<QLabel>(dialog, "Version")->text().contains("0.1");
+        sawName = Child<QLabel>(dialog, "ProductName")->text() == "Curvex" &&
+                  Child<QLabel>(dialog, "Version")->text().contains("0.1");
         testing::SaveShot(*dialog, "about");
         QTest::mouseClick(Child<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
     });

@@ -22,19 +22,14 @@
 namespace curvex::testing {
 
 // The child of parent with that object name; a missing one fails the test.
-template <class W>
-W* Child(const QWidget* parent, const char* name)
+template <class W> W* Child(const QWidget* parent, const char* name)
 {
     W* child = parent->findChild<W*>(QString::fromLatin1(name));
     EXPECT_NE(child, nullptr) << name;
     return child;
 }
 
-template <class W>
-W* Child(const QWidget& parent, const char* name)
-{
-    return Child<W>(&parent, name);
-}
+template <class W> W* Child(const QWidget& parent, const char* name) { return Child<W>(&parent, name); }
 
 // The label of parent whose buddy is field; a missing one fails the test.
 inline QLabel* BuddyOf(QWidget& parent, const QWidget* field)
