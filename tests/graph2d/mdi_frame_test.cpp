@@ -6,6 +6,8 @@
 #include "shell/bmp_size_dlg.h"
 #include "shell/qt_window_dialogs.h"
 #include "graph2d/func_2d_view.h"
+#include "graph2d/graph2d_kind.h"
+#include "graph2d/graph2d_kind_view.h"
 #include "platform/choosers.h"
 #include "platform/spin_edit_widget.h"
 #include "scripted_prompt.h"
@@ -34,7 +36,8 @@ class MdiFrameTest : public ::testing::Test {
 protected:
     MdiFrameTest()
     {
-        Form.RegisterWindowKind(Cartesian2DKind(), [] { return new TFunc2DView; });
+        RegisterGraph2DKind();
+        Form.Maker().AddViewKind(Cartesian2DViewKind());
         Form.show();
         QApplication::processEvents();
     }
@@ -71,9 +74,9 @@ protected:
 TEST_F(MdiFrameTest, TheWindowMenuListsTheWindowsAndPicksOne)
 {
     EXPECT_TRUE(WindowList().isEmpty());
-    TGraphWindowView* first = Form.NewWindow(TWindowKind::Cartesian2D);
-    Form.NewWindow(TWindowKind::Cartesian2D);
-    TGraphWindowView* third = Form.NewWindow(TWindowKind::Cartesian2D);
+    TGraphWindowView* first = Form.Maker().NewWindow(Cartesian2DKind().Code);
+    Form.Maker().NewWindow(Cartesian2DKind().Code);
+    TGraphWindowView* third = Form.Maker().NewWindow(Cartesian2DKind().Code);
     third->Window().Modified = true;
     third->Window().RedrawGraph();
     QList<QAction*> items = WindowList();
@@ -103,7 +106,7 @@ TEST_F(MdiFrameTest, CascadeKeepsUsableSizesInsideTheArea)
 {
     QList<QMdiSubWindow*> windows;
     for (int i = 0; i < 3; ++i)
-        windows << Sub(Form.NewWindow(TWindowKind::Cartesian2D));
+        windows << Sub(Form.Maker().NewWindow(Cartesian2DKind().Code));
     Form.Item("Cascade1")->trigger();
     QApplication::processEvents();
     ExpectInsideArea(windows);
@@ -122,7 +125,7 @@ TEST_F(MdiFrameTest, NewWindowsStayInsideTheArea)
 {
     QList<QMdiSubWindow*> windows;
     for (int i = 0; i < 10; ++i)
-        windows << Sub(Form.NewWindow(TWindowKind::Cartesian2D));
+        windows << Sub(Form.Maker().NewWindow(Cartesian2DKind().Code));
     QApplication::processEvents();
     ExpectInsideArea(windows);
     for (QMdiSubWindow* window : windows)
@@ -133,15 +136,15 @@ TEST_F(MdiFrameTest, NewWindowsStayInsideTheArea)
     Form.resize(500, 400);
     QApplication::processEvents();
     windows.clear();
-    windows << Sub(Form.NewWindow(TWindowKind::Cartesian2D));
+    windows << Sub(Form.Maker().NewWindow(Cartesian2DKind().Code));
     ExpectInsideArea(windows);
 }
 
 TEST_F(MdiFrameTest, ArrangeIconsMovesOnlyTheMinimisedWindows)
 {
-    QMdiSubWindow* normal = Sub(Form.NewWindow(TWindowKind::Cartesian2D));
-    QMdiSubWindow* iconA = Sub(Form.NewWindow(TWindowKind::Cartesian2D));
-    QMdiSubWindow* iconB = Sub(Form.NewWindow(TWindowKind::Cartesian2D));
+    QMdiSubWindow* normal = Sub(Form.Maker().NewWindow(Cartesian2DKind().Code));
+    QMdiSubWindow* iconA = Sub(Form.Maker().NewWindow(Cartesian2DKind().Code));
+    QMdiSubWindow* iconB = Sub(Form.Maker().NewWindow(Cartesian2DKind().Code));
     normal->setGeometry(40, 30, 300, 200);
     iconA->showMinimized();
     iconB->showMinimized();
@@ -159,9 +162,9 @@ TEST_F(MdiFrameTest, ArrangeIconsMovesOnlyTheMinimisedWindows)
 TEST_F(MdiFrameTest, ExitAsksEveryWindowBeforeClosingAny)
 {
     TScriptedPrompt prompt;
-    Form.NewWindow(TWindowKind::Cartesian2D);
-    Form.NewWindow(TWindowKind::Cartesian2D);
-    auto* changed = Form.NewWindow(TWindowKind::Cartesian2D);
+    Form.Maker().NewWindow(Cartesian2DKind().Code);
+    Form.Maker().NewWindow(Cartesian2DKind().Code);
+    auto* changed = Form.Maker().NewWindow(Cartesian2DKind().Code);
     changed->findChild<QAction*>("ZoomIn1")->trigger();
     Form.findChild<QMdiArea*>("MdiArea")->activatePreviousSubWindow();
     ASSERT_NE(Form.ActiveView(), changed);
@@ -186,7 +189,7 @@ TEST_F(MdiFrameTest, AFillClickBesideASmallBitmapFillsFromTheNearestEdge)
 {
     TQtWindowDialogs dialogs;
     TWindowDialogs* previous = SetWindowDialogs(&dialogs);
-    TGraphWindowView* view = Form.NewWindow(TWindowKind::Cartesian2D);
+    TGraphWindowView* view = Form.Maker().NewWindow(Cartesian2DKind().Code);
     Sub(view)->showMaximized();
     testing::OnModal<TBmpSizeDlg>([](TBmpSizeDlg* dialog) {
         testing::TypeInto(Child<TSpinEdit>(dialog, "TheBmpWidth"), "200");
@@ -255,7 +258,7 @@ TEST_F(MdiFrameTest, SaveAsBitmapWritesTheFormatTheNameOrFilterAsksFor)
         {"export.img", 0, "BM"},
     };
     QTemporaryDir dir;
-    TGraphWindowView* view = Form.NewWindow(TWindowKind::Cartesian2D);
+    TGraphWindowView* view = Form.Maker().NewWindow(Cartesian2DKind().Code);
     for (const auto& c : cases) {
         const QString path = dir.filePath(c.Name);
         TSaveAnswer chooser(path.toStdString(), c.Filter);
@@ -290,10 +293,10 @@ QString ShownTitle(const QWidget& widget)
 
 TEST_F(MdiFrameTest, TheFrameTitleNamesAMaximisedGraphOnceWithItsMarker)
 {
-    TGraphWindowView* changed = Form.NewWindow(TWindowKind::Cartesian2D);
+    TGraphWindowView* changed = Form.Maker().NewWindow(Cartesian2DKind().Code);
     changed->Window().Modified = true;
     changed->SyncModified();
-    TGraphWindowView* saved = Form.NewWindow(TWindowKind::Cartesian2D);
+    TGraphWindowView* saved = Form.Maker().NewWindow(Cartesian2DKind().Code);
     saved->Window().SetFileName("/tmp/curves.cxf");
     Sub(saved)->showMaximized();
     QApplication::processEvents();
