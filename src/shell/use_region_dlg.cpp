@@ -11,7 +11,7 @@
 
 namespace curvex {
 
-TUseSelectedRectDlg::TUseSelectedRectDlg(QWidget* parent) : QDialog(parent)
+TUseRegionDlg::TUseRegionDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName("UseSelectedRectDlg");
 
@@ -31,9 +31,9 @@ TUseSelectedRectDlg::TUseSelectedRectDlg(QWidget* parent) : QDialog(parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-bool TUseSelectedRectDlg::SelectedChosen() const { return SelectedButton->isChecked(); }
+bool TUseRegionDlg::SelectedChosen() const { return SelectedButton->isChecked(); }
 
-void TUseSelectedRectDlg::showEvent(QShowEvent* event)
+void TUseRegionDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
@@ -42,7 +42,7 @@ void TUseSelectedRectDlg::showEvent(QShowEvent* event)
 
 bool UseRegionQuery(bool forClipboard, bool& useSelected, QWidget* parent)
 {
-    TUseSelectedRectDlg dialog(parent ? parent : QApplication::activeWindow());
+    TUseRegionDlg dialog(parent ? parent : QApplication::activeWindow());
     dialog.setWindowTitle(forClipboard ? "Area to Paste to Clipboard" : "Area to Save to File");
     if (dialog.exec() != QDialog::Accepted)
         return false;

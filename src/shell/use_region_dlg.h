@@ -10,14 +10,14 @@ class QShowEvent;
 
 namespace curvex {
 
-class TUseSelectedRectDlg : public QDialog {
+class TUseRegionDlg : public QDialog {
     Q_OBJECT
 
 public:
     static constexpr int HelpContext = 4040;
 
     // The caller sets the caption.
-    explicit TUseSelectedRectDlg(QWidget* parent = nullptr);
+    explicit TUseRegionDlg(QWidget* parent = nullptr);
 
     // True while "Selected Rectangle" is checked.
     bool SelectedChosen() const;

@@ -57,7 +57,7 @@ const TDialogCase DialogCases[] = {
     {"PrintScale", [] { return new TPrintScaleDlg; }},
     {"SelectedRegion", [] { return new TSelectedRegionDlg(100, 100); }},
     {"StatusLine", [] { return new TStatusLineDlg; }},
-    {"UseRegion", [] { return new TUseSelectedRectDlg; }},
+    {"UseRegion", [] { return new TUseRegionDlg; }},
     {"Add2DFunction", [] { return new TAdd2DFuncDlg(Function, true); }},
     {"Settings2D", [] { return new TSettings2DDlg; }},
     {"Change2DView", [] { return new TChange2DViewDlg; }},

@@ -270,7 +270,7 @@ TEST_P(UseRegion, ReturnsTheChoiceForOk)
 {
     const TAreaCase& c = GetParam();
     QString caption;
-    OnModal<TUseSelectedRectDlg>([&](TUseSelectedRectDlg* dialog) {
+    OnModal<TUseRegionDlg>([&](TUseRegionDlg* dialog) {
         caption = dialog->windowTitle();
         for (const char* name : c.Clicks)
             ClickRadio(Child<QRadioButton>(dialog, name));
@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(Table, UseRegion, ::testing::ValuesIn(AreaCases),
 
 TEST(UseRegion, HasItsGroupChoicesAndHelp)
 {
-    TUseSelectedRectDlg dialog;
+    TUseRegionDlg dialog;
     dialog.setWindowTitle("Area to Save to File");
     EXPECT_EQ(Child<QGroupBox>(&dialog, "AreaBox")->title(), "Area to Use");
     EXPECT_EQ(Child<QRadioButton>(dialog, "SelectedButton")->text(), "Selected Rectangle");
