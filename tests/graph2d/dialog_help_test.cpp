@@ -52,14 +52,14 @@ struct TDialogCase {
 const TDialogCase DialogCases[] = {
     {"About", [] { return new TAboutBox; }},
     {"BitmapSize", [] { return new TBmpSizeDlg; }},
-    {"Calculator", [] { return new TCaculatorDlg; }},
+    {"Calculator", [] { return new TCalculatorDlg; }},
     {"EditText", [] { return new TEditTextDlg; }},
     {"FloodFillStyle", [] { return new TFloodFillStyleDlg; }},
     {"FunctionList", [] { return new TFuncListDlg(EmptyList); }},
     {"PrintScale", [] { return new TPrintScaleDlg(Settings.PrintScalePercent); }},
     {"SelectedRegion", [] { return new TSelectedRegionDlg(100, 100); }},
     {"StatusLine", [] { return new TStatusLineDlg(Settings, {StatusForms2D(), StatusFormsPolar()}); }},
-    {"UseRegion", [] { return new TUseSelectedRectDlg; }},
+    {"UseRegion", [] { return new TUseRegionDlg; }},
     {"Add2DFunction", [] { return new TAdd2DFuncDlg(Function, true); }},
     {"Settings2D", [] { return new TSettings2DDlg; }},
     {"Change2DView", [] { return new TChange2DViewDlg; }},
@@ -163,7 +163,7 @@ TEST(AboutBox, NamesTheWindowKindsThereAre)
     if (!FindWindowKind(Cartesian2DKind().Code))
         RegisterWindowKind(Cartesian2DKind());
     TAboutBox about;
-    const QString comments = about.Comments->text();
+    const QString comments = testing::Child<QLabel>(about, "Comments")->text();
     EXPECT_TRUE(comments.contains("in 2D Cartesian graph windows")) << comments.toStdString();
     EXPECT_FALSE(comments.contains("olar")) << comments.toStdString();
     EXPECT_FALSE(comments.contains("3D")) << comments.toStdString();
