@@ -131,8 +131,8 @@ void BM_Redraw200LabelsAndFills(benchmark::State& state)
             label->Y1 = y;
             label->X2 = x + 40;
             label->Y2 = y + 40;
-            window.LabelList.push_back(std::move(label));
-            window.FloodFillList.push_back({x + 20, y + 20, clRed, static_cast<std::uint8_t>(i % 2 ? 0 : 5)});
+            window.Labels().Append(std::move(label));
+            window.AppendFillRecord({x + 20, y + 20, clRed, static_cast<std::uint8_t>(i % 2 ? 0 : 5)});
         }
     }
     for (auto _ : state)

@@ -60,7 +60,7 @@ template <class Object, class Check> bool Append(TFunc3DWin& window, std::unique
     }
     if (!window.CheckFunctionLimit())
         return false;
-    object->Color = window.PickFunctionColor(static_cast<int>(window.FuncList.size()));
+    object->Color = window.PickFunctionColor(static_cast<int>(window.Functions().size()));
     window.AppendFunction(std::move(object));
     return true;
 }

@@ -61,6 +61,8 @@ std::string TFunc2DWin::GetGraphKindName() const { return Cartesian2DKind().Kind
 
 std::string TFunc2DWin::FormCaption() const { return Cartesian2DKind().Caption; }
 
+const TWindowKindEntry& TFunc2DWin::KindEntry() const { return Cartesian2DKind(); }
+
 std::unique_ptr<TGraphFuncObj> TFunc2DWin::CreateFunction() const { return std::make_unique<TFunc2DObj>(); }
 
 bool TFunc2DWin::LoadGraphData(TGraphFileReader& file)
@@ -73,9 +75,9 @@ bool TFunc2DWin::LoadGraphData(TGraphFileReader& file)
     return true;
 }
 
-bool TFunc2DWin::SaveGraphToFile(const std::string& name)
+void TFunc2DWin::WriteGraphBody(TGraphFileWriter& file) const
 {
-    return Write2DGraph(name, BmpHeight, BmpWidth, View, Settings, LabelFont, FuncList, LabelList, FloodFillList);
+    Write2DGraphBody(file, {View, LabelFont, Functions(), Labels().List(), FloodFills()}, Settings);
 }
 
 void TFunc2DWin::EditGraphSettings()
@@ -84,19 +86,19 @@ void TFunc2DWin::EditGraphSettings()
         RedrawGraph();
 }
 
-void TFunc2DWin::UpdateStatusLine() { ShowStatus2D(View, true, BmpHeight, LastMouseY, LastMouseX, BmpWidth); }
+void TFunc2DWin::UpdateStatusLine() { ShowStatus2D(View, true, BitmapSize().height(), LastMousePosition().y(), LastMousePosition().x(), BitmapSize().width()); }
 
 void TFunc2DWin::RedrawGraph()
 {
     RedrawWith(Settings.BackColor, [this] {
         if (Settings.ShowLabels)
             Canvas().SetFont(LabelFont);
-        const TViewMap2D map(View, BmpWidth, BmpHeight);
+        const TViewMap2D map(View, BitmapSize().width(), BitmapSize().height());
         if (Settings.ShowAxisLines)
             DrawAxes(map);
         Canvas().SetPenStyle(TPenStyle::Solid);
-        for (std::size_t i = 0; i < FuncList.size(); ++i)
-            PlotFunction2D(Canvas(), Function(i), map, BmpWidth);
+        for (std::size_t i = 0; i < Functions().size(); ++i)
+            PlotFunction2D(Canvas(), Function(i), map, BitmapSize().width());
     });
 }
 
@@ -111,12 +113,12 @@ void TFunc2DWin::DrawAxes(const TViewMap2D& map)
     if (xAxisVisible) {
         const int row = map.PixToRow(0);
         canvas.MoveTo(0, row);
-        canvas.LineTo(BmpWidth, row);
+        canvas.LineTo(BitmapSize().width(), row);
     }
     if (yAxisVisible) {
         const int column = map.PixToColumn(0);
         canvas.MoveTo(column, 0);
-        canvas.LineTo(column, BmpHeight);
+        canvas.LineTo(column, BitmapSize().height());
     }
     const long double spacing = Settings.TickIncr * View.Zoom;
     if (!Settings.ShowTickMarks || !(Settings.TickIncr > 0) || !(spacing >= 5))
@@ -182,13 +184,13 @@ void TFunc2DWin::DrawYTick(const TViewMap2D& map, long double k, long double pos
 
 TTraceSample TFunc2DWin::TraceCurve(std::size_t index, QPoint pointer, int steps) const
 {
-    const TViewMap2D map(View, BmpWidth, BmpHeight);
+    const TViewMap2D map(View, BitmapSize().width(), BitmapSize().height());
     return TraceFunc2D(Function(index), map, pointer.x() + steps, pointer.y());
 }
 
 int TFunc2DWin::ClampTraceSteps(QPoint pointer, int steps) const
 {
-    return std::clamp(pointer.x() + steps, 0, BmpWidth - 1) - pointer.x();
+    return std::clamp(pointer.x() + steps, 0, BitmapSize().width() - 1) - pointer.x();
 }
 
 } // namespace curvex

@@ -13,8 +13,8 @@ class TFunc2DWin : public TFuncWin2DBase {
 public:
     std::string GetGraphKindName() const override;
     std::string FormCaption() const override;
+    const TWindowKindEntry& KindEntry() const override;
     bool LoadGraphData(TGraphFileReader& file) override;
-    bool SaveGraphToFile(const std::string& name) override;
     void RedrawGraph() override;
     void EditGraphSettings() override;
     void UpdateStatusLine() override;
@@ -22,11 +22,12 @@ public:
     TTraceSample TraceCurve(std::size_t index, QPoint pointer, int steps) const override;
     int ClampTraceSteps(QPoint pointer, int steps) const override;
 
-    TFunc2DObj& Function(std::size_t index) const { return static_cast<TFunc2DObj&>(*FuncList.at(index)); }
+    TFunc2DObj& Function(std::size_t index) const { return static_cast<TFunc2DObj&>(*Functions().at(index)); }
 
     TSettings2D Settings;
 
 protected:
+    void WriteGraphBody(TGraphFileWriter& file) const override;
     std::unique_ptr<TGraphFuncObj> CreateFunction() const override;
     TColor FunctionColor(const TGraphFuncObj& object) const override
     {

@@ -100,6 +100,8 @@ std::string TFuncPolarWin::GetGraphKindName() const { return PolarKind().KindNam
 
 std::string TFuncPolarWin::FormCaption() const { return PolarKind().Caption; }
 
+const TWindowKindEntry& TFuncPolarWin::KindEntry() const { return PolarKind(); }
+
 std::unique_ptr<TGraphFuncObj> TFuncPolarWin::CreateFunction() const { return std::make_unique<TPolarFuncObj>(); }
 
 bool TFuncPolarWin::LoadGraphData(TGraphFileReader& file)
@@ -112,9 +114,9 @@ bool TFuncPolarWin::LoadGraphData(TGraphFileReader& file)
     return true;
 }
 
-bool TFuncPolarWin::SaveGraphToFile(const std::string& name)
+void TFuncPolarWin::WriteGraphBody(TGraphFileWriter& file) const
 {
-    return WritePolarGraph(name, BmpHeight, BmpWidth, View, Settings, LabelFont, FuncList, LabelList, FloodFillList);
+    WritePolarGraphBody(file, {View, LabelFont, Functions(), Labels().List(), FloodFills()}, Settings);
 }
 
 void TFuncPolarWin::EditGraphSettings()
@@ -123,14 +125,14 @@ void TFuncPolarWin::EditGraphSettings()
         RedrawGraph();
 }
 
-void TFuncPolarWin::UpdateStatusLine() { ShowStatus2D(View, false, BmpHeight, LastMouseY, LastMouseX, BmpWidth); }
+void TFuncPolarWin::UpdateStatusLine() { ShowStatus2D(View, false, BitmapSize().height(), LastMousePosition().y(), LastMousePosition().x(), BitmapSize().width()); }
 
 void TFuncPolarWin::RedrawGraph()
 {
     RedrawWith(Settings.BackColor, [this] {
         if (Settings.ShowLabels)
             Canvas().SetFont(LabelFont);
-        const TGrid grid(View, BmpWidth, BmpHeight, Settings);
+        const TGrid grid(View, BitmapSize().width(), BitmapSize().height(), Settings);
         ComputeAxisSegments(grid);
         DrawAxisLines(grid);
         if (Settings.TickIncr > 0 && grid.Spacing >= 5) {
@@ -140,7 +142,7 @@ void TFuncPolarWin::RedrawGraph()
                 DrawDashTicks(grid);
         }
         Canvas().SetPenStyle(TPenStyle::Solid);
-        for (std::size_t i = 0; i < FuncList.size(); ++i)
+        for (std::size_t i = 0; i < Functions().size(); ++i)
             PlotPolarFunction(Canvas(), Function(i), grid.Map);
     });
 }
@@ -259,7 +261,7 @@ void TFuncPolarWin::DrawCircleTicks(const TGrid& grid)
     }
     // No more circles can cross the bitmap than fit across its diagonal; far
     // from the origin, rounding alone could otherwise make billions.
-    long double left = std::hypot(static_cast<long double>(BmpWidth), static_cast<long double>(BmpHeight)) / d + 2;
+    long double left = std::hypot(static_cast<long double>(BitmapSize().width()), static_cast<long double>(BitmapSize().height())) / d + 2;
     for (long double r = k * d; r <= largest && left-- > 0; k += 1, r = k * d) {
         DrawCircle(grid, r, !grid.OriginVisible && r > LargeCircle);
         DrawCircleLabels(grid, k, r);
@@ -350,7 +352,7 @@ void TFuncPolarWin::DrawDashTicks(const TGrid& grid)
         const long double nearDist = std::min(d1, d2), farDist = std::max(d1, d2);
         // A visible segment holds no more dashes than fit across the bitmap's
         // diagonal; far from the origin, rounding alone could otherwise make billions.
-        long double left = std::hypot(static_cast<long double>(BmpWidth), static_cast<long double>(BmpHeight)) / d + 2;
+        long double left = std::hypot(static_cast<long double>(BitmapSize().width()), static_cast<long double>(BitmapSize().height())) / d + 2;
         for (long double k = FirstIndex(nearDist, d), r = k * d; r <= farDist + 1e-10L && left-- > 0; k += 1, r = k * d)
             DrawDash(grid, s, k, r);
     }
@@ -389,7 +391,7 @@ void TFuncPolarWin::DrawDash(const TGrid& grid, const TAxisSegment& segment, lon
 
 TTraceSample TFuncPolarWin::TraceCurve(std::size_t index, QPoint pointer, int steps) const
 {
-    return TracePolar(Function(index), TViewMap2D(View, BmpWidth, BmpHeight), pointer, steps);
+    return TracePolar(Function(index), TViewMap2D(View, BitmapSize().width(), BitmapSize().height()), pointer, steps);
 }
 
 } // namespace curvex

@@ -28,21 +28,22 @@ class TFuncPolarWin : public TFuncWin2DBase {
 public:
     std::string GetGraphKindName() const override;
     std::string FormCaption() const override;
+    const TWindowKindEntry& KindEntry() const override;
     bool LoadGraphData(TGraphFileReader& file) override;
-    bool SaveGraphToFile(const std::string& name) override;
     void RedrawGraph() override;
     void EditGraphSettings() override;
     void UpdateStatusLine() override;
     bool CanTrace() const override { return true; }
     TTraceSample TraceCurve(std::size_t index, QPoint pointer, int steps) const override;
 
-    TPolarFuncObj& Function(std::size_t index) const { return static_cast<TPolarFuncObj&>(*FuncList.at(index)); }
+    TPolarFuncObj& Function(std::size_t index) const { return static_cast<TPolarFuncObj&>(*Functions().at(index)); }
     // The axis segments of the last redraw, one per listed angle.
     const TAxisSegment& AxisSegment(int index) const { return Segments.at(static_cast<std::size_t>(index)); }
 
     TSettingsPolar Settings;
 
 protected:
+    void WriteGraphBody(TGraphFileWriter& file) const override;
     std::unique_ptr<TGraphFuncObj> CreateFunction() const override;
     TColor FunctionColor(const TGraphFuncObj& object) const override
     {

@@ -17,7 +17,7 @@ bool TFuncWin2DBase::IsColorInUse(TColor color) const
 {
     if (TFuncWinAncestor::IsColorInUse(color))
         return true;
-    return std::any_of(FuncList.begin(), FuncList.end(),
+    return std::any_of(Functions().begin(), Functions().end(),
                        [this, color](const auto& f) { return FunctionColor(*f) == color; });
 }
 
@@ -25,8 +25,8 @@ void TFuncWin2DBase::TakeLoadedContent(TView2DContent& content)
 {
     View = content.View;
     LabelFont = content.LabelFont;
-    FuncList = std::move(content.Functions);
-    AdoptLoadedOverlay(std::move(content.Labels), std::move(content.Fills), content.BmpWidth, content.BmpHeight);
+    MutableFunctions() = std::move(content.Functions);
+    AdoptLoadedOverlay(std::move(content.Labels), std::move(content.Fills), QSize(content.BmpWidth, content.BmpHeight));
 }
 
 void TFuncWin2DBase::MoveCenter(long double& center, long double by)
@@ -35,13 +35,13 @@ void TFuncWin2DBase::MoveCenter(long double& center, long double by)
     RedrawGraph();
 }
 
-void TFuncWin2DBase::PageViewUp() { MoveCenter(View.CenterPixY, BmpHeight / 2); }
+void TFuncWin2DBase::PageViewUp() { MoveCenter(View.CenterPixY, BitmapSize().height() / 2); }
 
-void TFuncWin2DBase::PageViewDown() { MoveCenter(View.CenterPixY, -(BmpHeight / 2)); }
+void TFuncWin2DBase::PageViewDown() { MoveCenter(View.CenterPixY, -(BitmapSize().height() / 2)); }
 
-void TFuncWin2DBase::PageViewLeft() { MoveCenter(View.CenterPixX, -(BmpWidth / 2)); }
+void TFuncWin2DBase::PageViewLeft() { MoveCenter(View.CenterPixX, -(BitmapSize().width() / 2)); }
 
-void TFuncWin2DBase::PageViewRight() { MoveCenter(View.CenterPixX, BmpWidth / 2); }
+void TFuncWin2DBase::PageViewRight() { MoveCenter(View.CenterPixX, BitmapSize().width() / 2); }
 
 void TFuncWin2DBase::ZoomIn()
 {
@@ -60,7 +60,7 @@ bool TFuncWin2DBase::ZoomAtPixel(TZoomStep step, int x, int y)
     const long double oldZoom = View.Zoom;
     if (!(step == TZoomStep::In ? ZoomIn2D(View.Zoom) : ZoomOut2D(View.Zoom)))
         return false;
-    KeepPixelOnZoom(View, oldZoom, x, y, BmpWidth, BmpHeight);
+    KeepPixelOnZoom(View, oldZoom, x, y, BitmapSize().width(), BitmapSize().height());
     RedrawGraph();
     return true;
 }
@@ -84,7 +84,7 @@ void TFuncWin2DBase::CenterFunctionView()
 
 bool TFuncWin2DBase::ZoomToBox(QPoint a, QPoint b)
 {
-    if (!ZoomView2DToBox(View, a, b, BmpWidth, BmpHeight))
+    if (!ZoomView2DToBox(View, a, b, BitmapSize().width(), BitmapSize().height()))
         return false;
     RedrawGraph();
     return true;

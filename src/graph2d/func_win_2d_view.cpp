@@ -53,7 +53,7 @@ QAction* TFuncWin2DView::AddItem(QMenu* menu, const char* name, const QString& c
 void TFuncWin2DView::EditFunctions()
 {
     bool modified = false, deleted = false, moved = false;
-    EditFunctionList(WindowBase().FuncList, modified, deleted, moved, this);
+    EditFunctionList(WindowBase().MutableFunctions(), modified, deleted, moved, this);
     if (modified || deleted || moved)
         WindowBase().RedrawGraph();
 }

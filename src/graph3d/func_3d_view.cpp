@@ -91,7 +91,7 @@ QAction* TFunc3DView::AddItem(QMenu* menu, const char* name, const QString& capt
 void TFunc3DView::EditFunctions()
 {
     bool modified = false, deleted = false, moved = false;
-    EditFunctionList(Window3D().FuncList, modified, deleted, moved, this);
+    EditFunctionList(Window3D().MutableFunctions(), modified, deleted, moved, this);
     if (modified || deleted || moved)
         Window3D().FunctionListChanged();
 }

@@ -68,6 +68,8 @@ std::string TFunc3DWin::GetGraphKindName() const { return Cartesian3DKind().Kind
 
 std::string TFunc3DWin::FormCaption() const { return Cartesian3DKind().Caption; }
 
+const TWindowKindEntry& TFunc3DWin::KindEntry() const { return Cartesian3DKind(); }
+
 void TFunc3DWin::InitNewGraph() { ApplyBitmapSize(1000, 1000); }
 
 bool TFunc3DWin::LoadGraphData(TGraphFileReader& file)
@@ -78,16 +80,16 @@ bool TFunc3DWin::LoadGraphData(TGraphFileReader& file)
     View = data.View;
     Settings = data.Settings;
     LabelFont = data.LabelFont;
-    FuncList = std::move(data.Functions);
+    MutableFunctions() = std::move(data.Functions);
     Host().Listener().BusyChanged(true);
     RebuildWireframe();
-    AdoptLoadedOverlay(std::move(data.Labels), std::move(data.Fills), data.BmpWidth, data.BmpHeight);
+    AdoptLoadedOverlay(std::move(data.Labels), std::move(data.Fills), QSize(data.BmpWidth, data.BmpHeight));
     return true;
 }
 
-bool TFunc3DWin::SaveGraphToFile(const std::string& name)
+void TFunc3DWin::WriteGraphBody(TGraphFileWriter& file) const
 {
-    return Write3DGraph(name, {BmpHeight, BmpWidth, View, Settings, LabelFont}, FuncList, LabelList, FloodFillList);
+    Write3DGraphBody(file, {View, Settings, LabelFont, Functions(), Labels().List(), FloodFills()});
 }
 
 bool TFunc3DWin::IsColorInUse(TColor color) const
@@ -95,7 +97,7 @@ bool TFunc3DWin::IsColorInUse(TColor color) const
     if (TFuncWinAncestor::IsColorInUse(color))
         return true;
     const auto& colors = WireStore.FuncColors();
-    const std::size_t n = std::min(FuncList.size(), colors.size());
+    const std::size_t n = std::min(Functions().size(), colors.size());
     return std::find(colors.begin(), colors.begin() + static_cast<std::ptrdiff_t>(n), color) !=
            colors.begin() + static_cast<std::ptrdiff_t>(n);
 }
@@ -106,7 +108,7 @@ void TFunc3DWin::EditGraphSettings()
         RedrawGraph();
 }
 
-void TFunc3DWin::UpdateStatusLine() { ShowStatus3D(View, BmpHeight, BmpWidth, LastMouseY, LastMouseX); }
+void TFunc3DWin::UpdateStatusLine() { ShowStatus3D(View, BitmapSize().height(), BitmapSize().width(), LastMousePosition().y(), LastMousePosition().x()); }
 
 void TFunc3DWin::NewRotation() { AddNew(std::make_unique<TRotFuncObj>()); }
 
@@ -114,17 +116,17 @@ void TFunc3DWin::NewSurface() { AddNew(std::make_unique<TC3DFuncObj>()); }
 
 void TFunc3DWin::AddNew(std::unique_ptr<TGraph3DFuncObj> object)
 {
-    if (CheckFunctionLimit() && object->RunAddDialog(PickFunctionColor(static_cast<int>(FuncList.size()))))
+    if (CheckFunctionLimit() && object->RunAddDialog(PickFunctionColor(static_cast<int>(Functions().size()))))
         AppendFunction(std::move(object));
 }
 
 bool TFunc3DWin::AppendFunction(std::unique_ptr<TGraph3DFuncObj> object)
 {
-    if (FuncList.size() >= MaxFunctions)
+    if (Functions().size() >= MaxFunctions)
         return false;
     Host().Listener().BusyChanged(true);
-    const int index = static_cast<int>(FuncList.size());
-    FuncList.push_back(std::move(object));
+    const int index = static_cast<int>(Functions().size());
+    MutableFunctions().push_back(std::move(object));
     Function(static_cast<std::size_t>(index)).GenerateWireframe(index, WireStore);
     RedrawGraph();
     return true;
@@ -140,7 +142,7 @@ void TFunc3DWin::FunctionListChanged()
 void TFunc3DWin::RebuildWireframe()
 {
     WireStore.Clear();
-    for (std::size_t i = 0; i < FuncList.size(); ++i)
+    for (std::size_t i = 0; i < Functions().size(); ++i)
         Function(i).GenerateWireframe(static_cast<int>(i), WireStore);
 }
 
@@ -222,7 +224,7 @@ void TFunc3DWin::Draw3DGraph()
     const TViewTrig trig = ViewTrig3D(View);
     if (WireStore.SegmentCount() == 0)
         return;
-    const int centerX = BmpWidth / 2, centerY = BmpHeight / 2;
+    const int centerX = BitmapSize().width() / 2, centerY = BitmapSize().height() / 2;
     const bool shown[3] = {Settings.ShowXLine, Settings.ShowYLine, Settings.ShowZLine};
     const std::int32_t lo[3] = {WireStore.MinX(), WireStore.MinY(), WireStore.MinZ()};
     const std::int32_t hi[3] = {WireStore.MaxX(), WireStore.MaxY(), WireStore.MaxZ()};
@@ -239,7 +241,7 @@ void TFunc3DWin::Draw3DGraph()
         ProjectPoint(trig, View.Zoom, centerY, centerX, b, axes[k].B.X, axes[k].B.Y, axes[k].B.Depth);
     }
     TRenderer3D& renderer = Renderer();
-    renderer.Begin(GraphImage, Canvas(), Settings, LabelFont, axes);
+    renderer.Begin(MutableImage(), Canvas(), Settings, LabelFont, axes);
     WireStore.Project(trig, View.Zoom, centerY, centerX);
     const auto& colors = WireStore.FuncColors();
     int lastIndex = 255;

@@ -24,10 +24,10 @@ public:
 
     std::string GetGraphKindName() const override;
     std::string FormCaption() const override;
+    const TWindowKindEntry& KindEntry() const override;
     void InitNewGraph() override;
     // Rebuilds the store from the functions read; the window is left unmodified.
     bool LoadGraphData(TGraphFileReader& file) override;
-    bool SaveGraphToFile(const std::string& name) override;
     bool IsColorInUse(TColor color) const override;
     void RedrawGraph() override;
     void EditGraphSettings() override;
@@ -61,13 +61,16 @@ public:
     void Rotate(TAxis3D axis, int sign);
     // All angles to 0; nothing at all when they already are.
     void RotateAllAxisToZero();
-    TGraph3DFuncObj& Function(std::size_t index) const { return static_cast<TGraph3DFuncObj&>(*FuncList.at(index)); }
+    TGraph3DFuncObj& Function(std::size_t index) const { return static_cast<TGraph3DFuncObj&>(*Functions().at(index)); }
 
     TView3D View;
     TSettings3D Settings;
     TFontSpec LabelFont = CreateSystemFont();
-    // FuncList holds TGraph3DFuncObj; the position is the store's function index.
+    // Functions() holds TGraph3DFuncObj; the position is the store's function index.
     TLineObj WireStore;
+
+protected:
+    void WriteGraphBody(TGraphFileWriter& file) const override;
 
 private:
     void AddNew(std::unique_ptr<TGraph3DFuncObj> object);

@@ -1,6 +1,5 @@
 #include "graph3d/graph_3d_file.h"
 
-#include "window/window_kind.h"
 #include "window/window_records.h"
 #include "graph3d/graph_3d_func_obj.h"
 #include "navigation/zoom_2d.h"
@@ -56,23 +55,15 @@ bool ReadBody(TGraphFileReader& reader, TGraph3DData& data)
 
 } // namespace
 
-bool Write3DGraph(const std::string& path, const TWindow3DHead& data, const TFuncList& functions,
-                  const TLabelList& labels, const TFloodFillList& fills)
+void Write3DGraphBody(TGraphFileWriter& writer, const TWindow3DBody& body)
 {
-    TGraphFileWriter writer;
-    if (!writer.Create(path))
-        return false;
-    writer.WriteHeader(static_cast<int>(TWindowKind::Cartesian3D));
-    writer.WriteInt16(data.BmpHeight);
-    writer.WriteInt16(data.BmpWidth);
-    WriteRecord(writer, View3DRecordSize, [&](TRecordEncoder& io) { View3DFields(io, data.View); });
-    WriteRecord(writer, Settings3DRecordSize, [&](TRecordEncoder& io) { Settings3DFields(io, data.Settings); });
-    writer.WriteFont(data.LabelFont);
-    writer.WriteInt16(static_cast<int>(functions.size()));
-    for (const auto& function : functions)
+    WriteRecord(writer, View3DRecordSize, [&](TRecordEncoder& io) { View3DFields(io, body.View); });
+    WriteRecord(writer, Settings3DRecordSize, [&](TRecordEncoder& io) { Settings3DFields(io, body.Settings); });
+    writer.WriteFont(body.LabelFont);
+    writer.WriteInt16(static_cast<int>(body.Functions.size()));
+    for (const auto& function : body.Functions)
         static_cast<const TGraph3DFuncObj&>(*function).SaveToDisk(writer);
-    WriteLabelsAndFills(writer, labels, fills);
-    return writer.Finish();
+    WriteLabelsAndFills(writer, body.Labels, body.Fills);
 }
 
 bool Load3DGraphData(TGraphFileReader& reader, TGraph3DData& data)

@@ -32,10 +32,18 @@ struct TGraph3DData : TWindow3DHead {
     TFloodFillList Fills;
 };
 
-// Saves a whole kind-3 file at path; every element of functions must be a
-// TGraph3DFuncObj. True only when the file was completely written.
-bool Write3DGraph(const std::string& path, const TWindow3DHead& head, const TFuncList& functions,
-                  const TLabelList& labels, const TFloodFillList& fills);
+// What a 3D window writes after the bitmap size.
+struct TWindow3DBody {
+    const TView3D& View;
+    const TSettings3D& Settings;
+    const TFontSpec& LabelFont;
+    const TFuncList& Functions; // each a TGraph3DFuncObj
+    const TLabelList& Labels;
+    const TFloodFillList& Fills;
+};
+
+// The body of a kind-3 file after the bitmap size.
+void Write3DGraphBody(TGraphFileWriter& writer, const TWindow3DBody& body);
 
 // The body of a kind-3 file whose Open succeeded, then Close. On failure the
 // file is closed, the message has been shown and data is left as it was.

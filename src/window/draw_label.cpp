@@ -114,10 +114,10 @@ void TDrawLabel::ToggleSelectMarks(TCanvas& canvas) const
         DrawMark(canvas, X2, Y2);
 }
 
-bool TDrawLabel::IsLabelOnBmp(int height, int width) const
+bool TDrawLabel::IsLabelOnBmp(QSize bitmap) const
 {
-    const std::int64_t maxX = std::int64_t{width} - 1;
-    const std::int64_t maxY = std::int64_t{height} - 1;
+    const std::int64_t maxX = std::int64_t{bitmap.width()} - 1;
+    const std::int64_t maxY = std::int64_t{bitmap.height()} - 1;
     return (X1 >= 0 || X2 >= 0) && (X1 <= maxX || X2 <= maxX) && (Y1 >= 0 || Y2 >= 0) &&
            (Y1 <= maxY || Y2 <= maxY);
 }
@@ -195,9 +195,9 @@ void TDrawLine::ToggleSelectMarks(TCanvas& canvas) const
         DrawMark(canvas, minX + halfX, minY + halfY);
 }
 
-bool TDrawLine::IsLabelOnBmp(int height, int width) const
+bool TDrawLine::IsLabelOnBmp(QSize bitmap) const
 {
-    return SegmentMeetsRect(X1, Y1, X2, Y2, width - 1, height - 1);
+    return SegmentMeetsRect(X1, Y1, X2, Y2, bitmap.width() - 1, bitmap.height() - 1);
 }
 
 void TDrawRectangle::Draw(TCanvas& canvas, TPenMode mode) const
@@ -250,10 +250,10 @@ void TDrawText::MeasureBox(TCanvas& canvas)
     canvas.SetFont(saved);
 }
 
-void TDrawText::ForceTextToStayOnBmp(int height, int width)
+void TDrawText::ForceTextToStayOnBmp(QSize bitmap)
 {
-    KeepSpanOnBmp(X1, X2, width);
-    KeepSpanOnBmp(Y1, Y2, height);
+    KeepSpanOnBmp(X1, X2, bitmap.width());
+    KeepSpanOnBmp(Y1, Y2, bitmap.height());
 }
 
 std::unique_ptr<TDrawLabel> CreateLabel(int typeCode)

@@ -7,6 +7,8 @@
 #include "platform/color.h"
 #include "platform/font.h"
 
+#include <QSize>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,8 +40,8 @@ public:
     virtual int DistanceFromPix(int x, int y) const;
     // Marks in NotXor (a second call removes them); leaves the pen mode Copy.
     virtual void ToggleSelectMarks(TCanvas& canvas) const;
-    // The label overlaps 0..width-1 x 0..height-1.
-    virtual bool IsLabelOnBmp(int height, int width) const;
+    // The label overlaps the bitmap, 0..width-1 x 0..height-1.
+    virtual bool IsLabelOnBmp(QSize bitmap) const;
     virtual int LabelTypeCode() const = 0;
     // Orders the box corners; a line keeps its endpoint order.
     virtual void Normalize();
@@ -65,7 +67,7 @@ public:
     void Draw(TCanvas& canvas, TPenMode mode) const override;
     int DistanceFromPix(int x, int y) const override;
     void ToggleSelectMarks(TCanvas& canvas) const override;
-    bool IsLabelOnBmp(int height, int width) const override;
+    bool IsLabelOnBmp(QSize bitmap) const override;
     int LabelTypeCode() const override { return LabelCodeLine; }
     void Normalize() override {}
 };
@@ -109,7 +111,7 @@ public:
     void MeasureBox(TCanvas& canvas);
     // Shifts a box lying wholly off the bitmap in an axis so that one pixel
     // column (row) of it is on the bitmap; an overlapping axis is left alone.
-    void ForceTextToStayOnBmp(int height, int width);
+    void ForceTextToStayOnBmp(QSize bitmap);
 
     std::string Text;
     TFontSpec TheTextFont;

@@ -138,4 +138,17 @@ bool ReadLabelsAndFills(TGraphFileReader& reader, int bmpHeight, int bmpWidth, T
     return true;
 }
 
+bool WriteGraphFile(const std::string& path, int kindCode, QSize bitmap,
+                    const std::function<void(TGraphFileWriter&)>& writeBody)
+{
+    TGraphFileWriter writer;
+    if (!writer.Create(path))
+        return false;
+    writer.WriteHeader(kindCode);
+    writer.WriteInt16(bitmap.height());
+    writer.WriteInt16(bitmap.width());
+    writeBody(writer);
+    return writer.Finish();
+}
+
 } // namespace curvex

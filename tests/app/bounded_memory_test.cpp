@@ -62,7 +62,7 @@ TEST(BoundedMemory, HugeFontsOnALargeGraphOpenAndDrawUnder200Mb)
         auto& text = static_cast<TDrawText&>(*label);
         text.TheTextFont.Size = 32767;
         text.SetText(std::string(250, 'W'));
-        window.LabelList.push_back(std::move(label));
+        window.Labels().Append(std::move(label));
         ASSERT_TRUE(window.SaveGraphToFile(path));
     }
     const std::string picture = dir.filePath("huge-fonts.png").toStdString();

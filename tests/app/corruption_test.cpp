@@ -164,7 +164,7 @@ TEST_P(Corruption, IsRefusedWithAFileMessageOrLoadsAndDraws)
         const bool ok = window != nullptr;
         if (ok) {
             ASSERT_TRUE(prompt.First.empty()) << prompt.First;
-            ASSERT_FALSE(window->GraphImage.isNull());
+            ASSERT_FALSE(window->Image().isNull());
             ++loaded;
         } else {
             ASSERT_TRUE(IsFileMessage(prompt.First)) << "[" << prompt.First << "]";
@@ -202,7 +202,7 @@ TEST(HostileFonts, LargestSizesLoadAndDrawInBoundedMemory)
         auto& text = static_cast<TDrawText&>(*label);
         text.TheTextFont.Size = 32767;
         text.SetText(std::string(250, 'W'));
-        window.LabelList.push_back(std::move(label));
+        window.Labels().Append(std::move(label));
         ASSERT_TRUE(window.SaveGraphToFile(path));
     }
     const long before = PeakRssMb();

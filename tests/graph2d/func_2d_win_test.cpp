@@ -8,13 +8,13 @@
 namespace curvex {
 namespace {
 
-bool IsBlack(const TFunc2DWin& w, int x, int y) { return w.GraphImage.pixel(x, y) == 0xFF000000u; }
+bool IsBlack(const TFunc2DWin& w, int x, int y) { return w.Image().pixel(x, y) == 0xFF000000u; }
 
 // Columns of the x axis row that are black, from first to last.
 std::vector<int> BlackColumnsInRow(const TFunc2DWin& w, int row)
 {
     std::vector<int> columns;
-    for (int x = 0; x < w.BmpWidth; ++x)
+    for (int x = 0; x < w.BitmapSize().width(); ++x)
         if (IsBlack(w, x, row))
             columns.push_back(x);
     return columns;
@@ -23,7 +23,7 @@ std::vector<int> BlackColumnsInRow(const TFunc2DWin& w, int row)
 // Columns where an x tick reaches up to row 499 - 5.
 std::vector<int> XTickColumns(const TFunc2DWin& w)
 {
-    const TViewMap2D map(w.View, w.BmpWidth, w.BmpHeight);
+    const TViewMap2D map(w.View, w.BitmapSize().width(), w.BitmapSize().height());
     return BlackColumnsInRow(w, map.PixToRow(0) - w.Settings.TickLength);
 }
 
@@ -35,9 +35,9 @@ protected:
 
 TEST_F(Func2DWinTest, NewWindowDefaults)
 {
-    EXPECT_EQ(Window.BmpWidth, 1000);
-    EXPECT_EQ(Window.BmpHeight, 1000);
-    EXPECT_FALSE(Window.Modified);
+    EXPECT_EQ(Window.BitmapSize().width(), 1000);
+    EXPECT_EQ(Window.BitmapSize().height(), 1000);
+    EXPECT_FALSE(Window.Modified());
     EXPECT_EQ(Window.View.Zoom, 35.0L);
     EXPECT_EQ(Window.Caption(), "");
     EXPECT_EQ(Window.FormCaption(), "2D Cartesian Graph Window");
@@ -139,9 +139,9 @@ TEST_F(Func2DWinTest, PagingAndCentring)
     Window.CenterFunctionView();
     EXPECT_EQ(Window.View.CenterPixX, 0.0L);
     EXPECT_EQ(Window.View.CenterPixY, 0.0L);
-    Window.Modified = false;
+    Window.SetModified(false);
     Window.CenterFunctionView(); // already centred: no redraw
-    EXPECT_FALSE(Window.Modified);
+    EXPECT_FALSE(Window.Modified());
 }
 
 TEST(TickLabel, Texts)
@@ -205,15 +205,15 @@ TEST(Func2DWinZoom, StepsRedrawOnlyWhenTheZoomChanges)
     window.InitNewGraph();
     window.ZoomIn();
     EXPECT_GT(window.View.Zoom, 35.0L);
-    EXPECT_TRUE(window.Modified);
+    EXPECT_TRUE(window.Modified());
     window.View.Zoom = 10000;
-    window.Modified = false;
+    window.SetModified(false);
     window.ZoomIn();
     EXPECT_EQ(window.View.Zoom, 10000.0L);
-    EXPECT_FALSE(window.Modified);
+    EXPECT_FALSE(window.Modified());
     window.ZoomOut();
     EXPECT_LT(window.View.Zoom, 10000.0L);
-    EXPECT_TRUE(window.Modified);
+    EXPECT_TRUE(window.Modified());
 }
 
 } // namespace

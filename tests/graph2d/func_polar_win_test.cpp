@@ -13,14 +13,14 @@ namespace {
 constexpr QRgb Black = 0xFF000000u;
 constexpr QRgb Blue = 0xFF0000FFu;
 
-bool Is(const TFuncPolarWin& w, int x, int y, QRgb colour) { return w.GraphImage.pixel(x, y) == colour; }
+bool Is(const TFuncPolarWin& w, int x, int y, QRgb colour) { return w.Image().pixel(x, y) == colour; }
 
 // Some pixel within one of (x, y) has colour.
 bool Near(const TFuncPolarWin& w, int x, int y, QRgb colour)
 {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-            if (w.GraphImage.rect().contains(x + dx, y + dy) && Is(w, x + dx, y + dy, colour))
+            if (w.Image().rect().contains(x + dx, y + dy) && Is(w, x + dx, y + dy, colour))
                 return true;
     return false;
 }
@@ -28,14 +28,14 @@ bool Near(const TFuncPolarWin& w, int x, int y, QRgb colour)
 int CountInRow(const TFuncPolarWin& w, int row, QRgb colour, int from = 0, int to = -1)
 {
     int count = 0;
-    for (int x = from; x <= (to < 0 ? w.BmpWidth - 1 : to); ++x)
+    for (int x = from; x <= (to < 0 ? w.BitmapSize().width() - 1 : to); ++x)
         count += Is(w, x, row, colour);
     return count;
 }
 
 bool AnyInBox(const TFuncPolarWin& w, QRect box, QRgb colour)
 {
-    box &= w.GraphImage.rect();
+    box &= w.Image().rect();
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
             if (Is(w, x, y, colour))
@@ -118,7 +118,7 @@ TEST_F(FuncPolarWinTest, DefaultGridHasEightAxesWithDashesEvery35Pixels)
 {
     EXPECT_EQ(Window.FormCaption(), "Polar Graph Window");
     EXPECT_EQ(Window.GetGraphKindName(), "Polar");
-    EXPECT_FALSE(Window.Modified);
+    EXPECT_FALSE(Window.Modified());
     // Axes 0 and 180 cover row 499; 90 and 270 column 499.
     EXPECT_EQ(CountInRow(Window, 499, Black), 1000);
     for (int y : {0, 250, 999})
@@ -256,14 +256,14 @@ TEST_F(FuncPolarWinTest, CurvesClosedPolygonsPolesAndGaps)
             << degrees;
     }
 
-    Window.FuncList.clear();
+    Window.MutableFunctions().clear();
     AddCurve("1", 10); // a decagon: the middle of an edge lies inside the circle
     Window.RedrawGraph();
     EXPECT_TRUE(Is(Window, 531, 489, Blue));
     EXPECT_FALSE(Is(Window, 533, 488, Blue));
     EXPECT_TRUE(Is(Window, 534, 499, Blue));
 
-    Window.FuncList.clear();
+    Window.MutableFunctions().clear();
     AddCurve("1/cos(theta)"); // the line x = 1, clipped at the top and bottom edges
     Window.RedrawGraph();
     for (int y : {0, 250, 499, 750, 999}) {
@@ -271,19 +271,19 @@ TEST_F(FuncPolarWinTest, CurvesClosedPolygonsPolesAndGaps)
         EXPECT_EQ(CountInRow(Window, y, Blue), 1) << y;
     }
 
-    Window.FuncList.clear();
+    Window.MutableFunctions().clear();
     AddCurve("sqrt(cos(x))"); // no value on the left half: a gap, not a chord
     Window.RedrawGraph();
     EXPECT_TRUE(Is(Window, 534, 499, Blue));
     EXPECT_EQ(CountInRow(Window, 499, Blue, 0, 498), 0);
 
-    Window.FuncList.clear();
+    Window.MutableFunctions().clear();
     AddCurve("20", 10); // every vertex outside: chords cut through the top right corner
     Window.RedrawGraph();
     EXPECT_TRUE(Near(Window, 971, 20, Blue));
     EXPECT_EQ(CountInRow(Window, 499, Blue), 0);
 
-    Window.FuncList.clear();
+    Window.MutableFunctions().clear();
     AddCurve("1", 360, 1, 1); // equal bounds draw nothing
     Window.RedrawGraph();
     EXPECT_FALSE(AnyInBox(Window, QRect(450, 450, 100, 100), Blue));
@@ -298,14 +298,14 @@ TEST_F(FuncPolarWinTest, LabelsAndFillsAreDrawnOverTheCurves)
     label->Y1 = 480;
     label->X2 = 560;
     label->Y2 = 520;
-    Window.LabelList.push_back(std::move(label));
-    Window.FloodFillList.push_back({499, 499, clRed, 0}); // inside the circle
+    Window.Labels().Append(std::move(label));
+    Window.AppendFillRecord({499, 499, clRed, 0}); // inside the circle
     Window.RedrawGraph();
-    EXPECT_EQ(Window.GraphImage.pixel(534, 499), 0xFF000000u);
-    EXPECT_EQ(Window.GraphImage.pixel(499, 499), 0xFFFF0000u);
-    EXPECT_EQ(Window.GraphImage.pixel(510, 510), 0xFFFF0000u);
+    EXPECT_EQ(Window.Image().pixel(534, 499), 0xFF000000u);
+    EXPECT_EQ(Window.Image().pixel(499, 499), 0xFFFF0000u);
+    EXPECT_EQ(Window.Image().pixel(510, 510), 0xFFFF0000u);
     EXPECT_TRUE(Is(Window, 499, 464, Blue)); // the circle bounds the fill
-    EXPECT_EQ(Window.GraphImage.pixel(499, 430), 0xFFFFFFFFu);
+    EXPECT_EQ(Window.Image().pixel(499, 430), 0xFFFFFFFFu);
 }
 
 TEST_F(FuncPolarWinTest, SharedWindowCommands)

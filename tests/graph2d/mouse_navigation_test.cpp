@@ -25,7 +25,7 @@ namespace {
 // The graph point under bitmap pixel (column, row).
 QPointF GraphPointAt(const TFuncWin2DBase& window, int column, int row)
 {
-    const TViewMap2D map(window.View, window.BmpWidth, window.BmpHeight);
+    const TViewMap2D map(window.View, window.BitmapSize().width(), window.BitmapSize().height());
     const long double x = (column - map.MidColumn + window.View.CenterPixX) / window.View.Zoom;
     const long double y = (map.MidRow - row + window.View.CenterPixY) / window.View.Zoom;
     return QPointF(static_cast<double>(x), static_cast<double>(y));
@@ -55,10 +55,10 @@ TEST(MouseZoom2D, KeepsTheGraphPointUnderThePixel)
             const QPointF before = GraphPointAt(window, c.Column, c.Row);
             long double expectedZoom = c.Zoom;
             c.Step == TZoomStep::In ? ZoomIn2D(expectedZoom) : ZoomOut2D(expectedZoom);
-            window.Modified = false;
+            window.SetModified(false);
             ASSERT_TRUE(window.ZoomAtPixel(c.Step, c.Column, c.Row)) << c.Why;
             EXPECT_EQ(window.View.Zoom, expectedZoom) << c.Why;
-            EXPECT_TRUE(window.Modified) << c.Why;
+            EXPECT_TRUE(window.Modified()) << c.Why;
             // The centre stays on a whole pixel, so the point moves by under half of one.
             EXPECT_EQ(window.View.CenterPixX, std::nearbyint(window.View.CenterPixX)) << c.Why;
             const QPointF after = GraphPointAt(window, c.Column, c.Row);
@@ -74,10 +74,10 @@ TEST(MouseZoom2D, LimitsOfZoomAndCentre)
     TFunc2DWin window;
     window.InitNewGraph();
     window.View.Zoom = MaxZoom2D;
-    window.Modified = false;
+    window.SetModified(false);
     EXPECT_FALSE(window.ZoomAtPixel(TZoomStep::In, 900, 900));
     EXPECT_EQ(window.View.CenterPixX, 0.0L);
-    EXPECT_FALSE(window.Modified);
+    EXPECT_FALSE(window.Modified());
 
     // Near the centre's limit the point cannot stay: the centre is clamped.
     window.View = {100, 999000, -999000};
@@ -109,9 +109,9 @@ TEST(MouseDrag2D, MovesTheViewWithThePicture)
             window.InitNewGraph();
             window.View.CenterPixX = c.CenterX;
             window.View.CenterPixY = c.CenterY;
-            window.Modified = false;
+            window.SetModified(false);
             EXPECT_EQ(window.DragView(c.Dx, c.Dy), c.Changes) << c.Why;
-            EXPECT_EQ(window.Modified, c.Changes) << c.Why;
+            EXPECT_EQ(window.Modified(), c.Changes) << c.Why;
             EXPECT_EQ(window.View.CenterPixX, c.ExpectedX) << c.Why;
             EXPECT_EQ(window.View.CenterPixY, c.ExpectedY) << c.Why;
         }
@@ -213,8 +213,8 @@ TEST_F(MouseNavigationTest, MiddleDragMovesTheViewAndLeavesTheLabelToolsAlone)
     const QPoint moved = Pixel(QPoint(130, 80)) - Pixel(QPoint(100, 100));
     EXPECT_EQ(window.View.CenterPixX, -moved.x());
     EXPECT_EQ(window.View.CenterPixY, moved.y());
-    EXPECT_TRUE(window.LabelList.empty());
-    EXPECT_EQ(window.MouseMode, TMouseMode::Idle);
+    EXPECT_TRUE(window.Labels().List().empty());
+    EXPECT_EQ(window.MouseMode(), TMouseMode::Idle);
     EXPECT_NE(Image->cursor().shape(), Qt::ClosedHandCursor);
 
     // The left button still draws a line, and a middle press during it does not pan.
@@ -223,7 +223,7 @@ TEST_F(MouseNavigationTest, MiddleDragMovesTheViewAndLeavesTheLabelToolsAlone)
     Mouse(QEvent::MouseMove, QPoint(60, 50), Qt::NoButton, Qt::LeftButton | Qt::MiddleButton);
     Mouse(QEvent::MouseButtonRelease, QPoint(60, 50), Qt::MiddleButton, Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, QPoint(60, 50), Qt::LeftButton, Qt::NoButton);
-    ASSERT_EQ(window.LabelList.size(), 1u);
+    ASSERT_EQ(window.Labels().List().size(), 1u);
     EXPECT_EQ(window.View.CenterPixX, -moved.x());
 }
 

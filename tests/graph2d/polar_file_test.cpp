@@ -69,8 +69,8 @@ protected:
             object->LineWidth = 10;
             ASSERT_TRUE(Window.AddFunction(std::move(object)));
         }
-        Window.LabelList.push_back(CreateLabel(LabelCodeLine));
-        Window.FloodFillList.push_back({5, 6, clRed, 2});
+        Window.Labels().Append(CreateLabel(LabelCodeLine));
+        Window.AppendFillRecord({5, 6, clRed, 2});
     }
 
     TFuncPolarWin Window;
@@ -103,8 +103,8 @@ TEST_F(PolarFileTest, RoundTripKeepsEveryFieldAndTheBytes)
     ASSERT_TRUE(reader.Open(path, kind));
     TFuncPolarWin loaded;
     ASSERT_TRUE(loaded.LoadGraphData(reader));
-    EXPECT_EQ(loaded.BmpWidth, 400);
-    EXPECT_EQ(loaded.BmpHeight, 300);
+    EXPECT_EQ(loaded.BitmapSize().width(), 400);
+    EXPECT_EQ(loaded.BitmapSize().height(), 300);
     EXPECT_EQ(loaded.View.CenterPixY, 35.5L);
     const TSettingsPolar& s = loaded.Settings;
     const TSettingsPolar& e = Window.Settings;
@@ -128,7 +128,7 @@ TEST_F(PolarFileTest, RoundTripKeepsEveryFieldAndTheBytes)
     EXPECT_EQ(s.RestrictRadius, e.RestrictRadius);
     EXPECT_EQ(s.RestrictAmtStr, e.RestrictAmtStr);
     EXPECT_EQ(s.RestrictAmt, e.RestrictAmt);
-    ASSERT_EQ(loaded.FuncList.size(), 2u);
+    ASSERT_EQ(loaded.Functions().size(), 2u);
     const TPolarFuncObj& f = loaded.Function(1);
     EXPECT_EQ(f.GetDescription(), "R=f(Theta)=x/2");
     EXPECT_EQ(f.LoBoundStr, "-100pi");
@@ -137,9 +137,9 @@ TEST_F(PolarFileTest, RoundTripKeepsEveryFieldAndTheBytes)
     EXPECT_EQ(f.Samples, 10000);
     EXPECT_EQ(f.Color, MakeColor(200, 100, 0));
     EXPECT_EQ(f.LineWidth, 10);
-    EXPECT_EQ(loaded.LabelList.size(), 1u);
-    EXPECT_EQ(loaded.FloodFillList.size(), 1u);
-    EXPECT_FALSE(loaded.Modified);
+    EXPECT_EQ(loaded.Labels().List().size(), 1u);
+    EXPECT_EQ(loaded.FloodFills().size(), 1u);
+    EXPECT_FALSE(loaded.Modified());
 
     ASSERT_TRUE(loaded.SaveGraphToFile(path));
     EXPECT_EQ(ReadAll(path), first);

@@ -80,7 +80,7 @@ TEST_F(PolarMainFormTest, GraphSettingsRunThePolarDialogAndRedraw)
     Form.Item("GraphSettings1")->trigger();
     SetDialogs2D(nullptr);
     EXPECT_EQ(view->WindowPolar().Settings.BackColor, clYellow);
-    EXPECT_EQ(view->Window().GraphImage.pixel(10, 30), 0xFFFFFF00u);
+    EXPECT_EQ(view->Window().Image().pixel(10, 30), 0xFFFFFF00u);
 }
 
 TEST_F(PolarMainFormTest, SavedPolarFileOpensAsAPolarWindow)
@@ -100,9 +100,9 @@ TEST_F(PolarMainFormTest, SavedPolarFileOpensAsAPolarWindow)
     ASSERT_NE(reopened, nullptr);
     EXPECT_NE(reopened, view);
     EXPECT_EQ(reopened->WindowPolar().Settings.TickType, 1);
-    ASSERT_EQ(reopened->WindowPolar().FuncList.size(), 1u);
+    ASSERT_EQ(reopened->WindowPolar().Functions().size(), 1u);
     EXPECT_EQ(reopened->WindowPolar().Function(0).GetDescription(), "R=f(Theta)=2sin(3theta)");
-    EXPECT_EQ(reopened->Window().GraphImage, view->Window().GraphImage);
+    EXPECT_EQ(reopened->Window().Image(), view->Window().Image());
 }
 
 } // namespace

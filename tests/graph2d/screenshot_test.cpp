@@ -56,8 +56,8 @@ void AddCurve(TFunc2DWin& window, const char* definition, const char* lo = "", c
     object->LoBound = check.LoBound;
     object->HiBound = check.HiBound;
     object->AsymFixUp = fixUp;
-    object->Color = window.PickFunctionColor(static_cast<int>(window.FuncList.size()));
-    object->LineWidth = window.FuncList.size() == 4 ? 3 : 1;
+    object->Color = window.PickFunctionColor(static_cast<int>(window.Functions().size()));
+    object->LineWidth = window.Functions().size() == 4 ? 3 : 1;
     window.AddFunction(std::move(object));
 }
 
@@ -75,7 +75,7 @@ TEST(Screenshots, PlottedCurves)
     AddCurve(window, "sqrt(x)");
     AddCurve(window, "x^2/4-3", "-2", "2.5");
     window.RedrawGraph();
-    EXPECT_TRUE(window.GraphImage.copy(150, 150, 700, 700).save(folder + "/plot.png"));
+    EXPECT_TRUE(window.Image().copy(150, 150, 700, 700).save(folder + "/plot.png"));
 
     TFunc2DObj object;
     object.Calc.SetFunction(TVarSet::vsX, "sin(x)/x");

@@ -35,7 +35,7 @@ protected:
     {
         // One by one, as the user closes them, with nothing to save.
         while (Form.WindowCount() > 0 && Form.ActiveView()) {
-            Form.ActiveView()->Window().Modified = false;
+            Form.ActiveView()->Window().SetModified(false);
             Form.Item("CloseFile1")->trigger();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
@@ -128,7 +128,7 @@ TEST_F(ViewToolsGui, TraceFollowsThePointerAndTheArrowKeys)
     const QPoint marker = window.TraceSample().Marker;
     // Grabbed in device pixels, which are bitmap pixels.
     const QImage shown = Image(View)->grab().toImage();
-    EXPECT_EQ(shown.pixel(marker) & 0xFFFFFF, ~window.GraphImage.pixel(marker) & 0xFFFFFF);
+    EXPECT_EQ(shown.pixel(marker) & 0xFFFFFF, ~window.Image().pixel(marker) & 0xFFFFFF);
 
     View->setFocus();
     QTest::keyClick(View, Qt::Key_Right);
@@ -142,7 +142,7 @@ TEST_F(ViewToolsGui, TraceFollowsThePointerAndTheArrowKeys)
     EXPECT_FALSE(window.TraceOn());
     EXPECT_TRUE(Form.PanelCaption(2).startsWith("Mouse X:"));
     const QImage plain = Image(View)->grab().toImage();
-    EXPECT_EQ(plain.pixel(marker), window.GraphImage.pixel(marker));
+    EXPECT_EQ(plain.pixel(marker), window.Image().pixel(marker));
 }
 
 TEST_F(ViewToolsGui, ZoomBoxDragAndTheHistoryKeys)
@@ -155,7 +155,7 @@ TEST_F(ViewToolsGui, ZoomBoxDragAndTheHistoryKeys)
     EXPECT_EQ(window.View.Zoom, 998.0L);
     EXPECT_EQ(window.View.CenterPixX, 1497.0L);
     EXPECT_EQ(window.View.CenterPixY, 1497.0L);
-    EXPECT_TRUE(window.LabelList.empty());
+    EXPECT_TRUE(window.Labels().List().empty());
     EXPECT_TRUE(ViewItem(View, "PreviousView1")->isEnabled());
     EXPECT_FALSE(ViewItem(View, "NextView1")->isEnabled());
 
@@ -192,7 +192,7 @@ TEST_F(ViewToolsGui, FitBitmapToWindowTakesTheClientArea)
     Form.Item("FitBitmapToWindow1")->trigger();
     const qreal ratio = View->DevicePixelRatio();
     const QSize client = scrollBox->maximumViewportSize() * ratio;
-    EXPECT_EQ(QSize(window.BmpWidth, window.BmpHeight), client);
+    EXPECT_EQ(window.BitmapSize(), client);
     EXPECT_EQ(window.View.CenterPixX, 70.0L);
     QApplication::processEvents();
     EXPECT_FALSE(scrollBox->horizontalScrollBar()->isVisible());
@@ -226,10 +226,10 @@ TEST_F(ViewToolsGui, LabelToolsAndTheRegionAreUnchanged)
             ViewItem(view, "ZoomBox1")->trigger();
         Mouse(view, QEvent::MouseButtonPress, QPoint(102, 101), Qt::LeftButton, Qt::LeftButton);
         Mouse(view, QEvent::MouseButtonRelease, QPoint(102, 101), Qt::LeftButton, Qt::NoButton);
-        const int selected = window.Labels().SelectedLabel;
+        const int selected = window.Labels().SelectedLabel();
         Drag(view, QPoint(50, 60), QPoint(250, 260), Qt::ShiftModifier);
-        return TOutcome{window.GraphImage.copy(), window.LabelList.size(), window.RegionTopLeft,
-                        window.RegionBottomRight, selected};
+        return TOutcome{window.Image().copy(), window.Labels().List().size(), window.RegionTopLeft(),
+                        window.RegionBottomRight(), selected};
     };
     const TOutcome plain = work(View, false);
     const TOutcome withTools = work(Open(), true);

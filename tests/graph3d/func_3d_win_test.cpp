@@ -41,12 +41,12 @@ protected:
         PWireVertex va = nullptr, vb = nullptr;
         ASSERT_EQ(Window.WireStore.AddSegment(0, a, b, va, vb), StoreAdded);
     }
-    TColor At(int x, int y) const { return FromRgb32(Window.GraphImage.pixel(x, y)); }
+    TColor At(int x, int y) const { return FromRgb32(Window.Image().pixel(x, y)); }
     int CountOf(TColor color) const
     {
         int n = 0;
-        for (int y = 0; y < Window.BmpHeight; ++y)
-            for (int x = 0; x < Window.BmpWidth; ++x)
+        for (int y = 0; y < Window.BitmapSize().height(); ++y)
+            for (int x = 0; x < Window.BitmapSize().width(); ++x)
                 n += At(x, y) == color;
         return n;
     }
@@ -66,13 +66,13 @@ TEST_F(Func3DWinTest, NewWindowDefaults)
 {
     EXPECT_EQ(Window.GetGraphKindName(), "3D Cartesian");
     EXPECT_EQ(Window.FormCaption(), "3D Cartesian Graph Window");
-    EXPECT_EQ(Window.BmpWidth, 1000);
-    EXPECT_EQ(Window.BmpHeight, 1000);
+    EXPECT_EQ(Window.BitmapSize().width(), 1000);
+    EXPECT_EQ(Window.BitmapSize().height(), 1000);
     EXPECT_EQ(Window.View.Zoom, 20);
     EXPECT_EQ(Window.View.AngleX, 0);
     EXPECT_EQ(Window.Settings, TSettings3D{});
     EXPECT_EQ(Window.LabelFont.Name, "System");
-    EXPECT_FALSE(Window.Modified);
+    EXPECT_FALSE(Window.Modified());
 }
 
 TEST_F(Func3DWinTest, AnEmptyWindowDrawsNoAxes)
@@ -189,7 +189,7 @@ TEST_P(Func3DWinRotate, StepsByTheRotationAmountAndWraps)
     *angles[static_cast<int>(c.Axis)] = c.From;
     Window.Rotate(c.Axis, c.Sign);
     EXPECT_EQ(*angles[static_cast<int>(c.Axis)], c.To);
-    EXPECT_TRUE(Window.Modified);
+    EXPECT_TRUE(Window.Modified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Func3DWinRotate, ::testing::ValuesIn(RotateCases),
@@ -200,11 +200,11 @@ TEST_F(Func3DWinTest, RotateAllAxisToZeroDoesNothingWhenTheyAre)
     const int changes = static_cast<THeadlessHost&>(Window.Host()).ChangeCount;
     Window.View.Zoom = 55;
     Window.RotateAllAxisToZero();
-    EXPECT_FALSE(Window.Modified);
+    EXPECT_FALSE(Window.Modified());
     EXPECT_EQ(static_cast<THeadlessHost&>(Window.Host()).ChangeCount, changes);
     Window.View.AngleY = 12;
     Window.RotateAllAxisToZero();
-    EXPECT_TRUE(Window.Modified);
+    EXPECT_TRUE(Window.Modified());
     EXPECT_EQ(Window.View.AngleY, 0);
     EXPECT_EQ(Window.View.Zoom, 55);
 }
@@ -213,20 +213,20 @@ TEST_F(Func3DWinTest, ZoomRedrawsOnlyWhenItChanges)
 {
     Window.View.Zoom = 1000;
     Window.ZoomIn();
-    EXPECT_FALSE(Window.Modified);
+    EXPECT_FALSE(Window.Modified());
     Window.ZoomOut();
     EXPECT_EQ(Window.View.Zoom, 980);
-    EXPECT_TRUE(Window.Modified);
+    EXPECT_TRUE(Window.Modified());
 }
 
 TEST_F(Func3DWinTest, CtrlWheelStepsTheZoomAndStopsAtTheLimits)
 {
     Window.View.Zoom = 1000;
     EXPECT_FALSE(Window.ZoomAtPixel(TZoomStep::In, 10, 10));
-    EXPECT_FALSE(Window.Modified);
+    EXPECT_FALSE(Window.Modified());
     EXPECT_TRUE(Window.ZoomAtPixel(TZoomStep::Out, 10, 10));
     EXPECT_EQ(Window.View.Zoom, 980);
-    EXPECT_TRUE(Window.Modified);
+    EXPECT_TRUE(Window.Modified());
     Window.View.Zoom = 1;
     EXPECT_FALSE(Window.ZoomAtPixel(TZoomStep::Out, 500, 500));
 }
@@ -236,7 +236,7 @@ TEST_F(Func3DWinTest, MiddleDragTurnsTheNearEndWithThePointer)
 {
     AddSegment(P(0, 0, 0), P(0, 0, 10));
     EXPECT_FALSE(Window.DragView(0, 0));
-    EXPECT_FALSE(Window.Modified);
+    EXPECT_FALSE(Window.Modified());
     EXPECT_TRUE(Window.DragView(40, 0));
     EXPECT_EQ(Window.View.AngleY, 20);
     EXPECT_EQ(Window.View.AngleX, 0);
@@ -282,7 +282,7 @@ TEST_F(Func3DWinTest, FiftyFunctionsAndNoMore)
     prompt.Expect("This Window Can Not Accept More Than 50 Functions");
     Window.NewRotation();
     prompt.VerifyAllShown();
-    EXPECT_EQ(Window.FuncList.size(), 50u);
+    EXPECT_EQ(Window.Functions().size(), 50u);
 }
 
 TEST_F(Func3DWinTest, ColoursInUseAreTheStoresForItsFunctions)
@@ -301,7 +301,7 @@ TEST_F(Func3DWinTest, EditingTheListRebuildsTheStoreInListOrder)
     Window.AppendFunction(Surface("x", 2));
     Window.AppendFunction(Surface("y", 3));
     const int segments = Window.WireStore.SegmentCount();
-    std::swap(Window.FuncList[0], Window.FuncList[1]);
+    std::swap(Window.MutableFunctions()[0], Window.MutableFunctions()[1]);
     Window.FunctionListChanged();
     EXPECT_EQ(Window.WireStore.SegmentCount(), segments);
     EXPECT_EQ(Window.WireStore.FuncColors()[0], Window.Function(0).GetDescription() == "Z=f(x,y)=y"
@@ -335,8 +335,8 @@ protected:
         text->X1 = 10;
         text->Y1 = 20;
         text->MeasureBox(Window.Canvas());
-        Window.LabelList.push_back(std::move(text));
-        Window.FloodFillList.push_back({5, 5, clGreen, 2});
+        Window.Labels().Append(std::move(text));
+        Window.AppendFillRecord({5, 5, clGreen, 2});
         Window.RedrawGraph();
     }
 
@@ -359,13 +359,13 @@ TEST_F(Func3DFileTest, RoundTripKeepsEveryByteAndRebuildsTheStore)
     ASSERT_TRUE(Window.SaveGraphToFile(first));
     TFunc3DWin loaded;
     ASSERT_TRUE(Load(first, loaded));
-    EXPECT_FALSE(loaded.Modified);
-    EXPECT_EQ(loaded.FuncList.size(), 2u);
+    EXPECT_FALSE(loaded.Modified());
+    EXPECT_EQ(loaded.Functions().size(), 2u);
     EXPECT_EQ(loaded.WireStore.SegmentCount(), Window.WireStore.SegmentCount());
     EXPECT_EQ(loaded.View.AngleY, -12.5L);
     EXPECT_EQ(loaded.View.Zoom, 120);
     EXPECT_EQ(loaded.Settings, Window.Settings);
-    EXPECT_EQ(loaded.GraphImage, Window.GraphImage);
+    EXPECT_EQ(loaded.Image(), Window.Image());
     ASSERT_TRUE(loaded.SaveGraphToFile(second));
     EXPECT_EQ(testing::ReadAll(first), testing::ReadAll(second));
 }
@@ -460,7 +460,7 @@ TEST_F(Func3DFileTest, AFullStoreOpensPartiallyAfterItsMessage)
     for (int i = 0; i < 4; ++i) {
         auto surface = Surface("x*y+" + std::to_string(i), 100);
         surface->Var1Detail = surface->Var2Detail = 0;
-        Window.FuncList.push_back(std::move(surface));
+        Window.MutableFunctions().push_back(std::move(surface));
     }
     const std::string path = PathOf("full.cxf");
     ASSERT_TRUE(Window.SaveGraphToFile(path));
@@ -469,9 +469,9 @@ TEST_F(Func3DFileTest, AFullStoreOpensPartiallyAfterItsMessage)
     TFunc3DWin loaded;
     ASSERT_TRUE(Load(path, loaded));
     prompt.VerifyAllShown();
-    EXPECT_EQ(loaded.FuncList.size(), 4u);
+    EXPECT_EQ(loaded.Functions().size(), 4u);
     EXPECT_GT(loaded.WireStore.SegmentCount(), 60000);
-    EXPECT_FALSE(loaded.Modified);
+    EXPECT_FALSE(loaded.Modified());
 }
 
 } // namespace

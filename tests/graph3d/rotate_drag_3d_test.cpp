@@ -36,7 +36,7 @@ protected:
     {
         RotationAmount3D = DefaultRotationAmount3D;
         for (TGraphWindowView* view : Form.Views())
-            view->Window().Modified = false;
+            view->Window().SetModified(false);
     }
     void Mouse(QEvent::Type type, QPoint pixel, Qt::MouseButton button, Qt::MouseButtons buttons)
     {
@@ -76,7 +76,7 @@ TEST_F(RotateDrag3D, TurnsByTheAmountPerTenPixels)
         EXPECT_EQ(window.View.AngleX, c.AngleX) << c.Why;
         EXPECT_EQ(window.View.AngleY, c.AngleY) << c.Why;
         EXPECT_EQ(window.View.AngleZ, 0.0L) << c.Why;
-        EXPECT_EQ(window.MouseMode, TMouseMode::Idle) << c.Why;
+        EXPECT_EQ(window.MouseMode(), TMouseMode::Idle) << c.Why;
     }
 }
 
@@ -85,7 +85,7 @@ TEST_F(RotateDrag3D, ALabelToolKeepsTheLeftButtonAndTheHistoryTakesTheDragOnce)
     TFunc3DWin& window = View->Window3D();
     Form.SetLabelTool(TLabelTool::Line);
     Drag({{100, 100}, {150, 130}});
-    EXPECT_EQ(window.LabelList.size(), 1u);
+    EXPECT_EQ(window.Labels().List().size(), 1u);
     EXPECT_EQ(window.View.AngleY, 0.0L);
     Form.SetLabelTool(TLabelTool::Off);
 

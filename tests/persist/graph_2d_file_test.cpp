@@ -97,7 +97,7 @@ TEST_F(Graph2DFileTest, EveryFieldSurvivesSaveAndLoad)
     ASSERT_EQ(ReadAll(path).size(), expectedSize);
 
     TGraph2DData read;
-    ASSERT_TRUE(Read2DGraph(path, NewFunc2D, read));
+    ASSERT_TRUE(Load2DFile(path, read));
     EXPECT_EQ(read.BmpHeight, 2000);
     EXPECT_EQ(read.BmpWidth, 20);
     EXPECT_EQ(read.View.Zoom, saved.View.Zoom);
@@ -166,9 +166,17 @@ TEST_F(Graph2DFileTest, SavingAgainReplacesTheFileWithTheSameBytes)
     ASSERT_TRUE(sample.Save(path));
     const TFileBytes first = ReadAll(path);
     TGraph2DData read;
-    ASSERT_TRUE(Read2DGraph(path, NewFunc2D, read));
-    ASSERT_TRUE(Write2DGraph(path, read.BmpHeight, read.BmpWidth, read.View, read.Settings, read.LabelFont,
-                             read.Functions, read.Labels, read.Fills));
+    ASSERT_TRUE(Load2DFile(path, read));
+    TSample2D again;
+    again.BmpHeight = read.BmpHeight;
+    again.BmpWidth = read.BmpWidth;
+    again.View = read.View;
+    again.Settings = read.Settings;
+    again.LabelFont = read.LabelFont;
+    again.Functions = std::move(read.Functions);
+    again.Labels = std::move(read.Labels);
+    again.Fills = std::move(read.Fills);
+    ASSERT_TRUE(again.Save(path));
     EXPECT_EQ(ReadAll(path), first);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "window/window_kind.h"
+#include "window/window_records.h"
 #include "graph2d/func_2d_obj.h"
 #include "graph2d/graph_2d_file.h"
+#include "persist/graph_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -85,11 +88,31 @@ struct TSample2D {
     TLabelList Labels;
     TFloodFillList Fills;
 
+    // The file a 2D window holding this content writes.
     bool Save(const std::string& path) const
     {
-        return Write2DGraph(path, BmpHeight, BmpWidth, View, Settings, LabelFont, Functions, Labels, Fills);
+        return WriteGraphFile(path, static_cast<int>(TWindowKind::Cartesian2D), QSize(BmpWidth, BmpHeight),
+                              [this](TGraphFileWriter& writer) {
+                                  Write2DGraphBody(writer, {View, LabelFont, Functions, Labels, Fills}, Settings);
+                              });
     }
 };
+
+// Reads a 2D file as opening it does: the container, the kind code (another
+// kind is refused as corrupt), then the body the 2D window reads.
+inline bool Load2DFile(const std::string& path, TGraph2DData& data)
+{
+    TGraphFileReader reader;
+    int kind = 0;
+    if (!reader.Open(path, kind))
+        return false;
+    if (kind != static_cast<int>(TWindowKind::Cartesian2D)) {
+        ReportCorruptFile();
+        reader.Close();
+        return false;
+    }
+    return Load2DGraphData(reader, NewFunc2D, data);
+}
 
 class TPersistTest : public ::testing::Test {
 protected:

@@ -413,11 +413,11 @@ class LabelOnBitmap : public ::testing::TestWithParam<TOnBmpRow> {};
 TEST_P(LabelOnBitmap, OverlapsTheBitmap)
 {
     const TOnBmpRow& row = GetParam();
-    EXPECT_EQ(MakeLabel<TDrawRectangle>(row.Box).IsLabelOnBmp(150, 200), row.BoxOn);
-    EXPECT_EQ(MakeLabel<TDrawText>(row.Box).IsLabelOnBmp(150, 200), row.BoxOn);
-    EXPECT_EQ(MakeLabel<TDrawLine>(row.Box).IsLabelOnBmp(150, 200), row.LineOn);
+    EXPECT_EQ(MakeLabel<TDrawRectangle>(row.Box).IsLabelOnBmp(QSize(200, 150)), row.BoxOn);
+    EXPECT_EQ(MakeLabel<TDrawText>(row.Box).IsLabelOnBmp(QSize(200, 150)), row.BoxOn);
+    EXPECT_EQ(MakeLabel<TDrawLine>(row.Box).IsLabelOnBmp(QSize(200, 150)), row.LineOn);
     const TBox reversed{row.Box.X2, row.Box.Y2, row.Box.X1, row.Box.Y1};
-    EXPECT_EQ(MakeLabel<TDrawLine>(reversed).IsLabelOnBmp(150, 200), row.LineOn) << "reversed";
+    EXPECT_EQ(MakeLabel<TDrawLine>(reversed).IsLabelOnBmp(QSize(200, 150)), row.LineOn) << "reversed";
 }
 
 // Boxes are normalised; the line runs corner to corner of the same box.
@@ -441,13 +441,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, LabelOnBitmap, ::testing::ValuesIn(OnBmpRows),
 TEST(DrawLabel, LineOnBitmapFollowsTheSegmentNotItsBox)
 {
     // The box overlaps the bitmap's top-left corner but the segment passes beside it.
-    EXPECT_FALSE(MakeLabel<TDrawLine>({-20, 10, 10, -20}).IsLabelOnBmp(150, 200));
-    EXPECT_TRUE(MakeLabel<TDrawLine>({-10, 10, 10, -10}).IsLabelOnBmp(150, 200));
-    EXPECT_TRUE(MakeLabel<TDrawRectangle>({-20, -20, 10, 10}).IsLabelOnBmp(150, 200));
-    EXPECT_TRUE(MakeLabel<TDrawLine>({100, 160, 300, -100}).IsLabelOnBmp(150, 200));
-    EXPECT_FALSE(MakeLabel<TDrawLine>({180, 160, 300, 100}).IsLabelOnBmp(150, 200));
+    EXPECT_FALSE(MakeLabel<TDrawLine>({-20, 10, 10, -20}).IsLabelOnBmp(QSize(200, 150)));
+    EXPECT_TRUE(MakeLabel<TDrawLine>({-10, 10, 10, -10}).IsLabelOnBmp(QSize(200, 150)));
+    EXPECT_TRUE(MakeLabel<TDrawRectangle>({-20, -20, 10, 10}).IsLabelOnBmp(QSize(200, 150)));
+    EXPECT_TRUE(MakeLabel<TDrawLine>({100, 160, 300, -100}).IsLabelOnBmp(QSize(200, 150)));
+    EXPECT_FALSE(MakeLabel<TDrawLine>({180, 160, 300, 100}).IsLabelOnBmp(QSize(200, 150)));
     const TDrawLine line = MakeLabel<TDrawLine>({-50, 70, 250, 80});
-    EXPECT_TRUE(line.IsLabelOnBmp(150, 200));
+    EXPECT_TRUE(line.IsLabelOnBmp(QSize(200, 150)));
     EXPECT_EQ(line.X1, -50);
     EXPECT_EQ(line.X2, 250);
 }
@@ -466,12 +466,12 @@ TEST_P(LabelTextStaysOnBitmap, ShiftsOnlyAxesWhollyOff)
 {
     const TStayRow& row = GetParam();
     TDrawText text = MakeLabel<TDrawText>(row.Box);
-    text.ForceTextToStayOnBmp(150, 200);
+    text.ForceTextToStayOnBmp(QSize(200, 150));
     EXPECT_EQ(text.X1, row.Expected.X1);
     EXPECT_EQ(text.Y1, row.Expected.Y1);
     EXPECT_EQ(text.X2, row.Expected.X2);
     EXPECT_EQ(text.Y2, row.Expected.Y2);
-    EXPECT_TRUE(text.IsLabelOnBmp(150, 200));
+    EXPECT_TRUE(text.IsLabelOnBmp(QSize(200, 150)));
 }
 
 const TStayRow StayRows[] = {
