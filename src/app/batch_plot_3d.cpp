@@ -97,7 +97,7 @@ std::unique_ptr<TFunc3DWin> Plot3D(const QCommandLineParser& parser, const TPlot
     if (!ParseDependentVariable(parser.value(options.Dep), depVar) || !ParseAngles(parser.value(options.Angles), view))
         return nullptr;
     auto window = std::make_unique<TFunc3DWin>();
-    window->View = view;
+    window->MutableView() = view;
     window->ApplyBitmapSize(width, height);
     for (const QString& definition : parser.values(options.Surface)) {
         auto object = std::make_unique<TC3DFuncObj>();

@@ -24,7 +24,9 @@ public:
 
     TFunc2DObj& Function(std::size_t index) const { return static_cast<TFunc2DObj&>(*Functions().at(index)); }
 
-    TSettings2D Settings;
+    const TSettings2D& Settings() const { return GraphSettings; }
+    // For a test or a tool that changes the settings before a redraw.
+    TSettings2D& MutableSettings() { return GraphSettings; }
 
 protected:
     void WriteGraphBody(TGraphFileWriter& file) const override;
@@ -40,6 +42,8 @@ private:
     void DrawYTicks(const TViewMap2D& map, bool xAxisVisible);
     void DrawXTick(const TViewMap2D& map, long double k, long double position);
     void DrawYTick(const TViewMap2D& map, long double k, long double position);
+
+    TSettings2D GraphSettings;
 };
 
 // The 2D Cartesian kind: file kind code 1.

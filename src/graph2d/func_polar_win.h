@@ -40,7 +40,9 @@ public:
     // The axis segments of the last redraw, one per listed angle.
     const TAxisSegment& AxisSegment(int index) const { return Segments.at(static_cast<std::size_t>(index)); }
 
-    TSettingsPolar Settings;
+    const TSettingsPolar& Settings() const { return GraphSettings; }
+    // For a test or a tool that changes the settings before a redraw.
+    TSettingsPolar& MutableSettings() { return GraphSettings; }
 
 protected:
     void WriteGraphBody(TGraphFileWriter& file) const override;
@@ -61,6 +63,7 @@ private:
     void DrawDashTicks(const TGrid& grid);
     void DrawDash(const TGrid& grid, const TAxisSegment& segment, long double k, long double r);
 
+    TSettingsPolar GraphSettings;
     std::array<TAxisSegment, MaxPolarAxes> Segments;
 };
 

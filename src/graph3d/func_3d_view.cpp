@@ -52,7 +52,7 @@ TFunc3DView::TFunc3DView(QWidget* parent)
     Function1->addSeparator();
     AddItem(Function1, "EditFuctionList1", "&Edit Fuction List...", {}, [this] { EditFunctions(); });
     AddItem(View1, "ChangeView1", "C&hange View...", {}, [this, &w] {
-        if (ShowChangeView3DDlg(w.View, this))
+        if (ShowChangeView3DDlg(w.MutableView(), this))
             w.RedrawGraph();
     });
     AddItem(View1, "HotKeySettings1", "&Hot Key Settings...", {}, [this] { ShowHotKey3DDlg(this); });

@@ -63,11 +63,18 @@ public:
     void RotateAllAxisToZero();
     TGraph3DFuncObj& Function(std::size_t index) const { return static_cast<TGraph3DFuncObj&>(*Functions().at(index)); }
 
-    TView3D View;
-    TSettings3D Settings;
-    TFontSpec LabelFont = CreateSystemFont();
-    // Functions() holds TGraph3DFuncObj; the position is the store's function index.
-    TLineObj WireStore;
+    const TView3D& View() const { return CurrentView; }
+    // For the view dialog, a test or a tool that turns the view before a redraw.
+    TView3D& MutableView() { return CurrentView; }
+    const TSettings3D& Settings() const { return GraphSettings; }
+    TSettings3D& MutableSettings() { return GraphSettings; }
+    // The font of the axis labels.
+    const TFontSpec& LabelFont() const { return AxisLabelFont; }
+    TFontSpec& MutableLabelFont() { return AxisLabelFont; }
+    // The wireframe of every function; Functions() holds TGraph3DFuncObj,
+    // the position is the store's function index.
+    const TLineObj& WireStore() const { return Wireframe; }
+    TLineObj& MutableWireStore() { return Wireframe; }
 
 protected:
     void WriteGraphBody(TGraphFileWriter& file) const override;
@@ -76,6 +83,11 @@ private:
     void AddNew(std::unique_ptr<TGraph3DFuncObj> object);
     void RebuildWireframe();
     void Draw3DGraph();
+
+    TView3D CurrentView;
+    TSettings3D GraphSettings;
+    TFontSpec AxisLabelFont = CreateSystemFont();
+    TLineObj Wireframe;
 };
 
 // The kind's entry in the window-kind registry.

@@ -51,7 +51,7 @@ TEST(BoundedMemory, HugeFontsOnALargeGraphOpenAndDrawUnder200Mb)
     const std::string path = dir.filePath("huge-fonts.cxf").toStdString();
     {
         TFunc2DWin window;
-        window.LabelFont.Size = 32767;
+        window.MutableLabelFont().Size = 32767;
         window.ApplyBitmapSize(2000, 2000);
         for (const char* definition : {"sin(x)/x", "x^2/10", "tan(x)"}) {
             auto function = std::make_unique<TFunc2DObj>();

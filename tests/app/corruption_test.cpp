@@ -196,7 +196,7 @@ TEST(HostileFonts, LargestSizesLoadAndDrawInBoundedMemory)
     const std::string path = dir.filePath("fonts.cxf").toStdString();
     {
         TFunc2DWin window;
-        window.LabelFont.Size = 32767;
+        window.MutableLabelFont().Size = 32767;
         window.ApplyBitmapSize(2000, 2000);
         auto label = CreateLabel(LabelCodeText);
         auto& text = static_cast<TDrawText&>(*label);

@@ -61,8 +61,8 @@ protected:
     // Curves only: no axes, no ticks.
     void CurvesOnly()
     {
-        Window.Settings.AxisCount = 0;
-        Window.Settings.TickType = 2;
+        Window.MutableSettings().AxisCount = 0;
+        Window.MutableSettings().TickType = 2;
     }
 
     TFuncPolarWin Window;
@@ -147,7 +147,7 @@ TEST_F(FuncPolarWinTest, DefaultGridHasEightAxesWithDashesEvery35Pixels)
 
 TEST_F(FuncPolarWinTest, ViewWithoutTheOriginDrawsOnlyCrossingAxes)
 {
-    Window.View.CenterPixX = 2000; // x from 1501 to 2500 pixels, y across 0
+    Window.MutableView().CenterPixX = 2000; // x from 1501 to 2500 pixels, y across 0
     Window.RedrawGraph();
     EXPECT_TRUE(Window.AxisSegment(0).Visible);
     for (int i = 1; i < 8; ++i)
@@ -162,15 +162,15 @@ TEST_F(FuncPolarWinTest, ViewWithoutTheOriginDrawsOnlyCrossingAxes)
 
 TEST_F(FuncPolarWinTest, RestrictRadiusEndsAxesAndCirclesButNotCurves)
 {
-    Window.Settings.RestrictRadius = true; // 5 units, 175 pixels
+    Window.MutableSettings().RestrictRadius = true; // 5 units, 175 pixels
     Window.RedrawGraph();
     EXPECT_TRUE(Is(Window, 674, 499, Black));
     EXPECT_EQ(CountInRow(Window, 499, Black, 675), 0);
     EXPECT_TRUE(Is(Window, 499, 324, Black));
     EXPECT_FALSE(Is(Window, 499, 323, Black));
 
-    Window.Settings.TickType = 1;
-    Window.Settings.ShowLabels = false;
+    Window.MutableSettings().TickType = 1;
+    Window.MutableSettings().ShowLabels = false;
     AddCurve("8"); // a circle of 280 pixels
     Window.RedrawGraph();
     EXPECT_TRUE(Near(Window, 499 + 175, 499 - 1, Black)); // the circle of radius 5
@@ -183,8 +183,8 @@ TEST_F(FuncPolarWinTest, TickTypeNoneAndSmallSpacingDrawNoTicksOrLabels)
 {
     for (const auto& [type, zoom] : {std::pair(2, 35.0L), std::pair(0, 4.0L), std::pair(1, 4.0L)}) {
         SCOPED_TRACE(type);
-        Window.Settings.TickType = static_cast<std::uint8_t>(type);
-        Window.View.Zoom = zoom;
+        Window.MutableSettings().TickType = static_cast<std::uint8_t>(type);
+        Window.MutableView().Zoom = zoom;
         Window.RedrawGraph();
         EXPECT_EQ(CountInRow(Window, 499, Black), 1000); // axes still drawn
         EXPECT_FALSE(AnyInBox(Window, QRect(527, 500, 40, 20), Black));
@@ -194,7 +194,7 @@ TEST_F(FuncPolarWinTest, TickTypeNoneAndSmallSpacingDrawNoTicksOrLabels)
 
 TEST_F(FuncPolarWinTest, CirclesWithTheOriginInViewAndTheirLabels)
 {
-    Window.Settings.TickType = 1;
+    Window.MutableSettings().TickType = 1;
     Window.RedrawGraph();
     for (int k = 1; k <= 3; ++k) {
         const int r = 35 * k;
@@ -213,9 +213,9 @@ TEST_F(FuncPolarWinTest, CirclesWithTheOriginInViewAndTheirLabels)
 
 TEST_F(FuncPolarWinTest, LargeCircleIsDrawnAsItsVisibleArc)
 {
-    Window.View.CenterPixX = 5000; // left edge 4501 pixels from the origin
-    Window.Settings.TickType = 1;
-    Window.Settings.AxisCount = 0;
+    Window.MutableView().CenterPixX = 5000; // left edge 4501 pixels from the origin
+    Window.MutableSettings().TickType = 1;
+    Window.MutableSettings().AxisCount = 0;
     Window.RedrawGraph();
     // 4501 / 35 = 128.6: circles from 129 * 35 = 4515 pixels on.
     const struct {
@@ -231,11 +231,11 @@ TEST_F(FuncPolarWinTest, LargeCircleIsDrawnAsItsVisibleArc)
 
 TEST_F(FuncPolarWinTest, AxisZeroWithTheOriginOnTheLeftEdge)
 {
-    Window.View.CenterPixX = 499; // left edge at 0
-    Window.Settings.AxisCount = 2;
-    Window.Settings.AxisAngles[0] = 0;
-    Window.Settings.AxisAngles[1] = 180;
-    Window.Settings.TickType = 2;
+    Window.MutableView().CenterPixX = 499; // left edge at 0
+    Window.MutableSettings().AxisCount = 2;
+    Window.MutableSettings().AxisAngles[0] = 0;
+    Window.MutableSettings().AxisAngles[1] = 180;
+    Window.MutableSettings().TickType = 2;
     Window.RedrawGraph();
     EXPECT_TRUE(Window.AxisSegment(0).Visible);
     EXPECT_EQ(Window.AxisSegment(0).X1, 0.0L);
@@ -311,11 +311,11 @@ TEST_F(FuncPolarWinTest, LabelsAndFillsAreDrawnOverTheCurves)
 TEST_F(FuncPolarWinTest, SharedWindowCommands)
 {
     Window.PageViewRight();
-    EXPECT_EQ(Window.View.CenterPixX, 500.0L);
+    EXPECT_EQ(Window.View().CenterPixX, 500.0L);
     Window.ZoomIn();
-    EXPECT_GT(Window.View.Zoom, 35.0L);
+    EXPECT_GT(Window.View().Zoom, 35.0L);
     Window.CenterFunctionView();
-    EXPECT_EQ(Window.View.CenterPixX, 0.0L);
+    EXPECT_EQ(Window.View().CenterPixX, 0.0L);
     for (int i = 0; i < MaxFunctions; ++i)
         AddCurve("1");
     EXPECT_FALSE(Window.AddFunction(std::make_unique<TPolarFuncObj>()));

@@ -138,7 +138,7 @@ TEST_F(MainFormTest, StatusPanelsAndPaging)
     ASSERT_NE(pageUp, nullptr);
     EXPECT_EQ(pageUp->shortcut(), QKeySequence(Qt::Key_F5));
     pageUp->trigger();
-    EXPECT_EQ(view->Window2D().View.CenterPixY, 500.0L);
+    EXPECT_EQ(view->Window2D().View().CenterPixY, 500.0L);
     EXPECT_EQ(Form.PanelCaption(1), "Center X:0 Y:14.28571");
     view->findChild<QAction*>("PageViewDown1")->trigger();
     EXPECT_EQ(Form.PanelCaption(1), "Center X:0 Y:0");
@@ -280,7 +280,7 @@ TEST_F(MainFormTest, GraphSettingsRunTheWindowsDialogAndRedraw)
     SetDialogs2D(&dialogs);
     Form.Item("GraphSettings1")->trigger();
     SetDialogs2D(nullptr);
-    EXPECT_EQ(view->Window2D().Settings.BackColor, clYellow);
+    EXPECT_EQ(view->Window2D().Settings().BackColor, clYellow);
     EXPECT_EQ(view->Window().Image().pixel(10, 10), 0xFFFFFF00u);
 }
 
@@ -288,7 +288,7 @@ TEST_F(MainFormTest, ZoomKeysStepTheActiveWindow)
 {
     auto* view = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
     view->findChild<QAction*>("ZoomIn1")->trigger();
-    EXPECT_EQ(view->Window2D().View.Zoom, 40.0L); // a step of 5 between 20 and 100
+    EXPECT_EQ(view->Window2D().View().Zoom, 40.0L); // a step of 5 between 20 and 100
     EXPECT_EQ(Form.PanelCaption(0), "Zoom: 40");
     view->findChild<QAction*>("ZoomOut1")->trigger();
     EXPECT_EQ(Form.PanelCaption(0), "Zoom: 35");
@@ -429,7 +429,7 @@ TEST_F(MainFormTest, SaveOpenAndReopenFromTheRecentList)
     auto object = std::make_unique<TFunc2DObj>();
     ASSERT_TRUE(object->Calc.SetFunction(TVarSet::vsX, "sin(x)"));
     view->Window2D().AddFunction(std::move(object));
-    view->Window2D().View.Zoom = 70;
+    view->Window2D().MutableView().Zoom = 70;
     view->Window2D().RedrawGraph();
     Form.Item("SaveFile1")->trigger(); // never saved: Save As
     EXPECT_EQ(view->windowTitle(), "2D Cartesian - [sine.cxf][*]");
@@ -444,7 +444,7 @@ TEST_F(MainFormTest, SaveOpenAndReopenFromTheRecentList)
     ASSERT_EQ(Form.WindowCount(), 1);
     EXPECT_TRUE(Form.RecentFiles.Paths().empty());
     auto* reopened = static_cast<TFunc2DView*>(Form.ActiveView());
-    EXPECT_EQ(reopened->Window2D().View.Zoom, 70.0L);
+    EXPECT_EQ(reopened->Window2D().View().Zoom, 70.0L);
     ASSERT_EQ(reopened->Window2D().Functions().size(), 1u);
     EXPECT_EQ(reopened->Window2D().Function(0).Calc.FuncStr, "sin(x)");
     EXPECT_FALSE(reopened->Window().Modified());

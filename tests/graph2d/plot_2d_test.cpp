@@ -92,7 +92,7 @@ TEST_F(PlotTest, BoundsChooseTheColumns)
 
 TEST_F(PlotTest, OneOverXWithAndWithoutTheFixUp)
 {
-    Window.View.CenterPixX = 0.5L; // no column falls on x = 0
+    Window.MutableView().CenterPixX = 0.5L; // no column falls on x = 0
     // Columns 496..501 hold no part of either branch within rows 300..700.
     Add("1/x", "", "", true);
     EXPECT_EQ(RedInRect(496, 501, 300, 700), 0);
@@ -100,7 +100,7 @@ TEST_F(PlotTest, OneOverXWithAndWithoutTheFixUp)
     Add("1/x", "", "", false);
     EXPECT_GT(RedInRect(496, 501, 300, 700), 300); // the vertical joining line
     // On the default view column 499 is x = 0: the division error leaves a gap.
-    Window.View.CenterPixX = 0;
+    Window.MutableView().CenterPixX = 0;
     Window.RedrawGraph();
     EXPECT_EQ(RedInRect(496, 501, 300, 700), 0);
 }
@@ -136,7 +136,7 @@ TEST_F(PlotTest, AnIsolatedColumnIsOnePixelOnlyWithAThinPen)
 
 TEST_F(PlotTest, RowsAreClampedSixteenPixelsBeyondTheBitmap)
 {
-    const TViewMap2D map(Window.View, 1000, 1000);
+    const TViewMap2D map(Window.View(), 1000, 1000);
     EXPECT_EQ(CurveRow(map, 1), 464);
     EXPECT_EQ(CurveRow(map, 1e6L), -16);
     EXPECT_EQ(CurveRow(map, -1e6L), 1015);

@@ -39,8 +39,8 @@ protected:
     void MakeSample()
     {
         Window.ApplyBitmapSize(400, 300);
-        Window.View = {12.5L, -70, 35.5L};
-        TSettingsPolar& s = Window.Settings;
+        Window.MutableView() = {12.5L, -70, 35.5L};
+        TSettingsPolar& s = Window.MutableSettings();
         s.BackColor = MakeColor(1, 2, 3);
         s.AxisCount = 3;
         s.AxisAngles = {10, 22.5L, 359.5L, 7, 7}; // beyond the count: ignored
@@ -105,9 +105,9 @@ TEST_F(PolarFileTest, RoundTripKeepsEveryFieldAndTheBytes)
     ASSERT_TRUE(loaded.LoadGraphData(reader));
     EXPECT_EQ(loaded.BitmapSize().width(), 400);
     EXPECT_EQ(loaded.BitmapSize().height(), 300);
-    EXPECT_EQ(loaded.View.CenterPixY, 35.5L);
-    const TSettingsPolar& s = loaded.Settings;
-    const TSettingsPolar& e = Window.Settings;
+    EXPECT_EQ(loaded.View().CenterPixY, 35.5L);
+    const TSettingsPolar& s = loaded.Settings();
+    const TSettingsPolar& e = Window.Settings();
     EXPECT_EQ(s.AxisCount, 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(s.AxisAngles[static_cast<std::size_t>(i)], e.AxisAngles[static_cast<std::size_t>(i)]);

@@ -32,9 +32,9 @@ TEST(Screenshots, MainWindowWithTwoGraphs)
     auto* first = static_cast<TFunc2DView*>(form.NewWindow(TWindowKind::Cartesian2D));
     auto* second = static_cast<TFunc2DView*>(form.NewWindow(TWindowKind::Cartesian2D));
     ASSERT_TRUE(first && second);
-    second->Window2D().View.Zoom = 70;
-    second->Window2D().Settings.LabelDecimals = 2;
-    second->Window2D().Settings.TickIncr = 0.5L;
+    second->Window2D().MutableView().Zoom = 70;
+    second->Window2D().MutableSettings().LabelDecimals = 2;
+    second->Window2D().MutableSettings().TickIncr = 0.5L;
     second->Window2D().RedrawGraph();
     form.Item("Tile1")->trigger();
     for (int i = 0; i < 5; ++i)
@@ -68,7 +68,7 @@ TEST(Screenshots, PlottedCurves)
         GTEST_SKIP() << "CURVEX_SCREENSHOTS not set";
     TFunc2DWin window;
     window.InitNewGraph();
-    window.View.Zoom = 70;
+    window.MutableView().Zoom = 70;
     AddCurve(window, "sin(x)");
     AddCurve(window, "tan(x)");
     AddCurve(window, "1/x");

@@ -190,7 +190,7 @@ TEST_F(ViewTools2D, MarkerAndZoomBoxNeverReachTheBitmap)
     EXPECT_TRUE(SameBytes(Window.Image(), before));
     Window.GraphKeyPress(27);
     Window.GraphMouseUp(tools, ssCtrl, 200, 150);
-    EXPECT_EQ(Window.View.Zoom, 35.0L);
+    EXPECT_EQ(Window.View().Zoom, 35.0L);
     EXPECT_TRUE(SameBytes(Window.ShownImage(), before));
 
     Window.SetTrace(false);
@@ -257,8 +257,8 @@ TEST(ZoomBox2D, CentresOnTheBoxAtTheLargestZoomThatFits)
 
 TEST_F(ViewTools2D, HistoryStepsBackAndForwardExactly)
 {
-    std::vector<TView2D> views{Window.View};
-    const auto changed = [&] { views.push_back(Window.View); };
+    std::vector<TView2D> views{Window.View()};
+    const auto changed = [&] { views.push_back(Window.View()); };
     Window.ZoomIn();
     changed();
     Window.PageViewRight();
@@ -269,7 +269,7 @@ TEST_F(ViewTools2D, HistoryStepsBackAndForwardExactly)
     Window.GraphMouseUp(tools, 0, 700, 350);
     changed();
     EXPECT_FALSE(Window.ZoomBoxArmed());
-    Window.View.CenterPixX = 1.0L / 3; // as the view dialog sets it
+    Window.MutableView().CenterPixX = 1.0L / 3; // as the view dialog sets it
     Window.RedrawGraph();
     changed();
     Window.ZoomAtPixel(TZoomStep::Out, 10, 20);
@@ -287,13 +287,13 @@ TEST_F(ViewTools2D, HistoryStepsBackAndForwardExactly)
     };
     for (std::size_t i = views.size() - 1; i-- > 0;) {
         ASSERT_TRUE(Window.PreviousView()) << i;
-        EXPECT_TRUE(same(Window.View, views[i])) << i;
+        EXPECT_TRUE(same(Window.View(), views[i])) << i;
     }
     EXPECT_FALSE(Window.CanGoToPreviousView());
     EXPECT_FALSE(Window.PreviousView());
     for (std::size_t i = 1; i < views.size(); ++i) {
         ASSERT_TRUE(Window.NextView()) << i;
-        EXPECT_TRUE(same(Window.View, views[i])) << i;
+        EXPECT_TRUE(same(Window.View(), views[i])) << i;
     }
     EXPECT_FALSE(Window.NextView());
     // A new view after stepping back drops the ones ahead.
@@ -302,7 +302,7 @@ TEST_F(ViewTools2D, HistoryStepsBackAndForwardExactly)
     Window.CenterFunctionView();
     EXPECT_FALSE(Window.CanGoToNextView());
     ASSERT_TRUE(Window.PreviousView());
-    EXPECT_TRUE(same(Window.View, views[views.size() - 3]));
+    EXPECT_TRUE(same(Window.View(), views[views.size() - 3]));
 }
 
 TEST(ViewHistory, KeepsTheNewestViewsUpToItsLimit)
@@ -326,7 +326,7 @@ TEST(ViewHistory, KeepsTheNewestViewsUpToItsLimit)
 TEST_F(ViewTools2D, FitTakesTheClientSizeWithinTheLimitsAndKeepsTheCentre)
 {
     auto& host = static_cast<THeadlessHost&>(Window.Host());
-    Window.View = {35, 350, -70};
+    Window.MutableView() = {35, 350, -70};
     const struct {
         QSize Client, Expected;
     } cases[] = {{{600, 400}, {600, 400}}, {{10, 5000}, {20, 2000}}, {{2400, 19}, {2000, 20}}};
@@ -335,10 +335,10 @@ TEST_F(ViewTools2D, FitTakesTheClientSizeWithinTheLimitsAndKeepsTheCentre)
         Window.FitBitmapToWindow();
         EXPECT_EQ(Window.BitmapSize(), c.Expected);
         EXPECT_EQ(Window.Image().size(), c.Expected);
-        EXPECT_EQ(Window.View.CenterPixX, 350.0L);
-        EXPECT_EQ(Window.View.CenterPixY, -70.0L);
+        EXPECT_EQ(Window.View().CenterPixX, 350.0L);
+        EXPECT_EQ(Window.View().CenterPixY, -70.0L);
         // The centre's graph point is shown at the middle pixel.
-        const TViewMap2D map(Window.View, Window.BitmapSize().width(), Window.BitmapSize().height());
+        const TViewMap2D map(Window.View(), Window.BitmapSize().width(), Window.BitmapSize().height());
         EXPECT_EQ(map.ColumnToGraphX(map.MidColumn), 10.0L);
     }
 }

@@ -152,9 +152,9 @@ TEST_F(ViewToolsGui, ZoomBoxDragAndTheHistoryKeys)
     TFunc2DWin& window = View->Window2D();
     // Graph (1, 1) to (2, 2) with Ctrl held.
     Drag(View, QPoint(534, 464), QPoint(569, 429), Qt::ControlModifier);
-    EXPECT_EQ(window.View.Zoom, 998.0L);
-    EXPECT_EQ(window.View.CenterPixX, 1497.0L);
-    EXPECT_EQ(window.View.CenterPixY, 1497.0L);
+    EXPECT_EQ(window.View().Zoom, 998.0L);
+    EXPECT_EQ(window.View().CenterPixX, 1497.0L);
+    EXPECT_EQ(window.View().CenterPixY, 1497.0L);
     EXPECT_TRUE(window.Labels().List().empty());
     EXPECT_TRUE(ViewItem(View, "PreviousView1")->isEnabled());
     EXPECT_FALSE(ViewItem(View, "NextView1")->isEnabled());
@@ -163,20 +163,20 @@ TEST_F(ViewToolsGui, ZoomBoxDragAndTheHistoryKeys)
     ViewItem(View, "ZoomBox1")->trigger();
     EXPECT_TRUE(window.ZoomBoxArmed());
     Drag(View, QPoint(0, 0), QPoint(998, 499));
-    EXPECT_EQ(window.View.Zoom, 998.0L);
-    EXPECT_EQ(window.View.CenterPixY, 1497.0L + 249.5L);
+    EXPECT_EQ(window.View().Zoom, 998.0L);
+    EXPECT_EQ(window.View().CenterPixY, 1497.0L + 249.5L);
     EXPECT_FALSE(ViewItem(View, "ZoomBox1")->isChecked());
 
     View->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
-    EXPECT_EQ(window.View.CenterPixY, 1497.0L);
+    EXPECT_EQ(window.View().CenterPixY, 1497.0L);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
-    EXPECT_EQ(window.View.Zoom, 35.0L);
-    EXPECT_EQ(window.View.CenterPixX, 0.0L);
+    EXPECT_EQ(window.View().Zoom, 35.0L);
+    EXPECT_EQ(window.View().CenterPixX, 0.0L);
     EXPECT_FALSE(ViewItem(View, "PreviousView1")->isEnabled());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::AltModifier);
-    EXPECT_EQ(window.View.Zoom, 998.0L);
-    EXPECT_EQ(window.View.CenterPixY, 1497.0L);
+    EXPECT_EQ(window.View().Zoom, 998.0L);
+    EXPECT_EQ(window.View().CenterPixY, 1497.0L);
 
     // Each window keeps its own history.
     TFunc2DView* other = Open();
@@ -187,13 +187,13 @@ TEST_F(ViewToolsGui, ZoomBoxDragAndTheHistoryKeys)
 TEST_F(ViewToolsGui, FitBitmapToWindowTakesTheClientArea)
 {
     TFunc2DWin& window = View->Window2D();
-    window.View.CenterPixX = 70;
+    window.MutableView().CenterPixX = 70;
     auto* scrollBox = View->findChild<QScrollArea*>("ScrollBox1");
     Form.Item("FitBitmapToWindow1")->trigger();
     const qreal ratio = View->DevicePixelRatio();
     const QSize client = scrollBox->maximumViewportSize() * ratio;
     EXPECT_EQ(window.BitmapSize(), client);
-    EXPECT_EQ(window.View.CenterPixX, 70.0L);
+    EXPECT_EQ(window.View().CenterPixX, 70.0L);
     QApplication::processEvents();
     EXPECT_FALSE(scrollBox->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(scrollBox->verticalScrollBar()->isVisible());
