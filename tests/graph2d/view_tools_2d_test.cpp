@@ -331,7 +331,7 @@ TEST_F(ViewTools2D, FitTakesTheClientSizeWithinTheLimitsAndKeepsTheCentre)
         QSize Client, Expected;
     } cases[] = {{{600, 400}, {600, 400}}, {{10, 5000}, {20, 2000}}, {{2400, 19}, {2000, 20}}};
     for (const auto& c : cases) {
-        host.Client = c.Client;
+        host.SetClientSize(c.Client);
         Window.FitBitmapToWindow();
         EXPECT_EQ(Window.BitmapSize(), c.Expected);
         EXPECT_EQ(Window.Image().size(), c.Expected);

@@ -197,11 +197,11 @@ INSTANTIATE_TEST_SUITE_P(Table, Func3DWinRotate, ::testing::ValuesIn(RotateCases
 
 TEST_F(Func3DWinTest, RotateAllAxisToZeroDoesNothingWhenTheyAre)
 {
-    const int changes = static_cast<THeadlessHost&>(Window.Host()).ChangeCount;
+    const int changes = static_cast<THeadlessHost&>(Window.Host()).ChangeCount();
     Window.MutableView().Zoom = 55;
     Window.RotateAllAxisToZero();
     EXPECT_FALSE(Window.Modified());
-    EXPECT_EQ(static_cast<THeadlessHost&>(Window.Host()).ChangeCount, changes);
+    EXPECT_EQ(static_cast<THeadlessHost&>(Window.Host()).ChangeCount(), changes);
     Window.MutableView().AngleY = 12;
     Window.RotateAllAxisToZero();
     EXPECT_TRUE(Window.Modified());

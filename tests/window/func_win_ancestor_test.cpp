@@ -226,7 +226,7 @@ TEST_F(AncestorTest, RedrawMarksModifiedAndBalancesTheBusyCursor)
 {
     Window.RedrawGraph();
     EXPECT_TRUE(Window.Modified());
-    EXPECT_EQ(Frame.BusyDepth, 0);
+    EXPECT_EQ(Frame.BusyDepth(), 0);
     EXPECT_EQ(Window.Image().pixel(0, 0), 0xFFFF0000u);
     EXPECT_EQ(Window.Image().pixel(1, 0), 0xFFFFFFFFu);
 }
@@ -250,10 +250,10 @@ TEST_F(AncestorTest, ChangeBitmapSize)
 TEST_F(AncestorTest, CenterBitmapShowsTheMiddle)
 {
     THeadlessHost host;
-    host.Client = QSize(30, 100);
+    host.SetClientSize(QSize(30, 100));
     Window.AttachHost(&host);
     Window.CenterBitmap();
-    EXPECT_EQ(host.Scroll, QPoint(5, 35)); // |40 - 30| div 2, |30 - 100| div 2
+    EXPECT_EQ(host.ScrollPosition(), QPoint(5, 35)); // |40 - 30| div 2, |30 - 100| div 2
     Window.AttachHost(nullptr);
 }
 
@@ -364,7 +364,7 @@ protected:
     }
     void Drag(TLabelTool tool, QPoint from, QPoint to, unsigned shift = ssLeft)
     {
-        Frame.Tool = tool;
+        Frame.SetTool(tool);
         Window.GraphMouseDown(Frame.Tools(), shift, from.x(), from.y());
         Window.GraphMouseMove(Frame.Tools(), shift, (from.x() + to.x()) / 2, (from.y() + to.y()) / 2);
         Window.GraphMouseMove(Frame.Tools(), shift, to.x(), to.y());
@@ -383,7 +383,7 @@ TEST_F(WindowLabelsTest, ShapesFromTheRubberBand)
     EXPECT_TRUE(Window.Labels().List().empty());
     EXPECT_EQ(Window.Image(), Blank);
 
-    Frame.Pen = {2, 4, clRed, 3};
+    Frame.SetPen({2, 4, clRed, 3});
     Drag(TLabelTool::Line, {60, 40}, {20, 5}); // drawn from bottom right to top left
     ASSERT_EQ(Window.Labels().List().size(), 1u);
     const TDrawLabel& line = *Window.Labels().List()[0];
@@ -402,7 +402,7 @@ TEST_F(WindowLabelsTest, SelectingAndDragging)
     Drag(TLabelTool::Rectangle, {10, 10}, {30, 30}); // the same box: the later one wins a tie
     Click(TLabelTool::Off, {10, 20});
     EXPECT_EQ(Window.Labels().SelectedLabel(), 1);
-    EXPECT_TRUE(Frame.SelectedPenShown);
+    EXPECT_TRUE(Frame.SelectedPenShown());
     Window.ClearSelections();
     Drag(TLabelTool::Rectangle, {60, 10}, {80, 30});
     Click(TLabelTool::Off, {10, 20});
@@ -420,7 +420,7 @@ TEST_F(WindowLabelsTest, TypingATextLabel)
 {
     Click(TLabelTool::Text, {5, 5});
     ASSERT_EQ(Window.MouseMode(), TMouseMode::Typing);
-    EXPECT_TRUE(Frame.EditTextEnabled);
+    EXPECT_TRUE(Frame.EditTextEnabled());
     for (const char c : std::string("ab\bcd"))
         Window.GraphKeyPress(c);
     EXPECT_EQ(Window.Labels().TypedText(), "acd");
@@ -459,10 +459,10 @@ TEST_F(WindowLabelsTest, TheLabelLimit)
 
 TEST_F(WindowLabelsTest, FloodFills)
 {
-    Frame.Pen.Color = clWhite; // the fill's own colour: recorded all the same
+    Frame.SetPenColor(clWhite); // the fill's own colour: recorded all the same
     Click(TLabelTool::FloodFill, {20, 20});
     ASSERT_EQ(Window.FloodFills().size(), 1u);
-    Frame.Pen.Color = clRed;
+    Frame.SetPenColor(clRed);
     Click(TLabelTool::FloodFill, {500, -7}); // the seed is clamped to the edge
     ASSERT_EQ(Window.FloodFills().size(), 2u);
     EXPECT_EQ(Window.FloodFills()[1].X, Window.BitmapSize().width() - 1);
@@ -483,7 +483,7 @@ TEST_F(WindowLabelsTest, TheRegionByMouseAndItsOutput)
     ASSERT_TRUE(Window.RegionSelected());
     EXPECT_EQ(Window.RegionTopLeft(), QPoint(10, 5));
     EXPECT_EQ(Window.RegionBottomRight(), QPoint(30, 20));
-    EXPECT_EQ(Frame.Tool, TLabelTool::Off);
+    EXPECT_EQ(Frame.Tools().Tool, TLabelTool::Off);
 
     TScriptedSize dialogs;
     QTemporaryDir dir;
