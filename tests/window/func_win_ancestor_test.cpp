@@ -2,11 +2,13 @@
 #include "window/window_kind.h"
 
 #include "window/print_scale.h"
+#include "persist/graph_file.h"
 #include "window/window_dialogs.h"
 #include "platform/printer.h"
 #include "scripted_prompt.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -54,7 +56,7 @@ public:
     void UpdateStatusLine() override {}
 
 protected:
-    void WriteGraphBody(TGraphFileWriter&) const override {}
+    void WriteGraphBody(TGraphFileWriter& file) const override { file.WriteInt16(BodyMark); }
 
 public:
 
@@ -62,6 +64,7 @@ public:
     std::vector<std::string> SavedTo;
     bool SaveSucceeds = true;
     int Redraws = 0;
+    static constexpr int BodyMark = 0x1234;
 };
 
 class TScriptedSize : public TWindowDialogs {
@@ -493,6 +496,57 @@ TEST_F(WindowLabelsTest, TheRegionByMouseAndItsOutput)
     EXPECT_EQ(QImage(QString::fromStdString(path)).size(), QSize(21, 16)); // (|dx| + 1) x (|dy| + 1)
     EXPECT_FALSE(Window.RegionSelected());
     EXPECT_EQ(Window.Image(), Blank); // the frame never reaches the bitmap's output
+}
+
+TEST_F(AncestorTest, SavingWritesTheHeaderWithTheKindsCodeTheBitmapSizeThenTheBody)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("body.cxf").toStdString();
+    Window.ApplyBitmapSize(70, 30);
+    ASSERT_TRUE(Window.TFuncWinAncestor::SaveGraphToFile(path)); // the base's writing, not the test's record
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const auto int16At = [&](int offset) {
+        return static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[offset]) |
+                                         static_cast<std::uint8_t>(bytes[offset + 1]) << 8);
+    };
+    ASSERT_EQ(bytes.size(), GraphHeaderSize + 3 * 2 + GraphTrailerSize);
+    EXPECT_EQ(int16At(53), static_cast<int>(TestKind.Kind));
+    EXPECT_EQ(int16At(GraphHeaderSize), 30); // height, then width
+    EXPECT_EQ(int16At(GraphHeaderSize + 2), 70);
+    EXPECT_EQ(int16At(GraphHeaderSize + 4), TTestWindow::BodyMark);
+    TGraphFileReader reader;
+    int kind = 0;
+    ASSERT_TRUE(reader.Open(path, kind));
+    EXPECT_EQ(kind, static_cast<int>(TestKind.Kind));
+    reader.Close();
+}
+
+// One gesture has the mouse at a time, whether the label editor or the window owns it.
+TEST_F(WindowLabelsTest, ALabelGestureAndARegionDragTakeTheMouseFromEachOther)
+{
+    Frame.SetTool(TLabelTool::Rectangle);
+    Window.GraphMouseDown(Frame.Tools(), ssShift | ssLeft, 10, 10); // a region drag
+    ASSERT_EQ(Window.MouseMode(), TMouseMode::RegionDrag);
+    Frame.SetTool(TLabelTool::Rectangle); // the region turned the tools off
+    Window.GraphMouseDown(Frame.Tools(), ssLeft, 40, 10); // a shape takes over
+    EXPECT_EQ(Window.MouseMode(), TMouseMode::RubberBand);
+    Window.GraphMouseMove(Frame.Tools(), ssLeft, 60, 30);
+    Window.GraphMouseUp(Frame.Tools(), ssLeft, 60, 30);
+    EXPECT_EQ(Window.MouseMode(), TMouseMode::Idle);
+    EXPECT_FALSE(Window.RegionSelected());
+    ASSERT_EQ(Window.Labels().List().size(), 1u);
+
+    Window.GraphMouseDown(Frame.Tools(), ssLeft, 10, 40); // a shape, then a region takes over
+    ASSERT_EQ(Window.MouseMode(), TMouseMode::RubberBand);
+    Window.GraphMouseDown(Frame.Tools(), ssShift | ssLeft, 5, 5);
+    EXPECT_EQ(Window.MouseMode(), TMouseMode::RegionDrag);
+    EXPECT_EQ(Window.Labels().Mode(), TMouseMode::Idle);
+    Window.GraphMouseMove(Frame.Tools(), ssShift | ssLeft, 30, 30);
+    Window.GraphMouseUp(Frame.Tools(), ssShift | ssLeft, 30, 30);
+    EXPECT_TRUE(Window.RegionSelected());
+    EXPECT_EQ(Window.Labels().List().size(), 1u);
 }
 
 } // namespace
