@@ -3,6 +3,7 @@
 // Labels: lines, boxes and single-line texts drawn over a graph bitmap, in
 // bitmap pixels (x to the right, y downwards).
 
+#include "window/tool_state.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/font.h"
@@ -48,17 +49,35 @@ public:
 
     void MoveBy(int dx, int dy);
 
-    std::uint8_t PenStyle = 0; // TPenStyle
-    int ColorIndex = 0;
-    TColor PenColor = clBlack;
-    int PenWidth = 1;
-    int X1 = 0;
-    int Y1 = 0;
-    int X2 = 0;
-    int Y2 = 0;
+    // The two points: the box corners, or a line's endpoints in their order.
+    int X1() const { return FirstX; }
+    int Y1() const { return FirstY; }
+    int X2() const { return SecondX; }
+    int Y2() const { return SecondY; }
+    void SetPoints(int x1, int y1, int x2, int y2);
+
+    // The pen: style (a TPenStyle, kept as one byte), palette index, colour, width.
+    TLabelPen Pen() const { return {StyleCode, PaletteIndex, Color, Width}; }
+    void SetPen(const TLabelPen& pen);
+    std::uint8_t PenStyle() const { return StyleCode; }
+    int ColorIndex() const { return PaletteIndex; }
+    TColor PenColor() const { return Color; }
+    int PenWidth() const { return Width; }
+    void SetPenColor(TColor color) { Color = color; }
 
 protected:
     void ApplyPen(TCanvas& canvas, TPenMode mode) const;
+
+    int FirstX = 0;
+    int FirstY = 0;
+    int SecondX = 0;
+    int SecondY = 0;
+
+private:
+    std::uint8_t StyleCode = 0;
+    int PaletteIndex = 0;
+    TColor Color = clBlack;
+    int Width = 1;
 };
 
 // (X1, Y1) and (X2, Y2) are the endpoints, in the order they were given.
@@ -97,7 +116,7 @@ class TDrawText final : public TDrawLabel {
 public:
     static constexpr int MaxTextLength = 255;
 
-    TDrawText() : TheTextFont(CreateSystemFont()) {}
+    TDrawText() : Font(CreateSystemFont()) {}
 
     // Copy mode writes the text; any other mode draws the box dotted (drag outline).
     void Draw(TCanvas& canvas, TPenMode mode) const override;
@@ -105,16 +124,22 @@ public:
     int DistanceFromPix(int x, int y) const override;
     int LabelTypeCode() const override { return LabelCodeText; }
 
+    const std::string& Text() const { return Content; }
     // Stores text cut to MaxTextLength characters.
     void SetText(const std::string& text);
-    // X2, Y2 from the size of Text in TheTextFont; the canvas font is kept.
+    const TFontSpec& TextFont() const { return Font; }
+    void SetTextFont(const TFontSpec& font) { Font = font; }
+    // Moves the box's origin; MeasureBox sets the far corner.
+    void SetOrigin(int x, int y);
+    // X2, Y2 from the size of the text in its font; the canvas font is kept.
     void MeasureBox(TCanvas& canvas);
     // Shifts a box lying wholly off the bitmap in an axis so that one pixel
     // column (row) of it is on the bitmap; an overlapping axis is left alone.
     void ForceTextToStayOnBmp(QSize bitmap);
 
-    std::string Text;
-    TFontSpec TheTextFont;
+private:
+    std::string Content;
+    TFontSpec Font;
 };
 
 using TLabelList = std::vector<std::unique_ptr<TDrawLabel>>;

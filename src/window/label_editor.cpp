@@ -12,14 +12,11 @@ namespace {
 constexpr int MaxTypedText = 250;
 constexpr int NoSelection = 32000;
 
-QRect BoxOf(const TDrawLabel& label) { return QRect(QPoint(label.X1, label.Y1), QPoint(label.X2, label.Y2)); }
+QRect BoxOf(const TDrawLabel& label) { return QRect(QPoint(label.X1(), label.Y1()), QPoint(label.X2(), label.Y2())); }
 
 void SetBox(TDrawLabel& label, const QRect& box)
 {
-    label.X1 = box.left();
-    label.Y1 = box.top();
-    label.X2 = box.right();
-    label.Y2 = box.bottom();
+    label.SetPoints(box.left(), box.top(), box.right(), box.bottom());
 }
 
 } // namespace
@@ -36,7 +33,8 @@ void TLabelEditor::DropLabelsBeyond(QSize size)
 {
     const int width = size.width(), height = size.height();
     std::erase_if(LabelList, [=](const auto& label) {
-        return (label->X1 > width - 1 && label->X2 > width - 1) || (label->Y1 > height - 1 && label->Y2 > height - 1);
+        return (label->X1() > width - 1 && label->X2() > width - 1) ||
+               (label->Y1() > height - 1 && label->Y2() > height - 1);
     });
 }
 
@@ -145,7 +143,7 @@ void TLabelEditor::SelectLabel(int index)
     if (label.LabelTypeCode() == LabelCodeText)
         Site.Host().Listener().TextEditingChanged(true);
     else
-        Site.Host().Listener().LabelPenSelected({label.PenStyle, label.ColorIndex, label.PenColor, label.PenWidth});
+        Site.Host().Listener().LabelPenSelected(label.Pen());
     ImageChanged();
 }
 
@@ -178,15 +176,13 @@ void TLabelEditor::ApplyPenToSelectedLabel(int style, TColor color, int width, i
     if (!HasSelection())
         return;
     TDrawLabel& label = *LabelList[Selected];
-    if (label.PenStyle == style && label.PenColor == color && label.PenWidth == width && label.ColorIndex == colorIndex)
+    if (label.PenStyle() == style && label.PenColor() == color && label.PenWidth() == width &&
+        label.ColorIndex() == colorIndex)
         return;
-    const bool shapeChanges = label.PenStyle != style || label.PenWidth != width;
+    const bool shapeChanges = label.PenStyle() != style || label.PenWidth() != width;
     if (!shapeChanges)
         label.ToggleSelectMarks(Site.Canvas());
-    label.PenStyle = static_cast<std::uint8_t>(style);
-    label.PenColor = color;
-    label.PenWidth = width;
-    label.ColorIndex = colorIndex;
+    label.SetPen({style, colorIndex, color, width});
     if (shapeChanges) {
         Site.Redraw();
         return;
@@ -205,13 +201,8 @@ void TLabelEditor::DrawShape(const TToolState& tools, QPoint a, QPoint b, TPenMo
     if (!shape || tool == LabelCodeText)
         return;
     const TLabelPen& pen = tools.Pen;
-    shape->PenStyle = static_cast<std::uint8_t>(pen.Style);
-    shape->PenColor = pen.Color;
-    shape->PenWidth = pen.Width;
-    shape->X1 = a.x();
-    shape->Y1 = a.y();
-    shape->X2 = b.x();
-    shape->Y2 = b.y();
+    shape->SetPen({pen.Style, 0, pen.Color, pen.Width});
+    shape->SetPoints(a.x(), a.y(), b.x(), b.y());
     shape->Normalize();
     Site.Canvas().SetBrushStyle(TBrushStyle::Clear);
     shape->Draw(Site.Canvas(), mode);
@@ -229,17 +220,11 @@ bool TLabelEditor::CreateShapeLabel(const TToolState& tools)
             return false;
         Site.MarkModified();
         const TLabelPen& pen = tools.Pen;
-        label->PenStyle = static_cast<std::uint8_t>(pen.Style);
-        label->ColorIndex = pen.ColorIndex;
-        label->PenColor = pen.Color;
-        label->PenWidth = pen.Width;
+        label->SetPen(pen);
         const bool startFirst =
             DragStart.y() < DragEnd.y() || (DragStart.y() == DragEnd.y() && DragStart.x() <= DragEnd.x());
         const QPoint first = startFirst ? DragStart : DragEnd, second = startFirst ? DragEnd : DragStart;
-        label->X1 = first.x();
-        label->Y1 = first.y();
-        label->X2 = second.x();
-        label->Y2 = second.y();
+        label->SetPoints(first.x(), first.y(), second.x(), second.y());
         label->Normalize();
         LabelList.push_back(std::move(label));
     } catch (const std::bad_alloc&) {
@@ -263,10 +248,10 @@ bool TLabelEditor::TryStartLabelDrag(TLabelTool tool, int x, int y)
     label.ToggleSelectMarks(Site.Canvas());
     DragOrigRect = BoxOf(label);
     DragLastPoint = QPoint(x, y);
-    const TColor color = label.PenColor;
-    label.PenColor = Site.BackgroundColor();
+    const TColor color = label.PenColor();
+    label.SetPenColor(Site.BackgroundColor());
     label.Draw(Site.Canvas(), TPenMode::Copy);
-    label.PenColor = color;
+    label.SetPenColor(color);
     label.Draw(Site.Canvas(), TPenMode::NotXor);
     Site.Canvas().SetPenMode(TPenMode::Copy);
     Site.Host().SetImageCursor(TCursorKind::Drag);
@@ -402,10 +387,9 @@ void TLabelEditor::FinishTyping()
         try {
             Site.MarkModified();
             auto label = std::make_unique<TDrawText>();
-            label->X1 = DragStart.x();
-            label->Y1 = DragStart.y();
+            label->SetOrigin(DragStart.x(), DragStart.y());
             label->SetText(Typed);
-            label->TheTextFont = Font;
+            label->SetTextFont(Font);
             label->MeasureBox(Site.Canvas());
             label->ForceTextToStayOnBmp(Site.BitmapSize());
             LabelList.push_back(std::move(label));
@@ -433,7 +417,7 @@ bool TLabelEditor::GetEditableFont(TFontSpec& font)
     const TDrawText* text = SelectedText();
     if (!text)
         return false;
-    Font = text->TheTextFont;
+    Font = text->TextFont();
     font = Font;
     return true;
 }
@@ -448,7 +432,7 @@ void TLabelEditor::ApplyFontChange(const TFontSpec& font)
         return;
     }
     if (TDrawText* text = SelectedText()) {
-        text->TheTextFont = Font;
+        text->SetTextFont(Font);
         RefitText(*text);
     }
 }
@@ -468,7 +452,7 @@ void TLabelEditor::EditSelectedText()
     TDrawText* text = SelectedText();
     if (!text)
         return;
-    std::string edited = text->Text;
+    std::string edited = text->Text();
     if (!WindowDialogs().EditLabelText(edited, TDrawText::MaxTextLength))
         return;
     text->SetText(edited);

@@ -60,7 +60,9 @@ TEST(BoundedMemory, HugeFontsOnALargeGraphOpenAndDrawUnder200Mb)
         }
         auto label = CreateLabel(LabelCodeText);
         auto& text = static_cast<TDrawText&>(*label);
-        text.TheTextFont.Size = 32767;
+        TFontSpec font = text.TextFont();
+        font.Size = 32767;
+        text.SetTextFont(font);
         text.SetText(std::string(250, 'W'));
         window.Labels().Append(std::move(label));
         ASSERT_TRUE(window.SaveGraphToFile(path));

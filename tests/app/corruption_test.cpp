@@ -200,7 +200,9 @@ TEST(HostileFonts, LargestSizesLoadAndDrawInBoundedMemory)
         window.ApplyBitmapSize(2000, 2000);
         auto label = CreateLabel(LabelCodeText);
         auto& text = static_cast<TDrawText&>(*label);
-        text.TheTextFont.Size = 32767;
+        TFontSpec font = text.TextFont();
+        font.Size = 32767;
+        text.SetTextFont(font);
         text.SetText(std::string(250, 'W'));
         window.Labels().Append(std::move(label));
         ASSERT_TRUE(window.SaveGraphToFile(path));

@@ -294,10 +294,7 @@ TEST_F(FuncPolarWinTest, LabelsAndFillsAreDrawnOverTheCurves)
     CurvesOnly();
     AddCurve("1");
     auto label = CreateLabel(LabelCodeRectangle); // its left side runs over the circle at (534, 499)
-    label->X1 = 534;
-    label->Y1 = 480;
-    label->X2 = 560;
-    label->Y2 = 520;
+    label->SetPoints(534, 480, 560, 520);
     Window.Labels().Append(std::move(label));
     Window.AppendFillRecord({499, 499, clRed, 0}); // inside the circle
     Window.RedrawGraph();

@@ -365,7 +365,7 @@ TEST_F(MainFormTest, TheToolBarRestylesTheSelectedLabel)
     ASSERT_EQ(window.Labels().SelectedLabel(), 0);
     EXPECT_TRUE(Form.LabelBar().SelLabelShown);
     Form.findChild<QAbstractButton*>("DashPen")->click();
-    EXPECT_EQ(window.Labels().List()[0]->PenStyle, 1);
+    EXPECT_EQ(window.Labels().List()[0]->PenStyle(), 1);
     EXPECT_EQ(Form.LabelBar().NewPenStyle, 0); // the pen for new labels is untouched
     window.ClearSelections();
     EXPECT_FALSE(Form.LabelBar().SelLabelShown);

@@ -332,8 +332,7 @@ protected:
         Window.MutableSettings().LabelNegY = false;
         auto text = std::make_unique<TDrawText>();
         text->SetText("peak");
-        text->X1 = 10;
-        text->Y1 = 20;
+        text->SetOrigin(10, 20);
         text->MeasureBox(Window.Canvas());
         Window.Labels().Append(std::move(text));
         Window.AppendFillRecord({5, 5, clGreen, 2});

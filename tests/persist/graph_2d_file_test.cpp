@@ -44,19 +44,13 @@ TSample2D FullSample()
     const int codes[] = {LabelCodeLine, LabelCodeRectangle, LabelCodeEllipse, LabelCodeRoundRect, LabelCodeText};
     for (int i = 0; i < MaxLabels; ++i) {
         auto label = CreateLabel(codes[i % 5]);
-        label->X1 = -32768 + i;
-        label->Y1 = -i;
-        label->X2 = 32767 - i;
-        label->Y2 = i;
+        label->SetPoints(-32768 + i, -i, 32767 - i, i);
         if (label->LabelTypeCode() == LabelCodeText) {
             auto& text = static_cast<TDrawText&>(*label);
             text.SetText(std::string(255, static_cast<char>('a' + i % 26)));
-            text.TheTextFont = MakeFont("Serif" + std::to_string(i), MakeColor(i, 0, 255), fsItalic, 1 + i);
+            text.SetTextFont(MakeFont("Serif" + std::to_string(i), MakeColor(i, 0, 255), fsItalic, 1 + i));
         } else {
-            label->PenStyle = static_cast<std::uint8_t>(i % 5);
-            label->ColorIndex = i - 100;
-            label->PenColor = MakeColor(255, i, 0);
-            label->PenWidth = 1 + i % 10;
+            label->SetPen({i % 5, i - 100, MakeColor(255, i, 0), 1 + i % 10});
         }
         sample.Labels.push_back(std::move(label));
     }
@@ -70,21 +64,21 @@ TSample2D FullSample()
 void ExpectSameLabel(const TDrawLabel& read, const TDrawLabel& saved)
 {
     ASSERT_EQ(read.LabelTypeCode(), saved.LabelTypeCode());
-    EXPECT_EQ(read.X1, saved.X1);
-    EXPECT_EQ(read.Y1, saved.Y1);
-    EXPECT_EQ(read.X2, saved.X2);
-    EXPECT_EQ(read.Y2, saved.Y2);
+    EXPECT_EQ(read.X1(), saved.X1());
+    EXPECT_EQ(read.Y1(), saved.Y1());
+    EXPECT_EQ(read.X2(), saved.X2());
+    EXPECT_EQ(read.Y2(), saved.Y2());
     if (saved.LabelTypeCode() == LabelCodeText) {
         const auto& readText = static_cast<const TDrawText&>(read);
         const auto& savedText = static_cast<const TDrawText&>(saved);
-        EXPECT_EQ(readText.Text, savedText.Text);
-        EXPECT_EQ(readText.TheTextFont, savedText.TheTextFont);
+        EXPECT_EQ(readText.Text(), savedText.Text());
+        EXPECT_EQ(readText.TextFont(), savedText.TextFont());
         return;
     }
-    EXPECT_EQ(read.PenStyle, saved.PenStyle);
-    EXPECT_EQ(read.ColorIndex, saved.ColorIndex);
-    EXPECT_EQ(read.PenColor, saved.PenColor);
-    EXPECT_EQ(read.PenWidth, saved.PenWidth);
+    EXPECT_EQ(read.PenStyle(), saved.PenStyle());
+    EXPECT_EQ(read.ColorIndex(), saved.ColorIndex());
+    EXPECT_EQ(read.PenColor(), saved.PenColor());
+    EXPECT_EQ(read.PenWidth(), saved.PenWidth());
 }
 
 TEST_F(Graph2DFileTest, EveryFieldSurvivesSaveAndLoad)
@@ -146,7 +140,7 @@ TEST_F(Graph2DFileTest, EveryFieldSurvivesSaveAndLoad)
         SCOPED_TRACE(i);
         ExpectSameLabel(*read.Labels[i], *saved.Labels[i]);
     }
-    EXPECT_LT(read.Labels[4]->X1, 0); // a text label partly left of the bitmap
+    EXPECT_LT(read.Labels[4]->X1(), 0); // a text label partly left of the bitmap
 
     ASSERT_EQ(read.Fills.size(), 200u);
     for (std::size_t i = 0; i < read.Fills.size(); ++i) {

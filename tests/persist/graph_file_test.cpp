@@ -31,7 +31,7 @@ TSample2D SmallSample()
     function->HiBoundStr = "3";
     sample.Functions.push_back(std::move(function));
     auto line = CreateLabel(LabelCodeLine);
-    line->X2 = 10;
+    line->SetPoints(0, 0, 10, 0);
     sample.Labels.push_back(std::move(line));
     auto text = CreateLabel(LabelCodeText);
     static_cast<TDrawText&>(*text).SetText("a");

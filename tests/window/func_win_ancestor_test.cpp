@@ -304,10 +304,7 @@ namespace {
 std::unique_ptr<TDrawLabel> Box(int code, int x1, int y1, int x2, int y2)
 {
     auto label = CreateLabel(code);
-    label->X1 = x1;
-    label->Y1 = y1;
-    label->X2 = x2;
-    label->Y2 = y2;
+    label->SetPoints(x1, y1, x2, y2);
     return label;
 }
 
@@ -390,12 +387,12 @@ TEST_F(WindowLabelsTest, ShapesFromTheRubberBand)
     Drag(TLabelTool::Line, {60, 40}, {20, 5}); // drawn from bottom right to top left
     ASSERT_EQ(Window.Labels().List().size(), 1u);
     const TDrawLabel& line = *Window.Labels().List()[0];
-    EXPECT_EQ(std::make_tuple(line.X1, line.Y1, line.X2, line.Y2), std::make_tuple(20, 5, 60, 40));
-    EXPECT_EQ(std::make_tuple(int(line.PenStyle), line.ColorIndex, line.PenColor, line.PenWidth),
+    EXPECT_EQ(std::make_tuple(line.X1(), line.Y1(), line.X2(), line.Y2()), std::make_tuple(20, 5, 60, 40));
+    EXPECT_EQ(std::make_tuple(int(line.PenStyle()), line.ColorIndex(), line.PenColor(), line.PenWidth()),
               std::make_tuple(2, 4, clRed, 3));
     Drag(TLabelTool::Ellipse, {50, 30}, {10, 20});
     const TDrawLabel& ellipse = *Window.Labels().List()[1];
-    EXPECT_EQ(std::make_tuple(ellipse.X1, ellipse.Y1, ellipse.X2, ellipse.Y2), std::make_tuple(10, 20, 50, 30));
+    EXPECT_EQ(std::make_tuple(ellipse.X1(), ellipse.Y1(), ellipse.X2(), ellipse.Y2()), std::make_tuple(10, 20, 50, 30));
     EXPECT_TRUE(Window.Modified());
 }
 
@@ -413,10 +410,10 @@ TEST_F(WindowLabelsTest, SelectingAndDragging)
     Drag(TLabelTool::Off, {10, 20}, {15, 22}); // dragging a label puts it on top
     ASSERT_EQ(Window.Labels().List().size(), 3u);
     EXPECT_EQ(Window.Labels().SelectedLabel(), 2);
-    EXPECT_EQ(Window.Labels().List()[2]->X1, 15);
-    EXPECT_EQ(Window.Labels().List()[2]->Y1, 12);
+    EXPECT_EQ(Window.Labels().List()[2]->X1(), 15);
+    EXPECT_EQ(Window.Labels().List()[2]->Y1(), 12);
     Drag(TLabelTool::Off, {15, 22}, {500, 22}); // dropped off the bitmap: back where it was
-    EXPECT_EQ(Window.Labels().List()[2]->X1, 15);
+    EXPECT_EQ(Window.Labels().List()[2]->X1(), 15);
 }
 
 TEST_F(WindowLabelsTest, TypingATextLabel)
@@ -430,8 +427,8 @@ TEST_F(WindowLabelsTest, TypingATextLabel)
     Window.GraphKeyPress(13);
     ASSERT_EQ(Window.Labels().List().size(), 1u);
     const auto& text = static_cast<const TDrawText&>(*Window.Labels().List()[0]);
-    EXPECT_EQ(text.Text, "acd");
-    EXPECT_GT(text.X2, text.X1);
+    EXPECT_EQ(text.Text(), "acd");
+    EXPECT_GT(text.X2(), text.X1());
     EXPECT_EQ(Window.Labels().List()[0]->DistanceFromPix(6, 7), 0); // inside its box
     Click(TLabelTool::Text, {5, 30});
     Window.GraphKeyPress(27); // nothing typed: no label
