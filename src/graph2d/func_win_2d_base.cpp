@@ -26,7 +26,7 @@ void TFuncWin2DBase::TakeLoadedContent(TView2DContent& content)
     CurrentView = content.View;
     AxisLabelFont = content.LabelFont;
     MutableFunctions() = std::move(content.Functions);
-    AdoptLoadedOverlay(std::move(content.Labels), std::move(content.Fills), QSize(content.BmpWidth, content.BmpHeight));
+    AdoptLoadedOverlay(std::move(content.Labels), std::move(content.Fills), content.BitmapSize);
 }
 
 void TFuncWin2DBase::MoveCenter(long double& center, long double by)

@@ -20,8 +20,7 @@ namespace {
 
 bool ReadBody(TGraphFileReader& reader, const TView2DRecords& records, TView2DContent& content)
 {
-    if (!reader.ReadCount(content.BmpHeight, MinBmpSize, MaxBmpSize) ||
-        !reader.ReadCount(content.BmpWidth, MinBmpSize, MaxBmpSize) || !ReadView2D(reader, content.View) ||
+    if (!ReadBitmapSize(reader, content.BitmapSize) || !ReadView2D(reader, content.View) ||
         !records.ReadSettings(reader) || !reader.ReadFont(content.LabelFont))
         return false;
     int count = 0;
@@ -33,7 +32,7 @@ bool ReadBody(TGraphFileReader& reader, const TView2DRecords& records, TView2DCo
             return false;
         content.Functions.push_back(std::move(function));
     }
-    return ReadLabelsAndFills(reader, content.BmpHeight, content.BmpWidth, content.Labels, content.Fills);
+    return ReadLabelsAndFills(reader, content.BitmapSize, content.Labels, content.Fills);
 }
 
 TView2DRecords Records2D(TSettings2D& settings, const TFunc2DFactory& newFunc)

@@ -12,6 +12,8 @@
 #include "persist/graph_file.h"
 #include "platform/font.h"
 
+#include <QSize>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,8 +22,7 @@ namespace curvex {
 
 // What a body with a TView2D holds besides the kind's settings record.
 struct TView2DContent {
-    int BmpHeight = 0;
-    int BmpWidth = 0;
+    QSize BitmapSize{0, 0}; // until read
     TView2D View;
     TFontSpec LabelFont;
     TFuncList Functions;

@@ -83,7 +83,7 @@ bool TFunc3DWin::LoadGraphData(TGraphFileReader& file)
     MutableFunctions() = std::move(data.Functions);
     Host().Listener().BusyChanged(true);
     RebuildWireframe();
-    AdoptLoadedOverlay(std::move(data.Labels), std::move(data.Fills), QSize(data.BmpWidth, data.BmpHeight));
+    AdoptLoadedOverlay(std::move(data.Labels), std::move(data.Fills), data.BitmapSize);
     return true;
 }
 

@@ -35,8 +35,7 @@ template <class Io, class Settings> void Settings3DFields(Io& io, Settings& sett
 
 bool ReadBody(TGraphFileReader& reader, TGraph3DData& data)
 {
-    if (!reader.ReadCount(data.BmpHeight, MinBmpSize, MaxBmpSize) ||
-        !reader.ReadCount(data.BmpWidth, MinBmpSize, MaxBmpSize) ||
+    if (!ReadBitmapSize(reader, data.BitmapSize) ||
         !ReadRecord(reader, View3DRecordSize, [&](TRecordDecoder& io) { View3DFields(io, data.View); }) ||
         !ReadRecord(reader, Settings3DRecordSize, [&](TRecordDecoder& io) { Settings3DFields(io, data.Settings); }) ||
         !reader.ReadFont(data.LabelFont))
@@ -50,7 +49,7 @@ bool ReadBody(TGraphFileReader& reader, TGraph3DData& data)
             return false;
         data.Functions.push_back(std::move(function));
     }
-    return ReadLabelsAndFills(reader, data.BmpHeight, data.BmpWidth, data.Labels, data.Fills);
+    return ReadLabelsAndFills(reader, data.BitmapSize, data.Labels, data.Fills);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "persist/graph_file.h"
 #include "platform/font.h"
 
+#include <QSize>
+
 #include <string>
 
 namespace curvex {
@@ -19,8 +21,7 @@ inline constexpr int Settings3DRecordSize = 19;
 
 // The records of a 3D body before its functions.
 struct TWindow3DHead {
-    int BmpHeight = 0;
-    int BmpWidth = 0;
+    QSize BitmapSize{0, 0}; // until read
     TView3D View;
     TSettings3D Settings;
     TFontSpec LabelFont;

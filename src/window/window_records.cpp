@@ -145,12 +145,12 @@ void WriteFloodFill(TGraphFileWriter& writer, const TFloodFillRec& fill)
     WriteRecord(writer, FloodFillRecordSize, [&](TRecordEncoder& io) { FloodFillFields(io, fill); });
 }
 
-bool ReadFloodFill(TGraphFileReader& reader, int bmpHeight, int bmpWidth, TFloodFillRec& fill)
+bool ReadFloodFill(TGraphFileReader& reader, QSize bitmap, TFloodFillRec& fill)
 {
     return ReadRecord(reader, FloodFillRecordSize, [&](TRecordDecoder& io) {
         FloodFillFields(io, fill);
         io.Check(fill.Style != static_cast<std::uint8_t>(TBrushStyle::Clear));
-        io.Check(fill.X >= 0 && fill.X < bmpWidth && fill.Y >= 0 && fill.Y < bmpHeight);
+        io.Check(fill.X >= 0 && fill.X < bitmap.width() && fill.Y >= 0 && fill.Y < bitmap.height());
     });
 }
 
@@ -164,8 +164,7 @@ void WriteLabelsAndFills(TGraphFileWriter& writer, const TLabelList& labels, con
         WriteFloodFill(writer, fill);
 }
 
-bool ReadLabelsAndFills(TGraphFileReader& reader, int bmpHeight, int bmpWidth, TLabelList& labels,
-                        TFloodFillList& fills)
+bool ReadLabelsAndFills(TGraphFileReader& reader, QSize bitmap, TLabelList& labels, TFloodFillList& fills)
 {
     int count = 0;
     if (!reader.ReadCount(count, 0, MaxLabels))
@@ -180,10 +179,19 @@ bool ReadLabelsAndFills(TGraphFileReader& reader, int bmpHeight, int bmpWidth, T
         return false;
     for (int i = 0; i < count; ++i) {
         TFloodFillRec fill{};
-        if (!ReadFloodFill(reader, bmpHeight, bmpWidth, fill))
+        if (!ReadFloodFill(reader, bitmap, fill))
             return false;
         fills.push_back(fill);
     }
+    return true;
+}
+
+bool ReadBitmapSize(TGraphFileReader& reader, QSize& size)
+{
+    int height = 0, width = 0;
+    if (!reader.ReadCount(height, MinBmpSize, MaxBmpSize) || !reader.ReadCount(width, MinBmpSize, MaxBmpSize))
+        return false;
+    size = QSize(width, height);
     return true;
 }
 

@@ -21,8 +21,7 @@ TFontSpec MakeFont(const std::string& name, TColor color, std::uint8_t style, in
 TSample2D FullSample()
 {
     TSample2D sample;
-    sample.BmpHeight = 2000;
-    sample.BmpWidth = 20;
+    sample.BitmapSize = QSize(20, 2000);
     sample.View = {0.0001L, -123.456789L, 1e6L};
     TSettings2D& s = sample.Settings;
     s = {false, MakeColor(1, 2, 3), 10, 4, MakeColor(4, 5, 6), false, "1/3", 1.0L / 3.0L, MakeColor(7, 8, 9),
@@ -92,8 +91,8 @@ TEST_F(Graph2DFileTest, EveryFieldSurvivesSaveAndLoad)
 
     TGraph2DData read;
     ASSERT_TRUE(Load2DFile(path, read));
-    EXPECT_EQ(read.BmpHeight, 2000);
-    EXPECT_EQ(read.BmpWidth, 20);
+    EXPECT_EQ(read.BitmapSize.height(), 2000);
+    EXPECT_EQ(read.BitmapSize.width(), 20);
     EXPECT_EQ(read.View.Zoom, saved.View.Zoom);
     EXPECT_EQ(read.View.CenterPixX, saved.View.CenterPixX);
     EXPECT_EQ(read.View.CenterPixY, saved.View.CenterPixY);
@@ -162,8 +161,7 @@ TEST_F(Graph2DFileTest, SavingAgainReplacesTheFileWithTheSameBytes)
     TGraph2DData read;
     ASSERT_TRUE(Load2DFile(path, read));
     TSample2D again;
-    again.BmpHeight = read.BmpHeight;
-    again.BmpWidth = read.BmpWidth;
+    again.BitmapSize = read.BitmapSize;
     again.View = read.View;
     again.Settings = read.Settings;
     again.LabelFont = read.LabelFont;

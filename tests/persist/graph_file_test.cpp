@@ -61,7 +61,7 @@ protected:
         EXPECT_TRUE(data.Functions.empty());
         EXPECT_TRUE(data.Labels.empty());
         EXPECT_TRUE(data.Fills.empty());
-        EXPECT_EQ(data.BmpWidth, 0);
+        EXPECT_EQ(data.BitmapSize.width(), 0);
     }
 };
 
@@ -85,7 +85,7 @@ TEST_F(GraphFileTest, NewEmptyWindowSavesTo227Bytes)
 
     TGraph2DData data;
     EXPECT_TRUE(Load2DFile(path, data));
-    EXPECT_EQ(data.BmpHeight, 300);
+    EXPECT_EQ(data.BitmapSize.height(), 300);
     EXPECT_EQ(data.LabelFont, CreateSystemFont());
 }
 

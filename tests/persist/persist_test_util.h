@@ -79,8 +79,7 @@ inline std::unique_ptr<TFunc2DObj> MakeFunc2D(const std::string& text)
 
 // The content of a window, ready to be saved.
 struct TSample2D {
-    int BmpHeight = 300;
-    int BmpWidth = 400;
+    QSize BitmapSize{400, 300};
     TView2D View;
     TSettings2D Settings;
     TFontSpec LabelFont = CreateSystemFont();
@@ -91,7 +90,7 @@ struct TSample2D {
     // The file a 2D window holding this content writes.
     bool Save(const std::string& path) const
     {
-        return WriteGraphFile(path, static_cast<int>(TWindowKind::Cartesian2D), QSize(BmpWidth, BmpHeight),
+        return WriteGraphFile(path, static_cast<int>(TWindowKind::Cartesian2D), BitmapSize,
                               [this](TGraphFileWriter& writer) {
                                   Write2DGraphBody(writer, {View, LabelFont, Functions, Labels, Fills}, Settings);
                               });
