@@ -3,10 +3,10 @@
 // Labels: lines, boxes and single-line texts drawn over a graph bitmap, in
 // bitmap pixels (x to the right, y downwards).
 
-#include "window/tool_state.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/font.h"
+#include "window/tool_state.h"
 
 #include <QSize>
 

@@ -132,7 +132,8 @@ TEST_F(Func3DWinTest, AllPointsOnXZeroGiveAOnePixelXAxisWithoutLabels)
 TEST_F(Func3DWinTest, HiddenAxisLinesTakeTheirLabelsAlong)
 {
     Window.MutableLabelFont().Color = clRed;
-    Window.MutableSettings().ShowXLine = Window.MutableSettings().ShowYLine = Window.MutableSettings().ShowZLine = false;
+    Window.MutableSettings().ShowXLine = Window.MutableSettings().ShowYLine = Window.MutableSettings().ShowZLine =
+        false;
     AddSegment(P(1, 1, 1), P(-1, -1, -1));
     Window.RedrawGraph();
     EXPECT_EQ(CountOf(clBlack), 0);
@@ -305,8 +306,8 @@ TEST_F(Func3DWinTest, EditingTheListRebuildsTheStoreInListOrder)
     Window.FunctionListChanged();
     EXPECT_EQ(Window.WireStore().SegmentCount(), segments);
     EXPECT_EQ(Window.WireStore().FuncColors()[0], Window.Function(0).GetDescription() == "Z=f(x,y)=y"
-                                                    ? static_cast<TC3DFuncObj&>(Window.Function(0)).Color
-                                                    : 0u);
+                                                      ? static_cast<TC3DFuncObj&>(Window.Function(0)).Color
+                                                      : 0u);
 }
 
 // Files.

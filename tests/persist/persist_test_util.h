@@ -1,10 +1,10 @@
 #pragma once
 
-#include "window/window_kind.h"
-#include "window/window_records.h"
 #include "graph2d/func_2d_obj.h"
 #include "graph2d/graph_2d_file.h"
 #include "persist/graph_file.h"
+#include "window/window_kind.h"
+#include "window/window_records.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -92,8 +92,8 @@ struct TSample2D {
     {
         return WriteGraphFile(path, static_cast<int>(TWindowKind::Cartesian2D), BitmapSize,
                               [this](TGraphFileWriter& writer) {
-                                  Write2DGraphBody(writer, {View, LabelFont, Functions, Labels, Fills}, Settings);
-                              });
+            Write2DGraphBody(writer, {View, LabelFont, Functions, Labels, Fills}, Settings);
+        });
     }
 };
 
