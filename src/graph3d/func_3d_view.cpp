@@ -1,10 +1,10 @@
 #include "graph3d/func_3d_view.h"
 
-#include "window/func_list_dlg.h"
 #include "graph3d/change_view_3d_dlg.h"
 #include "navigation/hot_key_3d_dlg.h"
 #include "platform/event_guard.h"
 #include "platform/help.h"
+#include "window/func_list_dlg.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -40,8 +40,8 @@ private:
 
 } // namespace
 
-TFunc3DView::TFunc3DView(QWidget* parent)
-    : TGraphWindowView(std::make_unique<TFunc3DWin>(), parent), Function1(new QMenu("F&unction", this)),
+TFunc3DView::TFunc3DView(std::unique_ptr<TFunc3DWin> window, QWidget* parent)
+    : TGraphWindowView(std::move(window), parent), Function1(new QMenu("F&unction", this)),
       View1(new QMenu("&View", this))
 {
     Function1->setObjectName("Function1");

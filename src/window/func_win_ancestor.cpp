@@ -71,7 +71,7 @@ void TFuncWinAncestor::SetMouseMode(TMouseMode mode)
 
 bool TFuncWinAncestor::SaveGraphToFile(const std::string& name)
 {
-    return WriteGraphFile(name, static_cast<int>(KindEntry().Kind), BitmapSize(),
+    return WriteGraphFile(name, KindEntry().Code, BitmapSize(),
                           [this](TGraphFileWriter& file) { WriteGraphBody(file); });
 }
 

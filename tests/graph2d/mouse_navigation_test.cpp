@@ -4,6 +4,8 @@
 
 #include "shell/main_form.h"
 #include "graph2d/func_2d_view.h"
+#include "graph2d/graph2d_kind.h"
+#include "graph2d/graph2d_kind_view.h"
 #include "graph2d/func_polar_view.h"
 #include "navigation/zoom_2d.h"
 
@@ -122,10 +124,11 @@ class MouseNavigationTest : public ::testing::Test {
 protected:
     MouseNavigationTest()
     {
-        Form.RegisterWindowKind(Cartesian2DKind(), [] { return new TFunc2DView; });
+        RegisterGraph2DKind();
+        Form.Maker().AddViewKind(Cartesian2DViewKind());
         Form.resize(900, 700);
         Form.show();
-        View = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
+        View = static_cast<TFunc2DView*>(Form.Maker().NewWindow(Cartesian2DKind().Code));
         Image = View->findChild<QWidget*>("Image1");
     }
     void Wheel(QPoint at, int delta, Qt::KeyboardModifiers modifiers)
@@ -186,9 +189,9 @@ TEST_F(MouseNavigationTest, CtrlWheelStepsLikeTheZoomKeysAboutThePointer)
 
 TEST_F(MouseNavigationTest, APolarWindowZoomsAndDragsAsWell)
 {
-    Form.RegisterWindowKind(PolarKind(), [] { return new TFuncPolarView; });
+    Form.Maker().AddViewKind(PolarViewKind());
     View = nullptr;
-    auto* polar = static_cast<TFuncPolarView*>(Form.NewWindow(TWindowKind::Polar));
+    auto* polar = static_cast<TFuncPolarView*>(Form.Maker().NewWindow(PolarKind().Code));
     Image = polar->findChild<QWidget*>("Image1");
     TFuncPolarWin& window = polar->WindowPolar();
     Wheel(QPoint(60, 40), 120, Qt::ControlModifier);

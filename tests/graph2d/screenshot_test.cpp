@@ -4,6 +4,8 @@
 #include "shell/main_form.h"
 #include "graph2d/add_2d_func_dlg.h"
 #include "graph2d/func_2d_view.h"
+#include "graph2d/graph2d_kind.h"
+#include "graph2d/graph2d_kind_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,12 +27,13 @@ TEST(Screenshots, MainWindowWithTwoGraphs)
         GTEST_SKIP() << "CURVEX_SCREENSHOTS not set";
     QDir().mkpath(folder);
     TMainForm form;
-    form.RegisterWindowKind(Cartesian2DKind(), [] { return new TFunc2DView; });
+    RegisterGraph2DKind();
+    form.Maker().AddViewKind(Cartesian2DViewKind());
     form.resize(1100, 760);
     form.show();
     form.Item("ShowLabelToolBar1")->trigger();
-    auto* first = static_cast<TFunc2DView*>(form.NewWindow(TWindowKind::Cartesian2D));
-    auto* second = static_cast<TFunc2DView*>(form.NewWindow(TWindowKind::Cartesian2D));
+    auto* first = static_cast<TFunc2DView*>(form.Maker().NewWindow(Cartesian2DKind().Code));
+    auto* second = static_cast<TFunc2DView*>(form.Maker().NewWindow(Cartesian2DKind().Code));
     ASSERT_TRUE(first && second);
     second->Window2D().MutableView().Zoom = 70;
     second->Window2D().MutableSettings().LabelDecimals = 2;
@@ -93,11 +96,12 @@ TEST(Screenshots, LabelsFillsAndRegion)
     if (folder.isEmpty())
         GTEST_SKIP() << "CURVEX_SCREENSHOTS not set";
     TMainForm form;
-    form.RegisterWindowKind(Cartesian2DKind(), [] { return new TFunc2DView; });
+    RegisterGraph2DKind();
+    form.Maker().AddViewKind(Cartesian2DViewKind());
     form.resize(900, 700);
     form.show();
     form.Item("ShowLabelToolBar1")->trigger();
-    auto* view = static_cast<TFunc2DView*>(form.NewWindow(TWindowKind::Cartesian2D));
+    auto* view = static_cast<TFunc2DView*>(form.Maker().NewWindow(Cartesian2DKind().Code));
     TFunc2DWin& window = view->Window2D();
     AddCurve(window, "sin(x)*2");
     window.RedrawGraph();

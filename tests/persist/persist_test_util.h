@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph2d/func_2d_obj.h"
+#include "graph2d/func_2d_win.h"
 #include "graph2d/graph_2d_file.h"
 #include "persist/graph_file.h"
 #include "window/window_kind.h"
@@ -90,7 +91,7 @@ struct TSample2D {
     // The file a 2D window holding this content writes.
     bool Save(const std::string& path) const
     {
-        return WriteGraphFile(path, static_cast<int>(TWindowKind::Cartesian2D), BitmapSize,
+        return WriteGraphFile(path, Cartesian2DKind().Code, BitmapSize,
                               [this](TGraphFileWriter& writer) {
             Write2DGraphBody(writer, {View, LabelFont, Functions, Labels, Fills}, Settings);
         });
@@ -105,7 +106,7 @@ inline bool Load2DFile(const std::string& path, TGraph2DData& data)
     int kind = 0;
     if (!reader.Open(path, kind))
         return false;
-    if (kind != static_cast<int>(TWindowKind::Cartesian2D)) {
+    if (kind != Cartesian2DKind().Code) {
         ReportCorruptFile();
         reader.Close();
         return false;

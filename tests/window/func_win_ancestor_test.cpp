@@ -509,14 +509,14 @@ TEST_F(AncestorTest, SavingWritesTheHeaderWithTheKindsCodeTheBitmapSizeThenTheBo
                                          static_cast<std::uint8_t>(bytes[offset + 1]) << 8);
     };
     ASSERT_EQ(bytes.size(), GraphHeaderSize + 3 * 2 + GraphTrailerSize);
-    EXPECT_EQ(int16At(53), static_cast<int>(TestKind.Kind));
+    EXPECT_EQ(int16At(53), TestKind.Code);
     EXPECT_EQ(int16At(GraphHeaderSize), 30); // height, then width
     EXPECT_EQ(int16At(GraphHeaderSize + 2), 70);
     EXPECT_EQ(int16At(GraphHeaderSize + 4), TTestWindow::BodyMark);
     TGraphFileReader reader;
     int kind = 0;
     ASSERT_TRUE(reader.Open(path, kind));
-    EXPECT_EQ(kind, static_cast<int>(TestKind.Kind));
+    EXPECT_EQ(kind, TestKind.Code);
     reader.Close();
 }
 
