@@ -167,31 +167,31 @@ void TDrawLabel::ApplyPen(TCanvas& canvas, TPenMode mode) const
 void TDrawLine::Draw(TCanvas& canvas, TPenMode mode) const
 {
     ApplyPen(canvas, mode);
-    canvas.MoveTo(FirstX, FirstY);
-    canvas.LineTo(SecondX, SecondY);
+    canvas.MoveTo(X1(), Y1());
+    canvas.LineTo(X2(), Y2());
 }
 
 int TDrawLine::DistanceFromPix(int x, int y) const
 {
-    const bool inX = std::min(FirstX, SecondX) <= x && x <= std::max(FirstX, SecondX);
-    const bool inY = std::min(FirstY, SecondY) <= y && y <= std::max(FirstY, SecondY);
-    const int toEnd = std::min(PointDistance(x, y, FirstX, FirstY), PointDistance(x, y, SecondX, SecondY));
-    if (FirstY == SecondY)
-        return inX ? AbsDiff(y, FirstY) : toEnd;
-    if (FirstX == SecondX)
-        return inY ? AbsDiff(x, FirstX) : toEnd;
+    const bool inX = std::min(X1(), X2()) <= x && x <= std::max(X1(), X2());
+    const bool inY = std::min(Y1(), Y2()) <= y && y <= std::max(Y1(), Y2());
+    const int toEnd = std::min(PointDistance(x, y, X1(), Y1()), PointDistance(x, y, X2(), Y2()));
+    if (Y1() == Y2())
+        return inX ? AbsDiff(y, Y1()) : toEnd;
+    if (X1() == X2())
+        return inY ? AbsDiff(x, X1()) : toEnd;
     // Only the range of the dominant axis limits the band, so that a point
     // just beside a shallow or steep line is near it (as for level lines).
-    const long double m = (static_cast<long double>(FirstY) - SecondY) / (static_cast<long double>(FirstX) - SecondX);
+    const long double m = (static_cast<long double>(Y1()) - Y2()) / (static_cast<long double>(X1()) - X2());
     std::int64_t d = 0;
     if (std::fabs(m) > 1) {
         if (!inY)
             return toEnd;
-        d = std::llabs(x - (SecondX + RoundEven((static_cast<long double>(y) - SecondY) / m)));
+        d = std::llabs(x - (X2() + RoundEven((static_cast<long double>(y) - Y2()) / m)));
     } else {
         if (!inX)
             return toEnd;
-        d = std::llabs(y - (SecondY + RoundEven((static_cast<long double>(x) - SecondX) * m)));
+        d = std::llabs(y - (Y2() + RoundEven((static_cast<long double>(x) - X2()) * m)));
     }
     // A slanted line's band reaches one pixel further: 6 counts as 5.
     return d == 6 ? 5 : ClampToInt(d);
@@ -199,39 +199,39 @@ int TDrawLine::DistanceFromPix(int x, int y) const
 
 void TDrawLine::ToggleSelectMarks(TCanvas& canvas) const
 {
-    DrawMark(canvas, FirstX, FirstY);
-    const int minX = std::min(FirstX, SecondX);
-    const int minY = std::min(FirstY, SecondY);
-    const int halfX = AbsDiff(FirstX, SecondX) / 2;
-    const int halfY = AbsDiff(FirstY, SecondY) / 2;
-    if (AbsDiff(FirstX, SecondX) <= 8 && AbsDiff(FirstY, SecondY) <= 8)
+    DrawMark(canvas, X1(), Y1());
+    const int minX = std::min(X1(), X2());
+    const int minY = std::min(Y1(), Y2());
+    const int halfX = AbsDiff(X1(), X2()) / 2;
+    const int halfY = AbsDiff(Y1(), Y2()) / 2;
+    if (AbsDiff(X1(), X2()) <= 8 && AbsDiff(Y1(), Y2()) <= 8)
         return;
-    DrawMark(canvas, SecondX, SecondY);
+    DrawMark(canvas, X2(), Y2());
     if (halfX > 12 || halfY > 12)
         DrawMark(canvas, minX + halfX, minY + halfY);
 }
 
 bool TDrawLine::IsLabelOnBmp(QSize bitmap) const
 {
-    return SegmentMeetsRect(FirstX, FirstY, SecondX, SecondY, bitmap.width() - 1, bitmap.height() - 1);
+    return SegmentMeetsRect(X1(), Y1(), X2(), Y2(), bitmap.width() - 1, bitmap.height() - 1);
 }
 
 void TDrawRectangle::Draw(TCanvas& canvas, TPenMode mode) const
 {
     ApplyPen(canvas, mode);
-    canvas.Rectangle(FirstX, FirstY, SecondX, SecondY);
+    canvas.Rectangle(X1(), Y1(), X2(), Y2());
 }
 
 void TDrawEllipse::Draw(TCanvas& canvas, TPenMode mode) const
 {
     ApplyPen(canvas, mode);
-    canvas.Ellipse(FirstX, FirstY, SecondX, SecondY);
+    canvas.Ellipse(X1(), Y1(), X2(), Y2());
 }
 
 void TDrawRoundRect::Draw(TCanvas& canvas, TPenMode mode) const
 {
     ApplyPen(canvas, mode);
-    canvas.RoundRect(FirstX, FirstY, SecondX, SecondY, (SecondX - FirstX) / 2, (SecondY - FirstY) / 2);
+    canvas.RoundRect(X1(), Y1(), X2(), Y2(), (X2() - X1()) / 2, (Y2() - Y1()) / 2);
 }
 
 void TDrawText::Draw(TCanvas& canvas, TPenMode mode) const
@@ -239,26 +239,25 @@ void TDrawText::Draw(TCanvas& canvas, TPenMode mode) const
     canvas.SetPenMode(mode);
     if (mode == TPenMode::Copy) {
         canvas.SetFont(Font);
-        canvas.TextOut(FirstX, FirstY, Content);
+        canvas.TextOut(X1(), Y1(), Content);
         return;
     }
     canvas.SetPenStyle(TPenStyle::Dot);
     canvas.SetPenColor(clBlack);
     canvas.SetPenWidth(1);
-    canvas.Rectangle(FirstX, FirstY, SecondX, SecondY);
+    canvas.Rectangle(X1(), Y1(), X2(), Y2());
 }
 
 int TDrawText::DistanceFromPix(int x, int y) const
 {
-    if (FirstX <= x && x <= SecondX && FirstY <= y && y <= SecondY)
+    if (X1() <= x && x <= X2() && Y1() <= y && y <= Y2())
         return 0;
     return TDrawLabel::DistanceFromPix(x, y);
 }
 
 void TDrawText::SetOrigin(int x, int y)
 {
-    FirstX = x;
-    FirstY = y;
+    SetPoints(x, y, X2(), Y2());
 }
 
 void TDrawText::SetText(const std::string& text) { Content = text.substr(0, MaxTextLength); }
@@ -267,15 +266,16 @@ void TDrawText::MeasureBox(TCanvas& canvas)
 {
     const TFontSpec saved = canvas.Font();
     canvas.SetFont(Font);
-    SecondX = FirstX + canvas.TextWidth(Content);
-    SecondY = FirstY + canvas.TextHeight(Content);
+    SetPoints(X1(), Y1(), X1() + canvas.TextWidth(Content), Y1() + canvas.TextHeight(Content));
     canvas.SetFont(saved);
 }
 
 void TDrawText::ForceTextToStayOnBmp(QSize bitmap)
 {
-    KeepSpanOnBmp(FirstX, SecondX, bitmap.width());
-    KeepSpanOnBmp(FirstY, SecondY, bitmap.height());
+    int x1 = X1(), y1 = Y1(), x2 = X2(), y2 = Y2();
+    KeepSpanOnBmp(x1, x2, bitmap.width());
+    KeepSpanOnBmp(y1, y2, bitmap.height());
+    SetPoints(x1, y1, x2, y2);
 }
 
 std::unique_ptr<TDrawLabel> CreateLabel(int typeCode)

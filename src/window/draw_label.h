@@ -68,12 +68,11 @@ public:
 protected:
     void ApplyPen(TCanvas& canvas, TPenMode mode) const;
 
+private:
     int FirstX = 0;
     int FirstY = 0;
     int SecondX = 0;
     int SecondY = 0;
-
-private:
     std::uint8_t StyleCode = 0;
     int PaletteIndex = 0;
     TColor Color = clBlack;
