@@ -256,8 +256,8 @@ void TFuncWinAncestor::SetBitmapSize(int width, int height)
 
 void TFuncWinAncestor::ChangeBitmapSize()
 {
-    int height = Bitmap.height(), width = Bitmap.width();
-    if (!WindowDialogs().EditBitmapSize(height, width))
+    int width = Bitmap.width(), height = Bitmap.height();
+    if (!WindowDialogs().EditBitmapSize(width, height))
         return;
     ClearSelections();
     ResizeBitmap(width, height);

@@ -77,7 +77,7 @@ void TFuncWinAncestor::EditRegionByDialog()
 {
     bool hasRegion = Region.Selected;
     QPoint topLeft = Region.TopLeft, bottomRight = Region.BottomRight;
-    if (!WindowDialogs().EditRegion(hasRegion, topLeft, bottomRight, Bitmap.height(), Bitmap.width()))
+    if (!WindowDialogs().EditRegion(hasRegion, topLeft, bottomRight, Bitmap.width(), Bitmap.height()))
         return;
     SelectRegion(topLeft, bottomRight);
 }

@@ -16,6 +16,7 @@
 namespace curvex {
 namespace {
 
+using testing::Child;
 using testing::FillCurveFields;
 using testing::TCurveFields;
 using testing::TScriptedPrompt;
@@ -44,7 +45,7 @@ TEST(Add2DFuncDlg, RefusesBadFieldsInOrderAndKeepsTheObject)
         dialog.show();
         FillCurveFields(dialog, c.Fields);
         prompt.Expect(c.Message);
-        dialog.OKBtn->click();
+        Child<QPushButton>(dialog, "OKBtn")->click();
         EXPECT_TRUE(dialog.isVisible()) << c.Name;
         EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                               : dialog.focusWidget()->objectName(),
@@ -64,10 +65,10 @@ TEST(Add2DFuncDlg, OkStoresEveryField)
     EXPECT_EQ(dialog.windowTitle(), "Add 2D Function");
     dialog.show();
     FillCurveFields(dialog, {"sin (x)", "-2pi", "1"});
-    dialog.AsymptoteFixCheck->setChecked(false);
-    dialog.LineWidthBar->setValue(4);
-    EXPECT_EQ(dialog.LineWidthLabel->text(), "4");
-    dialog.OKBtn->click();
+    Child<QCheckBox>(dialog, "EAsymFixUp")->setChecked(false);
+    Child<QScrollBar>(dialog, "ELineWidth")->setValue(4);
+    EXPECT_EQ(Child<QLabel>(dialog, "LineWidthLabel")->text(), "4");
+    Child<QPushButton>(dialog, "OKBtn")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(object.Calc.FuncStr, "sin (x)");
     EXPECT_EQ(object.GetDescription(), "Y=f(x)=sin (x)");
@@ -86,7 +87,7 @@ TEST(Add2DFuncDlg, OkStoresEveryField)
         EXPECT_EQ(again.windowTitle(), "Modify 2D Function");
         again.show();
         FillCurveFields(again, fields);
-        again.OKBtn->click();
+        Child<QPushButton>(again, "OKBtn")->click();
         EXPECT_EQ(again.result(), QDialog::Accepted) << fields.Lo << ".." << fields.Hi;
     }
     EXPECT_TRUE(object.NoLoBound);
@@ -101,8 +102,8 @@ TEST(NewFunction, AddsWithThePaletteColourAndStopsAtFifty)
     TFunc2DWin window;
     window.InitNewGraph();
     testing::OnModal<TAdd2DFuncDlg>([](TAdd2DFuncDlg* dialog) {
-        TypeInto(dialog->DefinitionEdit, "sin(x)");
-        dialog->OKBtn->click();
+        TypeInto(Child<QLineEdit>(dialog, "EUserFuncStr"), "sin(x)");
+        Child<QPushButton>(dialog, "OKBtn")->click();
     });
     window.NewFunction();
     ASSERT_EQ(window.Functions().size(), 1u);
