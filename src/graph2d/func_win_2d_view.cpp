@@ -19,7 +19,7 @@ TFuncWin2DView::TFuncWin2DView(std::unique_ptr<TFuncWin2DBase> window, const TKi
     AddItem(Function1, "New1", names.NewCaption, {}, [&w] { w.NewFunction(); });
     AddItem(Function1, names.FunctionList, "&Edit Function List...", {}, [this] { EditFunctions(); });
     AddItem(View1, "ChangeView1", "C&hange View...", {}, [this, &w, changeView] {
-        if (changeView(w.View, this))
+        if (changeView(w.MutableView(), this))
             w.RedrawGraph();
     });
     AddItem(View1, "ZoomHotKeySettings1", "Zoom &Hot Key Settings...", {}, [this] { ShowZoom2DHotKeyDlg(Window().WindowSettings().ZoomIncrements2D, this); });
@@ -53,7 +53,7 @@ QAction* TFuncWin2DView::AddItem(QMenu* menu, const char* name, const QString& c
 void TFuncWin2DView::EditFunctions()
 {
     bool modified = false, deleted = false, moved = false;
-    EditFunctionList(WindowBase().FuncList, modified, deleted, moved, this);
+    EditFunctionList(WindowBase().MutableFunctions(), modified, deleted, moved, this);
     if (modified || deleted || moved)
         WindowBase().RedrawGraph();
 }

@@ -52,7 +52,7 @@ TFunc3DView::TFunc3DView(std::unique_ptr<TFunc3DWin> window, QWidget* parent)
     Function1->addSeparator();
     AddItem(Function1, "EditFuctionList1", "&Edit Fuction List...", {}, [this] { EditFunctions(); });
     AddItem(View1, "ChangeView1", "C&hange View...", {}, [this, &w] {
-        if (ShowChangeView3DDlg(w.View, this))
+        if (ShowChangeView3DDlg(w.MutableView(), this))
             w.RedrawGraph();
     });
     AddItem(View1, "HotKeySettings1", "&Hot Key Settings...", {}, [this] { ShowHotKey3DDlg(Window().WindowSettings().RotationAmount3D, Window().WindowSettings().ZoomIncrements3D, this); });
@@ -91,7 +91,7 @@ QAction* TFunc3DView::AddItem(QMenu* menu, const char* name, const QString& capt
 void TFunc3DView::EditFunctions()
 {
     bool modified = false, deleted = false, moved = false;
-    EditFunctionList(Window3D().FuncList, modified, deleted, moved, this);
+    EditFunctionList(Window3D().MutableFunctions(), modified, deleted, moved, this);
     if (modified || deleted || moved)
         Window3D().FunctionListChanged();
 }

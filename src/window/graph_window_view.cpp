@@ -33,7 +33,7 @@ public:
     void UpdateSize()
     {
         const qreal ratio = View->DevicePixelRatio();
-        const QImage& image = View->Window().GraphImage;
+        const QImage& image = View->Window().Image();
         setFixedSize(static_cast<int>(std::ceil(image.width() / ratio)), static_cast<int>(std::ceil(image.height() / ratio)));
     }
 
@@ -44,14 +44,14 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), palette().window());
         if (!View->Window().HasOverlay()) {
-            QImage image = View->Window().GraphImage;
+            QImage image = View->Window().Image();
             image.setDevicePixelRatio(ratio);
             painter.drawImage(QPoint(0, 0), image);
         } else {
             // Only the exposed part is copied to carry the overlay.
             const QRectF exposed = QRectF(event->rect()).adjusted(-1, -1, 1, 1);
             const QRect area = QRectF(exposed.topLeft() * ratio, exposed.bottomRight() * ratio).toAlignedRect() &
-                               View->Window().GraphImage.rect();
+                               View->Window().Image().rect();
             QImage image = View->Window().ShownImage(area);
             image.setDevicePixelRatio(ratio);
             painter.drawImage(QPointF(area.topLeft()) / ratio, image);
@@ -193,14 +193,14 @@ TGraphWindowView::TGraphWindowView(std::unique_ptr<TFuncWinAncestor> window, QWi
     ScrollBox1->viewport()->installEventFilter(this);
     resize(480, 360);
     GraphWindow->AttachHost(this);
-    setWindowModified(GraphWindow->Modified);
+    setWindowModified(GraphWindow->Modified());
 }
 
 // The kind's view has gone already; the window is still whole.
 TGraphWindowView::~TGraphWindowView()
 {
     if (ClosingReport)
-        ClosingReport(GraphWindow->FileName);
+        ClosingReport(GraphWindow->FileName());
     GraphWindow->AttachHost(nullptr);
 }
 

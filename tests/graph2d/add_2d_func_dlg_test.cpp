@@ -106,17 +106,17 @@ TEST(NewFunction, AddsWithThePaletteColourAndStopsAtFifty)
         Child<QPushButton>(dialog, "OKBtn")->click();
     });
     window.NewFunction();
-    ASSERT_EQ(window.FuncList.size(), 1u);
+    ASSERT_EQ(window.Functions().size(), 1u);
     EXPECT_EQ(window.Function(0).Color, clBlue);
-    EXPECT_TRUE(window.Modified);
+    EXPECT_TRUE(window.Modified());
     testing::OnModal<TAdd2DFuncDlg>([](TAdd2DFuncDlg* dialog) { dialog->reject(); });
     window.NewFunction();
-    EXPECT_EQ(window.FuncList.size(), 1u);
-    while (window.FuncList.size() < MaxFunctions)
-        window.FuncList.push_back(std::make_unique<TFunc2DObj>());
+    EXPECT_EQ(window.Functions().size(), 1u);
+    while (window.Functions().size() < MaxFunctions)
+        window.MutableFunctions().push_back(std::make_unique<TFunc2DObj>());
     prompt.Expect("This Window Can Not Accept More Than 50 Functions");
     window.NewFunction();
-    EXPECT_EQ(window.FuncList.size(), 50u);
+    EXPECT_EQ(window.Functions().size(), 50u);
     SetDialogs2D(nullptr);
 }
 

@@ -111,17 +111,17 @@ TEST(NewPolarFunction, AddsWithThePaletteColourAndStopsAtFifty)
         Child<QPushButton>(dialog, "OKBtn")->click();
     });
     window.NewFunction();
-    ASSERT_EQ(window.FuncList.size(), 1u);
+    ASSERT_EQ(window.Functions().size(), 1u);
     EXPECT_EQ(window.Function(0).Color, clBlue);
-    EXPECT_EQ(window.GraphImage.pixel(499 + 70, 499), 0xFF0000FFu);
+    EXPECT_EQ(window.Image().pixel(499 + 70, 499), 0xFF0000FFu);
     testing::OnModal<TAddPolarFuncDlg>([](TAddPolarFuncDlg* dialog) { dialog->reject(); });
     window.NewFunction();
-    EXPECT_EQ(window.FuncList.size(), 1u);
-    while (window.FuncList.size() < MaxFunctions)
-        window.FuncList.push_back(std::make_unique<TPolarFuncObj>());
+    EXPECT_EQ(window.Functions().size(), 1u);
+    while (window.Functions().size() < MaxFunctions)
+        window.MutableFunctions().push_back(std::make_unique<TPolarFuncObj>());
     prompt.Expect("This Window Can Not Accept More Than 50 Functions");
     window.NewFunction();
-    EXPECT_EQ(window.FuncList.size(), 50u);
+    EXPECT_EQ(window.Functions().size(), 50u);
     SetDialogs2D(nullptr);
 }
 

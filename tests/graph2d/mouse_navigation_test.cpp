@@ -27,9 +27,9 @@ namespace {
 // The graph point under bitmap pixel (column, row).
 QPointF GraphPointAt(const TFuncWin2DBase& window, int column, int row)
 {
-    const TViewMap2D map(window.View, window.BmpWidth, window.BmpHeight);
-    const long double x = (column - map.MidColumn + window.View.CenterPixX) / window.View.Zoom;
-    const long double y = (map.MidRow - row + window.View.CenterPixY) / window.View.Zoom;
+    const TViewMap2D map(window.View(), window.BitmapSize().width(), window.BitmapSize().height());
+    const long double x = (column - map.MidColumn + window.View().CenterPixX) / window.View().Zoom;
+    const long double y = (map.MidRow - row + window.View().CenterPixY) / window.View().Zoom;
     return QPointF(static_cast<double>(x), static_cast<double>(y));
 }
 
@@ -53,19 +53,19 @@ TEST(MouseZoom2D, KeepsTheGraphPointUnderThePixel)
             const auto owner = (polar ? PolarKind() : Cartesian2DKind()).NewWindow();
             auto& window = static_cast<TFuncWin2DBase&>(*owner);
             window.InitNewGraph();
-            window.View = {c.Zoom, c.CenterX, c.CenterY};
+            window.MutableView() = {c.Zoom, c.CenterX, c.CenterY};
             const QPointF before = GraphPointAt(window, c.Column, c.Row);
             long double expectedZoom = c.Zoom;
             c.Step == TZoomStep::In ? ZoomIn2D(expectedZoom, DefaultZoomIncrements2D)
                                     : ZoomOut2D(expectedZoom, DefaultZoomIncrements2D);
             window.SetModified(false);
             ASSERT_TRUE(window.ZoomAtPixel(c.Step, c.Column, c.Row)) << c.Why;
-            EXPECT_EQ(window.View.Zoom, expectedZoom) << c.Why;
-            EXPECT_TRUE(window.Modified) << c.Why;
+            EXPECT_EQ(window.View().Zoom, expectedZoom) << c.Why;
+            EXPECT_TRUE(window.Modified()) << c.Why;
             // The centre stays on a whole pixel, so the point moves by under half of one.
-            EXPECT_EQ(window.View.CenterPixX, std::nearbyint(window.View.CenterPixX)) << c.Why;
+            EXPECT_EQ(window.View().CenterPixX, std::nearbyint(window.View().CenterPixX)) << c.Why;
             const QPointF after = GraphPointAt(window, c.Column, c.Row);
-            const double halfPixel = 0.5 / static_cast<double>(window.View.Zoom) + 1e-12;
+            const double halfPixel = 0.5 / static_cast<double>(window.View().Zoom) + 1e-12;
             EXPECT_LE(std::abs(after.x() - before.x()), halfPixel) << c.Why;
             EXPECT_LE(std::abs(after.y() - before.y()), halfPixel) << c.Why;
         }
@@ -76,17 +76,17 @@ TEST(MouseZoom2D, LimitsOfZoomAndCentre)
 {
     TFunc2DWin window;
     window.InitNewGraph();
-    window.View.Zoom = MaxZoom2D;
+    window.MutableView().Zoom = MaxZoom2D;
     window.SetModified(false);
     EXPECT_FALSE(window.ZoomAtPixel(TZoomStep::In, 900, 900));
-    EXPECT_EQ(window.View.CenterPixX, 0.0L);
-    EXPECT_FALSE(window.Modified);
+    EXPECT_EQ(window.View().CenterPixX, 0.0L);
+    EXPECT_FALSE(window.Modified());
 
     // Near the centre's limit the point cannot stay: the centre is clamped.
-    window.View = {100, 999000, -999000};
+    window.MutableView() = {100, 999000, -999000};
     EXPECT_TRUE(window.ZoomAtPixel(TZoomStep::In, 999, 999));
-    EXPECT_EQ(window.View.CenterPixX, MaxCenterPix);
-    EXPECT_EQ(window.View.CenterPixY, -MaxCenterPix);
+    EXPECT_EQ(window.View().CenterPixX, MaxCenterPix);
+    EXPECT_EQ(window.View().CenterPixY, -MaxCenterPix);
 }
 
 TEST(MouseDrag2D, MovesTheViewWithThePicture)
@@ -110,13 +110,13 @@ TEST(MouseDrag2D, MovesTheViewWithThePicture)
             const auto owner = (polar ? PolarKind() : Cartesian2DKind()).NewWindow();
             auto& window = static_cast<TFuncWin2DBase&>(*owner);
             window.InitNewGraph();
-            window.View.CenterPixX = c.CenterX;
-            window.View.CenterPixY = c.CenterY;
+            window.MutableView().CenterPixX = c.CenterX;
+            window.MutableView().CenterPixY = c.CenterY;
             window.SetModified(false);
             EXPECT_EQ(window.DragView(c.Dx, c.Dy), c.Changes) << c.Why;
-            EXPECT_EQ(window.Modified, c.Changes) << c.Why;
-            EXPECT_EQ(window.View.CenterPixX, c.ExpectedX) << c.Why;
-            EXPECT_EQ(window.View.CenterPixY, c.ExpectedY) << c.Why;
+            EXPECT_EQ(window.Modified(), c.Changes) << c.Why;
+            EXPECT_EQ(window.View().CenterPixX, c.ExpectedX) << c.Why;
+            EXPECT_EQ(window.View().CenterPixY, c.ExpectedY) << c.Why;
         }
     }
 }
@@ -163,7 +163,7 @@ TEST_F(MouseNavigationTest, ThePlainWheelScrollsTheBitmap)
     const int before = scroll->value();
     Wheel(QPoint(50, 50), -120, Qt::NoModifier);
     EXPECT_GT(scroll->value(), before);
-    EXPECT_EQ(View->Window2D().View.Zoom, 35.0L);
+    EXPECT_EQ(View->Window2D().View().Zoom, 35.0L);
 }
 
 TEST_F(MouseNavigationTest, CtrlWheelStepsLikeTheZoomKeysAboutThePointer)
@@ -173,7 +173,7 @@ TEST_F(MouseNavigationTest, CtrlWheelStepsLikeTheZoomKeysAboutThePointer)
     const int scrollBefore = View->findChild<QScrollArea*>("ScrollBox1")->verticalScrollBar()->value();
     const QPointF before = GraphPointAt(View->Window2D(), pixel.x(), pixel.y());
     Wheel(at, 120, Qt::ControlModifier);
-    EXPECT_EQ(View->Window2D().View.Zoom, 40.0L); // the F3 step
+    EXPECT_EQ(View->Window2D().View().Zoom, 40.0L); // the F3 step
     EXPECT_EQ(Form.StatusLine().Caption(0), "Zoom: 40");
     EXPECT_EQ(View->findChild<QScrollArea*>("ScrollBox1")->verticalScrollBar()->value(), scrollBefore);
     const QPointF after = GraphPointAt(View->Window2D(), pixel.x(), pixel.y());
@@ -181,12 +181,12 @@ TEST_F(MouseNavigationTest, CtrlWheelStepsLikeTheZoomKeysAboutThePointer)
     EXPECT_NEAR(after.y(), before.y(), 0.5 / 40);
     // Half notches, as touchpads send, add up to one step.
     Wheel(at, -60, Qt::ControlModifier);
-    EXPECT_EQ(View->Window2D().View.Zoom, 40.0L);
+    EXPECT_EQ(View->Window2D().View().Zoom, 40.0L);
     Wheel(at, -60, Qt::ControlModifier);
-    EXPECT_EQ(View->Window2D().View.Zoom, 35.0L);
+    EXPECT_EQ(View->Window2D().View().Zoom, 35.0L);
     // Two notches in one event are two steps.
     Wheel(at, 240, Qt::ControlModifier);
-    EXPECT_EQ(View->Window2D().View.Zoom, 45.0L);
+    EXPECT_EQ(View->Window2D().View().Zoom, 45.0L);
 }
 
 TEST_F(MouseNavigationTest, APolarWindowZoomsAndDragsAsWell)
@@ -197,14 +197,14 @@ TEST_F(MouseNavigationTest, APolarWindowZoomsAndDragsAsWell)
     Image = polar->findChild<QWidget*>("Image1");
     TFuncPolarWin& window = polar->WindowPolar();
     Wheel(QPoint(60, 40), 120, Qt::ControlModifier);
-    EXPECT_EQ(window.View.Zoom, 40.0L);
+    EXPECT_EQ(window.View().Zoom, 40.0L);
     EXPECT_EQ(Form.StatusLine().Caption(0), "Zoom: 40");
-    const long double x = window.View.CenterPixX, y = window.View.CenterPixY;
+    const long double x = window.View().CenterPixX, y = window.View().CenterPixY;
     Mouse(QEvent::MouseButtonPress, QPoint(100, 100), Qt::MiddleButton, Qt::MiddleButton);
     Mouse(QEvent::MouseMove, QPoint(110, 90), Qt::NoButton, Qt::MiddleButton);
     Mouse(QEvent::MouseButtonRelease, QPoint(110, 90), Qt::MiddleButton, Qt::NoButton);
-    EXPECT_LT(window.View.CenterPixX, x);
-    EXPECT_LT(window.View.CenterPixY, y);
+    EXPECT_LT(window.View().CenterPixX, x);
+    EXPECT_LT(window.View().CenterPixY, y);
 }
 
 TEST_F(MouseNavigationTest, MiddleDragMovesTheViewAndLeavesTheLabelToolsAlone)
@@ -216,10 +216,10 @@ TEST_F(MouseNavigationTest, MiddleDragMovesTheViewAndLeavesTheLabelToolsAlone)
     Mouse(QEvent::MouseMove, QPoint(130, 80), Qt::NoButton, Qt::MiddleButton);
     Mouse(QEvent::MouseButtonRelease, QPoint(130, 80), Qt::MiddleButton, Qt::NoButton);
     const QPoint moved = Pixel(QPoint(130, 80)) - Pixel(QPoint(100, 100));
-    EXPECT_EQ(window.View.CenterPixX, -moved.x());
-    EXPECT_EQ(window.View.CenterPixY, moved.y());
-    EXPECT_TRUE(window.LabelList.empty());
-    EXPECT_EQ(window.MouseMode, TMouseMode::Idle);
+    EXPECT_EQ(window.View().CenterPixX, -moved.x());
+    EXPECT_EQ(window.View().CenterPixY, moved.y());
+    EXPECT_TRUE(window.Labels().List().empty());
+    EXPECT_EQ(window.MouseMode(), TMouseMode::Idle);
     EXPECT_NE(Image->cursor().shape(), Qt::ClosedHandCursor);
 
     // The left button still draws a line, and a middle press during it does not pan.
@@ -228,8 +228,8 @@ TEST_F(MouseNavigationTest, MiddleDragMovesTheViewAndLeavesTheLabelToolsAlone)
     Mouse(QEvent::MouseMove, QPoint(60, 50), Qt::NoButton, Qt::LeftButton | Qt::MiddleButton);
     Mouse(QEvent::MouseButtonRelease, QPoint(60, 50), Qt::MiddleButton, Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, QPoint(60, 50), Qt::LeftButton, Qt::NoButton);
-    ASSERT_EQ(window.LabelList.size(), 1u);
-    EXPECT_EQ(window.View.CenterPixX, -moved.x());
+    ASSERT_EQ(window.Labels().List().size(), 1u);
+    EXPECT_EQ(window.View().CenterPixX, -moved.x());
 }
 
 } // namespace

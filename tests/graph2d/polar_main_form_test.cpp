@@ -50,10 +50,10 @@ TEST_F(PolarMainFormTest, NewPolarOpensAPolarWindowWithItsMenusAndStatus)
     EXPECT_EQ(Form.StatusLine().Caption(0), "Zoom: 35");
     EXPECT_EQ(Form.StatusLine().Caption(1), "Center R:0 T:0d");
     view->findChild<QAction*>("PageViewRight1")->trigger();
-    EXPECT_EQ(view->WindowPolar().View.CenterPixX, 500.0L);
+    EXPECT_EQ(view->WindowPolar().View().CenterPixX, 500.0L);
     EXPECT_EQ(Form.StatusLine().Caption(1), "Center R:14.28571 T:0d");
     view->findChild<QAction*>("ZoomIn1")->trigger();
-    EXPECT_EQ(view->WindowPolar().View.Zoom, 40.0L);
+    EXPECT_EQ(view->WindowPolar().View().Zoom, 40.0L);
 }
 
 TEST_F(PolarMainFormTest, PolarAndCartesianWindowsShareTheLimit)
@@ -83,8 +83,8 @@ TEST_F(PolarMainFormTest, GraphSettingsRunThePolarDialogAndRedraw)
     SetDialogs2D(&dialogs);
     Form.Item("GraphSettings1")->trigger();
     SetDialogs2D(nullptr);
-    EXPECT_EQ(view->WindowPolar().Settings.BackColor, clYellow);
-    EXPECT_EQ(view->Window().GraphImage.pixel(10, 30), 0xFFFFFF00u);
+    EXPECT_EQ(view->WindowPolar().Settings().BackColor, clYellow);
+    EXPECT_EQ(view->Window().Image().pixel(10, 30), 0xFFFFFF00u);
 }
 
 TEST_F(PolarMainFormTest, SavedPolarFileOpensAsAPolarWindow)
@@ -95,7 +95,7 @@ TEST_F(PolarMainFormTest, SavedPolarFileOpensAsAPolarWindow)
     auto object = std::make_unique<TPolarFuncObj>();
     ASSERT_TRUE(object->Calc.SetFunction(TVarSet::vsPolar, "2sin(3theta)"));
     view->WindowPolar().AddFunction(std::move(object));
-    view->WindowPolar().Settings.TickType = 1;
+    view->WindowPolar().MutableSettings().TickType = 1;
     view->Window().RedrawGraph();
     view->Window().SaveGraphAs(path);
     EXPECT_EQ(view->windowTitle(), "Polar - [rose.cxf][*]");
@@ -103,10 +103,10 @@ TEST_F(PolarMainFormTest, SavedPolarFileOpensAsAPolarWindow)
     auto* reopened = dynamic_cast<TFuncPolarView*>(Form.ActiveView());
     ASSERT_NE(reopened, nullptr);
     EXPECT_NE(reopened, view);
-    EXPECT_EQ(reopened->WindowPolar().Settings.TickType, 1);
-    ASSERT_EQ(reopened->WindowPolar().FuncList.size(), 1u);
+    EXPECT_EQ(reopened->WindowPolar().Settings().TickType, 1);
+    ASSERT_EQ(reopened->WindowPolar().Functions().size(), 1u);
     EXPECT_EQ(reopened->WindowPolar().Function(0).GetDescription(), "R=f(Theta)=2sin(3theta)");
-    EXPECT_EQ(reopened->Window().GraphImage, view->Window().GraphImage);
+    EXPECT_EQ(reopened->Window().Image(), view->Window().Image());
 }
 
 } // namespace

@@ -45,9 +45,9 @@ TEST(Screenshots, MainWindowWithTwoGraphs)
     auto* first = static_cast<TFunc2DView*>(form.Maker().NewWindow(Cartesian2DKind().Code));
     auto* second = static_cast<TFunc2DView*>(form.Maker().NewWindow(Cartesian2DKind().Code));
     ASSERT_TRUE(first && second);
-    second->Window2D().View.Zoom = 70;
-    second->Window2D().Settings.LabelDecimals = 2;
-    second->Window2D().Settings.TickIncr = 0.5L;
+    second->Window2D().MutableView().Zoom = 70;
+    second->Window2D().MutableSettings().LabelDecimals = 2;
+    second->Window2D().MutableSettings().TickIncr = 0.5L;
     second->Window2D().RedrawGraph();
     form.Item("Tile1")->trigger();
     for (int i = 0; i < 5; ++i)
@@ -69,8 +69,8 @@ void AddCurve(TFunc2DWin& window, const char* definition, const char* lo = "", c
     object->LoBound = check.LoBound;
     object->HiBound = check.HiBound;
     object->AsymFixUp = fixUp;
-    object->Color = window.PickFunctionColor(static_cast<int>(window.FuncList.size()));
-    object->LineWidth = window.FuncList.size() == 4 ? 3 : 1;
+    object->Color = window.PickFunctionColor(static_cast<int>(window.Functions().size()));
+    object->LineWidth = window.Functions().size() == 4 ? 3 : 1;
     window.AddFunction(std::move(object));
 }
 
@@ -81,14 +81,14 @@ TEST(Screenshots, PlottedCurves)
         GTEST_SKIP() << "CURVEX_SCREENSHOTS not set";
     TFunc2DWin window;
     window.InitNewGraph();
-    window.View.Zoom = 70;
+    window.MutableView().Zoom = 70;
     AddCurve(window, "sin(x)");
     AddCurve(window, "tan(x)");
     AddCurve(window, "1/x");
     AddCurve(window, "sqrt(x)");
     AddCurve(window, "x^2/4-3", "-2", "2.5");
     window.RedrawGraph();
-    EXPECT_TRUE(window.GraphImage.copy(150, 150, 700, 700).save(folder + "/plot.png"));
+    EXPECT_TRUE(window.Image().copy(150, 150, 700, 700).save(folder + "/plot.png"));
 
     TFunc2DObj object;
     object.Calc.SetFunction(TVarSet::vsX, "sin(x)/x");

@@ -79,17 +79,17 @@ TEST_F(ViewTools2D, TraceShowsTheEngineValueAtThePointersColumn)
         {"on the lower bound", "X", "0", 499, "x=0   f(x)=0   Y=f(x)=X"},
     };
     for (const auto& c : cases) {
-        Window.FuncList.clear();
+        Window.MutableFunctions().clear();
         Window.SetTrace(false);
         MoveTo(c.Column, 100);
-        const std::string plainMouse = Panels.StatusTexts[StatusPanelMouse];
+        const std::string plainMouse = Panels.StatusText(StatusPanelMouse);
         const TFunc2DObj& object = Add(c.Definition, c.Lo);
         Window.SetTrace(true);
         MoveTo(c.Column, 100);
         const std::string expected = !c.Expected                       ? EngineText(object, (c.Column - 499) / 35.0L)
                                      : std::string(c.Expected).empty() ? plainMouse
                                                                        : c.Expected;
-        EXPECT_EQ(Panels.StatusTexts[StatusPanelMouse], expected) << c.Why;
+        EXPECT_EQ(Panels.StatusText(StatusPanelMouse), expected) << c.Why;
         if (c.Expected && *c.Expected) {
             EXPECT_EQ(EngineText(object, (c.Column - 499) / 35.0L), c.Expected) << c.Why;
         }
@@ -107,13 +107,13 @@ TEST_F(ViewTools2D, TracePicksTheNearestCurveAndTheKeysStep)
     EXPECT_EQ(Window.TraceSample().Marker, QPoint(534, 464));
     MoveTo(534, 530); // near y = -1
     EXPECT_EQ(Window.TracedCurve(), 1u);
-    EXPECT_EQ(Panels.StatusTexts[StatusPanelMouse], EngineText(falling, 1));
+    EXPECT_EQ(Panels.StatusText(StatusPanelMouse), EngineText(falling, 1));
 
     EXPECT_TRUE(Window.TraceKey(TTraceKey::Right));
-    EXPECT_EQ(Panels.StatusTexts[StatusPanelMouse], EngineText(falling, 36 / 35.0L));
+    EXPECT_EQ(Panels.StatusText(StatusPanelMouse), EngineText(falling, 36 / 35.0L));
     EXPECT_TRUE(Window.TraceKey(TTraceKey::Up));
     EXPECT_EQ(Window.TracedCurve(), 0u);
-    EXPECT_EQ(Panels.StatusTexts[StatusPanelMouse], EngineText(rising, 36 / 35.0L));
+    EXPECT_EQ(Panels.StatusText(StatusPanelMouse), EngineText(rising, 36 / 35.0L));
     EXPECT_TRUE(Window.TraceKey(TTraceKey::Up)); // wraps to the last curve
     EXPECT_EQ(Window.TracedCurve(), 2u);
     EXPECT_TRUE(Window.TraceKey(TTraceKey::Down));
@@ -125,7 +125,7 @@ TEST_F(ViewTools2D, TracePicksTheNearestCurveAndTheKeysStep)
     Window.TraceKey(TTraceKey::Down);
     EXPECT_EQ(Window.TracedCurve(), 2u);
     EXPECT_FALSE(Window.TraceSample().Defined);
-    EXPECT_EQ(Panels.StatusTexts[StatusPanelMouse],
+    EXPECT_EQ(Panels.StatusText(StatusPanelMouse),
               "x=" + TraceValueText(-99 / 35.0L) + "   Invalid Function Domain   Y=f(x)=LN(X)");
 
     // The steps stop at the bitmap's edge.
@@ -146,12 +146,12 @@ TEST_F(ViewTools2D, TraceStandsAsideForTheLabelToolsAndFollowsTheView)
     MoveTo(534, 464, TLabelTool::Line);
     EXPECT_FALSE(Window.TracedCurve());
     EXPECT_FALSE(Window.TraceKey(TTraceKey::Left));
-    EXPECT_EQ(Panels.StatusTexts[StatusPanelMouse].rfind("Mouse X:", 0), 0u);
+    EXPECT_EQ(Panels.StatusText(StatusPanelMouse).rfind("Mouse X:", 0), 0u);
     MoveTo(534, 464);
     ASSERT_TRUE(Window.TracedCurve());
     // A new view re-reads the same column.
     Window.ZoomIn();
-    EXPECT_EQ(Panels.StatusTexts[StatusPanelMouse], EngineText(static_cast<TFunc2DObj&>(*Window.FuncList[0]), 35 / 40.0L));
+    EXPECT_EQ(Panels.StatusText(StatusPanelMouse), EngineText(static_cast<TFunc2DObj&>(*Window.Functions()[0]), 35 / 40.0L));
     Window.SetTrace(false);
     EXPECT_FALSE(Window.TracedCurve());
     EXPECT_FALSE(Window.HasOverlay());
@@ -160,11 +160,11 @@ TEST_F(ViewTools2D, TraceStandsAsideForTheLabelToolsAndFollowsTheView)
 TEST_F(ViewTools2D, MarkerAndZoomBoxNeverReachTheBitmap)
 {
     Add("X");
-    const QImage before = Window.GraphImage.copy();
+    const QImage before = Window.Image().copy();
     Window.SetTrace(true);
     MoveTo(534, 470);
     ASSERT_TRUE(Window.HasOverlay());
-    EXPECT_TRUE(SameBytes(Window.GraphImage, before));
+    EXPECT_TRUE(SameBytes(Window.Image(), before));
     const QImage shown = Window.ShownImage();
     // The cross inverts what lies under it, its centre once.
     for (const QPoint p : {QPoint(534, 464), QPoint(529, 464), QPoint(539, 464), QPoint(534, 459), QPoint(534, 469)})
@@ -179,12 +179,12 @@ TEST_F(ViewTools2D, MarkerAndZoomBoxNeverReachTheBitmap)
     TToolState tools;
     Window.GraphMouseDown(tools, ssCtrl | ssLeft, 100, 100);
     Window.GraphMouseMove(tools, ssCtrl | ssLeft, 200, 150);
-    EXPECT_EQ(Window.MouseMode, TMouseMode::ZoomBox);
+    EXPECT_EQ(Window.MouseMode(), TMouseMode::ZoomBox);
     EXPECT_EQ(Window.ShownImage().pixel(150, 100) & 0xFFFFFF, ~before.pixel(150, 100) & 0xFFFFFF);
-    EXPECT_TRUE(SameBytes(Window.GraphImage, before));
+    EXPECT_TRUE(SameBytes(Window.Image(), before));
     Window.GraphKeyPress(27);
     Window.GraphMouseUp(tools, ssCtrl, 200, 150);
-    EXPECT_EQ(Window.View.Zoom, 35.0L);
+    EXPECT_EQ(Window.View().Zoom, 35.0L);
     EXPECT_TRUE(SameBytes(Window.ShownImage(), before));
 
     Window.SetTrace(false);
@@ -251,8 +251,8 @@ TEST(ZoomBox2D, CentresOnTheBoxAtTheLargestZoomThatFits)
 
 TEST_F(ViewTools2D, HistoryStepsBackAndForwardExactly)
 {
-    std::vector<TView2D> views{Window.View};
-    const auto changed = [&] { views.push_back(Window.View); };
+    std::vector<TView2D> views{Window.View()};
+    const auto changed = [&] { views.push_back(Window.View()); };
     Window.ZoomIn();
     changed();
     Window.PageViewRight();
@@ -263,7 +263,7 @@ TEST_F(ViewTools2D, HistoryStepsBackAndForwardExactly)
     Window.GraphMouseUp(tools, 0, 700, 350);
     changed();
     EXPECT_FALSE(Window.ZoomBoxArmed());
-    Window.View.CenterPixX = 1.0L / 3; // as the view dialog sets it
+    Window.MutableView().CenterPixX = 1.0L / 3; // as the view dialog sets it
     Window.RedrawGraph();
     changed();
     Window.ZoomAtPixel(TZoomStep::Out, 10, 20);
@@ -281,13 +281,13 @@ TEST_F(ViewTools2D, HistoryStepsBackAndForwardExactly)
     };
     for (std::size_t i = views.size() - 1; i-- > 0;) {
         ASSERT_TRUE(Window.PreviousView()) << i;
-        EXPECT_TRUE(same(Window.View, views[i])) << i;
+        EXPECT_TRUE(same(Window.View(), views[i])) << i;
     }
     EXPECT_FALSE(Window.CanGoToPreviousView());
     EXPECT_FALSE(Window.PreviousView());
     for (std::size_t i = 1; i < views.size(); ++i) {
         ASSERT_TRUE(Window.NextView()) << i;
-        EXPECT_TRUE(same(Window.View, views[i])) << i;
+        EXPECT_TRUE(same(Window.View(), views[i])) << i;
     }
     EXPECT_FALSE(Window.NextView());
     // A new view after stepping back drops the ones ahead.
@@ -296,7 +296,7 @@ TEST_F(ViewTools2D, HistoryStepsBackAndForwardExactly)
     Window.CenterFunctionView();
     EXPECT_FALSE(Window.CanGoToNextView());
     ASSERT_TRUE(Window.PreviousView());
-    EXPECT_TRUE(same(Window.View, views[views.size() - 3]));
+    EXPECT_TRUE(same(Window.View(), views[views.size() - 3]));
 }
 
 TEST(ViewHistory, KeepsTheNewestViewsUpToItsLimit)
@@ -320,19 +320,19 @@ TEST(ViewHistory, KeepsTheNewestViewsUpToItsLimit)
 TEST_F(ViewTools2D, FitTakesTheClientSizeWithinTheLimitsAndKeepsTheCentre)
 {
     auto& host = static_cast<THeadlessHost&>(Window.Host());
-    Window.View = {35, 350, -70};
+    Window.MutableView() = {35, 350, -70};
     const struct {
         QSize Client, Expected;
     } cases[] = {{{600, 400}, {600, 400}}, {{10, 5000}, {20, 2000}}, {{2400, 19}, {2000, 20}}};
     for (const auto& c : cases) {
-        host.Client = c.Client;
+        host.SetClientSize(c.Client);
         Window.FitBitmapToWindow();
-        EXPECT_EQ(QSize(Window.BmpWidth, Window.BmpHeight), c.Expected);
-        EXPECT_EQ(Window.GraphImage.size(), c.Expected);
-        EXPECT_EQ(Window.View.CenterPixX, 350.0L);
-        EXPECT_EQ(Window.View.CenterPixY, -70.0L);
+        EXPECT_EQ(Window.BitmapSize(), c.Expected);
+        EXPECT_EQ(Window.Image().size(), c.Expected);
+        EXPECT_EQ(Window.View().CenterPixX, 350.0L);
+        EXPECT_EQ(Window.View().CenterPixY, -70.0L);
         // The centre's graph point is shown at the middle pixel.
-        const TViewMap2D map(Window.View, Window.BmpWidth, Window.BmpHeight);
+        const TViewMap2D map(Window.View(), Window.BitmapSize().width(), Window.BitmapSize().height());
         EXPECT_EQ(map.ColumnToGraphX(map.MidColumn), 10.0L);
     }
 }

@@ -33,7 +33,7 @@ protected:
         Window.RedrawGraph();
     }
     void MoveTo(int x, int y) { Window.MouseMovedOverImage(TToolState{}, 0, x, y); }
-    const std::string& Mouse() const { return Panels.StatusTexts[StatusPanelMouse]; }
+    const std::string& Mouse() const { return Panels.StatusText(StatusPanelMouse); }
     THeadlessFrame Panels;
     TFuncPolarWin Window;
 };
@@ -87,7 +87,7 @@ TEST_F(PolarTrace, KeysStepAlongTheCircleAndBoundsAndErrorsAreShown)
     MoveTo(499, 600);
     EXPECT_EQ(Window.TracedCurve(), 1u);
     EXPECT_TRUE(Window.TraceSample().Defined);
-    EXPECT_FALSE(TracePolar(Window.Function(0), TViewMap2D(Window.View, 1000, 1000), {499, 600}, 0).InRange);
+    EXPECT_FALSE(TracePolar(Window.Function(0), TViewMap2D(Window.View(), 1000, 1000), {499, 600}, 0).InRange);
 }
 
 TEST_F(PolarTrace, ZoomBoxAndHistoryAsInTheCartesianWindow)
@@ -95,13 +95,13 @@ TEST_F(PolarTrace, ZoomBoxAndHistoryAsInTheCartesianWindow)
     TToolState tools;
     Window.GraphMouseDown(tools, ssCtrl | ssLeft, 534, 464);
     Window.GraphMouseUp(tools, ssCtrl, 569, 429);
-    EXPECT_EQ(Window.View.Zoom, 998.0L);
-    EXPECT_EQ(Window.View.CenterPixX, 1497.0L);
+    EXPECT_EQ(Window.View().Zoom, 998.0L);
+    EXPECT_EQ(Window.View().CenterPixX, 1497.0L);
     ASSERT_TRUE(Window.PreviousView());
-    EXPECT_EQ(Window.View.Zoom, 35.0L);
-    EXPECT_EQ(Window.View.CenterPixX, 0.0L);
+    EXPECT_EQ(Window.View().Zoom, 35.0L);
+    EXPECT_EQ(Window.View().CenterPixX, 0.0L);
     ASSERT_TRUE(Window.NextView());
-    EXPECT_EQ(Window.View.CenterPixY, 1497.0L);
+    EXPECT_EQ(Window.View().CenterPixY, 1497.0L);
 }
 
 } // namespace
