@@ -57,7 +57,8 @@ void TFuncWin2DBase::ZoomOut()
 bool TFuncWin2DBase::ZoomAtPixel(TZoomStep step, int x, int y)
 {
     const long double oldZoom = CurrentView.Zoom;
-    if (!(step == TZoomStep::In ? ZoomIn2D(CurrentView.Zoom, WindowSettings().ZoomIncrements2D) : ZoomOut2D(CurrentView.Zoom, WindowSettings().ZoomIncrements2D)))
+    const TZoomIncrements2D& increments = WindowSettings().ZoomIncrements2D;
+    if (!(step == TZoomStep::In ? ZoomIn2D(CurrentView.Zoom, increments) : ZoomOut2D(CurrentView.Zoom, increments)))
         return false;
     KeepPixelOnZoom(CurrentView, oldZoom, x, y, BitmapSize().width(), BitmapSize().height());
     RedrawGraph();

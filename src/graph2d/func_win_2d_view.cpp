@@ -22,7 +22,8 @@ TFuncWin2DView::TFuncWin2DView(std::unique_ptr<TFuncWin2DBase> window, const TKi
         if (changeView(w.MutableView(), this))
             w.RedrawGraph();
     });
-    AddItem(View1, "ZoomHotKeySettings1", "Zoom &Hot Key Settings...", {}, [this] { ShowZoom2DHotKeyDlg(Window().WindowSettings().ZoomIncrements2D, this); });
+    AddItem(View1, "ZoomHotKeySettings1", "Zoom &Hot Key Settings...", {},
+            [this] { ShowZoom2DHotKeyDlg(Window().WindowSettings().ZoomIncrements2D, this); });
     View1->addSeparator();
     AddItem(View1, "ZoomIn1", "Zoom &In", Qt::Key_F3, [&w] { w.ZoomIn(); });
     AddItem(View1, "ZoomOut1", "Zoom &Out", Qt::Key_F4, [&w] { w.ZoomOut(); });

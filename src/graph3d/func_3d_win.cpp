@@ -171,7 +171,8 @@ void TFunc3DWin::ZoomOut()
 
 bool TFunc3DWin::ZoomAtPixel(TZoomStep step, int, int)
 {
-    if (!(step == TZoomStep::In ? ZoomIn3D(CurrentView.Zoom, WindowSettings().ZoomIncrements3D) : ZoomOut3D(CurrentView.Zoom, WindowSettings().ZoomIncrements3D)))
+    const TZoomIncrements3D& increments = WindowSettings().ZoomIncrements3D;
+    if (!(step == TZoomStep::In ? ZoomIn3D(CurrentView.Zoom, increments) : ZoomOut3D(CurrentView.Zoom, increments)))
         return false;
     RedrawGraph();
     return true;

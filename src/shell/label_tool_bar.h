@@ -28,7 +28,10 @@ public:
     // change of the shown selected label's pen.
     void SetToolClicked(std::function<void(TLabelTool)> clicked) { ToolClicked = std::move(clicked); }
     void SetFontClicked(std::function<void()> clicked) { FontClicked = std::move(clicked); }
-    void SetSelectedPenChanged(std::function<void(const TLabelPen&)> changed) { SelectedPenChanged = std::move(changed); }
+    void SetSelectedPenChanged(std::function<void(const TLabelPen&)> changed)
+    {
+        SelectedPenChanged = std::move(changed);
+    }
 
     TLabelTool Tool() const { return CurrentTool; }
     // Checks the tool's button; no callback.

@@ -49,7 +49,8 @@ TMainForm::TMainForm(TWindowSettings& settings, QWidget* parent)
     BuildLabelMenu();
     BuildWindowMenu();
     BuildHelpMenu();
-    Labels = new TLabelTools(*this, *RegionItem, *EditTextItem, {[this] { return Views(); }, [this] { return ActiveWindow(); }});
+    Labels = new TLabelTools(*this, *RegionItem, *EditTextItem,
+                             {[this] { return Views(); }, [this] { return ActiveWindow(); }});
     Status = new TStatusBar(*this, [this] { GuardEvent([this] { EditStatusLineSettings(); }); });
     connect(MdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { SubWindowActivated(w); });
     RefreshWindowItems();
