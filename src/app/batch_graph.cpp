@@ -36,14 +36,19 @@ std::unique_ptr<TGraphFuncObj> NewCurve(bool polar, const std::string& definitio
     std::string message;
     if (polar) {
         auto object = std::make_unique<TPolarFuncObj>();
-        object->Color = color;
-        const TPolarFuncCheck check = CheckPolarFuncFields(*object, definition, object->LoBoundStr, object->HiBoundStr);
+        TPolarFuncSettings settings;
+        settings.Color = color;
+        object->SetSettings(settings);
+        const TPolarFuncCheck check =
+            CheckPolarFuncFields(*object, definition, object->Settings().LoBoundStr, object->Settings().HiBoundStr);
         if (check.Ok)
             return object;
         message = check.Message;
     } else {
         auto object = std::make_unique<TFunc2DObj>();
-        object->Color = color;
+        TFunc2DSettings settings;
+        settings.Color = color;
+        object->SetSettings(settings);
         const TFunc2DCheck check = CheckFunc2DFields(*object, definition, "", "");
         if (check.Ok)
             return object;

@@ -23,14 +23,14 @@ TAdd2DFuncDlg::TAdd2DFuncDlg(TFunc2DObj& object, bool addMode, QWidget* parent)
 {
     setObjectName("Add2DFuncDlg");
     setWindowTitle(addMode ? "Add 2D Function" : "Modify 2D Function");
-    DefinitionEdit = MakeFuncEdit("EUserFuncStr", 250, object.Calc.FuncStr, this);
+    DefinitionEdit = MakeFuncEdit("EUserFuncStr", 250, object.Calc().FuncStr(), this);
     DefinitionEdit->setMinimumWidth(420);
-    LoBoundEdit = MakeFuncEdit("ELoBoundStr", 50, object.LoBoundStr, this);
-    HiBoundEdit = MakeFuncEdit("EHiBoundStr", 50, object.HiBoundStr, this);
+    LoBoundEdit = MakeFuncEdit("ELoBoundStr", 50, object.Settings().LoBoundStr, this);
+    HiBoundEdit = MakeFuncEdit("EHiBoundStr", 50, object.Settings().HiBoundStr, this);
     AsymptoteFixCheck = new QCheckBox("Vertical Asymptote Fix up.", this);
     AsymptoteFixCheck->setObjectName("EAsymFixUp");
-    AsymptoteFixCheck->setChecked(object.AsymFixUp);
-    const TCurvePenControls pen = MakeCurvePenControls(this, object.Color, object.LineWidth);
+    AsymptoteFixCheck->setChecked(object.Settings().AsymFixUp);
+    const TCurvePenControls pen = MakeCurvePenControls(this, object.Settings().Color, object.Settings().LineWidth);
     ColorSample = pen.Sample;
     ColorButton = pen.ColorButton;
     LineWidthBar = pen.Width;
@@ -73,12 +73,14 @@ void TAdd2DFuncDlg::accept()
             ShowFieldError(check.Message, check.Focus, LoBoundEdit, HiBoundEdit, DefinitionEdit);
             return;
         }
-        StoreCurveFields(Object, LoBoundEdit, HiBoundEdit, ColorSample, LineWidthBar);
-        Object.NoLoBound = check.NoLoBound;
-        Object.NoHiBound = check.NoHiBound;
-        Object.LoBound = check.LoBound;
-        Object.HiBound = check.HiBound;
-        Object.AsymFixUp = AsymptoteFixCheck->isChecked();
+        TFunc2DSettings settings = Object.Settings();
+        StoreCurveFields(settings, LoBoundEdit, HiBoundEdit, ColorSample, LineWidthBar);
+        settings.NoLoBound = check.NoLoBound;
+        settings.NoHiBound = check.NoHiBound;
+        settings.LoBound = check.LoBound;
+        settings.HiBound = check.HiBound;
+        settings.AsymFixUp = AsymptoteFixCheck->isChecked();
+        Object.SetSettings(settings);
         QDialog::accept();
     });
 }

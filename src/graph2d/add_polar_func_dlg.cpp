@@ -22,15 +22,15 @@ TAddPolarFuncDlg::TAddPolarFuncDlg(TPolarFuncObj& object, bool addMode, QWidget*
 {
     setObjectName("AddPolarFuncDlg");
     setWindowTitle(addMode ? "Add Polar Function" : "Modify Polar Function");
-    DefinitionEdit = MakeFuncEdit("EUserFuncStr", 250, object.Calc.FuncStr, this);
+    DefinitionEdit = MakeFuncEdit("EUserFuncStr", 250, object.Calc().FuncStr(), this);
     DefinitionEdit->setMinimumWidth(420);
-    LoBoundEdit = MakeFuncEdit("ELoBoundStr", 50, object.LoBoundStr, this);
-    HiBoundEdit = MakeFuncEdit("EHiBoundStr", 50, object.HiBoundStr, this);
+    LoBoundEdit = MakeFuncEdit("ELoBoundStr", 50, object.Settings().LoBoundStr, this);
+    HiBoundEdit = MakeFuncEdit("EHiBoundStr", 50, object.Settings().HiBoundStr, this);
     SamplesEdit = Named(new TSpinEdit(this), "ESamples");
     SamplesEdit->setRange(MinPolarSamples, MaxPolarSamples);
     SamplesEdit->SetMaxDigits(5);
-    SamplesEdit->setValue(object.Samples);
-    const TCurvePenControls pen = MakeCurvePenControls(this, object.Color, object.LineWidth);
+    SamplesEdit->setValue(object.Settings().Samples);
+    const TCurvePenControls pen = MakeCurvePenControls(this, object.Settings().Color, object.Settings().LineWidth);
     ColorSample = pen.Sample;
     ColorButton = pen.ColorButton;
     LineWidthBar = pen.Width;
@@ -73,10 +73,12 @@ void TAddPolarFuncDlg::accept()
             ShowFieldError(check.Message, check.Focus, LoBoundEdit, HiBoundEdit, DefinitionEdit);
             return;
         }
-        StoreCurveFields(Object, LoBoundEdit, HiBoundEdit, ColorSample, LineWidthBar);
-        Object.LoBound = check.LoBound;
-        Object.HiBound = check.HiBound;
-        Object.Samples = SamplesEdit->Value();
+        TPolarFuncSettings settings = Object.Settings();
+        StoreCurveFields(settings, LoBoundEdit, HiBoundEdit, ColorSample, LineWidthBar);
+        settings.LoBound = check.LoBound;
+        settings.HiBound = check.HiBound;
+        settings.Samples = SamplesEdit->Value();
+        Object.SetSettings(settings);
         QDialog::accept();
     });
 }

@@ -91,25 +91,25 @@ TAdd3DDialog::TAdd3DDialog(TC3DFuncObj& object, bool addMode, QWidget* parent)
     DependentVarCombo->setEditable(true);
     DependentVarCombo->setInsertPolicy(QComboBox::NoInsert);
     DependentVarCombo->addItems({"Y=f(x,z)=", "X=f(y,z)=", "Z=f(x,y)="});
-    DefinitionEdit = MakeEdit("EUserFuncString", 250, object.Calc.FuncStr, this);
+    DefinitionEdit = MakeEdit("EUserFuncString", 250, object.Calc().FuncStr(), this);
     DefinitionEdit->setMinimumWidth(360);
     ColorSample = Named(new TColorSample(this), "EFuncSample");
     ColorSample->setFixedSize(40, 22);
-    ColorSample->SetColor(object.Color);
+    ColorSample->SetColor(object.Settings().Color);
     ColorButton = Named(new QPushButton("Color", this), "EColor");
 
-    Var1LoEdit = MakeEdit("EBeginVar1Str", 50, object.Var1LoStr, this);
-    Var1HiEdit = MakeEdit("EEndVar1Str", 50, object.Var1HiStr, this);
-    Var1LinesEdit = MakeCountEdit("EVar1Lines", 100, object.Var1Lines, this);
+    Var1LoEdit = MakeEdit("EBeginVar1Str", 50, object.Settings().Var1LoStr, this);
+    Var1HiEdit = MakeEdit("EEndVar1Str", 50, object.Settings().Var1HiStr, this);
+    Var1LinesEdit = MakeCountEdit("EVar1Lines", 100, object.Settings().Var1Lines, this);
     Var1LinesLabel = Named(new QLabel(this), "EVar1LinesLabel");
-    Var1DetailEdit =
-        MakeCountEdit("EVar1Detail", std::max(MaxWireDetail(object.Var2Lines), 0), object.Var1Detail, this);
-    Var2LoEdit = MakeEdit("EBeginVar2Str", 50, object.Var2LoStr, this);
-    Var2HiEdit = MakeEdit("EEndVar2Str", 50, object.Var2HiStr, this);
-    Var2LinesEdit = MakeCountEdit("EVar2Lines", 100, object.Var2Lines, this);
+    Var1DetailEdit = MakeCountEdit("EVar1Detail", std::max(MaxWireDetail(object.Settings().Var2Lines), 0),
+                                   object.Settings().Var1Detail, this);
+    Var2LoEdit = MakeEdit("EBeginVar2Str", 50, object.Settings().Var2LoStr, this);
+    Var2HiEdit = MakeEdit("EEndVar2Str", 50, object.Settings().Var2HiStr, this);
+    Var2LinesEdit = MakeCountEdit("EVar2Lines", 100, object.Settings().Var2Lines, this);
     Var2LinesLabel = Named(new QLabel(this), "EVar2LinesLabel");
-    Var2DetailEdit =
-        MakeCountEdit("EVar2Detail", std::max(MaxWireDetail(object.Var1Lines), 0), object.Var2Detail, this);
+    Var2DetailEdit = MakeCountEdit("EVar2Detail", std::max(MaxWireDetail(object.Settings().Var1Lines), 0),
+                                   object.Settings().Var2Detail, this);
     Var1GroupBox =
         MakeVarGroup("Var1GroupBox", Var1LoEdit, Var1HiEdit, Var1LinesLabel, Var1LinesEdit, Var1DetailEdit, this);
     Var2GroupBox =
@@ -120,7 +120,7 @@ TAdd3DDialog::TAdd3DDialog(TC3DFuncObj& object, bool addMode, QWidget* parent)
     auto* values = Named(new QGroupBox("Values > 700", this), "ValuesGroupBox");
     DontDrawButton = Named(new QRadioButton("Don't Draw", values), "ERadioDontDraw");
     RoundDownButton = Named(new QRadioButton("Round Down", values), "ERadioRoundDown");
-    (object.RoundDown ? RoundDownButton : DontDrawButton)->setChecked(true);
+    (object.Settings().RoundDown ? RoundDownButton : DontDrawButton)->setChecked(true);
     auto* valuesLayout = new QVBoxLayout(values);
     valuesLayout->addWidget(DontDrawButton);
     valuesLayout->addWidget(RoundDownButton);
@@ -128,7 +128,7 @@ TAdd3DDialog::TAdd3DDialog(TC3DFuncObj& object, bool addMode, QWidget* parent)
     // A new dialog shows Y=f(x,z); the object's choice then sets the captions.
     DepVar = TVarSet::vsX;
     SetDependentVar(TVarSet::vsXZ);
-    SetDependentVar(object.DepVar);
+    SetDependentVar(object.Settings().DepVar);
 
     connect(DependentVarCombo, &QComboBox::activated, this, [this](int index) { SetDependentVar(ComboVars[index]); });
     connect(DependentVarCombo->lineEdit(), &QLineEdit::editingFinished, this, [this] { DependentVarExit(); });
@@ -238,21 +238,23 @@ void TAdd3DDialog::accept()
             fields[static_cast<int>(check.Focus)]->setFocus();
             return;
         }
-        Object.DepVar = DepVar;
-        Object.Color = ColorSample->Color();
-        Object.Var1LoStr = texts.Var1Lo.substr(0, 50);
-        Object.Var1HiStr = texts.Var1Hi.substr(0, 50);
-        Object.Var2LoStr = texts.Var2Lo.substr(0, 50);
-        Object.Var2HiStr = texts.Var2Hi.substr(0, 50);
-        Object.Var1Lo = check.Var1Lo;
-        Object.Var1Hi = check.Var1Hi;
-        Object.Var2Lo = check.Var2Lo;
-        Object.Var2Hi = check.Var2Hi;
-        Object.Var1Lines = Var1LinesEdit->Value();
-        Object.Var1Detail = Var1DetailEdit->Value();
-        Object.Var2Lines = Var2LinesEdit->Value();
-        Object.Var2Detail = Var2DetailEdit->Value();
-        Object.RoundDown = RoundDownButton->isChecked();
+        TC3DSettings settings = Object.Settings();
+        settings.DepVar = DepVar;
+        settings.Color = ColorSample->Color();
+        settings.Var1LoStr = texts.Var1Lo.substr(0, 50);
+        settings.Var1HiStr = texts.Var1Hi.substr(0, 50);
+        settings.Var2LoStr = texts.Var2Lo.substr(0, 50);
+        settings.Var2HiStr = texts.Var2Hi.substr(0, 50);
+        settings.Var1Lo = check.Var1Lo;
+        settings.Var1Hi = check.Var1Hi;
+        settings.Var2Lo = check.Var2Lo;
+        settings.Var2Hi = check.Var2Hi;
+        settings.Var1Lines = Var1LinesEdit->Value();
+        settings.Var1Detail = Var1DetailEdit->Value();
+        settings.Var2Lines = Var2LinesEdit->Value();
+        settings.Var2Detail = Var2DetailEdit->Value();
+        settings.RoundDown = RoundDownButton->isChecked();
+        Object.SetSettings(settings);
         QDialog::accept();
     });
 }

@@ -63,10 +63,10 @@ TAddRotateDlg::TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent)
     setWindowTitle(addMode ? "Add 2D Function Rotated Into 3D" : "Modify 2D Function Rotated Into 3D");
 
     auto* functionBox = Named(new QGroupBox("Enter the 2D Function to be Rotated Here", this), "FunctionGroupBox");
-    DefinitionEdit = MakeEdit("EUserFuncStr", 250, object.Calc.FuncStr, functionBox);
+    DefinitionEdit = MakeEdit("EUserFuncStr", 250, object.Calc().FuncStr(), functionBox);
     DefinitionEdit->setMinimumWidth(360);
-    LoBoundEdit = MakeEdit("EBeginXStr", 50, object.BeginXStr, functionBox);
-    HiBoundEdit = MakeEdit("EEndXStr", 50, object.EndXStr, functionBox);
+    LoBoundEdit = MakeEdit("EBeginXStr", 50, object.Settings().BeginXStr, functionBox);
+    HiBoundEdit = MakeEdit("EEndXStr", 50, object.Settings().EndXStr, functionBox);
     auto* functionLayout = new QGridLayout(functionBox);
     functionLayout->addWidget(new QLabel("Y= f(x) =", functionBox), 0, 0);
     functionLayout->addWidget(DefinitionEdit, 0, 1, 1, 3);
@@ -77,19 +77,19 @@ TAddRotateDlg::TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent)
     functionLayout->addWidget(HiBoundEdit, 2, 3);
 
     auto* axisBox = Named(new QGroupBox("Axis of Rotation", this), "AxisGroupBox");
-    AboutXButton = MakeRadio("ERotX", "X Axis", object.RotAxis == RotAboutX, axisBox);
-    AboutYButton = MakeRadio("ERotY", "Y Axis", object.RotAxis == RotAboutY, axisBox);
-    AboutLineButton = MakeRadio("ERotSpecified", "Specified Line", object.RotAxis == RotAboutLine, axisBox);
+    AboutXButton = MakeRadio("ERotX", "X Axis", object.Settings().RotAxis == RotAboutX, axisBox);
+    AboutYButton = MakeRadio("ERotY", "Y Axis", object.Settings().RotAxis == RotAboutY, axisBox);
+    AboutLineButton = MakeRadio("ERotSpecified", "Specified Line", object.Settings().RotAxis == RotAboutLine, axisBox);
     auto* axisLayout = new QVBoxLayout(axisBox);
     axisLayout->addWidget(AboutXButton);
     axisLayout->addWidget(AboutYButton);
     axisLayout->addWidget(AboutLineButton);
 
     auto* lineBox = Named(new QGroupBox("Specified Rotation Line", this), "LineGroupBox");
-    Point1XEdit = MakeEdit("ELineP1XStr", 50, object.LineP1XStr, lineBox);
-    Point1YEdit = MakeEdit("ELineP1YStr", 50, object.LineP1YStr, lineBox);
-    Point2XEdit = MakeEdit("ELineP2XStr", 50, object.LineP2XStr, lineBox);
-    Point2YEdit = MakeEdit("ELineP2YStr", 50, object.LineP2YStr, lineBox);
+    Point1XEdit = MakeEdit("ELineP1XStr", 50, object.Settings().LineP1XStr, lineBox);
+    Point1YEdit = MakeEdit("ELineP1YStr", 50, object.Settings().LineP1YStr, lineBox);
+    Point2XEdit = MakeEdit("ELineP2XStr", 50, object.Settings().LineP2XStr, lineBox);
+    Point2YEdit = MakeEdit("ELineP2YStr", 50, object.Settings().LineP2YStr, lineBox);
     auto* lineLayout = new QGridLayout(lineBox);
     lineLayout->addWidget(Centred("X", lineBox), 0, 1);
     lineLayout->addWidget(Centred("Y", lineBox), 0, 2);
@@ -101,17 +101,17 @@ TAddRotateDlg::TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent)
     lineLayout->addWidget(Point2YEdit, 2, 2);
 
     auto* appearanceBox = Named(new QGroupBox("Function Appearance", this), "AppearanceGroupBox");
-    LinesEdit = MakeCountEdit("ELines", 100, object.Lines, appearanceBox);
-    CirclesEdit = MakeCountEdit("ECircles", 100, object.Circles, appearanceBox);
-    CircleDetailEdit =
-        MakeCountEdit("ECircleDetail", std::max(MaxWireDetail(object.Lines), 0), object.CircleDetail, appearanceBox);
-    LineDetailEdit =
-        MakeCountEdit("ELineDetail", std::max(MaxWireDetail(object.Circles), 0), object.LineDetail, appearanceBox);
+    LinesEdit = MakeCountEdit("ELines", 100, object.Settings().Lines, appearanceBox);
+    CirclesEdit = MakeCountEdit("ECircles", 100, object.Settings().Circles, appearanceBox);
+    CircleDetailEdit = MakeCountEdit("ECircleDetail", std::max(MaxWireDetail(object.Settings().Lines), 0),
+                                     object.Settings().CircleDetail, appearanceBox);
+    LineDetailEdit = MakeCountEdit("ELineDetail", std::max(MaxWireDetail(object.Settings().Circles), 0),
+                                   object.Settings().LineDetail, appearanceBox);
     ApplyWireDetailLimit(LinesEdit, CircleDetailEdit);
     ApplyWireDetailLimit(CirclesEdit, LineDetailEdit);
     ColorSample = Named(new TColorSample(appearanceBox), "EFuncSample");
     ColorSample->setFixedSize(40, 22);
-    ColorSample->SetColor(object.Color);
+    ColorSample->SetColor(object.Settings().Color);
     ColorButton = Named(new QPushButton("Color", appearanceBox), "EFuncColor");
     auto* appearanceLayout = new QGridLayout(appearanceBox);
     appearanceLayout->addWidget(new QLabel("Lines", appearanceBox), 0, 0);
@@ -126,8 +126,8 @@ TAddRotateDlg::TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent)
     appearanceLayout->addWidget(ColorButton, 2, 2, 1, 2);
 
     auto* valuesBox = Named(new QGroupBox("Values > 700", this), "ValuesGroupBox");
-    DontDrawButton = MakeRadio("EDontVal", "Don't Draw", !object.RoundDown, valuesBox);
-    RoundDownButton = MakeRadio("ERoundVal", "Round Down", object.RoundDown, valuesBox);
+    DontDrawButton = MakeRadio("EDontVal", "Don't Draw", !object.Settings().RoundDown, valuesBox);
+    RoundDownButton = MakeRadio("ERoundVal", "Round Down", object.Settings().RoundDown, valuesBox);
     auto* valuesLayout = new QVBoxLayout(valuesBox);
     valuesLayout->addWidget(DontDrawButton);
     valuesLayout->addWidget(RoundDownButton);
@@ -194,25 +194,27 @@ void TAddRotateDlg::accept()
             fields[static_cast<int>(check.Focus)]->setFocus();
             return;
         }
-        Object.BeginXStr = texts.BeginX.substr(0, 50);
-        Object.EndXStr = texts.EndX.substr(0, 50);
-        Object.LineP1XStr = texts.LineP1X.substr(0, 50);
-        Object.LineP1YStr = texts.LineP1Y.substr(0, 50);
-        Object.LineP2XStr = texts.LineP2X.substr(0, 50);
-        Object.LineP2YStr = texts.LineP2Y.substr(0, 50);
-        Object.BeginX = check.BeginX;
-        Object.EndX = check.EndX;
-        Object.LineP1X = check.LineP1X;
-        Object.LineP1Y = check.LineP1Y;
-        Object.LineP2X = check.LineP2X;
-        Object.LineP2Y = check.LineP2Y;
-        Object.RotAxis = AboutXButton->isChecked() ? RotAboutX : AboutYButton->isChecked() ? RotAboutY : RotAboutLine;
-        Object.Lines = LinesEdit->Value();
-        Object.LineDetail = LineDetailEdit->Value();
-        Object.Circles = CirclesEdit->Value();
-        Object.CircleDetail = CircleDetailEdit->Value();
-        Object.Color = ColorSample->Color();
-        Object.RoundDown = RoundDownButton->isChecked();
+        TRotSettings settings = Object.Settings();
+        settings.BeginXStr = texts.BeginX.substr(0, 50);
+        settings.EndXStr = texts.EndX.substr(0, 50);
+        settings.LineP1XStr = texts.LineP1X.substr(0, 50);
+        settings.LineP1YStr = texts.LineP1Y.substr(0, 50);
+        settings.LineP2XStr = texts.LineP2X.substr(0, 50);
+        settings.LineP2YStr = texts.LineP2Y.substr(0, 50);
+        settings.BeginX = check.BeginX;
+        settings.EndX = check.EndX;
+        settings.LineP1X = check.LineP1X;
+        settings.LineP1Y = check.LineP1Y;
+        settings.LineP2X = check.LineP2X;
+        settings.LineP2Y = check.LineP2Y;
+        settings.RotAxis = AboutXButton->isChecked() ? RotAboutX : AboutYButton->isChecked() ? RotAboutY : RotAboutLine;
+        settings.Lines = LinesEdit->Value();
+        settings.LineDetail = LineDetailEdit->Value();
+        settings.Circles = CirclesEdit->Value();
+        settings.CircleDetail = CircleDetailEdit->Value();
+        settings.Color = ColorSample->Color();
+        settings.RoundDown = RoundDownButton->isChecked();
+        Object.SetSettings(settings);
         QDialog::accept();
     });
 }

@@ -38,8 +38,10 @@ TEST(Add2DFuncDlg, RefusesBadFieldsInOrderAndKeepsTheObject)
     for (const auto& c : cases) {
         TScriptedPrompt prompt;
         TFunc2DObj object;
-        ASSERT_TRUE(object.Calc.SetFunction(TVarSet::vsX, "x^2"));
-        object.LoBoundStr = "-3";
+        ASSERT_TRUE(object.Calc().SetFunction(TVarSet::vsX, "x^2"));
+        auto settings = object.Settings();
+        settings.LoBoundStr = "-3";
+        object.SetSettings(settings);
         TAdd2DFuncDlg dialog(object, false);
         dialog.show();
         FillCurveFields(dialog, c.Fields);
@@ -51,8 +53,8 @@ TEST(Add2DFuncDlg, RefusesBadFieldsInOrderAndKeepsTheObject)
                   c.Focus)
             << c.Name;
         dialog.reject(); // Cancel after the failed OK
-        EXPECT_EQ(object.Calc.FuncStr, "x^2") << c.Name;
-        EXPECT_EQ(object.LoBoundStr, "-3") << c.Name;
+        EXPECT_EQ(object.Calc().FuncStr(), "x^2") << c.Name;
+        EXPECT_EQ(object.Settings().LoBoundStr, "-3") << c.Name;
     }
 }
 
@@ -69,15 +71,15 @@ TEST(Add2DFuncDlg, OkStoresEveryField)
     EXPECT_EQ(dialog.LineWidthLabel->text(), "4");
     dialog.OKBtn->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(object.Calc.FuncStr, "sin (x)");
+    EXPECT_EQ(object.Calc().FuncStr(), "sin (x)");
     EXPECT_EQ(object.GetDescription(), "Y=f(x)=sin (x)");
-    EXPECT_EQ(object.LoBoundStr, "-2pi");
-    EXPECT_FALSE(object.NoLoBound);
-    EXPECT_FALSE(object.NoHiBound);
-    EXPECT_EQ(object.HiBound, 1.0L);
-    EXPECT_LT(object.LoBound, -6.28L);
-    EXPECT_FALSE(object.AsymFixUp);
-    EXPECT_EQ(object.LineWidth, 4);
+    EXPECT_EQ(object.Settings().LoBoundStr, "-2pi");
+    EXPECT_FALSE(object.Settings().NoLoBound);
+    EXPECT_FALSE(object.Settings().NoHiBound);
+    EXPECT_EQ(object.Settings().HiBound, 1.0L);
+    EXPECT_LT(object.Settings().LoBound, -6.28L);
+    EXPECT_FALSE(object.Settings().AsymFixUp);
+    EXPECT_EQ(object.Settings().LineWidth, 4);
 
     // Equal bounds and a single bound are fine; no bounds make an unlimited curve.
     for (const TCurveFields fields :
@@ -89,8 +91,8 @@ TEST(Add2DFuncDlg, OkStoresEveryField)
         again.OKBtn->click();
         EXPECT_EQ(again.result(), QDialog::Accepted) << fields.Lo << ".." << fields.Hi;
     }
-    EXPECT_TRUE(object.NoLoBound);
-    EXPECT_TRUE(object.NoHiBound);
+    EXPECT_TRUE(object.Settings().NoLoBound);
+    EXPECT_TRUE(object.Settings().NoHiBound);
 }
 
 TEST(NewFunction, AddsWithThePaletteColourAndStopsAtFifty)
@@ -106,7 +108,7 @@ TEST(NewFunction, AddsWithThePaletteColourAndStopsAtFifty)
     });
     window.NewFunction();
     ASSERT_EQ(window.FuncList.size(), 1u);
-    EXPECT_EQ(window.Function(0).Color, clBlue);
+    EXPECT_EQ(window.Function(0).Settings().Color, clBlue);
     EXPECT_TRUE(window.Modified);
     testing::OnModal<TAdd2DFuncDlg>([](TAdd2DFuncDlg* dialog) { dialog->reject(); });
     window.NewFunction();

@@ -45,7 +45,7 @@ TEST(AddPolarFuncDlg, RefusesBadFieldsInOrderAndKeepsTheObject)
         SCOPED_TRACE(c.Name);
         TScriptedPrompt prompt;
         TPolarFuncObj object;
-        ASSERT_TRUE(object.Calc.SetFunction(TVarSet::vsPolar, "theta"));
+        ASSERT_TRUE(object.Calc().SetFunction(TVarSet::vsPolar, "theta"));
         TAddPolarFuncDlg dialog(object, false);
         dialog.show();
         FillCurveFields(dialog, c.Fields);
@@ -54,10 +54,10 @@ TEST(AddPolarFuncDlg, RefusesBadFieldsInOrderAndKeepsTheObject)
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(FocusName(dialog), c.Focus);
         dialog.reject(); // Cancel after the failed OK
-        EXPECT_EQ(object.Calc.FuncStr, "theta");
-        EXPECT_EQ(object.LoBoundStr, "0");
-        EXPECT_EQ(object.HiBoundStr, "2pi");
-        EXPECT_EQ(object.Samples, 360);
+        EXPECT_EQ(object.Calc().FuncStr(), "theta");
+        EXPECT_EQ(object.Settings().LoBoundStr, "0");
+        EXPECT_EQ(object.Settings().HiBoundStr, "2pi");
+        EXPECT_EQ(object.Settings().Samples, 360);
     }
 }
 
@@ -79,12 +79,12 @@ TEST(AddPolarFuncDlg, OkStoresEveryField)
     dialog.OKBtn->click();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(object.GetDescription(), "R=f(Theta)=1+cos(theta)");
-    EXPECT_EQ(object.Calc.Kind, TVarSet::vsPolar);
-    EXPECT_EQ(object.LoBoundStr, "-100pi");
-    EXPECT_EQ(object.HiBound, PolarBoundLimit);
-    EXPECT_EQ(object.LoBound, -PolarBoundLimit);
-    EXPECT_EQ(object.Samples, 12);
-    EXPECT_EQ(object.LineWidth, 3);
+    EXPECT_EQ(object.Calc().Kind(), TVarSet::vsPolar);
+    EXPECT_EQ(object.Settings().LoBoundStr, "-100pi");
+    EXPECT_EQ(object.Settings().HiBound, PolarBoundLimit);
+    EXPECT_EQ(object.Settings().LoBound, -PolarBoundLimit);
+    EXPECT_EQ(object.Settings().Samples, 12);
+    EXPECT_EQ(object.Settings().LineWidth, 3);
 
     // The spin edit brings typed samples into 10..10000, and reads a non-number as 10.
     for (const auto& [typed, samples] : {std::pair("5", 10), std::pair("99999", 10000), std::pair("-", 10)}) {
@@ -94,7 +94,7 @@ TEST(AddPolarFuncDlg, OkStoresEveryField)
         EXPECT_EQ(FocusName(again), "OKBtn");
         TypeInto(again.SamplesEdit, typed);
         again.OKBtn->click();
-        EXPECT_EQ(object.Samples, samples) << typed;
+        EXPECT_EQ(object.Settings().Samples, samples) << typed;
     }
 }
 
@@ -111,7 +111,7 @@ TEST(NewPolarFunction, AddsWithThePaletteColourAndStopsAtFifty)
     });
     window.NewFunction();
     ASSERT_EQ(window.FuncList.size(), 1u);
-    EXPECT_EQ(window.Function(0).Color, clBlue);
+    EXPECT_EQ(window.Function(0).Settings().Color, clBlue);
     EXPECT_EQ(window.GraphImage.pixel(499 + 70, 499), 0xFF0000FFu);
     testing::OnModal<TAddPolarFuncDlg>([](TAddPolarFuncDlg* dialog) { dialog->reject(); });
     window.NewFunction();

@@ -417,7 +417,7 @@ TEST_F(MainFormTest, SaveOpenAndReopenFromTheRecentList)
     TFixedPathChoosers choosers(path);
     auto* view = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
     auto object = std::make_unique<TFunc2DObj>();
-    ASSERT_TRUE(object->Calc.SetFunction(TVarSet::vsX, "sin(x)"));
+    ASSERT_TRUE(object->Calc().SetFunction(TVarSet::vsX, "sin(x)"));
     view->Window2D().AddFunction(std::move(object));
     view->Window2D().View.Zoom = 70;
     view->Window2D().RedrawGraph();
@@ -436,7 +436,7 @@ TEST_F(MainFormTest, SaveOpenAndReopenFromTheRecentList)
     auto* reopened = static_cast<TFunc2DView*>(Form.ActiveView());
     EXPECT_EQ(reopened->Window2D().View.Zoom, 70.0L);
     ASSERT_EQ(reopened->Window2D().FuncList.size(), 1u);
-    EXPECT_EQ(reopened->Window2D().Function(0).Calc.FuncStr, "sin(x)");
+    EXPECT_EQ(reopened->Window2D().Function(0).Calc().FuncStr(), "sin(x)");
     EXPECT_FALSE(reopened->Window().Modified);
 
     Form.Item("OpenFile1")->trigger(); // the same file twice

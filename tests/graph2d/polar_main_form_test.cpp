@@ -89,7 +89,7 @@ TEST_F(PolarMainFormTest, SavedPolarFileOpensAsAPolarWindow)
     const std::string path = dir.filePath("rose.cxf").toStdString();
     TFuncPolarView* view = NewPolar();
     auto object = std::make_unique<TPolarFuncObj>();
-    ASSERT_TRUE(object->Calc.SetFunction(TVarSet::vsPolar, "2sin(3theta)"));
+    ASSERT_TRUE(object->Calc().SetFunction(TVarSet::vsPolar, "2sin(3theta)"));
     view->WindowPolar().AddFunction(std::move(object));
     view->WindowPolar().Settings.TickType = 1;
     view->Window().RedrawGraph();

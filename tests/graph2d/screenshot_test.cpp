@@ -49,15 +49,17 @@ void AddCurve(TFunc2DWin& window, const char* definition, const char* lo = "", c
     auto object = std::make_unique<TFunc2DObj>();
     const TFunc2DCheck check = CheckFunc2DFields(*object, definition, lo, hi);
     ASSERT_TRUE(check.Ok) << check.Message;
-    object->LoBoundStr = lo;
-    object->HiBoundStr = hi;
-    object->NoLoBound = check.NoLoBound;
-    object->NoHiBound = check.NoHiBound;
-    object->LoBound = check.LoBound;
-    object->HiBound = check.HiBound;
-    object->AsymFixUp = fixUp;
-    object->Color = window.PickFunctionColor(static_cast<int>(window.FuncList.size()));
-    object->LineWidth = window.FuncList.size() == 4 ? 3 : 1;
+    auto settings = object->Settings();
+    settings.LoBoundStr = lo;
+    settings.HiBoundStr = hi;
+    settings.NoLoBound = check.NoLoBound;
+    settings.NoHiBound = check.NoHiBound;
+    settings.LoBound = check.LoBound;
+    settings.HiBound = check.HiBound;
+    settings.AsymFixUp = fixUp;
+    settings.Color = window.PickFunctionColor(static_cast<int>(window.FuncList.size()));
+    settings.LineWidth = window.FuncList.size() == 4 ? 3 : 1;
+    object->SetSettings(settings);
     window.AddFunction(std::move(object));
 }
 
@@ -78,9 +80,11 @@ TEST(Screenshots, PlottedCurves)
     EXPECT_TRUE(window.GraphImage.copy(150, 150, 700, 700).save(folder + "/plot.png"));
 
     TFunc2DObj object;
-    object.Calc.SetFunction(TVarSet::vsX, "sin(x)/x");
-    object.LoBoundStr = "-2pi";
-    object.HiBoundStr = "2pi";
+    object.Calc().SetFunction(TVarSet::vsX, "sin(x)/x");
+    auto settings = object.Settings();
+    settings.LoBoundStr = "-2pi";
+    settings.HiBoundStr = "2pi";
+    object.SetSettings(settings);
     TAdd2DFuncDlg dialog(object, true);
     dialog.show();
     QApplication::processEvents();

@@ -39,13 +39,15 @@ protected:
     TFunc2DObj& Add(const char* definition, const char* lo = "", const char* hi = "")
     {
         auto object = std::make_unique<TFunc2DObj>();
-        EXPECT_TRUE(object->Calc.SetFunction(TVarSet::vsX, definition)) << definition;
-        object->NoLoBound = *lo == 0;
-        object->NoHiBound = *hi == 0;
+        EXPECT_TRUE(object->Calc().SetFunction(TVarSet::vsX, definition)) << definition;
+        auto settings = object->Settings();
+        settings.NoLoBound = *lo == 0;
+        settings.NoHiBound = *hi == 0;
         if (*lo)
-            object->LoBound = std::stold(lo);
+            settings.LoBound = std::stold(lo);
         if (*hi)
-            object->HiBound = std::stold(hi);
+            settings.HiBound = std::stold(hi);
+        object->SetSettings(settings);
         TFunc2DObj& added = *object;
         EXPECT_TRUE(Window.AddFunction(std::move(object)));
         Window.RedrawGraph();
@@ -61,7 +63,7 @@ protected:
     static std::string EngineText(const TFunc2DObj& object, long double x)
     {
         std::int32_t error = 0;
-        const long double y = RunProgram(object.Calc.Code.get(), object.Calc.CodeLen, x, 0, error);
+        const long double y = RunProgram(object.Calc().Code(), object.Calc().CodeLen(), x, 0, error);
         return "x=" + TraceValueText(x) + (error ? "   " + ErrorText(error) : "   f(x)=" + TraceValueText(y)) + "   " +
                object.GetDescription();
     }

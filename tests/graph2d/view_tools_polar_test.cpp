@@ -32,9 +32,11 @@ protected:
     void Add(const char* definition, long double lo, long double hi)
     {
         auto object = std::make_unique<TPolarFuncObj>();
-        ASSERT_TRUE(object->Calc.SetFunction(TVarSet::vsPolar, definition));
-        object->LoBound = lo;
-        object->HiBound = hi;
+        ASSERT_TRUE(object->Calc().SetFunction(TVarSet::vsPolar, definition));
+        auto settings = object->Settings();
+        settings.LoBound = lo;
+        settings.HiBound = hi;
+        object->SetSettings(settings);
         Window.AddFunction(std::move(object));
         Window.RedrawGraph();
     }
