@@ -21,7 +21,7 @@ std::string TFunc2DObj::GetDescription() const { return ("Y=f(x)=" + Definition.
 
 bool TFunc2DObj::RunAddDialog(TColor defaultColor)
 {
-    CurveSettings.Color = defaultColor;
+    FuncSettings.Color = defaultColor;
     return Dialogs2D().EditFunction(*this, true);
 }
 

@@ -23,20 +23,11 @@ struct TFunc2DSettings {
     int LineWidth = 1; // 1..10
 };
 
-class TFunc2DObj : public TGraphFuncObj {
+class TFunc2DObj : public TDefinedFuncObj<TGraphFuncObj, TFunc2DSettings> {
 public:
     std::string GetDescription() const override;
     bool RunAddDialog(TColor defaultColor) override;
     bool RunModifyDialog() override;
-
-    TFuncCalc& Calc() { return Definition; }
-    const TFuncCalc& Calc() const { return Definition; }
-    const TFunc2DSettings& Settings() const { return CurveSettings; }
-    void SetSettings(const TFunc2DSettings& settings) { CurveSettings = settings; }
-
-private:
-    TFuncCalc Definition;
-    TFunc2DSettings CurveSettings;
 };
 
 // Where a failed check of a curve dialog sends the focus.

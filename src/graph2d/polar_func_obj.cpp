@@ -24,7 +24,7 @@ std::string TPolarFuncObj::GetDescription() const { return ("R=f(Theta)=" + Defi
 
 bool TPolarFuncObj::RunAddDialog(TColor defaultColor)
 {
-    CurveSettings.Color = defaultColor;
+    FuncSettings.Color = defaultColor;
     return Dialogs2D().EditPolarFunction(*this, true);
 }
 

@@ -26,20 +26,11 @@ struct TPolarFuncSettings {
     int LineWidth = 1; // 1..10
 };
 
-class TPolarFuncObj : public TGraphFuncObj {
+class TPolarFuncObj : public TDefinedFuncObj<TGraphFuncObj, TPolarFuncSettings> {
 public:
     std::string GetDescription() const override;
     bool RunAddDialog(TColor defaultColor) override;
     bool RunModifyDialog() override;
-
-    TFuncCalc& Calc() { return Definition; }
-    const TFuncCalc& Calc() const { return Definition; }
-    const TPolarFuncSettings& Settings() const { return CurveSettings; }
-    void SetSettings(const TPolarFuncSettings& settings) { CurveSettings = settings; }
-
-private:
-    TFuncCalc Definition;
-    TPolarFuncSettings CurveSettings;
 };
 
 // The outcome of checking the add dialog's fields, in the dialog's order.

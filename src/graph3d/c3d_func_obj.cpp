@@ -35,12 +35,12 @@ char C3DVar2Letter(TVarSet depVar) { return depVar == TVarSet::vsXY ? 'Y' : 'Z';
 
 std::string TC3DFuncObj::GetDescription() const
 {
-    return (C3DPrefix(SurfaceSettings.DepVar) + Definition.FuncStr()).substr(0, 255);
+    return (C3DPrefix(FuncSettings.DepVar) + Definition.FuncStr()).substr(0, 255);
 }
 
 bool TC3DFuncObj::RunAddDialog(TColor defaultColor)
 {
-    SurfaceSettings.Color = defaultColor;
+    FuncSettings.Color = defaultColor;
     return Dialogs3D().EditSurface(*this, true);
 }
 
@@ -48,7 +48,7 @@ bool TC3DFuncObj::RunModifyDialog() { return Dialogs3D().EditSurface(*this, fals
 
 void TC3DFuncObj::GenerateWireframe(int index, TLineObj& store)
 {
-    const TC3DSettings& surface = SurfaceSettings;
+    const TC3DSettings& surface = FuncSettings;
     const auto tag = static_cast<std::uint8_t>(index);
     store.SetFuncColor(tag, surface.Color);
     store.MarkSearchStart();

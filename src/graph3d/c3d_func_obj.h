@@ -29,7 +29,7 @@ struct TC3DSettings {
     bool RoundDown = false; // values beyond 700 clamped (true) or dropped
 };
 
-class TC3DFuncObj : public TGraph3DFuncObj {
+class TC3DFuncObj : public TDefinedFuncObj<TGraph3DFuncObj, TC3DSettings> {
 public:
     std::string GetDescription() const override;
     bool RunAddDialog(TColor defaultColor) override;
@@ -37,15 +37,6 @@ public:
     void GenerateWireframe(int index, TLineObj& store) override;
     void SaveToDisk(TGraphFileWriter& writer) const override;
     bool ReadFromDisk(TGraphFileReader& reader) override;
-
-    TFuncCalc& Calc() { return Definition; }
-    const TFuncCalc& Calc() const { return Definition; }
-    const TC3DSettings& Settings() const { return SurfaceSettings; }
-    void SetSettings(const TC3DSettings& settings) { SurfaceSettings = settings; }
-
-private:
-    TFuncCalc Definition;
-    TC3DSettings SurfaceSettings;
 };
 
 // The description prefix ("Y=f(x,z)=" ...) and the letters of variables 1

@@ -71,14 +71,14 @@ void WriteType(TGraphFileWriter& writer, std::uint8_t type) { writer.WriteBlock(
 void TC3DFuncObj::SaveToDisk(TGraphFileWriter& writer) const
 {
     WriteType(writer, Func3DTypeSurface);
-    WriteRecord(writer, C3DRecordSize, [&](TRecordEncoder& io) { C3DFields(io, SurfaceSettings); });
+    WriteRecord(writer, C3DRecordSize, [&](TRecordEncoder& io) { C3DFields(io, FuncSettings); });
     WriteFuncCalc(writer, Definition);
 }
 
 bool TC3DFuncObj::ReadFromDisk(TGraphFileReader& reader)
 {
     // Details as the dialog limits them: the grid stays within about 100 x 100 points.
-    TC3DSettings& s = SurfaceSettings;
+    TC3DSettings& s = FuncSettings;
     return ReadRecord(
                reader, C3DRecordSize,
                [&](TRecordDecoder& io) {
@@ -92,13 +92,13 @@ bool TC3DFuncObj::ReadFromDisk(TGraphFileReader& reader)
 void TRotFuncObj::SaveToDisk(TGraphFileWriter& writer) const
 {
     WriteType(writer, Func3DTypeRotated);
-    WriteRecord(writer, RotRecordSize, [&](TRecordEncoder& io) { RotFields(io, RotationSettings); });
+    WriteRecord(writer, RotRecordSize, [&](TRecordEncoder& io) { RotFields(io, FuncSettings); });
     WriteFuncCalc(writer, Definition);
 }
 
 bool TRotFuncObj::ReadFromDisk(TGraphFileReader& reader)
 {
-    TRotSettings& s = RotationSettings;
+    TRotSettings& s = FuncSettings;
     return ReadRecord(
                reader, RotRecordSize,
                [&](TRecordDecoder& io) {

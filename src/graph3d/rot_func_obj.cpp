@@ -92,7 +92,7 @@ std::string TRotFuncObj::GetDescription() const { return ("Y=f(x)=" + Definition
 
 bool TRotFuncObj::RunAddDialog(TColor defaultColor)
 {
-    RotationSettings.Color = defaultColor;
+    FuncSettings.Color = defaultColor;
     return Dialogs3D().EditRotated(*this, true);
 }
 
@@ -100,7 +100,7 @@ bool TRotFuncObj::RunModifyDialog() { return Dialogs3D().EditRotated(*this, fals
 
 void TRotFuncObj::GenerateWireframe(int index, TLineObj& store)
 {
-    const TRotSettings& curve = RotationSettings;
+    const TRotSettings& curve = FuncSettings;
     const auto tag = static_cast<std::uint8_t>(index);
     store.SetFuncColor(tag, curve.Color);
     store.MarkSearchStart();

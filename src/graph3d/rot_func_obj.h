@@ -36,7 +36,7 @@ struct TRotSettings {
     bool RoundDown = false; // values beyond 700 clamped (true) or dropped
 };
 
-class TRotFuncObj : public TGraph3DFuncObj {
+class TRotFuncObj : public TDefinedFuncObj<TGraph3DFuncObj, TRotSettings> {
 public:
     std::string GetDescription() const override;
     bool RunAddDialog(TColor defaultColor) override;
@@ -44,15 +44,6 @@ public:
     void GenerateWireframe(int index, TLineObj& store) override;
     void SaveToDisk(TGraphFileWriter& writer) const override;
     bool ReadFromDisk(TGraphFileReader& reader) override;
-
-    TFuncCalc& Calc() { return Definition; }
-    const TFuncCalc& Calc() const { return Definition; }
-    const TRotSettings& Settings() const { return RotationSettings; }
-    void SetSettings(const TRotSettings& settings) { RotationSettings = settings; }
-
-private:
-    TFuncCalc Definition;
-    TRotSettings RotationSettings;
 };
 
 // Where a failed check of the rotation dialog sends the focus.
