@@ -43,7 +43,7 @@ bool ReadBody(TGraphFileReader& reader, const TView2DRecords& records, TView2DCo
             return false;
         content.Functions.push_back(std::move(function));
     }
-    return ReadLabelsAndFills(reader, content.BmpHeight, content.BmpWidth, content.Labels, content.Fills);
+    return ReadLabelsAndFills(reader, content.BmpWidth, content.BmpHeight, content.Labels, content.Fills);
 }
 
 TView2DRecords Records2D(TSettings2D& settings, const TFunc2DFactory& newFunc)

@@ -51,7 +51,7 @@ bool ReadBody(TGraphFileReader& reader, TGraph3DData& data)
             return false;
         data.Functions.push_back(std::move(function));
     }
-    return ReadLabelsAndFills(reader, data.BmpHeight, data.BmpWidth, data.Labels, data.Fills);
+    return ReadLabelsAndFills(reader, data.BmpWidth, data.BmpHeight, data.Labels, data.Fills);
 }
 
 } // namespace

@@ -9,9 +9,9 @@ namespace curvex {
 
 bool TQtWindowDialogs::EditBitmapSize(int& height, int& width) { return curvex::EditBitmapSize(height, width); }
 
-bool TQtWindowDialogs::EditRegion(bool& hasRegion, QPoint& topLeft, QPoint& bottomRight, int bmpHeight, int bmpWidth)
+bool TQtWindowDialogs::EditRegion(bool& hasRegion, QPoint& topLeft, QPoint& bottomRight, int bmpWidth, int bmpHeight)
 {
-    return curvex::EditRegion(hasRegion, topLeft, bottomRight, bmpHeight, bmpWidth);
+    return curvex::EditRegion(hasRegion, topLeft, bottomRight, bmpWidth, bmpHeight);
 }
 
 bool TQtWindowDialogs::UseRegionQuery(bool forClipboard, bool& useSelected)

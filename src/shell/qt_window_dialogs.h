@@ -8,7 +8,7 @@ namespace curvex {
 class TQtWindowDialogs final : public TWindowDialogs {
 public:
     bool EditBitmapSize(int& height, int& width) override;
-    bool EditRegion(bool& hasRegion, QPoint& topLeft, QPoint& bottomRight, int bmpHeight, int bmpWidth) override;
+    bool EditRegion(bool& hasRegion, QPoint& topLeft, QPoint& bottomRight, int bmpWidth, int bmpHeight) override;
     bool UseRegionQuery(bool forClipboard, bool& useSelected) override;
     bool EditLabelText(std::string& text, int maxLength) override;
 };

@@ -110,7 +110,7 @@ void TSelectedRegionDlg::showEvent(QShowEvent* event)
         CenterOnScreen(this);
 }
 
-bool EditRegion(bool& hasRegion, QPoint& topLeft, QPoint& bottomRight, int bmpHeight, int bmpWidth, QWidget* parent)
+bool EditRegion(bool& hasRegion, QPoint& topLeft, QPoint& bottomRight, int bmpWidth, int bmpHeight, QWidget* parent)
 {
     TSelectedRegionDlg dialog(bmpWidth, bmpHeight, parent ? parent : QApplication::activeWindow());
     if (hasRegion)

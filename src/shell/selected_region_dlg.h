@@ -52,7 +52,7 @@ protected:
 
 // Shows the corners when hasRegion (else zeros). OK: hasRegion := true, the
 // corners returned, true. Cancel: nothing changes, false.
-bool EditRegion(bool& hasRegion, QPoint& topLeft, QPoint& bottomRight, int bmpHeight, int bmpWidth,
+bool EditRegion(bool& hasRegion, QPoint& topLeft, QPoint& bottomRight, int bmpWidth, int bmpHeight,
                 QWidget* parent = nullptr);
 
 } // namespace curvex

@@ -77,7 +77,7 @@ void TFuncWinAncestor::EditRegionByDialog()
 {
     bool hasRegion = RegionSelected;
     QPoint topLeft = RegionTopLeft, bottomRight = RegionBottomRight;
-    if (!WindowDialogs().EditRegion(hasRegion, topLeft, bottomRight, BmpHeight, BmpWidth))
+    if (!WindowDialogs().EditRegion(hasRegion, topLeft, bottomRight, BmpWidth, BmpHeight))
         return;
     Host().Listener().LabelToolsReleased();
     ClearSelections();

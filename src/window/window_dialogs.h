@@ -15,7 +15,7 @@ public:
     // True only for OK with a changed value; then both values are set.
     virtual bool EditBitmapSize(int& height, int& width) = 0;
     // True for OK; the corners are then set and ordered.
-    virtual bool EditRegion(bool& hasRegion, QPoint& topLeft, QPoint& bottomRight, int bmpHeight, int bmpWidth) = 0;
+    virtual bool EditRegion(bool& hasRegion, QPoint& topLeft, QPoint& bottomRight, int bmpWidth, int bmpHeight) = 0;
     // True for OK; useSelected tells whether "Selected Rectangle" was chosen.
     virtual bool UseRegionQuery(bool forClipboard, bool& useSelected) = 0;
     // True for OK with a changed text, which is then returned cut to maxLength.

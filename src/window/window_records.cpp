@@ -96,7 +96,7 @@ void WriteFloodFill(TGraphFileWriter& writer, const TFloodFillRec& fill)
     WriteRecord(writer, FloodFillRecordSize, [&](TRecordEncoder& io) { FloodFillFields(io, fill); });
 }
 
-bool ReadFloodFill(TGraphFileReader& reader, int bmpHeight, int bmpWidth, TFloodFillRec& fill)
+bool ReadFloodFill(TGraphFileReader& reader, int bmpWidth, int bmpHeight, TFloodFillRec& fill)
 {
     return ReadRecord(reader, FloodFillRecordSize, [&](TRecordDecoder& io) {
         FloodFillFields(io, fill);
@@ -115,7 +115,7 @@ void WriteLabelsAndFills(TGraphFileWriter& writer, const TLabelList& labels, con
         WriteFloodFill(writer, fill);
 }
 
-bool ReadLabelsAndFills(TGraphFileReader& reader, int bmpHeight, int bmpWidth, TLabelList& labels,
+bool ReadLabelsAndFills(TGraphFileReader& reader, int bmpWidth, int bmpHeight, TLabelList& labels,
                         TFloodFillList& fills)
 {
     int count = 0;
@@ -131,7 +131,7 @@ bool ReadLabelsAndFills(TGraphFileReader& reader, int bmpHeight, int bmpWidth, T
         return false;
     for (int i = 0; i < count; ++i) {
         TFloodFillRec fill{};
-        if (!ReadFloodFill(reader, bmpHeight, bmpWidth, fill))
+        if (!ReadFloodFill(reader, bmpWidth, bmpHeight, fill))
             return false;
         fills.push_back(fill);
     }

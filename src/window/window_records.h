@@ -35,11 +35,11 @@ bool ReadLabel(TGraphFileReader& reader, std::unique_ptr<TDrawLabel>& label);
 
 // The seed must lie on a bitmap of the given size.
 void WriteFloodFill(TGraphFileWriter& writer, const TFloodFillRec& fill);
-bool ReadFloodFill(TGraphFileReader& reader, int bmpHeight, int bmpWidth, TFloodFillRec& fill);
+bool ReadFloodFill(TGraphFileReader& reader, int bmpWidth, int bmpHeight, TFloodFillRec& fill);
 
 // The sections every window kind ends its body with: the labels, then the fills.
 void WriteLabelsAndFills(TGraphFileWriter& writer, const TLabelList& labels, const TFloodFillList& fills);
-bool ReadLabelsAndFills(TGraphFileReader& reader, int bmpHeight, int bmpWidth, TLabelList& labels,
+bool ReadLabelsAndFills(TGraphFileReader& reader, int bmpWidth, int bmpHeight, TLabelList& labels,
                         TFloodFillList& fills);
 
 } // namespace curvex

@@ -192,7 +192,7 @@ TEST_P(SelectedRegion, ClosesWithOkOnlyForCornersFiveApart)
     });
     bool hasRegion = false;
     QPoint topLeft(1, 2), bottomRight(3, 4);
-    const bool result = EditRegion(hasRegion, topLeft, bottomRight, 300, 400);
+    const bool result = EditRegion(hasRegion, topLeft, bottomRight, 400, 300);
     prompt.VerifyAllShown();
     EXPECT_EQ(result, c.Accepted);
     EXPECT_EQ(openAfterOk, !c.Accepted);
@@ -220,7 +220,7 @@ TEST(SelectedRegion, ShowsTheRegionWhenThereIsOne)
         });
         bool hasRegion = has;
         QPoint topLeft(7, 8), bottomRight(50, 60);
-        EXPECT_FALSE(EditRegion(hasRegion, topLeft, bottomRight, 300, 400));
+        EXPECT_FALSE(EditRegion(hasRegion, topLeft, bottomRight, 400, 300));
         EXPECT_EQ(hasRegion, has);
         EXPECT_EQ(shownTopLeft, has ? QPoint(7, 8) : QPoint(0, 0)) << has;
         EXPECT_EQ(shownBottomRight, has ? QPoint(50, 60) : QPoint(0, 0)) << has;
