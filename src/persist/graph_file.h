@@ -59,7 +59,6 @@ public:
     // it and every earlier write succeeded.
     bool Finish();
 
-    std::uint16_t Checksum() const { return Sum; }
 
 private:
     TSafeFile File;
