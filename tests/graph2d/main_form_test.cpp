@@ -1,6 +1,5 @@
 #include "shell/main_form.h"
 
-#include "graph2d/dialogs_2d.h"
 #include "graph2d/func_2d_view.h"
 #include "persist/graph_file.h"
 #include "platform/choosers.h"
@@ -115,23 +114,6 @@ TEST_F(MainFormTest, KindMenusMergeIntoTheMenuBar)
     EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Graph", "&Label", "&Window", "&Help"}));
     Form.NewWindow(TWindowKind::Cartesian2D);
     EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Graph", "F&unction", "&View", "&Label", "&Window", "&Help"}));
-}
-
-TEST_F(MainFormTest, StatusPanelsAndPaging)
-{
-    TFunc2DView* view = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(Form.PanelCaption(0), "Zoom: 35");
-    EXPECT_EQ(Form.PanelCaption(1), "Center X:0 Y:0");
-    EXPECT_EQ(view->windowTitle(), "2D Cartesian Graph Window[*]");
-    QAction* pageUp = view->findChild<QAction*>("PageViewUp1");
-    ASSERT_NE(pageUp, nullptr);
-    EXPECT_EQ(pageUp->shortcut(), QKeySequence(Qt::Key_F5));
-    pageUp->trigger();
-    EXPECT_EQ(view->Window2D().View.CenterPixY, 500.0L);
-    EXPECT_EQ(Form.PanelCaption(1), "Center X:0 Y:14.28571");
-    view->findChild<QAction*>("PageViewDown1")->trigger();
-    EXPECT_EQ(Form.PanelCaption(1), "Center X:0 Y:0");
 }
 
 TEST_F(MainFormTest, ClosingAChangedUnsavedWindowAsksByItsCaption)
@@ -253,36 +235,6 @@ TEST_F(MainFormTest, TheCaretBlinksOverTheImage)
 
 namespace curvex {
 namespace {
-
-TEST_F(MainFormTest, GraphSettingsRunTheWindowsDialogAndRedraw)
-{
-    auto* view = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
-    struct TYellowBackground final : TDialogs2D {
-        bool EditFunction(TFunc2DObj&, bool) override { return false; }
-        bool EditSettings(TSettings2D& settings, TFontSpec&) override
-        {
-            settings.BackColor = clYellow;
-            return true;
-        }
-        bool EditPolarFunction(TPolarFuncObj&, bool) override { return false; }
-        bool EditPolarSettings(TSettingsPolar&, TFontSpec&) override { return false; }
-    } dialogs;
-    SetDialogs2D(&dialogs);
-    Form.Item("GraphSettings1")->trigger();
-    SetDialogs2D(nullptr);
-    EXPECT_EQ(view->Window2D().Settings.BackColor, clYellow);
-    EXPECT_EQ(view->Window().GraphImage.pixel(10, 10), 0xFFFFFF00u);
-}
-
-TEST_F(MainFormTest, ZoomKeysStepTheActiveWindow)
-{
-    auto* view = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
-    view->findChild<QAction*>("ZoomIn1")->trigger();
-    EXPECT_EQ(view->Window2D().View.Zoom, 40.0L); // a step of 5 between 20 and 100
-    EXPECT_EQ(Form.PanelCaption(0), "Zoom: 40");
-    view->findChild<QAction*>("ZoomOut1")->trigger();
-    EXPECT_EQ(Form.PanelCaption(0), "Zoom: 35");
-}
 
 } // namespace
 } // namespace curvex

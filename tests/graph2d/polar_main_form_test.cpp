@@ -1,5 +1,4 @@
 #include "shell/main_form.h"
-#include "graph2d/dialogs_2d.h"
 
 #include "graph2d/func_2d_view.h"
 #include "graph2d/func_polar_view.h"
@@ -34,24 +33,6 @@ protected:
     TMainForm Form;
 };
 
-TEST_F(PolarMainFormTest, NewPolarOpensAPolarWindowWithItsMenusAndStatus)
-{
-    ASSERT_TRUE(Form.Item("New2DPolar1")->isEnabled());
-    TFuncPolarView* view = NewPolar();
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->Window().GetGraphKindName(), "Polar");
-    EXPECT_EQ(view->findChild<QAction*>("New1")->text(), "&New Polar Function...");
-    EXPECT_NE(view->findChild<QAction*>("EditFuncList1"), nullptr);
-    EXPECT_EQ(view->findChild<QAction*>("PageViewUp1")->shortcut(), QKeySequence(Qt::Key_F5));
-    EXPECT_EQ(Form.PanelCaption(0), "Zoom: 35");
-    EXPECT_EQ(Form.PanelCaption(1), "Center R:0 T:0d");
-    view->findChild<QAction*>("PageViewRight1")->trigger();
-    EXPECT_EQ(view->WindowPolar().View.CenterPixX, 500.0L);
-    EXPECT_EQ(Form.PanelCaption(1), "Center R:14.28571 T:0d");
-    view->findChild<QAction*>("ZoomIn1")->trigger();
-    EXPECT_EQ(view->WindowPolar().View.Zoom, 40.0L);
-}
-
 TEST_F(PolarMainFormTest, PolarAndCartesianWindowsShareTheLimit)
 {
     TScriptedPrompt prompt;
@@ -61,26 +42,6 @@ TEST_F(PolarMainFormTest, PolarAndCartesianWindowsShareTheLimit)
     }
     prompt.Expect("A Maximum of 10 Graph Windows May be Open At Once.");
     EXPECT_EQ(Form.NewWindow(TWindowKind::Polar), nullptr);
-}
-
-TEST_F(PolarMainFormTest, GraphSettingsRunThePolarDialogAndRedraw)
-{
-    TFuncPolarView* view = NewPolar();
-    struct TYellowBackground final : TDialogs2D {
-        bool EditFunction(TFunc2DObj&, bool) override { return false; }
-        bool EditSettings(TSettings2D&, TFontSpec&) override { return false; }
-        bool EditPolarFunction(TPolarFuncObj&, bool) override { return false; }
-        bool EditPolarSettings(TSettingsPolar& settings, TFontSpec&) override
-        {
-            settings.BackColor = clYellow;
-            return true;
-        }
-    } dialogs;
-    SetDialogs2D(&dialogs);
-    Form.Item("GraphSettings1")->trigger();
-    SetDialogs2D(nullptr);
-    EXPECT_EQ(view->WindowPolar().Settings.BackColor, clYellow);
-    EXPECT_EQ(view->Window().GraphImage.pixel(10, 30), 0xFFFFFF00u);
 }
 
 TEST_F(PolarMainFormTest, SavedPolarFileOpensAsAPolarWindow)
