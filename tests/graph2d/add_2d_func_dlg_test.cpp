@@ -1,8 +1,10 @@
 #include "graph2d/add_2d_func_dlg.h"
+#include "graph2d/add_polar_func_dlg.h"
 #include "graph2d/func_2d_win.h"
 #include "graph2d/qt_dialogs_2d.h"
 
 #include "scripted_prompt.h"
+#include "kinds_2d.h"
 #include "ui_driver.h"
 
 #include <QCheckBox>
@@ -95,26 +97,49 @@ TEST(Add2DFuncDlg, OkStoresEveryField)
     EXPECT_TRUE(object.Settings().NoHiBound);
 }
 
-TEST(NewFunction, AddsWithThePaletteColourAndStopsAtFifty)
+// The add flow of each kind: its dialog, a definition and a pixel of its curve.
+template <class Kind> struct TAddFlow;
+
+template <> struct TAddFlow<testing::TCartesianKind> {
+    using Dialog = TAdd2DFuncDlg;
+    using Object = TFunc2DObj;
+    static constexpr const char* Definition = "sin(x)";
+    static constexpr QPoint CurvePixel{554, 464}; // the top of the first arch
+};
+
+template <> struct TAddFlow<testing::TPolarKind> {
+    using Dialog = TAddPolarFuncDlg;
+    using Object = TPolarFuncObj;
+    static constexpr const char* Definition = "2";
+    static constexpr QPoint CurvePixel{499 + 70, 499}; // r = 2 at theta 0
+};
+
+template <class Kind> class NewFunction : public ::testing::Test {};
+TYPED_TEST_SUITE(NewFunction, testing::TKinds2D, testing::TKindNames);
+
+TYPED_TEST(NewFunction, AddsWithThePaletteColourAndStopsAtFifty)
 {
+    using TFlow = TAddFlow<TypeParam>;
+    using TDialog = typename TFlow::Dialog;
     TScriptedPrompt prompt;
     TQtDialogs2D dialogs;
     SetDialogs2D(&dialogs);
-    TFunc2DWin window;
+    typename TypeParam::Window window;
     window.InitNewGraph();
-    testing::OnModal<TAdd2DFuncDlg>([](TAdd2DFuncDlg* dialog) {
-        TypeInto(dialog->DefinitionEdit, "sin(x)");
+    testing::OnModal<TDialog>([](TDialog* dialog) {
+        TypeInto(dialog->DefinitionEdit, TFlow::Definition);
         dialog->OKBtn->click();
     });
     window.NewFunction();
     ASSERT_EQ(window.FuncList.size(), 1u);
     EXPECT_EQ(window.Function(0).Settings().Color, clBlue);
     EXPECT_TRUE(window.Modified);
-    testing::OnModal<TAdd2DFuncDlg>([](TAdd2DFuncDlg* dialog) { dialog->reject(); });
+    EXPECT_EQ(window.GraphImage.pixel(TFlow::CurvePixel), 0xFF0000FFu);
+    testing::OnModal<TDialog>([](TDialog* dialog) { dialog->reject(); });
     window.NewFunction();
     EXPECT_EQ(window.FuncList.size(), 1u);
     while (window.FuncList.size() < MaxFunctions)
-        window.FuncList.push_back(std::make_unique<TFunc2DObj>());
+        window.FuncList.push_back(std::make_unique<typename TFlow::Object>());
     prompt.Expect("This Window Can Not Accept More Than 50 Functions");
     window.NewFunction();
     EXPECT_EQ(window.FuncList.size(), 50u);

@@ -98,31 +98,5 @@ TEST(AddPolarFuncDlg, OkStoresEveryField)
     }
 }
 
-TEST(NewPolarFunction, AddsWithThePaletteColourAndStopsAtFifty)
-{
-    TScriptedPrompt prompt;
-    TQtDialogs2D dialogs;
-    SetDialogs2D(&dialogs);
-    TFuncPolarWin window;
-    window.InitNewGraph();
-    testing::OnModal<TAddPolarFuncDlg>([](TAddPolarFuncDlg* dialog) {
-        TypeInto(dialog->DefinitionEdit, "2");
-        dialog->OKBtn->click();
-    });
-    window.NewFunction();
-    ASSERT_EQ(window.FuncList.size(), 1u);
-    EXPECT_EQ(window.Function(0).Settings().Color, clBlue);
-    EXPECT_EQ(window.GraphImage.pixel(499 + 70, 499), 0xFF0000FFu);
-    testing::OnModal<TAddPolarFuncDlg>([](TAddPolarFuncDlg* dialog) { dialog->reject(); });
-    window.NewFunction();
-    EXPECT_EQ(window.FuncList.size(), 1u);
-    while (window.FuncList.size() < MaxFunctions)
-        window.FuncList.push_back(std::make_unique<TPolarFuncObj>());
-    prompt.Expect("This Window Can Not Accept More Than 50 Functions");
-    window.NewFunction();
-    EXPECT_EQ(window.FuncList.size(), 50u);
-    SetDialogs2D(nullptr);
-}
-
 } // namespace
 } // namespace curvex
