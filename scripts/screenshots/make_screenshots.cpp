@@ -5,6 +5,8 @@
 #include "shell/main_form.h"
 #include "graph2d/add_2d_func_dlg.h"
 #include "graph2d/func_2d_view.h"
+#include "graph2d/graph2d_kind.h"
+#include "graph2d/graph2d_kind_view.h"
 #include "window/flood_fill.h"
 
 #include <QAction>
@@ -21,12 +23,13 @@ namespace {
 bool MainWindowWithTwoGraphs(const QString& folder)
 {
     TMainForm form;
-    form.RegisterWindowKind(Cartesian2DKind(), [] { return new TFunc2DView; });
+    RegisterGraph2DKind();
+    form.Maker().AddViewKind(Cartesian2DViewKind());
     form.resize(1100, 760);
     form.show();
     form.Item("ShowLabelToolBar1")->trigger();
-    auto* first = static_cast<TFunc2DView*>(form.NewWindow(TWindowKind::Cartesian2D));
-    auto* second = static_cast<TFunc2DView*>(form.NewWindow(TWindowKind::Cartesian2D));
+    auto* first = static_cast<TFunc2DView*>(form.Maker().NewWindow(Cartesian2DKind().Code));
+    auto* second = static_cast<TFunc2DView*>(form.Maker().NewWindow(Cartesian2DKind().Code));
     if (!first || !second)
         return false;
     second->Window2D().View.Zoom = 70;
@@ -96,11 +99,12 @@ bool PlottedCurves(const QString& folder)
 bool LabelsFillsAndRegion(const QString& folder)
 {
     TMainForm form;
-    form.RegisterWindowKind(Cartesian2DKind(), [] { return new TFunc2DView; });
+    RegisterGraph2DKind();
+    form.Maker().AddViewKind(Cartesian2DViewKind());
     form.resize(900, 700);
     form.show();
     form.Item("ShowLabelToolBar1")->trigger();
-    auto* view = static_cast<TFunc2DView*>(form.NewWindow(TWindowKind::Cartesian2D));
+    auto* view = static_cast<TFunc2DView*>(form.Maker().NewWindow(Cartesian2DKind().Code));
     TFunc2DWin& window = view->Window2D();
     if (!AddCurve(window, "sin(x)*2"))
         return false;

@@ -2,11 +2,11 @@
 
 #include "app/batch_plot_3d.h"
 
-#include "window/window_kind.h"
-#include "graph2d/func_2d_win.h"
-#include "graph2d/func_polar_win.h"
 #include "platform/prompt.h"
 #include "platform/safe_file.h"
+#include "window/func_win_ancestor.h"
+#include "window/graph_func_obj.h"
+#include "window/window_kind.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -27,35 +27,6 @@ bool WriteImage(const TFuncWinAncestor& window, const QString& path)
     }
     return SaveImageFile(window.GraphImage, Local8(path), suffix == "png" ? "PNG" : "BMP",
                          "Unable to Write Image File " + Local8(path));
-}
-
-// A new curve from definition with the add dialog's other fields as they
-// start; nothing (the message shown) when the definition does not compile.
-std::unique_ptr<TGraphFuncObj> NewCurve(bool polar, const std::string& definition, TColor color)
-{
-    std::string message;
-    if (polar) {
-        auto object = std::make_unique<TPolarFuncObj>();
-        TPolarFuncSettings settings;
-        settings.Color = color;
-        object->SetSettings(settings);
-        const TPolarFuncCheck check =
-            CheckPolarFuncFields(*object, definition, object->Settings().LoBoundStr, object->Settings().HiBoundStr);
-        if (check.Ok)
-            return object;
-        message = check.Message;
-    } else {
-        auto object = std::make_unique<TFunc2DObj>();
-        TFunc2DSettings settings;
-        settings.Color = color;
-        object->SetSettings(settings);
-        const TFunc2DCheck check = CheckFunc2DFields(*object, definition, "", "");
-        if (check.Ok)
-            return object;
-        message = check.Message;
-    }
-    ShowError(message);
-    return nullptr;
 }
 
 // Draws window, then saves and renders it as the options ask.
@@ -136,12 +107,13 @@ int RunPlotCommand(const TBatchUsage& usage, const QStringList& arguments)
         const auto window3D = Plot3D(parser, options3D, width, height);
         return window3D ? SaveAndRender(*window3D, parser, saveOption, outOption) : 1;
     }
-    const auto owner = (polar ? PolarKind() : Cartesian2DKind()).NewWindow();
+    const TWindowKindEntry& kind = *FindWindowKindByKey(polar ? "polar" : "2d");
+    const auto owner = kind.NewWindow();
     TFuncWinAncestor& window = *owner;
     window.ApplyBitmapSize(width, height);
     for (const QString& definition : definitions) {
         const TColor color = window.PickFunctionColor(static_cast<int>(window.FuncList.size()));
-        auto object = NewCurve(polar, definition.toLatin1().toStdString(), color);
+        auto object = kind.NewCurve(definition.toLatin1().toStdString(), color);
         if (!object)
             return 1;
         if (!window.CheckFunctionLimit())

@@ -1,11 +1,12 @@
 #include "app/batch_plot_3d.h"
 
 #include "engine/compiler.h"
+#include "engine/number_text.h"
 #include "graph3d/c3d_func_obj.h"
 #include "graph3d/rot_func_obj.h"
-#include "engine/number_text.h"
 #include "navigation/zoom_2d.h"
 #include "platform/prompt.h"
+#include "window/window_kind.h"
 
 namespace curvex {
 namespace {
@@ -98,7 +99,7 @@ std::unique_ptr<TFunc3DWin> Plot3D(const QCommandLineParser& parser, const TPlot
     }
     if (!ParseDependentVariable(parser.value(options.Dep), depVar) || !ParseAngles(parser.value(options.Angles), view))
         return nullptr;
-    auto window = std::make_unique<TFunc3DWin>();
+    auto window = WindowOfKind<TFunc3DWin>(FindWindowKindByKey("3d")->NewWindow());
     window->View = view;
     window->ApplyBitmapSize(width, height);
     for (const QString& definition : parser.values(options.Surface)) {

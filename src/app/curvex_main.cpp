@@ -43,7 +43,7 @@ int main(int argc, char* argv[])
         // A graph file named first on the command line opens at start.
         const QStringList arguments = QApplication::arguments();
         if (arguments.size() > 1 && QFileInfo(arguments.at(1)).isFile())
-            mainForm.OpenGraphFile(arguments.at(1).toLocal8Bit().toStdString());
+            mainForm.Maker().OpenGraphFile(arguments.at(1).toLocal8Bit().toStdString());
         status = QApplication::exec();
         curvex::SetHelp(nullptr);
     }

@@ -4,9 +4,10 @@
 
 namespace curvex {
 
-TFunc2DView::TFunc2DView(QWidget* parent)
-    : TFuncWin2DView(std::make_unique<TFunc2DWin>(), {"&New 2D Function...", "EditFunctionList1"},
-                     [](TView2D& view, QWidget* p) { return ShowChange2DViewDlg(view, p); }, parent)
+TFunc2DView::TFunc2DView(std::unique_ptr<TFunc2DWin> window, QWidget* parent)
+    : TFuncWin2DView(
+          std::move(window), {"&New 2D Function...", "EditFunctionList1"},
+          [](TView2D& view, QWidget* p) { return ShowChange2DViewDlg(view, p); }, parent)
 {
 }
 

@@ -9,7 +9,7 @@ namespace curvex {
 class TFunc2DView : public TFuncWin2DView {
     Q_OBJECT
 public:
-    explicit TFunc2DView(QWidget* parent = nullptr);
+    explicit TFunc2DView(std::unique_ptr<TFunc2DWin> window, QWidget* parent = nullptr);
 
     TFunc2DWin& Window2D() { return static_cast<TFunc2DWin&>(Window()); }
 };

@@ -51,9 +51,26 @@ void ForEachTick(long double start, long double farEdge, long double d, int sign
 
 const TWindowKindEntry& Cartesian2DKind()
 {
-    static const TWindowKindEntry entry{TWindowKind::Cartesian2D, "2D Cartesian", "2D Cartesian Graph Window",
-                                        "New2DCartisian1", "New &2D Cartisian",
-                                        [] { return std::make_unique<TFunc2DWin>(); }};
+    static const TWindowKindEntry entry{
+        .Code = 1,
+        .KindName = "2D Cartesian",
+        .Caption = "2D Cartesian Graph Window",
+        .NewItemName = "New2DCartisian1",
+        .NewItemCaption = "New &2D Cartisian",
+        .NewWindow = [] { return std::make_unique<TFunc2DWin>(); },
+        .Key = "2d",
+        .NewCurve = [](const std::string& definition, TColor color) -> std::unique_ptr<TGraphFuncObj> {
+            auto object = std::make_unique<TFunc2DObj>();
+            TFunc2DSettings settings;
+            settings.Color = color;
+            object->SetSettings(settings);
+            const TFunc2DCheck check = CheckFunc2DFields(*object, definition, "", "");
+            if (check.Ok)
+                return object;
+            ShowError(check.Message);
+            return nullptr;
+        },
+    };
     return entry;
 }
 

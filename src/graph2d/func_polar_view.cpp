@@ -4,9 +4,9 @@
 
 namespace curvex {
 
-TFuncPolarView::TFuncPolarView(QWidget* parent)
+TFuncPolarView::TFuncPolarView(std::unique_ptr<TFuncPolarWin> window, QWidget* parent)
     : TFuncWin2DView(
-          std::make_unique<TFuncPolarWin>(), {"&New Polar Function...", "EditFuncList1"},
+          std::move(window), {"&New Polar Function...", "EditFuncList1"},
           [](TView2D& view, QWidget* p) { return ShowChangePolarViewDlg(view, p); }, parent)
 {
 }

@@ -9,7 +9,7 @@ namespace curvex {
 class TFuncPolarView : public TFuncWin2DView {
     Q_OBJECT
 public:
-    explicit TFuncPolarView(QWidget* parent = nullptr);
+    explicit TFuncPolarView(std::unique_ptr<TFuncPolarWin> window, QWidget* parent = nullptr);
 
     TFuncPolarWin& WindowPolar() { return static_cast<TFuncPolarWin&>(Window()); }
 };

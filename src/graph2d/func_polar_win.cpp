@@ -8,6 +8,7 @@
 #include "graph2d/status_2d.h"
 #include "graph2d/tick_label.h"
 #include "graph2d/view_2d_tools.h"
+#include "platform/prompt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,9 +91,26 @@ struct TFuncPolarWin::TGrid {
 
 const TWindowKindEntry& PolarKind()
 {
-    static const TWindowKindEntry entry{TWindowKind::Polar,   "Polar",
-                                        "Polar Graph Window", "New2DPolar1",
-                                        "New &Polar",         [] { return std::make_unique<TFuncPolarWin>(); }};
+    static const TWindowKindEntry entry{
+        .Code = 2,
+        .KindName = "Polar",
+        .Caption = "Polar Graph Window",
+        .NewItemName = "New2DPolar1",
+        .NewItemCaption = "New &Polar",
+        .NewWindow = [] { return std::make_unique<TFuncPolarWin>(); },
+        .Key = "polar",
+        .NewCurve = [](const std::string& definition, TColor color) -> std::unique_ptr<TGraphFuncObj> {
+            auto object = std::make_unique<TPolarFuncObj>();
+            TPolarFuncSettings settings;
+            settings.Color = color;
+            object->SetSettings(settings);
+            const TPolarFuncCheck check = CheckPolarFuncFields(*object, definition, settings.LoBoundStr, settings.HiBoundStr);
+            if (check.Ok)
+                return object;
+            ShowError(check.Message);
+            return nullptr;
+        },
+    };
     return entry;
 }
 

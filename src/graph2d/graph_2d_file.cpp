@@ -1,7 +1,7 @@
 #include "graph2d/graph_2d_file.h"
 
-#include "window/window_kind.h"
 #include "window/window_records.h"
+#include "graph2d/func_2d_win.h"
 #include "graph2d/records_2d.h"
 
 namespace curvex {
@@ -13,7 +13,7 @@ bool WriteView2DGraph(const std::string& path, int bmpHeight, int bmpWidth, cons
     TGraphFileWriter writer;
     if (!writer.Create(path))
         return false;
-    writer.WriteHeader(static_cast<int>(records.Kind));
+    writer.WriteHeader(records.KindCode);
     writer.WriteInt16(bmpHeight);
     writer.WriteInt16(bmpWidth);
     WriteView2D(writer, view);
@@ -49,7 +49,7 @@ bool ReadBody(TGraphFileReader& reader, const TView2DRecords& records, TView2DCo
 TView2DRecords Records2D(TSettings2D& settings, const TFunc2DFactory& newFunc)
 {
     return {
-        TWindowKind::Cartesian2D,
+        Cartesian2DKind().Code,
         [&settings](TGraphFileWriter& writer) { WriteSettings2D(writer, settings); },
         [&settings](TGraphFileReader& reader) { return ReadSettings2D(reader, settings); },
         [](TGraphFileWriter& writer, const TGraphFuncObj& f) { WriteFunc2D(writer, static_cast<const TFunc2DObj&>(f)); },
@@ -103,7 +103,7 @@ bool Read2DGraph(const std::string& path, const TFunc2DFactory& newFunc, TGraph2
     int kind = 0;
     if (!reader.Open(path, kind))
         return false;
-    if (kind != static_cast<int>(TWindowKind::Cartesian2D)) {
+    if (kind != Cartesian2DKind().Code) {
         ReportCorruptFile();
         reader.Close();
         return false;

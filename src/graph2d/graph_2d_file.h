@@ -33,7 +33,8 @@ struct TView2DContent {
 // The kind's records of such a body: its settings and its function objects
 // (each with its calculator record).
 struct TView2DRecords {
-    TWindowKind Kind = TWindowKind::Cartesian2D;
+    // The file kind code of the window kind.
+    int KindCode = 0;
     std::function<void(TGraphFileWriter&)> WriteSettings;
     std::function<bool(TGraphFileReader&)> ReadSettings;
     std::function<void(TGraphFileWriter&, const TGraphFuncObj&)> WriteFunction;

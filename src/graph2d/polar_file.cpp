@@ -1,6 +1,7 @@
 #include "graph2d/polar_file.h"
 
 #include "window/window_records.h"
+#include "graph2d/func_polar_win.h"
 #include "graph2d/records_2d.h"
 #include "persist/record_block.h"
 
@@ -67,7 +68,7 @@ template <class Io, class Settings> void SettingsPolarFields(Io& io, Settings& s
 TView2DRecords PolarRecords(TSettingsPolar& settings)
 {
     return {
-        TWindowKind::Polar,
+        PolarKind().Code,
         [&settings](TGraphFileWriter& writer) { WriteSettingsPolar(writer, settings); },
         [&settings](TGraphFileReader& reader) { return ReadSettingsPolar(reader, settings); },
         [](TGraphFileWriter& writer, const TGraphFuncObj& f) {

@@ -4,6 +4,7 @@
 #include "navigation/hot_key_3d_dlg.h"
 #include "platform/event_guard.h"
 #include "platform/help.h"
+#include "window/func_list_dlg.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -39,8 +40,8 @@ private:
 
 } // namespace
 
-TFunc3DView::TFunc3DView(QWidget* parent)
-    : TGraphWindowView(std::make_unique<TFunc3DWin>(), parent), FunctionMenu(new QMenu("F&unction", this)),
+TFunc3DView::TFunc3DView(std::unique_ptr<TFunc3DWin> window, QWidget* parent)
+    : TGraphWindowView(std::move(window), parent), FunctionMenu(new QMenu("F&unction", this)),
       ViewMenu(new QMenu("&View", this))
 {
     FunctionMenu->setObjectName("Function1");

@@ -11,7 +11,7 @@ class TFunc3DView : public TGraphWindowView {
 public:
     // The help context of the zoom and rotation items (F1 while one is highlighted).
     static constexpr int StepHelpContext = 5000;
-    explicit TFunc3DView(QWidget* parent = nullptr);
+    explicit TFunc3DView(std::unique_ptr<TFunc3DWin> window, QWidget* parent = nullptr);
     ~TFunc3DView() override;
 
     TFunc3DWin& Window3D() { return static_cast<TFunc3DWin&>(Window()); }

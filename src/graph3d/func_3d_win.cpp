@@ -54,9 +54,16 @@ void StepAngle3D(long double& angle, long double amount, int sign)
 
 const TWindowKindEntry& Cartesian3DKind()
 {
-    static const TWindowKindEntry entry{TWindowKind::Cartesian3D,    "3D Cartesian",
-                                        "3D Cartesian Graph Window", "New3DCartisian1",
-                                        "New &3D Cartesian",         [] { return std::make_unique<TFunc3DWin>(); }};
+    static const TWindowKindEntry entry{
+        .Code = 3,
+        .KindName = "3D Cartesian",
+        .Caption = "3D Cartesian Graph Window",
+        .NewItemName = "New3DCartisian1",
+        .NewItemCaption = "New &3D Cartesian",
+        .NewWindow = [] { return std::make_unique<TFunc3DWin>(); },
+        .Key = "3d",
+        .NewCurve = {},
+    };
     return entry;
 }
 

@@ -1,7 +1,7 @@
 #include "graph3d/graph_3d_file.h"
 
-#include "window/window_kind.h"
 #include "window/window_records.h"
+#include "graph3d/func_3d_win.h"
 #include "graph3d/graph_3d_func_obj.h"
 #include "navigation/zoom_2d.h"
 #include "persist/record_block.h"
@@ -62,7 +62,7 @@ bool Write3DGraph(const std::string& path, const TWindow3DHead& data, const TFun
     TGraphFileWriter writer;
     if (!writer.Create(path))
         return false;
-    writer.WriteHeader(static_cast<int>(TWindowKind::Cartesian3D));
+    writer.WriteHeader(Cartesian3DKind().Code);
     writer.WriteInt16(data.BmpHeight);
     writer.WriteInt16(data.BmpWidth);
     WriteRecord(writer, View3DRecordSize, [&](TRecordEncoder& io) { View3DFields(io, data.View); });

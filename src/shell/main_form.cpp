@@ -36,7 +36,6 @@
 namespace curvex {
 namespace {
 
-constexpr int MaxWindows = 10;
 constexpr int ZoomPanelWidth = 144;
 constexpr int CenterPanelWidth = 246;
 
@@ -106,32 +105,6 @@ TMainForm::~TMainForm()
     ReleaseTokenList();
 }
 
-void TMainForm::RegisterWindowKind(const TWindowKindEntry& kind, TViewFactory factory)
-{
-    curvex::RegisterWindowKind(kind);
-    const bool known = Factories.count(kind.Kind) != 0;
-    Factories[kind.Kind] = std::move(factory);
-    AddNewItem(kind.Kind, kind.NewItemName, kind.NewItemCaption);
-    QAction* item = NewItems.at(kind.Kind);
-    item->setEnabled(true);
-    if (!known)
-        connect(item, &QAction::triggered, this, [this, code = kind.Kind] { GuardEvent([&] { NewWindow(code); }); });
-}
-
-// The New items stand in kind code order at the top of the File menu.
-void TMainForm::AddNewItem(TWindowKind kind, const std::string& name, const std::string& caption)
-{
-    QAction*& item = NewItems[kind];
-    if (!item) {
-        const auto next = NewItems.upper_bound(kind);
-        item = new QAction(this);
-        FileMenu->insertAction(next == NewItems.end() ? NewItemsEnd : next->second, item);
-    }
-    item->setObjectName(QString::fromStdString(name));
-    item->setText(QString::fromStdString(caption));
-    item->setEnabled(false);
-}
-
 QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> command,
                             bool needsWindow, const QKeySequence& shortcut)
 {
@@ -164,12 +137,18 @@ void TMainForm::BuildFileMenu()
 {
     FileMenu = menuBar()->addMenu("&File");
     FileMenu->setObjectName("File1");
-    NewItemsEnd = FileMenu->addSeparator();
-    // Kinds still to come show their item, disabled, until they register.
-    AddNewItem(TWindowKind::Polar, "New2DPolar1", "New &Polar");
-    AddNewItem(TWindowKind::Cartesian3D, "New3DCartisian1", "New &3D Cartesian");
+    // The kinds' New items go before this line as they add their views.
+    QAction* newItemsEnd = FileMenu->addSeparator();
+    TWindowMaker::TFrameHooks hooks;
+    hooks.ViewAdded = [this](TGraphWindowView& view) { ConnectView(view); };
+    hooks.ViewReady = [this](TGraphWindowView& view) { ViewReady(view); };
+    hooks.WindowsChanged = [this] { RefreshWindowItems(); };
+    hooks.CascadeStep = [this] { return CascadeStep(); };
+    hooks.LoadReports = this;
+    WindowMaker = std::make_unique<TWindowMaker>(*this, *MdiArea, *FileMenu, *newItemsEnd, std::move(hooks));
     // Ctrl+O, Ctrl+W, Ctrl+Q and the window keys are the desktop's usual ones, free in these menus.
-    AddItem(FileMenu, "OpenFile1", "&Open File...", [this] { OpenFileCommand(); }, false, QKeySequence::Open);
+    AddItem(FileMenu, "OpenFile1", "&Open File...", [this] { WindowMaker->OpenChosenFile(); }, false,
+            QKeySequence::Open);
     AddItem(FileMenu, "SaveFile1", "&Save File", [this] { SaveDocument(*ActiveWindow()); }, true,
             QKeySequence("Ctrl+S"));
     AddItem(FileMenu, "SaveFileAs1", "Save File &As...", [this] { SaveDocumentAs(*ActiveWindow()); }, true);
@@ -420,77 +399,26 @@ void TMainForm::UpdateCenterPanelWidth()
     StatusPanels[1]->setFixedWidth(width < 639 ? CenterPanelWidth : (width - ZoomPanelWidth) / 2);
 }
 
-TGraphWindowView* TMainForm::NewWindow(TWindowKind kind)
+// A view the window maker made: its window reports to the frame, takes the
+// tool state from it, and the frame follows the view as it goes.
+void TMainForm::ConnectView(TGraphWindowView& view)
 {
-    if (MdiArea->subWindowList().size() >= MaxWindows) {
-        ShowInformation("A Maximum of 10 Graph Windows May be Open At Once.");
-        return nullptr;
-    }
-    const auto factory = Factories.find(kind);
-    if (factory == Factories.end())
-        return nullptr;
-    WindowCreating = true;
-    TGraphWindowView* view = nullptr;
-    try {
-        view = AddView(factory->second);
-        view->Window().InitNewGraph();
-        view->SetImageCursor(ToolBar->Tool() == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
-        view->SyncModified();
-    } catch (const std::bad_alloc&) {
-        // The view's MDI child goes with it: no empty frame stays behind.
-        if (view)
-            delete view->parentWidget();
-        view = nullptr;
-        ShowError("Out of Memory");
-        RefreshWindowItems();
-    }
-    WindowCreating = false;
-    if (view)
-        SubWindowActivated(MdiArea->activeSubWindow());
-    return view;
-}
-
-// A new view of a kind as an MDI child, shown; the child frees itself on close.
-TGraphWindowView* TMainForm::AddView(const TViewFactory& factory)
-{
-    TGraphWindowView* view = factory();
-    view->ConnectFrame(this, [this] { return Tools(); });
-    view->ReportClosingTo([this](const std::string& fileName) { ViewClosed(fileName); });
-    const int existing = static_cast<int>(MdiArea->subWindowList().size());
-    QMdiSubWindow* sub = MdiArea->addSubWindow(view);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    RefreshWindowItems();
-    // Ctrl+W belongs to "&Close File"; the window's own menu keeps Ctrl+F4.
-    for (QAction* action : sub->systemMenu()->actions())
-        if (action->shortcuts().contains(QKeySequence("Ctrl+W")))
-            action->setShortcut(QKeySequence("Ctrl+F4"));
-    connect(view, &QObject::destroyed, this, [this, view] {
-        if (LastActiveView == view)
+    view.ConnectFrame(this, [this] { return Tools(); });
+    view.ReportClosingTo([this](const std::string& fileName) { ViewClosed(fileName); });
+    connect(&view, &QObject::destroyed, this, [this, gone = &view] {
+        if (LastActiveView == gone)
             LastActiveView = nullptr;
         // The closed window cleared the status line: the active one shows its own again.
-        if (TGraphWindowView* active = ActiveView(); active && active != view)
+        if (TGraphWindowView* active = ActiveView(); active && active != gone)
             GuardEvent([active] { active->Window().UpdateStatusLine(); });
     });
-    sub->setGeometry(FreeNewWindowRect(*sub, existing));
-    view->show();
-    return view;
 }
 
-// The first place of the cascade that no other open window has taken, so that a
-// new window never hides one exactly; with every place taken, the next in turn.
-QRect TMainForm::FreeNewWindowRect(const QMdiSubWindow& added, int existing) const
+void TMainForm::ViewReady(TGraphWindowView& view)
 {
-    const QRect area = MdiArea->viewport()->rect();
-    const auto place = [&](int index) { return NewWindowRect(area, QSize(560, 420), index, CascadeStep()); };
-    for (int index = 0; index < existing; ++index) {
-        const QRect rect = place(index);
-        const QList<QMdiSubWindow*> windows = MdiArea->subWindowList();
-        if (std::none_of(windows.begin(), windows.end(), [&](const QMdiSubWindow* window) {
-                return window != &added && !window->isMinimized() && window->pos() == rect.topLeft();
-            }))
-            return rect;
-    }
-    return place(existing);
+    view.SetImageCursor(ToolBar->Tool() == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
+    view.SyncModified();
+    SubWindowActivated(MdiArea->activeSubWindow());
 }
 
 TGraphWindowView* TMainForm::ActiveView() const
@@ -513,10 +441,8 @@ void TMainForm::SubWindowActivated(QMdiSubWindow* window)
     if (view) {
         GuardEvent([&] {
             view->Window().Activated();
-            if (!WindowCreating) {
-                view->Window().Labels().HideTypingCaret();
-                view->Window().Labels().ShowTypingCaret();
-            }
+            view->Window().Labels().HideTypingCaret();
+            view->Window().Labels().ShowTypingCaret();
         });
     }
 }
@@ -650,59 +576,15 @@ void TMainForm::Print()
         PrintDocument(*window);
 }
 
-void TMainForm::OpenFileCommand()
-{
-    if (MdiArea->subWindowList().size() >= MaxWindows) {
-        ShowInformation("A Maximum of 10 Graph Windows May be Open At Once.");
-        return;
-    }
-    std::string path;
-    if (ChooseGraphToOpen(path))
-        OpenGraphFile(path);
-}
-
-bool TMainForm::OpenGraphFile(const std::string& path)
-{
-    TGraphWindowView* view = nullptr;
-    const TWindowHome home = [&](const TWindowKindEntry& kind) -> TFuncWinAncestor* {
-        const auto factory = Factories.find(kind.Kind);
-        if (factory == Factories.end()) {
-            ReportCorruptFile();
-            return nullptr;
-        }
-        WindowCreating = true;
-        try {
-            view = AddView(factory->second);
-        } catch (const std::bad_alloc&) {
-            ShowError("Out of Memory");
-        }
-        WindowCreating = false;
-        return view ? &view->Window() : nullptr;
-    };
-    if (!OpenGraph(path, home)) {
-        if (view) {
-            delete view->parentWidget();
-            RefreshWindowItems();
-        }
-        return false;
-    }
-    view->SyncModified();
-    view->SetImageCursor(ToolBar->Tool() == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
-    SubWindowActivated(MdiArea->activeSubWindow());
-    return true;
-}
-
 void TMainForm::FileListClick(int index)
 {
     if (index < 1 || index > static_cast<int>(RecentFiles.Paths().size()))
         return;
-    if (MdiArea->subWindowList().size() >= MaxWindows) {
-        ShowInformation("A Maximum of 10 Graph Windows May be Open At Once.");
+    if (!WindowMaker->RoomForAnother())
         return;
-    }
-    // A copy: a window dropped by a failed open adds to the list.
+    // A copy: the list may change while the file opens.
     const std::string path = RecentFiles.Paths()[index - 1];
-    if (!OpenGraphFile(path))
+    if (!WindowMaker->OpenGraphFile(path))
         return;
     RecentFiles.Remove(static_cast<std::size_t>(index - 1));
     RefreshRecentMenu();

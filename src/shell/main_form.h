@@ -1,21 +1,21 @@
 #pragma once
 
 // The MDI frame: menus, the label tool bar, the status panels and the graph
-// windows. Window kinds register a factory; the frame drives every window
-// through TFuncWinAncestor and its view.
+// windows. Its window maker makes the windows of the kinds that added their
+// views; the frame drives every window through TFuncWinAncestor and its view.
 
 #include "shell/label_tool_bar.h"
 #include "shell/recent_files.h"
+#include "shell/window_maker.h"
 #include "window/status_line.h"
 #include "window/window_host.h"
-#include "window/window_kind.h"
 #include "platform/font.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <functional>
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,18 +38,9 @@ public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // A new view with a new window of its kind.
-    using TViewFactory = std::function<TGraphWindowView*()>;
-    // Registers the kind (see window_kind.h) and its view; its New item then
-    // makes windows of it.
-    void RegisterWindowKind(const TWindowKindEntry& kind, TViewFactory factory);
-
-    // The New commands: a window of kind, unless ten are open.
-    TGraphWindowView* NewWindow(TWindowKind kind);
+    // Makes and opens the windows; the kinds add their views to it.
+    TWindowMaker& Maker() { return *WindowMaker; }
     TGraphWindowView* ActiveView() const;
-    // Opens a graph file in a new window of the kind it names; false (with the
-    // message shown) when it cannot.
-    bool OpenGraphFile(const std::string& path);
     TFuncWinAncestor* ActiveWindow() const;
     QList<TGraphWindowView*> Views() const;
     int WindowCount() const;
@@ -95,7 +86,6 @@ private:
     void BuildStatusBar();
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> command,
                      bool needsWindow, const QKeySequence& shortcut = {});
-    void AddNewItem(TWindowKind kind, const std::string& name, const std::string& caption);
     void RefreshWindowItems();
     void RefreshRecentMenu();
     void SubWindowActivated(QMdiSubWindow* window);
@@ -106,12 +96,12 @@ private:
     void SwapKindMenus(TGraphWindowView* view);
     void UpdateCenterPanelWidth();
     void Print();
-    TGraphWindowView* AddView(const TViewFactory& factory);
-    QRect FreeNewWindowRect(const QMdiSubWindow& added, int existing) const;
+    // Ties a view the maker made to the frame.
+    void ConnectView(TGraphWindowView& view);
+    void ViewReady(TGraphWindowView& view);
     // A view is going: its window's file joins the recent files, and the
     // window items follow the windows left.
     void ViewClosed(const std::string& fileName);
-    void OpenFileCommand();
     void FileListClick(int index);
     void FontButtonClick();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -129,12 +119,8 @@ private:
     // Cleared by the view's destroyed handler, which runs before the view is
     // half destroyed (a guarded pointer would only clear after its cast).
     TGraphWindowView* LastActiveView = nullptr;
-    std::map<TWindowKind, TViewFactory> Factories;
-    std::map<TWindowKind, QAction*> NewItems;
-    QAction* NewItemsEnd = nullptr;
+    std::unique_ptr<TWindowMaker> WindowMaker;
     bool BusyCursorOn = false;
-    // True while a graph window is being created or loaded.
-    bool WindowCreating = false;
 
     QToolBar* LabelToolBarHolder = nullptr;
     TLabelToolBar* ToolBar = nullptr;

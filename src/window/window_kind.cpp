@@ -1,18 +1,61 @@
 #include "window/window_kind.h"
 
-#include "window/func_win_ancestor.h"
 #include "persist/graph_file.h"
+#include "window/func_win_ancestor.h"
+#include "window/window_host.h"
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 
 namespace curvex {
 namespace {
 
 // Global because a kind is a property of the program, not of a window or a frame.
-std::vector<TWindowKindEntry>& Registry()
+// Each entry stays where it is while others join.
+std::vector<std::unique_ptr<const TWindowKindEntry>>& Registry()
 {
-    static std::vector<TWindowKindEntry> entries;
+    static std::vector<std::unique_ptr<const TWindowKindEntry>> entries;
     return entries;
+}
+
+// A window's host while it loads without a view: its reports go on to the
+// caller's listener.
+class TLoadingHost : public THeadlessHost {
+public:
+    explicit TLoadingHost(TWindowListener& reports) : Reports(reports) {}
+    TWindowListener& Listener() override { return Reports; }
+
+private:
+    TWindowListener& Reports;
+};
+
+std::unique_ptr<TFuncWinAncestor> Open(const std::string& path, TWindowListener* reports, int& kindCode)
+{
+    TGraphFileReader file;
+    kindCode = 0;
+    if (!file.Open(path, kindCode))
+        return nullptr;
+    const TWindowKindEntry* kind = FindWindowKind(kindCode);
+    if (!kind) {
+        ReportCorruptFile();
+        file.Close();
+        return nullptr;
+    }
+    // Before the window, so that the window goes first when the load throws.
+    std::optional<TLoadingHost> host;
+    if (reports)
+        host.emplace(*reports);
+    std::unique_ptr<TFuncWinAncestor> window = kind->NewWindow();
+    if (host)
+        window->AttachHost(&*host);
+    const bool loaded = window->LoadGraphData(file);
+    if (host)
+        window->AttachHost(nullptr);
+    if (!loaded)
+        return nullptr;
+    window->SetFileName(path);
+    return window;
 }
 
 } // namespace
@@ -20,62 +63,47 @@ std::vector<TWindowKindEntry>& Registry()
 void RegisterWindowKind(const TWindowKindEntry& entry)
 {
     auto& entries = Registry();
-    const auto at = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.Kind >= entry.Kind; });
-    if (at != entries.end() && at->Kind == entry.Kind)
-        *at = entry;
-    else
-        entries.insert(at, entry);
+    if (FindWindowKind(entry.Code))
+        throw std::logic_error("window kind code " + std::to_string(entry.Code) + " registered twice");
+    if (!entry.Key.empty() && FindWindowKindByKey(entry.Key))
+        throw std::logic_error("window kind key " + entry.Key + " registered twice");
+    const auto at = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e->Code > entry.Code; });
+    entries.insert(at, std::make_unique<const TWindowKindEntry>(entry));
 }
 
 const TWindowKindEntry* FindWindowKind(int code)
 {
-    for (const TWindowKindEntry& entry : Registry())
-        if (static_cast<int>(entry.Kind) == code)
-            return &entry;
+    for (const auto& entry : Registry())
+        if (entry->Code == code)
+            return entry.get();
+    return nullptr;
+}
+
+const TWindowKindEntry* FindWindowKindByKey(const std::string& key)
+{
+    for (const auto& entry : Registry())
+        if (!key.empty() && entry->Key == key)
+            return entry.get();
     return nullptr;
 }
 
 std::vector<const TWindowKindEntry*> WindowKinds()
 {
     std::vector<const TWindowKindEntry*> kinds;
-    for (const TWindowKindEntry& entry : Registry())
-        kinds.push_back(&entry);
+    for (const auto& entry : Registry())
+        kinds.push_back(entry.get());
     return kinds;
-}
-
-TFuncWinAncestor* OpenGraph(const std::string& path, const TWindowHome& home)
-{
-    TGraphFileReader file;
-    int code = 0;
-    if (!file.Open(path, code))
-        return nullptr;
-    const TWindowKindEntry* kind = FindWindowKind(code);
-    if (!kind) {
-        ReportCorruptFile();
-        file.Close();
-        return nullptr;
-    }
-    TFuncWinAncestor* window = home(*kind);
-    if (!window) {
-        file.Close();
-        return nullptr;
-    }
-    if (!window->LoadGraphData(file))
-        return nullptr;
-    window->SetFileName(path);
-    return window;
 }
 
 std::unique_ptr<TFuncWinAncestor> OpenGraph(const std::string& path)
 {
-    std::unique_ptr<TFuncWinAncestor> window;
-    const TWindowHome home = [&](const TWindowKindEntry& kind) {
-        window = kind.NewWindow();
-        return window.get();
-    };
-    if (!OpenGraph(path, home))
-        return nullptr;
-    return window;
+    int kindCode = 0;
+    return Open(path, nullptr, kindCode);
+}
+
+std::unique_ptr<TFuncWinAncestor> OpenGraph(const std::string& path, TWindowListener& reports, int& kindCode)
+{
+    return Open(path, &reports, kindCode);
 }
 
 } // namespace curvex

@@ -4,12 +4,16 @@
 #include "app/window_kinds.h"
 #include "window/graph_window_view.h"
 #include "shell/main_form.h"
+#include "graph2d/func_2d_win.h"
+#include "graph2d/func_polar_win.h"
+#include "graph3d/func_3d_win.h"
 #include "scripted_prompt.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -40,19 +44,19 @@ TEST_F(MixedWindows, ClosingAWindowLeavesTheStatusLineOfTheNextOne)
 {
     struct Case {
         const char* Name;
-        TWindowKind Remaining;
-        TWindowKind Closed;
+        int Remaining;
+        int Closed;
         const char* Center;
     };
     const Case cases[] = {
-        {"3D closed over 2D", TWindowKind::Cartesian2D, TWindowKind::Cartesian3D, "Center X:0 Y:0"},
-        {"2D closed over polar", TWindowKind::Polar, TWindowKind::Cartesian2D, "Center R:0 T:0d"},
-        {"polar closed over 3D", TWindowKind::Cartesian3D, TWindowKind::Polar, "Rotate X:0 Y:0 Z:0"},
+        {"3D closed over 2D", Cartesian2DKind().Code, Cartesian3DKind().Code, "Center X:0 Y:0"},
+        {"2D closed over polar", PolarKind().Code, Cartesian2DKind().Code, "Center R:0 T:0d"},
+        {"polar closed over 3D", Cartesian3DKind().Code, PolarKind().Code, "Rotate X:0 Y:0 Z:0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        TGraphWindowView* remaining = Form.NewWindow(c.Remaining);
-        Form.NewWindow(c.Closed);
+        TGraphWindowView* remaining = Form.Maker().NewWindow(c.Remaining);
+        Form.Maker().NewWindow(c.Closed);
         Form.Item("CloseFile1")->trigger();
         FinishClosing();
         ASSERT_EQ(Form.WindowCount(), 1);
@@ -70,17 +74,45 @@ TEST_F(MixedWindows, ClosingAWindowLeavesTheStatusLineOfTheNextOne)
 TEST_F(MixedWindows, ANewWindowTakesAFreePlaceOfTheCascade)
 {
     const auto corner = [](TGraphWindowView* view) { return view->parentWidget()->pos(); };
-    TGraphWindowView* first = Form.NewWindow(TWindowKind::Cartesian2D);
-    TGraphWindowView* second = Form.NewWindow(TWindowKind::Polar);
-    TGraphWindowView* third = Form.NewWindow(TWindowKind::Cartesian3D);
+    TGraphWindowView* first = Form.Maker().NewWindow(Cartesian2DKind().Code);
+    TGraphWindowView* second = Form.Maker().NewWindow(PolarKind().Code);
+    TGraphWindowView* third = Form.Maker().NewWindow(Cartesian3DKind().Code);
     const QPoint freed = corner(second);
     Form.findChild<QMdiArea*>("MdiArea")->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(second->parentWidget()));
     Form.Item("CloseFile1")->trigger();
     FinishClosing();
-    TGraphWindowView* added = Form.NewWindow(TWindowKind::Polar);
+    TGraphWindowView* added = Form.Maker().NewWindow(PolarKind().Code);
     EXPECT_EQ(corner(added), freed);
     EXPECT_NE(corner(added), corner(first));
     EXPECT_NE(corner(added), corner(third));
+}
+
+// An opened window shows its bitmap as it was drawn while it loaded: sized and
+// scrolled to the middle, as a window does whose bitmap changes size.
+TEST_F(MixedWindows, AnOpenedWindowShowsItsBitmapCentred)
+{
+    QTemporaryDir dir;
+    for (const int code : {Cartesian2DKind().Code, PolarKind().Code, Cartesian3DKind().Code}) {
+        SCOPED_TRACE(code);
+        const std::string path = dir.filePath(QString("big-%1.cxf").arg(code)).toStdString();
+        TGraphWindowView* made = Form.Maker().NewWindow(code);
+        ASSERT_NE(made, nullptr);
+        made->Window().ApplyBitmapSize(1500, 1200);
+        const QPoint madeScroll = made->ScrollPosition();
+        ASSERT_TRUE(made->Window().SaveGraphToFile(path));
+        Form.Item("CloseFile1")->trigger();
+        FinishClosing();
+
+        ASSERT_TRUE(Form.Maker().OpenGraphFile(path));
+        TGraphWindowView* opened = Form.ActiveView();
+        ASSERT_NE(opened, nullptr);
+        const QSize client = opened->ClientSize();
+        EXPECT_EQ(opened->ScrollPosition(), QPoint((1500 - client.width()) / 2, (1200 - client.height()) / 2));
+        EXPECT_EQ(opened->ScrollPosition(), madeScroll);
+        EXPECT_GT(opened->ScrollPosition().x(), 0);
+        Form.Item("CloseFile1")->trigger();
+        FinishClosing();
+    }
 }
 
 } // namespace

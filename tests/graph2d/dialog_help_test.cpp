@@ -158,7 +158,8 @@ namespace {
 
 TEST(AboutBox, NamesTheWindowKindsThereAre)
 {
-    RegisterWindowKind(Cartesian2DKind());
+    if (!FindWindowKind(Cartesian2DKind().Code))
+        RegisterWindowKind(Cartesian2DKind());
     TAboutBox about;
     const QString comments = about.Comments->text();
     EXPECT_TRUE(comments.contains("in 2D Cartesian graph windows")) << comments.toStdString();

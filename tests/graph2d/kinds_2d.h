@@ -4,6 +4,8 @@
 
 #include "graph2d/func_2d_view.h"
 #include "graph2d/func_polar_view.h"
+#include "graph2d/graph2d_kind.h"
+#include "graph2d/graph2d_kind_view.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,7 @@ struct TCartesianKind {
     using View = TFunc2DView;
     static constexpr const char* Name = "Cartesian";
     static const TWindowKindEntry& Entry() { return Cartesian2DKind(); }
-    static constexpr TWindowKind Code = TWindowKind::Cartesian2D;
+    static TViewKindEntry ViewEntry() { return Cartesian2DViewKind(); }
     static Window& WindowOf(View& view) { return view.Window2D(); }
 };
 
@@ -25,7 +27,7 @@ struct TPolarKind {
     using View = TFuncPolarView;
     static constexpr const char* Name = "Polar";
     static const TWindowKindEntry& Entry() { return PolarKind(); }
-    static constexpr TWindowKind Code = TWindowKind::Polar;
+    static TViewKindEntry ViewEntry() { return PolarViewKind(); }
     static Window& WindowOf(View& view) { return view.WindowPolar(); }
 };
 

@@ -50,7 +50,8 @@ protected:
     using TView = typename Kind::View;
     MainFormKind()
     {
-        Form.RegisterWindowKind(Kind::Entry(), [] { return new TView; });
+        RegisterGraph2DKind();
+        Form.Maker().AddViewKind(Kind::ViewEntry());
         Form.show();
     }
     TView* NewView()

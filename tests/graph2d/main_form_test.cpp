@@ -1,6 +1,8 @@
 #include "shell/main_form.h"
 
 #include "graph2d/func_2d_view.h"
+#include "graph2d/graph2d_kind.h"
+#include "graph2d/graph2d_kind_view.h"
 #include "persist/graph_file.h"
 #include "platform/choosers.h"
 #include "scripted_prompt.h"
@@ -32,7 +34,8 @@ class MainFormTest : public ::testing::Test {
 protected:
     MainFormTest()
     {
-        Form.RegisterWindowKind(Cartesian2DKind(), [] { return new TFunc2DView; });
+        RegisterGraph2DKind();
+        Form.Maker().AddViewKind(Cartesian2DViewKind());
         Form.show();
     }
     QStringList MenuTitles() const
@@ -55,10 +58,11 @@ TEST_F(MainFormTest, WindowItemsFollowTheOpenWindows)
     ASSERT_EQ(Form.WindowCount(), 1);
     for (const char* name : windowItems)
         EXPECT_TRUE(Form.Item(name)->isEnabled()) << name;
-    // What arrives later stays off.
-    for (const char* name : {"New2DPolar1", "New3DCartisian1",
-                             "EditSelectedTextLabel1"})
-        EXPECT_FALSE(Form.Item(name)->isEnabled()) << name;
+    // What arrives later stays off: kinds not added have no item.
+    for (const char* name : {"New2DPolar1", "New3DCartisian1", "EditSelectedTextLabel1"}) {
+        const QAction* item = Form.Item(name);
+        EXPECT_FALSE(item && item->isEnabled()) << name;
+    }
     Form.Item("CloseFile1")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(Form.WindowCount(), 0);
@@ -68,8 +72,8 @@ TEST_F(MainFormTest, WindowItemsFollowTheOpenWindows)
 // With every window inactive, a window's command goes to the current one.
 TEST_F(MainFormTest, WindowCommandsWithNoActiveWindowGoToTheCurrentOne)
 {
-    Form.NewWindow(TWindowKind::Cartesian2D);
-    Form.NewWindow(TWindowKind::Cartesian2D);
+    Form.Maker().NewWindow(Cartesian2DKind().Code);
+    Form.Maker().NewWindow(Cartesian2DKind().Code);
     auto* area = Form.findChild<QMdiArea*>();
     QMdiSubWindow* current = area->currentSubWindow();
     area->setActiveSubWindow(nullptr);
@@ -97,12 +101,12 @@ public:
 TEST_F(MainFormTest, AWindowOutOfMemoryLeavesNoEmptyFrame)
 {
     TScriptedPrompt prompt;
-    const auto kind = static_cast<TWindowKind>(9);
-    const TWindowKindEntry entry{kind, "No Memory", "No Memory Graph Window", "NewNoMemory1", "New No Memory",
-                                 [] { return std::make_unique<TNoMemoryWindow>(); }};
-    Form.RegisterWindowKind(entry, [] { return new TGraphWindowView(std::make_unique<TNoMemoryWindow>()); });
+    const int kind = 9;
+    RegisterWindowKind({kind, "No Memory", "No Memory Graph Window", "NewNoMemory1", "New No Memory",
+                        [] { return std::make_unique<TNoMemoryWindow>(); }, "", {}});
+    Form.Maker().AddViewKind({kind, [](auto window) { return new TGraphWindowView(std::move(window)); }, {}});
     prompt.Expect("Out of Memory");
-    EXPECT_EQ(Form.NewWindow(kind), nullptr);
+    EXPECT_EQ(Form.Maker().NewWindow(kind), nullptr);
     prompt.VerifyAllShown();
     EXPECT_EQ(Form.WindowCount(), 0);
     EXPECT_FALSE(Form.Item("SaveFile1")->isEnabled());
@@ -112,18 +116,18 @@ TEST_F(MainFormTest, AWindowOutOfMemoryLeavesNoEmptyFrame)
 TEST_F(MainFormTest, KindMenusMergeIntoTheMenuBar)
 {
     EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Graph", "&Label", "&Window", "&Help"}));
-    Form.NewWindow(TWindowKind::Cartesian2D);
+    Form.Maker().NewWindow(Cartesian2DKind().Code);
     EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Graph", "F&unction", "&View", "&Label", "&Window", "&Help"}));
 }
 
 TEST_F(MainFormTest, ClosingAChangedUnsavedWindowAsksByItsCaption)
 {
     TScriptedPrompt prompt;
-    TFunc2DView* view = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
+    TFunc2DView* view = static_cast<TFunc2DView*>(Form.Maker().NewWindow(Cartesian2DKind().Code));
     Form.Item("CloseFile1")->trigger(); // unchanged: no question
     QApplication::processEvents();
     EXPECT_EQ(Form.WindowCount(), 0);
-    view = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
+    view = static_cast<TFunc2DView*>(Form.Maker().NewWindow(Cartesian2DKind().Code));
     view->Window2D().PageViewUp();
     prompt.Expect("Save Changes To Graph 2D Cartesian Graph Window?", TMsgResult::Cancel);
     Form.Item("CloseFile1")->trigger();
@@ -137,7 +141,7 @@ TEST_F(MainFormTest, ClosingAChangedUnsavedWindowAsksByItsCaption)
 
 TEST_F(MainFormTest, MouseOverTheImageIsInBitmapPixels)
 {
-    auto* view = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
+    auto* view = static_cast<TFunc2DView*>(Form.Maker().NewWindow(Cartesian2DKind().Code));
     QWidget* image = view->findChild<QWidget*>("Image1");
     ASSERT_NE(image, nullptr);
     const qreal ratio = view->DevicePixelRatio();
@@ -198,8 +202,8 @@ namespace {
 
 TEST_F(MainFormTest, WindowKeysSwitchAndClose)
 {
-    auto* first = Form.NewWindow(TWindowKind::Cartesian2D);
-    auto* second = Form.NewWindow(TWindowKind::Cartesian2D);
+    auto* first = Form.Maker().NewWindow(Cartesian2DKind().Code);
+    auto* second = Form.Maker().NewWindow(Cartesian2DKind().Code);
     Form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
     ASSERT_EQ(Form.ActiveView(), second);
@@ -218,7 +222,7 @@ TEST_F(MainFormTest, WindowKeysSwitchAndClose)
 
 TEST_F(MainFormTest, TheCaretBlinksOverTheImage)
 {
-    auto* view = Form.NewWindow(TWindowKind::Cartesian2D);
+    auto* view = Form.Maker().NewWindow(Cartesian2DKind().Code);
     ASSERT_NE(view, nullptr);
     view->ShowCaret(QPoint(10, 20), 16);
     EXPECT_EQ(view->CaretRect(), QRect(10, 20, 2, 16));
@@ -265,8 +269,8 @@ namespace {
 
 TEST_F(MainFormTest, LeavingTheTextToolFinishesTypingEverywhere)
 {
-    auto* first = Form.NewWindow(TWindowKind::Cartesian2D);
-    auto* second = Form.NewWindow(TWindowKind::Cartesian2D);
+    auto* first = Form.Maker().NewWindow(Cartesian2DKind().Code);
+    auto* second = Form.Maker().NewWindow(Cartesian2DKind().Code);
     Form.findChild<QAbstractButton*>("TextButton")->click();
     EXPECT_EQ(Form.LabelTool(), TLabelTool::Text);
     for (auto* view : {first, second}) {
@@ -283,7 +287,7 @@ TEST_F(MainFormTest, LeavingTheTextToolFinishesTypingEverywhere)
 
 TEST_F(MainFormTest, RegionCheckAndToolsExcludeEachOther)
 {
-    Form.NewWindow(TWindowKind::Cartesian2D);
+    Form.Maker().NewWindow(Cartesian2DKind().Code);
     Form.SetLabelTool(TLabelTool::Rectangle);
     Form.Item("SelectBitmapRegion1")->trigger();
     EXPECT_TRUE(Form.RegionSelectChecked());
@@ -294,7 +298,7 @@ TEST_F(MainFormTest, RegionCheckAndToolsExcludeEachOther)
 
 TEST_F(MainFormTest, TheToolBarRestylesTheSelectedLabel)
 {
-    auto* view = Form.NewWindow(TWindowKind::Cartesian2D);
+    auto* view = Form.Maker().NewWindow(Cartesian2DKind().Code);
     TFuncWinAncestor& window = view->Window();
     Form.SetLabelTool(TLabelTool::Rectangle);
     window.GraphMouseDown(Form.Tools(), ssLeft, 100, 100);
@@ -321,7 +325,7 @@ namespace {
 
 TEST_F(MainFormTest, KeysTypedIntoTheViewReachTheText)
 {
-    auto* view = Form.NewWindow(TWindowKind::Cartesian2D);
+    auto* view = Form.Maker().NewWindow(Cartesian2DKind().Code);
     Form.SetLabelTool(TLabelTool::Text);
     QWidget* image = view->findChild<QWidget*>("Image1");
     QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(30, 30));
@@ -367,7 +371,7 @@ TEST_F(MainFormTest, SaveOpenAndReopenFromTheRecentList)
     QTemporaryDir dir;
     const std::string path = dir.filePath("sine.cxf").toStdString();
     TFixedPathChoosers choosers(path);
-    auto* view = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
+    auto* view = static_cast<TFunc2DView*>(Form.Maker().NewWindow(Cartesian2DKind().Code));
     auto object = std::make_unique<TFunc2DObj>();
     ASSERT_TRUE(object->Calc().SetFunction(TVarSet::vsX, "sin(x)"));
     view->Window2D().AddFunction(std::move(object));
@@ -400,10 +404,10 @@ TEST_F(MainFormTest, TheEleventhWindowIsRefusedWhateverMakesIt)
     QTemporaryDir dir;
     const std::string path = dir.filePath("one.cxf").toStdString();
     TFixedPathChoosers choosers(path);
-    ASSERT_NE(Form.NewWindow(TWindowKind::Cartesian2D), nullptr);
+    ASSERT_NE(Form.Maker().NewWindow(Cartesian2DKind().Code), nullptr);
     ASSERT_TRUE(Form.ActiveWindow()->SaveGraphToFile(path));
     for (int i = 1; i < 10; ++i)
-        ASSERT_NE(Form.NewWindow(TWindowKind::Cartesian2D), nullptr);
+        ASSERT_NE(Form.Maker().NewWindow(Cartesian2DKind().Code), nullptr);
     Form.AddRecentFile(path);
     for (const char* item : {"New2DCartisian1", "OpenFile1", "FL1"}) {
         TScriptedPrompt prompt;
@@ -439,11 +443,11 @@ TEST_F(MainFormTest, ClosedWindowsListTheFilesTheyHadAsTheyWent)
     const std::string before = dir.filePath("before.cxf").toStdString();
     const std::string closing = dir.filePath("closing.cxf").toStdString();
     TFixedPathChoosers choosers(before);
-    TGraphWindowView* saved = Form.NewWindow(TWindowKind::Cartesian2D);
+    TGraphWindowView* saved = Form.Maker().NewWindow(Cartesian2DKind().Code);
     ASSERT_TRUE(saved->Window().SaveGraphToFile(before));
     saved->Window().SetFileName(before);
-    Form.NewWindow(TWindowKind::Cartesian2D);
-    auto* changed = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
+    Form.Maker().NewWindow(Cartesian2DKind().Code);
+    auto* changed = static_cast<TFunc2DView*>(Form.Maker().NewWindow(Cartesian2DKind().Code));
     changed->Window2D().PageViewUp();
     ASSERT_EQ(Form.WindowCount(), 3);
 

@@ -6,6 +6,8 @@
 #include "shell/bmp_size_dlg.h"
 #include "shell/qt_window_dialogs.h"
 #include "graph2d/func_2d_view.h"
+#include "graph2d/graph2d_kind.h"
+#include "graph2d/graph2d_kind_view.h"
 #include "platform/choosers.h"
 #include "platform/spin_edit_widget.h"
 #include "scripted_prompt.h"
@@ -33,7 +35,8 @@ class MdiFrameTest : public ::testing::Test {
 protected:
     MdiFrameTest()
     {
-        Form.RegisterWindowKind(Cartesian2DKind(), [] { return new TFunc2DView; });
+        RegisterGraph2DKind();
+        Form.Maker().AddViewKind(Cartesian2DViewKind());
         Form.show();
         QApplication::processEvents();
     }
@@ -70,9 +73,9 @@ protected:
 TEST_F(MdiFrameTest, TheWindowMenuListsTheWindowsAndPicksOne)
 {
     EXPECT_TRUE(WindowList().isEmpty());
-    TGraphWindowView* first = Form.NewWindow(TWindowKind::Cartesian2D);
-    Form.NewWindow(TWindowKind::Cartesian2D);
-    TGraphWindowView* third = Form.NewWindow(TWindowKind::Cartesian2D);
+    TGraphWindowView* first = Form.Maker().NewWindow(Cartesian2DKind().Code);
+    Form.Maker().NewWindow(Cartesian2DKind().Code);
+    TGraphWindowView* third = Form.Maker().NewWindow(Cartesian2DKind().Code);
     third->Window().Modified = true;
     third->Window().RedrawGraph();
     QList<QAction*> items = WindowList();
@@ -102,7 +105,7 @@ TEST_F(MdiFrameTest, CascadeKeepsUsableSizesInsideTheArea)
 {
     QList<QMdiSubWindow*> windows;
     for (int i = 0; i < 3; ++i)
-        windows << Sub(Form.NewWindow(TWindowKind::Cartesian2D));
+        windows << Sub(Form.Maker().NewWindow(Cartesian2DKind().Code));
     Form.Item("Cascade1")->trigger();
     QApplication::processEvents();
     ExpectInsideArea(windows);
@@ -121,7 +124,7 @@ TEST_F(MdiFrameTest, NewWindowsStayInsideTheArea)
 {
     QList<QMdiSubWindow*> windows;
     for (int i = 0; i < 10; ++i)
-        windows << Sub(Form.NewWindow(TWindowKind::Cartesian2D));
+        windows << Sub(Form.Maker().NewWindow(Cartesian2DKind().Code));
     QApplication::processEvents();
     ExpectInsideArea(windows);
     for (QMdiSubWindow* window : windows)
@@ -132,15 +135,15 @@ TEST_F(MdiFrameTest, NewWindowsStayInsideTheArea)
     Form.resize(500, 400);
     QApplication::processEvents();
     windows.clear();
-    windows << Sub(Form.NewWindow(TWindowKind::Cartesian2D));
+    windows << Sub(Form.Maker().NewWindow(Cartesian2DKind().Code));
     ExpectInsideArea(windows);
 }
 
 TEST_F(MdiFrameTest, ArrangeIconsMovesOnlyTheMinimisedWindows)
 {
-    QMdiSubWindow* normal = Sub(Form.NewWindow(TWindowKind::Cartesian2D));
-    QMdiSubWindow* iconA = Sub(Form.NewWindow(TWindowKind::Cartesian2D));
-    QMdiSubWindow* iconB = Sub(Form.NewWindow(TWindowKind::Cartesian2D));
+    QMdiSubWindow* normal = Sub(Form.Maker().NewWindow(Cartesian2DKind().Code));
+    QMdiSubWindow* iconA = Sub(Form.Maker().NewWindow(Cartesian2DKind().Code));
+    QMdiSubWindow* iconB = Sub(Form.Maker().NewWindow(Cartesian2DKind().Code));
     normal->setGeometry(40, 30, 300, 200);
     iconA->showMinimized();
     iconB->showMinimized();
@@ -158,9 +161,9 @@ TEST_F(MdiFrameTest, ArrangeIconsMovesOnlyTheMinimisedWindows)
 TEST_F(MdiFrameTest, ExitAsksEveryWindowBeforeClosingAny)
 {
     TScriptedPrompt prompt;
-    Form.NewWindow(TWindowKind::Cartesian2D);
-    Form.NewWindow(TWindowKind::Cartesian2D);
-    auto* changed = Form.NewWindow(TWindowKind::Cartesian2D);
+    Form.Maker().NewWindow(Cartesian2DKind().Code);
+    Form.Maker().NewWindow(Cartesian2DKind().Code);
+    auto* changed = Form.Maker().NewWindow(Cartesian2DKind().Code);
     changed->findChild<QAction*>("ZoomIn1")->trigger();
     Form.findChild<QMdiArea*>("MdiArea")->activatePreviousSubWindow();
     ASSERT_NE(Form.ActiveView(), changed);
@@ -185,7 +188,7 @@ TEST_F(MdiFrameTest, AFillClickBesideASmallBitmapFillsFromTheNearestEdge)
 {
     TQtWindowDialogs dialogs;
     TWindowDialogs* previous = SetWindowDialogs(&dialogs);
-    TGraphWindowView* view = Form.NewWindow(TWindowKind::Cartesian2D);
+    TGraphWindowView* view = Form.Maker().NewWindow(Cartesian2DKind().Code);
     Sub(view)->showMaximized();
     testing::OnModal<TBmpSizeDlg>([](TBmpSizeDlg* dialog) {
         testing::TypeInto(dialog->WidthEdit, "200");
@@ -254,7 +257,7 @@ TEST_F(MdiFrameTest, SaveAsBitmapWritesTheFormatTheNameOrFilterAsksFor)
         {"export.img", 0, "BM"},
     };
     QTemporaryDir dir;
-    TGraphWindowView* view = Form.NewWindow(TWindowKind::Cartesian2D);
+    TGraphWindowView* view = Form.Maker().NewWindow(Cartesian2DKind().Code);
     for (const auto& c : cases) {
         const QString path = dir.filePath(c.Name);
         TSaveAnswer chooser(path.toStdString(), c.Filter);
@@ -289,10 +292,10 @@ QString ShownTitle(const QWidget& widget)
 
 TEST_F(MdiFrameTest, TheFrameTitleNamesAMaximisedGraphOnceWithItsMarker)
 {
-    TGraphWindowView* changed = Form.NewWindow(TWindowKind::Cartesian2D);
+    TGraphWindowView* changed = Form.Maker().NewWindow(Cartesian2DKind().Code);
     changed->Window().Modified = true;
     changed->SyncModified();
-    TGraphWindowView* saved = Form.NewWindow(TWindowKind::Cartesian2D);
+    TGraphWindowView* saved = Form.Maker().NewWindow(Cartesian2DKind().Code);
     saved->Window().SetFileName("/tmp/curves.cxf");
     Sub(saved)->showMaximized();
     QApplication::processEvents();

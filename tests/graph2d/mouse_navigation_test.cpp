@@ -124,10 +124,11 @@ protected:
     using TView = typename Kind::View;
     MouseNavigation()
     {
-        Form.RegisterWindowKind(Kind::Entry(), [] { return new TView; });
+        RegisterGraph2DKind();
+        Form.Maker().AddViewKind(Kind::ViewEntry());
         Form.resize(900, 700);
         Form.show();
-        View = static_cast<TView*>(Form.NewWindow(Kind::Code));
+        View = static_cast<TView*>(Form.Maker().NewWindow(Kind::Entry().Code));
         Image = View->template findChild<QWidget*>("Image1");
     }
     typename Kind::Window& Window() { return Kind::WindowOf(*View); }

@@ -29,7 +29,7 @@ bool ReadPolar(const std::string& path, TGraphPolarData& data)
     int kind = 0;
     if (!reader.Open(path, kind))
         return false;
-    EXPECT_EQ(kind, static_cast<int>(TWindowKind::Polar));
+    EXPECT_EQ(kind, PolarKind().Code);
     return LoadPolarGraphData(reader, data);
 }
 
@@ -85,7 +85,7 @@ TEST_F(PolarFileTest, NewWindowSavesToItsSize)
     ASSERT_TRUE(Window.SaveGraphToFile(path));
     const TFileBytes bytes = ReadAll(path);
     EXPECT_EQ(bytes.size(), 63u + 2 + 2 + 30 + 3749 + 39 + 2 + 2 + 2 + 2);
-    EXPECT_EQ(bytes[38 + 15], static_cast<int>(TWindowKind::Polar));
+    EXPECT_EQ(bytes[38 + 15], PolarKind().Code);
     EXPECT_EQ(Int16At(bytes, SettingsAt + 4), 8);
     EXPECT_EQ(Int16At(bytes, SettingsAt + 3679), 5); // DashLength
 }

@@ -1,6 +1,8 @@
 #include "shell/main_form.h"
 
 #include "graph2d/func_2d_view.h"
+#include "graph2d/graph2d_kind.h"
+#include "graph2d/graph2d_kind_view.h"
 #include "graph2d/func_polar_view.h"
 #include "graph2d/polar_file.h"
 #include "scripted_prompt.h"
@@ -21,8 +23,9 @@ class PolarMainFormTest : public ::testing::Test {
 protected:
     PolarMainFormTest()
     {
-        Form.RegisterWindowKind(Cartesian2DKind(), [] { return new TFunc2DView; });
-        Form.RegisterWindowKind(PolarKind(), [] { return new TFuncPolarView; });
+        RegisterGraph2DKind();
+        Form.Maker().AddViewKind(Cartesian2DViewKind());
+        Form.Maker().AddViewKind(PolarViewKind());
         Form.show();
     }
     TFuncPolarView* NewPolar()
@@ -37,11 +40,11 @@ TEST_F(PolarMainFormTest, PolarAndCartesianWindowsShareTheLimit)
 {
     TScriptedPrompt prompt;
     for (int i = 0; i < 5; ++i) {
-        ASSERT_NE(Form.NewWindow(TWindowKind::Polar), nullptr);
-        ASSERT_NE(Form.NewWindow(TWindowKind::Cartesian2D), nullptr);
+        ASSERT_NE(Form.Maker().NewWindow(PolarKind().Code), nullptr);
+        ASSERT_NE(Form.Maker().NewWindow(Cartesian2DKind().Code), nullptr);
     }
     prompt.Expect("A Maximum of 10 Graph Windows May be Open At Once.");
-    EXPECT_EQ(Form.NewWindow(TWindowKind::Polar), nullptr);
+    EXPECT_EQ(Form.Maker().NewWindow(PolarKind().Code), nullptr);
 }
 
 TEST_F(PolarMainFormTest, SavedPolarFileOpensAsAPolarWindow)
@@ -56,7 +59,7 @@ TEST_F(PolarMainFormTest, SavedPolarFileOpensAsAPolarWindow)
     view->Window().RedrawGraph();
     view->Window().SaveGraphAs(path);
     EXPECT_EQ(view->windowTitle(), "Polar - [rose.cxf][*]");
-    ASSERT_TRUE(Form.OpenGraphFile(path));
+    ASSERT_TRUE(Form.Maker().OpenGraphFile(path));
     auto* reopened = dynamic_cast<TFuncPolarView*>(Form.ActiveView());
     ASSERT_NE(reopened, nullptr);
     EXPECT_NE(reopened, view);

@@ -5,6 +5,8 @@
 #include "engine/calc_machine.h"
 #include "shell/main_form.h"
 #include "graph2d/func_2d_view.h"
+#include "graph2d/graph2d_kind.h"
+#include "graph2d/graph2d_kind_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +28,8 @@ class ViewToolsGui : public ::testing::Test {
 protected:
     ViewToolsGui()
     {
-        Form.RegisterWindowKind(Cartesian2DKind(), [] { return new TFunc2DView; });
+        RegisterGraph2DKind();
+        Form.Maker().AddViewKind(Cartesian2DViewKind());
         Form.resize(900, 700);
         Form.show();
         View = Open();
@@ -42,7 +45,7 @@ protected:
     }
     TFunc2DView* Open()
     {
-        auto* view = static_cast<TFunc2DView*>(Form.NewWindow(TWindowKind::Cartesian2D));
+        auto* view = static_cast<TFunc2DView*>(Form.Maker().NewWindow(Cartesian2DKind().Code));
         auto object = std::make_unique<TFunc2DObj>();
         EXPECT_TRUE(object->Calc().SetFunction(TVarSet::vsX, "SIN(X)"));
         view->Window2D().AddFunction(std::move(object));

@@ -2,7 +2,7 @@
 #include "graph3d/rot_func_obj.h"
 
 #include "../persist/persist_test_util.h"
-#include "window/window_kind.h"
+#include "graph3d/func_3d_win.h"
 #include "persist/graph_file.h"
 #include "scripted_prompt.h"
 
@@ -56,7 +56,7 @@ protected:
         const std::string path = PathOf("objects.cxf");
         TGraphFileWriter writer;
         EXPECT_TRUE(writer.Create(path));
-        writer.WriteHeader(static_cast<int>(TWindowKind::Cartesian3D));
+        writer.WriteHeader(Cartesian3DKind().Code);
         Surface3D.SaveToDisk(writer);
         Rotated.SaveToDisk(writer);
         EXPECT_TRUE(writer.Finish());

@@ -3,6 +3,8 @@
 #include "graph3d/c3d_func_obj.h"
 #include "graph3d/dialogs_3d.h"
 #include "graph3d/func_3d_view.h"
+#include "graph3d/graph3d_kind.h"
+#include "graph3d/graph3d_kind_view.h"
 #include "graph3d/rot_func_obj.h"
 #include "navigation/zoom_2d.h"
 
@@ -29,7 +31,8 @@ protected:
     Func3DViewTest()
     {
         RotationAmount3D = DefaultRotationAmount3D;
-        Form.RegisterWindowKind(Cartesian3DKind(), [] { return new TFunc3DView; });
+        RegisterGraph3DKind();
+        Form.Maker().AddViewKind(Cartesian3DViewKind());
         Form.show();
     }
     // Closing asks nothing.
@@ -250,7 +253,7 @@ TEST_F(Func3DViewTest, SavedAndOpenedThroughTheFrame)
     view->Window3D().View.AngleX = 30;
     view->Window3D().SaveGraphAs(path);
     EXPECT_EQ(view->windowTitle(), "3D Cartesian - [surface.cxf][*]");
-    ASSERT_TRUE(Form.OpenGraphFile(path));
+    ASSERT_TRUE(Form.Maker().OpenGraphFile(path));
     auto* opened = static_cast<TFunc3DView*>(Form.ActiveView());
     ASSERT_NE(opened, view);
     EXPECT_EQ(opened->Window3D().View.AngleX, 30);
@@ -263,7 +266,7 @@ TEST_F(Func3DViewTest, AFullStoreFileOpensAfterTheMessage)
     testing::TScriptedPrompt prompt;
     prompt.Expect("3D Window Full, Partial Function Will be Displayed");
     const QString fixture = QFileInfo(QStringLiteral(__FILE__)).dir().filePath("full_store_3d.cxf");
-    ASSERT_TRUE(Form.OpenGraphFile(fixture.toStdString()));
+    ASSERT_TRUE(Form.Maker().OpenGraphFile(fixture.toStdString()));
     prompt.VerifyAllShown();
     auto* view = static_cast<TFunc3DView*>(Form.ActiveView());
     EXPECT_EQ(view->Window3D().FuncList.size(), 4u);

@@ -351,7 +351,7 @@ protected:
     {
         TGraphFileReader file;
         int kind = 0;
-        return file.Open(path, kind) && kind == static_cast<int>(TWindowKind::Cartesian3D) &&
+        return file.Open(path, kind) && kind == Cartesian3DKind().Code &&
                window.LoadGraphData(file);
     }
 

@@ -5,6 +5,8 @@
 #include "shell/main_form.h"
 #include "graph3d/c3d_func_obj.h"
 #include "graph3d/func_3d_view.h"
+#include "graph3d/graph3d_kind.h"
+#include "graph3d/graph3d_kind_view.h"
 #include "navigation/zoom_2d.h"
 
 #include <QAction>
@@ -22,7 +24,8 @@ protected:
     RotateDrag3D()
     {
         RotationAmount3D = 5;
-        Form.RegisterWindowKind(Cartesian3DKind(), [] { return new TFunc3DView; });
+        RegisterGraph3DKind();
+        Form.Maker().AddViewKind(Cartesian3DViewKind());
         Form.show();
         Form.Item("New3DCartisian1")->trigger();
         View = static_cast<TFunc3DView*>(Form.ActiveView());

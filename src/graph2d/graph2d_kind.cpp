@@ -1,0 +1,18 @@
+#include "graph2d/graph2d_kind.h"
+
+#include "graph2d/func_2d_win.h"
+#include "graph2d/func_polar_win.h"
+
+namespace curvex {
+
+void RegisterGraph2DKind()
+{
+    static const bool registered = [] {
+        RegisterWindowKind(Cartesian2DKind());
+        RegisterWindowKind(PolarKind());
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace curvex

@@ -1,0 +1,16 @@
+#include "graph3d/graph3d_kind.h"
+
+#include "graph3d/func_3d_win.h"
+
+namespace curvex {
+
+void RegisterGraph3DKind()
+{
+    static const bool registered = [] {
+        RegisterWindowKind(Cartesian3DKind());
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace curvex

@@ -1,0 +1,75 @@
+#pragma once
+
+// Makes the frame's graph windows: a new one of a kind from its New item, or
+// one opened from a graph file, each shown in the view its kind registered, as
+// an MDI child of the frame's area.
+
+#include "window/view_kind.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QRect;
+class QWidget;
+
+namespace curvex {
+
+class TFuncWinAncestor;
+class TGraphWindowView;
+class TWindowListener;
+
+class TWindowMaker : public TViewKinds {
+public:
+    // What the frame does with the views made for it.
+    struct TFrameHooks {
+        // Ties a new view to the frame, before it is added and shown.
+        std::function<void(TGraphWindowView& view)> ViewAdded;
+        // A new view holds its filled window: cursor, marker, activation.
+        std::function<void(TGraphWindowView& view)> ViewReady;
+        // A view joined the area, or one went after a failure.
+        std::function<void()> WindowsChanged;
+        // The step of the cascade, in pixels.
+        std::function<int()> CascadeStep;
+        // Takes what windows report while they load; none when null.
+        TWindowListener* LoadReports = nullptr;
+    };
+
+    // The New items go into fileMenu before newItemsEnd, children of frame.
+    TWindowMaker(QWidget& frame, QMdiArea& area, QMenu& fileMenu, QAction& newItemsEnd, TFrameHooks hooks);
+
+    // Adds the kind's New item, in kind code order.
+    void AddViewKind(const TViewKindEntry& entry) override;
+    // Every added kind's dialogs.
+    void InstallDialogs() const;
+
+    // False, with the message, when the area holds the most windows it may.
+    bool RoomForAnother() const;
+    // The New command: a window of the kind, unless ten are open.
+    TGraphWindowView* NewWindow(int kindCode);
+    // Opens a graph file in a new window of the kind it names; false (with the
+    // message shown) when it cannot.
+    bool OpenGraphFile(const std::string& path);
+    // The Open command: a file the user picks.
+    void OpenChosenFile();
+
+private:
+    // A view of kind for window as an MDI child, shown; the child frees itself on close.
+    TGraphWindowView* AddView(const TViewKindEntry& kind, std::unique_ptr<TFuncWinAncestor> window);
+    QRect FreeNewWindowRect(const QMdiSubWindow& added, int existing) const;
+
+    QWidget& Frame;
+    QMdiArea& Area;
+    QMenu& FileMenu;
+    QAction& NewItemsEnd;
+    TFrameHooks Hooks;
+    std::map<int, TViewKindEntry> Kinds;
+    std::map<int, QAction*> NewItems;
+};
+
+} // namespace curvex
