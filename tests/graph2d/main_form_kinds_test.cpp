@@ -2,9 +2,9 @@
 // item, the kind's menus, the status panels, paging, zoom keys and the
 // settings dialog.
 
-#include "shell/main_form.h"
 #include "graph2d/dialogs_2d.h"
 #include "kinds_2d.h"
+#include "shell/main_form.h"
 
 #include <QAction>
 
@@ -19,31 +19,37 @@ using testing::TKinds2D;
 using testing::TPolarKind;
 
 // What the tests expect of each kind.
-template <class Kind> struct TExpected;
-
-template <> struct TExpected<TCartesianKind> {
-    static constexpr const char* NewItem = "New2DCartisian1";
-    static constexpr const char* KindName = "2D Cartesian";
-    static constexpr const char* Title = "2D Cartesian Graph Window[*]";
-    static constexpr const char* NewFunctionCaption = "&New 2D Function...";
-    static constexpr const char* FunctionListItem = "EditFunctionList1";
-    static constexpr const char* Centre = "Center X:0 Y:0";
-    static constexpr const char* CentrePagedUp = "Center X:0 Y:14.28571";
-    static constexpr const char* CentrePagedRight = "Center X:14.28571 Y:0";
-    static constexpr QPoint Background{10, 10}; // a pixel no axis or label covers
+struct TExpectedTexts {
+    const char* NewItem;
+    const char* KindName;
+    const char* Title;
+    const char* NewFunctionCaption;
+    const char* FunctionListItem;
+    const char* Centre;
+    const char* CentrePagedUp;
+    const char* CentrePagedRight;
+    QPoint Background; // a pixel no axis, grid or label covers
 };
 
-template <> struct TExpected<TPolarKind> {
-    static constexpr const char* NewItem = "New2DPolar1";
-    static constexpr const char* KindName = "Polar";
-    static constexpr const char* Title = "Polar Graph Window[*]";
-    static constexpr const char* NewFunctionCaption = "&New Polar Function...";
-    static constexpr const char* FunctionListItem = "EditFuncList1";
-    static constexpr const char* Centre = "Center R:0 T:0d";
-    static constexpr const char* CentrePagedUp = "Center R:14.28571 T:90d";
-    static constexpr const char* CentrePagedRight = "Center R:14.28571 T:0d";
-    static constexpr QPoint Background{10, 30};
-};
+template <class Kind> const TExpectedTexts Expected;
+template <> const TExpectedTexts Expected<TCartesianKind>{.NewItem = "New2DCartisian1",
+                                                          .KindName = "2D Cartesian",
+                                                          .Title = "2D Cartesian Graph Window[*]",
+                                                          .NewFunctionCaption = "&New 2D Function...",
+                                                          .FunctionListItem = "EditFunctionList1",
+                                                          .Centre = "Center X:0 Y:0",
+                                                          .CentrePagedUp = "Center X:0 Y:14.28571",
+                                                          .CentrePagedRight = "Center X:14.28571 Y:0",
+                                                          .Background = {10, 10}};
+template <> const TExpectedTexts Expected<TPolarKind>{.NewItem = "New2DPolar1",
+                                                      .KindName = "Polar",
+                                                      .Title = "Polar Graph Window[*]",
+                                                      .NewFunctionCaption = "&New Polar Function...",
+                                                      .FunctionListItem = "EditFuncList1",
+                                                      .Centre = "Center R:0 T:0d",
+                                                      .CentrePagedUp = "Center R:14.28571 T:90d",
+                                                      .CentrePagedRight = "Center R:14.28571 T:0d",
+                                                      .Background = {10, 30}};
 
 template <class Kind> class MainFormKind : public ::testing::Test {
 protected:
@@ -56,7 +62,7 @@ protected:
     }
     TView* NewView()
     {
-        Form.Item(TExpected<Kind>::NewItem)->trigger();
+        Form.Item(Expected<Kind>.NewItem)->trigger();
         return dynamic_cast<TView*>(Form.ActiveView());
     }
     QAction* Item(TView* view, const char* name) { return view->template findChild<QAction*>(name); }
@@ -66,21 +72,21 @@ TYPED_TEST_SUITE(MainFormKind, TKinds2D, TKindNames);
 
 TYPED_TEST(MainFormKind, TheNewItemOpensAWindowWithItsMenusAndStatus)
 {
-    using TExpect = TExpected<TypeParam>;
-    ASSERT_TRUE(this->Form.Item(TExpect::NewItem)->isEnabled());
+    const TExpectedTexts& expected = Expected<TypeParam>;
+    ASSERT_TRUE(this->Form.Item(expected.NewItem)->isEnabled());
     auto* view = this->NewView();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->Window().GetGraphKindName(), TExpect::KindName);
-    EXPECT_EQ(view->windowTitle(), TExpect::Title);
-    EXPECT_EQ(this->Item(view, "New1")->text(), TExpect::NewFunctionCaption);
-    EXPECT_NE(this->Item(view, TExpect::FunctionListItem), nullptr);
+    EXPECT_EQ(view->Window().GetGraphKindName(), expected.KindName);
+    EXPECT_EQ(view->windowTitle(), expected.Title);
+    EXPECT_EQ(this->Item(view, "New1")->text(), expected.NewFunctionCaption);
+    EXPECT_NE(this->Item(view, expected.FunctionListItem), nullptr);
     EXPECT_EQ(this->Form.PanelCaption(0), "Zoom: 35");
-    EXPECT_EQ(this->Form.PanelCaption(1), TExpect::Centre);
+    EXPECT_EQ(this->Form.PanelCaption(1), expected.Centre);
 }
 
 TYPED_TEST(MainFormKind, PagingMovesTheCentreByHalfTheBitmap)
 {
-    using TExpect = TExpected<TypeParam>;
+    const TExpectedTexts& expected = Expected<TypeParam>;
     auto* view = this->NewView();
     auto& window = TypeParam::WindowOf(*view);
     QAction* pageUp = this->Item(view, "PageViewUp1");
@@ -88,12 +94,12 @@ TYPED_TEST(MainFormKind, PagingMovesTheCentreByHalfTheBitmap)
     EXPECT_EQ(pageUp->shortcut(), QKeySequence(Qt::Key_F5));
     pageUp->trigger();
     EXPECT_EQ(window.View.CenterPixY, 500.0L);
-    EXPECT_EQ(this->Form.PanelCaption(1), TExpect::CentrePagedUp);
+    EXPECT_EQ(this->Form.PanelCaption(1), expected.CentrePagedUp);
     this->Item(view, "PageViewDown1")->trigger();
-    EXPECT_EQ(this->Form.PanelCaption(1), TExpect::Centre);
+    EXPECT_EQ(this->Form.PanelCaption(1), expected.Centre);
     this->Item(view, "PageViewRight1")->trigger();
     EXPECT_EQ(window.View.CenterPixX, 500.0L);
-    EXPECT_EQ(this->Form.PanelCaption(1), TExpect::CentrePagedRight);
+    EXPECT_EQ(this->Form.PanelCaption(1), expected.CentrePagedRight);
 }
 
 TYPED_TEST(MainFormKind, ZoomKeysStepTheActiveWindow)
@@ -127,7 +133,7 @@ TYPED_TEST(MainFormKind, GraphSettingsRunTheKindsDialogAndRedraw)
     this->Form.Item("GraphSettings1")->trigger();
     SetDialogs2D(nullptr);
     EXPECT_EQ(TypeParam::WindowOf(*view).Settings.BackColor, clYellow);
-    EXPECT_EQ(view->Window().GraphImage.pixel(TExpected<TypeParam>::Background), 0xFFFFFF00u);
+    EXPECT_EQ(view->Window().GraphImage.pixel(Expected<TypeParam>.Background), 0xFFFFFF00u);
 }
 
 } // namespace
