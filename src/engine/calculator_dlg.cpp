@@ -27,7 +27,7 @@ QLineEdit* MakeEdit(const char* name, int maxLength, QWidget* parent)
 
 } // namespace
 
-TCaculatorDlg::TCaculatorDlg(QWidget* parent) : QDialog(parent)
+TCalculatorDlg::TCalculatorDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName("CaculatorDlg");
     setWindowTitle("Function Calculator");
@@ -37,102 +37,100 @@ TCaculatorDlg::TCaculatorDlg(QWidget* parent) : QDialog(parent)
         fontMetrics().horizontalAdvance("Function Definition: Invalid Numeric Floating Point Number at Character 250") +
         fontMetrics().averageCharWidth() * 3;
 
-    DefinitionBox = Named(new QGroupBox("Function Definition", this), "FDefBox");
-    DefinitionLabel = Named(new QLabel("Y=f(x,z)=", DefinitionBox), "Label1");
-    DefinitionEdit = MakeEdit("EFunctionStr", 250, DefinitionBox);
+    auto* definitionBox = Named(new QGroupBox("Function Definition", this), "FDefBox");
+    auto* definitionLabel = Named(new QLabel("Y=f(x,z)=", definitionBox), "Label1");
+    DefinitionEdit = MakeEdit("EFunctionStr", 250, definitionBox);
     DefinitionEdit->setMinimumWidth(fieldWidth);
-    DefinitionLabel->setBuddy(DefinitionEdit);
-    XLabel = Named(new QLabel("X=", DefinitionBox), "Label2");
-    XCaption = Named(new QLabel("Variable X", DefinitionBox), "Label4");
-    XEdit = MakeEdit("EVariableX", 50, DefinitionBox);
+    definitionLabel->setBuddy(DefinitionEdit);
+    auto* xLabel = Named(new QLabel("X=", definitionBox), "Label2");
+    auto* xCaption = Named(new QLabel("Variable X", definitionBox), "Label4");
+    XEdit = MakeEdit("EVariableX", 50, definitionBox);
     XEdit->setText("0");
-    XLabel->setBuddy(XEdit);
-    ZLabel = Named(new QLabel("Z=", DefinitionBox), "Label3");
-    ZCaption = Named(new QLabel("Variable Z", DefinitionBox), "Label5");
-    ZEdit = MakeEdit("EVariableZ", 50, DefinitionBox);
+    xLabel->setBuddy(XEdit);
+    auto* zLabel = Named(new QLabel("Z=", definitionBox), "Label3");
+    auto* zCaption = Named(new QLabel("Variable Z", definitionBox), "Label5");
+    ZEdit = MakeEdit("EVariableZ", 50, definitionBox);
     ZEdit->setText("0");
-    ZLabel->setBuddy(ZEdit);
-    for (QLabel* label : {DefinitionLabel, XLabel, ZLabel})
+    zLabel->setBuddy(ZEdit);
+    for (QLabel* label : {definitionLabel, xLabel, zLabel})
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // Y=f(x,z)= [definition           ]
     //       X= [x]  Variable X
     //       Z= [z]  Variable Z
-    auto* defGrid = new QGridLayout(DefinitionBox);
-    defGrid->addWidget(DefinitionLabel, 0, 0);
-    defGrid->addWidget(DefinitionEdit, 0, 1, 1, 2);
-    defGrid->addWidget(XLabel, 1, 0);
-    defGrid->addWidget(XEdit, 1, 1);
-    defGrid->addWidget(XCaption, 1, 2);
-    defGrid->addWidget(ZLabel, 2, 0);
-    defGrid->addWidget(ZEdit, 2, 1);
-    defGrid->addWidget(ZCaption, 2, 2);
-    defGrid->setColumnStretch(1, 1);
-    defGrid->setColumnStretch(2, 1);
+    auto* definitionGrid = new QGridLayout(definitionBox);
+    definitionGrid->addWidget(definitionLabel, 0, 0);
+    definitionGrid->addWidget(DefinitionEdit, 0, 1, 1, 2);
+    definitionGrid->addWidget(xLabel, 1, 0);
+    definitionGrid->addWidget(XEdit, 1, 1);
+    definitionGrid->addWidget(xCaption, 1, 2);
+    definitionGrid->addWidget(zLabel, 2, 0);
+    definitionGrid->addWidget(ZEdit, 2, 1);
+    definitionGrid->addWidget(zCaption, 2, 2);
+    definitionGrid->setColumnStretch(1, 1);
+    definitionGrid->setColumnStretch(2, 1);
 
-    ResultBox = Named(new QGroupBox("Function Result", this), "ResultBox");
-    ResultLabel = Named(new QLabel("Y=f(x,z)=", ResultBox), "Label6");
-    ResultLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ResultEdit = Named(new QLineEdit(ResultBox), "EFunctionResult");
+    auto* resultBox = Named(new QGroupBox("Function Result", this), "ResultBox");
+    auto* resultLabel = Named(new QLabel("Y=f(x,z)=", resultBox), "Label6");
+    resultLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ResultEdit = Named(new QLineEdit(resultBox), "EFunctionResult");
     ResultEdit->setReadOnly(true);
     ResultEdit->setMinimumWidth(fieldWidth);
-    ResultLabel->setBuddy(ResultEdit);
-    auto* resultRow = new QGridLayout(ResultBox);
-    resultRow->addWidget(ResultLabel, 0, 0);
+    resultLabel->setBuddy(ResultEdit);
+    auto* resultRow = new QGridLayout(resultBox);
+    resultRow->addWidget(resultLabel, 0, 0);
     resultRow->addWidget(ResultEdit, 0, 1);
     resultRow->setColumnStretch(1, 1);
     // The labels of both boxes line up.
-    const int labelWidth = std::max(DefinitionLabel->sizeHint().width(), ResultLabel->sizeHint().width());
-    defGrid->setColumnMinimumWidth(0, labelWidth);
+    const int labelWidth = std::max(definitionLabel->sizeHint().width(), resultLabel->sizeHint().width());
+    definitionGrid->setColumnMinimumWidth(0, labelWidth);
     resultRow->setColumnMinimumWidth(0, labelWidth);
 
-    FormatBox = Named(new QGroupBox("Result Format", this), "FormatBox");
-    DecimalButton = Named(new QRadioButton("Decimal", FormatBox), "EDecimal");
-    ScientificButton = Named(new QRadioButton("Scientific", FormatBox), "EScientific");
+    auto* formatBox = Named(new QGroupBox("Result Format", this), "FormatBox");
+    DecimalButton = Named(new QRadioButton("Decimal", formatBox), "EDecimal");
+    auto* scientificButton = Named(new QRadioButton("Scientific", formatBox), "EScientific");
     DecimalButton->setChecked(true);
-    auto* formatRow = new QHBoxLayout(FormatBox);
+    auto* formatRow = new QHBoxLayout(formatBox);
     formatRow->addWidget(DecimalButton);
-    formatRow->addWidget(ScientificButton);
+    formatRow->addWidget(scientificButton);
     formatRow->addStretch();
 
-    CalculateButton = Named(new QPushButton("C&alculate", this), "CalculateButton");
+    auto* calculateButton = Named(new QPushButton("C&alculate", this), "CalculateButton");
     QDialogButtonBox* buttons = MakeDialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Help, HelpContext);
-    CalculateButton->setDefault(true);
-    OKBtn = buttons->button(QDialogButtonBox::Ok);
-    OKBtn->setAutoDefault(false);
-    HelpBtn = buttons->button(QDialogButtonBox::Help);
-    HelpBtn->setAutoDefault(false);
+    calculateButton->setDefault(true);
+    buttons->button(QDialogButtonBox::Ok)->setAutoDefault(false);
+    buttons->button(QDialogButtonBox::Help)->setAutoDefault(false);
 
     // Result Format (o) Decimal ( ) Scientific    [Calculate] [OK] [Help]
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(FormatBox, 1);
+    bottom->addWidget(formatBox, 1);
     bottom->addSpacing(12);
-    bottom->addWidget(CalculateButton, 0, Qt::AlignBottom);
+    bottom->addWidget(calculateButton, 0, Qt::AlignBottom);
     bottom->addWidget(buttons, 0, Qt::AlignBottom);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(DefinitionBox);
-    layout->addWidget(ResultBox);
+    layout->addWidget(definitionBox);
+    layout->addWidget(resultBox);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{CalculateButton, DecimalButton, ScientificButton})
-        connect(button, &QAbstractButton::clicked, this, [this] { GuardEvent([this] { CalculateButtonClick(); }); });
+    for (QAbstractButton* button :
+         std::initializer_list<QAbstractButton*>{calculateButton, DecimalButton, scientificButton})
+        connect(button, &QAbstractButton::clicked, this, [this] { GuardEvent([this] { Calculate(); }); });
 
     setTabOrder(DefinitionEdit, XEdit);
     setTabOrder(XEdit, ZEdit);
     setTabOrder(ZEdit, ResultEdit);
     setTabOrder(ResultEdit, DecimalButton);
-    setTabOrder(DecimalButton, CalculateButton);
+    setTabOrder(DecimalButton, calculateButton);
 }
 
-TCaculatorDlg::~TCaculatorDlg() = default;
+TCalculatorDlg::~TCalculatorDlg() = default;
 
-void TCaculatorDlg::CalculateButtonClick()
+void TCalculatorDlg::Calculate()
 {
     const TResultFormat format = DecimalButton->isChecked() ? TResultFormat::Decimal : TResultFormat::Scientific;
-    auto text = [](const QLineEdit* edit) { return edit->text().toLatin1().toStdString(); };
-    const TCalcOutcome outcome = CalculateFunction(Calc, text(DefinitionEdit), text(XEdit), text(ZEdit), format);
+    const TCalcOutcome outcome = CalculateFunction(Calc, Latin1(DefinitionEdit), Latin1(XEdit), Latin1(ZEdit), format);
     ResultEdit->setText(QString::fromLatin1(outcome.Text.c_str()));
     ResultEdit->setCursorPosition(0);
     switch (outcome.Focus) {
@@ -150,19 +148,17 @@ void TCaculatorDlg::CalculateButtonClick()
     }
 }
 
-void TCaculatorDlg::FormShow() { DefinitionEdit->setFocus(); }
-
-void TCaculatorDlg::showEvent(QShowEvent* event)
+void TCalculatorDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        DefinitionEdit->setFocus();
 }
 
 void ShowFunctionCalculator(QWidget* parent)
 {
     // The dialog and its calculator go away on every way out, exceptions included.
-    TCaculatorDlg dialog(parent);
+    TCalculatorDlg dialog(parent);
     dialog.exec();
 }
 

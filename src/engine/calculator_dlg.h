@@ -7,55 +7,36 @@
 
 #include <QDialog>
 
-class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace curvex {
 
-class TCaculatorDlg : public QDialog {
+class TCalculatorDlg : public QDialog {
     Q_OBJECT
 
 public:
     static constexpr int HelpContext = 4050;
 
-    explicit TCaculatorDlg(QWidget* parent = nullptr);
-    ~TCaculatorDlg() override;
-
-    // Compiles the definition with the dialog's own calculator, evaluates x
-    // and z and runs it; the result field shows the value or a message, and
-    // the focus goes to the field a failure names. Also run by both format
-    // buttons, so that switching the format redisplays at once.
-    void CalculateButtonClick();
-
-    QGroupBox* DefinitionBox;
-    QLabel* DefinitionLabel;
-    QLineEdit* DefinitionEdit;
-    QLabel* XLabel;
-    QLabel* XCaption;
-    QLineEdit* XEdit;
-    QLabel* ZLabel;
-    QLabel* ZCaption;
-    QLineEdit* ZEdit;
-    QGroupBox* ResultBox;
-    QLabel* ResultLabel;
-    QLineEdit* ResultEdit;
-    QGroupBox* FormatBox;
-    QRadioButton* DecimalButton;
-    QRadioButton* ScientificButton;
-    QPushButton* CalculateButton;
-    QPushButton* OKBtn;
-    QPushButton* HelpBtn;
+    explicit TCalculatorDlg(QWidget* parent = nullptr);
+    ~TCalculatorDlg() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormShow();
+    // Compiles the definition with the dialog's own calculator, evaluates x
+    // and z and runs it; the result field shows the value or a message, and
+    // the focus goes to the field a failure names. Also run by both format
+    // buttons, so that switching the format redisplays at once.
+    void Calculate();
 
     TFuncCalc Calc;
+    QLineEdit* DefinitionEdit;
+    QLineEdit* XEdit;
+    QLineEdit* ZEdit;
+    QLineEdit* ResultEdit;
+    QRadioButton* DecimalButton;
 };
 
 // Shows the calculator modally over parent.

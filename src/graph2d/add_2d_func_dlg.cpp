@@ -2,39 +2,31 @@
 
 #include "graph2d/qt_func_dlg_parts.h"
 #include "platform/color_sample_widget.h"
-#include "platform/prompt.h"
 #include "platform/qt_dialog_util.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace curvex {
 
 TAdd2DFuncDlg::TAdd2DFuncDlg(TFunc2DObj& object, bool addMode, QWidget* parent)
-    : QDialog(parent), Object(object), AddMode(addMode)
+    : TAddFuncDlg("Add2DFuncDlg", "Add 2D Function", "Modify 2D Function", addMode, parent), Object(object)
 {
-    setObjectName("Add2DFuncDlg");
-    setWindowTitle(addMode ? "Add 2D Function" : "Modify 2D Function");
-    DefinitionEdit = MakeFuncEdit("EUserFuncStr", 250, object.Calc().FuncStr(), this);
+    DefinitionEdit = MakeLineEdit("EUserFuncStr", 250, object.Calc().FuncStr(), this);
     DefinitionEdit->setMinimumWidth(420);
-    LoBoundEdit = MakeFuncEdit("ELoBoundStr", 50, object.Settings().LoBoundStr, this);
-    HiBoundEdit = MakeFuncEdit("EHiBoundStr", 50, object.Settings().HiBoundStr, this);
-    AsymptoteFixCheck = new QCheckBox("Vertical Asymptote Fix up.", this);
-    AsymptoteFixCheck->setObjectName("EAsymFixUp");
+    LoBoundEdit = MakeLineEdit("ELoBoundStr", 50, object.Settings().LoBoundStr, this);
+    HiBoundEdit = MakeLineEdit("EHiBoundStr", 50, object.Settings().HiBoundStr, this);
+    AsymptoteFixCheck = Named(new QCheckBox("Vertical Asymptote Fix up.", this), "EAsymFixUp");
     AsymptoteFixCheck->setChecked(object.Settings().AsymFixUp);
     const TCurvePenControls pen = MakeCurvePenControls(this, object.Settings().Color, object.Settings().LineWidth);
     ColorSample = pen.Sample;
-    ColorButton = pen.ColorButton;
     LineWidthBar = pen.Width;
-    LineWidthLabel = pen.WidthLabel;
 
     auto* definition = new QHBoxLayout;
     definition->addWidget(new QLabel("Y=f(x)=", this));
@@ -52,37 +44,26 @@ TAdd2DFuncDlg::TAdd2DFuncDlg(TFunc2DObj& object, bool addMode, QWidget* parent)
     options->addStretch();
     options->addLayout(pen.Layout);
 
-    OKBtn = LayOutCurveDialog(this, {definition, bounds, options}, HelpContext);
+    LayOutRows({definition, bounds, options}, HelpContext, DefinitionEdit);
 }
 
-void TAdd2DFuncDlg::showEvent(QShowEvent* event)
+bool TAdd2DFuncDlg::StoreFields()
 {
-    QDialog::showEvent(event);
-    if (AddMode)
-        DefinitionEdit->setFocus();
-    else
-        OKBtn->setFocus();
-}
-
-void TAdd2DFuncDlg::accept()
-{
-    GuardEvent([this] {
-        const TFunc2DCheck check =
-            CheckFunc2DFields(Object, Latin1(DefinitionEdit), Latin1(LoBoundEdit), Latin1(HiBoundEdit));
-        if (!check.Ok) {
-            ShowFieldError(check.Message, check.Focus, LoBoundEdit, HiBoundEdit, DefinitionEdit);
-            return;
-        }
-        TFunc2DSettings settings = Object.Settings();
-        StoreCurveFields(settings, LoBoundEdit, HiBoundEdit, ColorSample, LineWidthBar);
-        settings.NoLoBound = check.NoLoBound;
-        settings.NoHiBound = check.NoHiBound;
-        settings.LoBound = check.LoBound;
-        settings.HiBound = check.HiBound;
-        settings.AsymFixUp = AsymptoteFixCheck->isChecked();
-        Object.SetSettings(settings);
-        QDialog::accept();
-    });
+    const TFunc2DCheck check =
+        CheckFunc2DFields(Object, Latin1(DefinitionEdit), Latin1(LoBoundEdit), Latin1(HiBoundEdit));
+    if (!check.Ok) {
+        RefuseField(check.Message, FieldOf(check.Focus, LoBoundEdit, HiBoundEdit, DefinitionEdit));
+        return false;
+    }
+    TFunc2DSettings settings = Object.Settings();
+    StoreCurveFields(settings, LoBoundEdit, HiBoundEdit, ColorSample, LineWidthBar);
+    settings.NoLoBound = check.NoLoBound;
+    settings.NoHiBound = check.NoHiBound;
+    settings.LoBound = check.LoBound;
+    settings.HiBound = check.HiBound;
+    settings.AsymFixUp = AsymptoteFixCheck->isChecked();
+    Object.SetSettings(settings);
+    return true;
 }
 
 bool RunAdd2DFuncDialog(TFunc2DObj& object, bool addMode)

@@ -2,7 +2,6 @@
 
 #include "graph2d/qt_func_dlg_parts.h"
 #include "platform/color_sample_widget.h"
-#include "platform/prompt.h"
 #include "platform/qt_dialog_util.h"
 #include "platform/spin_edit_widget.h"
 
@@ -11,30 +10,21 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 namespace curvex {
 
 TAddPolarFuncDlg::TAddPolarFuncDlg(TPolarFuncObj& object, bool addMode, QWidget* parent)
-    : QDialog(parent), Object(object), AddMode(addMode)
+    : TAddFuncDlg("AddPolarFuncDlg", "Add Polar Function", "Modify Polar Function", addMode, parent), Object(object)
 {
-    setObjectName("AddPolarFuncDlg");
-    setWindowTitle(addMode ? "Add Polar Function" : "Modify Polar Function");
-    DefinitionEdit = MakeFuncEdit("EUserFuncStr", 250, object.Calc().FuncStr(), this);
+    DefinitionEdit = MakeLineEdit("EUserFuncStr", 250, object.Calc().FuncStr(), this);
     DefinitionEdit->setMinimumWidth(420);
-    LoBoundEdit = MakeFuncEdit("ELoBoundStr", 50, object.Settings().LoBoundStr, this);
-    HiBoundEdit = MakeFuncEdit("EHiBoundStr", 50, object.Settings().HiBoundStr, this);
-    SamplesEdit = Named(new TSpinEdit(this), "ESamples");
-    SamplesEdit->setRange(MinPolarSamples, MaxPolarSamples);
-    SamplesEdit->SetMaxDigits(5);
-    SamplesEdit->setValue(object.Settings().Samples);
+    LoBoundEdit = MakeLineEdit("ELoBoundStr", 50, object.Settings().LoBoundStr, this);
+    HiBoundEdit = MakeLineEdit("EHiBoundStr", 50, object.Settings().HiBoundStr, this);
+    SamplesEdit = MakeSpinEdit("ESamples", MinPolarSamples, MaxPolarSamples, 5, object.Settings().Samples, this);
     const TCurvePenControls pen = MakeCurvePenControls(this, object.Settings().Color, object.Settings().LineWidth);
     ColorSample = pen.Sample;
-    ColorButton = pen.ColorButton;
     LineWidthBar = pen.Width;
-    LineWidthLabel = pen.WidthLabel;
 
     auto* definition = new QGridLayout;
     definition->addWidget(new QLabel("R=", this), 0, 0);
@@ -55,32 +45,24 @@ TAddPolarFuncDlg::TAddPolarFuncDlg(TPolarFuncObj& object, bool addMode, QWidget*
     options->addStretch();
     options->addLayout(pen.Layout);
 
-    OKBtn = LayOutCurveDialog(this, {definition, bounds, options}, HelpContext);
+    LayOutRows({definition, bounds, options}, HelpContext, DefinitionEdit);
 }
 
-void TAddPolarFuncDlg::showEvent(QShowEvent* event)
+bool TAddPolarFuncDlg::StoreFields()
 {
-    QDialog::showEvent(event);
-    (AddMode ? static_cast<QWidget*>(DefinitionEdit) : OKBtn)->setFocus();
-}
-
-void TAddPolarFuncDlg::accept()
-{
-    GuardEvent([this] {
-        const TPolarFuncCheck check =
-            CheckPolarFuncFields(Object, Latin1(DefinitionEdit), Latin1(LoBoundEdit), Latin1(HiBoundEdit));
-        if (!check.Ok) {
-            ShowFieldError(check.Message, check.Focus, LoBoundEdit, HiBoundEdit, DefinitionEdit);
-            return;
-        }
-        TPolarFuncSettings settings = Object.Settings();
-        StoreCurveFields(settings, LoBoundEdit, HiBoundEdit, ColorSample, LineWidthBar);
-        settings.LoBound = check.LoBound;
-        settings.HiBound = check.HiBound;
-        settings.Samples = SamplesEdit->Value();
-        Object.SetSettings(settings);
-        QDialog::accept();
-    });
+    const TPolarFuncCheck check =
+        CheckPolarFuncFields(Object, Latin1(DefinitionEdit), Latin1(LoBoundEdit), Latin1(HiBoundEdit));
+    if (!check.Ok) {
+        RefuseField(check.Message, FieldOf(check.Focus, LoBoundEdit, HiBoundEdit, DefinitionEdit));
+        return false;
+    }
+    TPolarFuncSettings settings = Object.Settings();
+    StoreCurveFields(settings, LoBoundEdit, HiBoundEdit, ColorSample, LineWidthBar);
+    settings.LoBound = check.LoBound;
+    settings.HiBound = check.HiBound;
+    settings.Samples = SamplesEdit->Value();
+    Object.SetSettings(settings);
+    return true;
 }
 
 bool RunAddPolarFuncDialog(TPolarFuncObj& object, bool addMode)

@@ -4,16 +4,12 @@
 
 #include "graph2d/func_2d_obj.h"
 #include "platform/color_sample_widget.h"
+#include "platform/qt_dialog_util.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
 
-#include <initializer_list>
-#include <string>
-
-class QDialog;
 class QGridLayout;
-class QLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,17 +20,11 @@ namespace curvex {
 
 class TColorSample;
 
-QLineEdit* MakeFuncEdit(const char* name, int maxLength, const std::string& text, QWidget* parent);
-QLabel* MakeCenteredLabel(const char* text, QWidget* parent);
-std::string Latin1(const QLineEdit* edit);
-
 // The colour sample with its "Color" button (the main window's colour
 // dialog), and the line width bar with the number that follows it.
 struct TCurvePenControls {
     TColorSample* Sample;
-    QPushButton* ColorButton;
     QScrollBar* Width;
-    QLabel* WidthLabel;
     QGridLayout* Layout;
 };
 TCurvePenControls MakeCurvePenControls(QWidget* dialog, TColor color, int width);
@@ -43,12 +33,8 @@ TCurvePenControls MakeCurvePenControls(QWidget* dialog, TColor color, int width)
 QGridLayout* MakeBoundsGrid(const char* loCaption, const char* hiCaption, const char* between, QLineEdit* lo,
                             QLineEdit* hi, QWidget* dialog);
 
-// Stacks the dialog's rows above its OK, Cancel and Help buttons at a fixed
-// size; returns the OK button.
-QPushButton* LayOutCurveDialog(QDialog* dialog, std::initializer_list<QLayout*> rows, int helpContext);
-
-// Shows why a curve dialog's check failed and focuses the field it names.
-void ShowFieldError(const std::string& message, TFuncField focus, QLineEdit* lo, QLineEdit* hi, QLineEdit* definition);
+// The edit a curve check names.
+QLineEdit* FieldOf(TFuncField field, QLineEdit* lo, QLineEdit* hi, QLineEdit* definition);
 
 // The fields both curve objects have: bound texts (cut to 50), colour, width.
 template <class Settings> void StoreCurveFields(Settings& object, const QLineEdit* lo, const QLineEdit* hi,

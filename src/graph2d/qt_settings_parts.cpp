@@ -90,12 +90,10 @@ QToolButton* AddStyleButton(QButtonGroup* group, int style, const char* name, co
     return button;
 }
 
-std::string ToStd(const QString& text) { return text.toLatin1().toStdString(); }
-
 bool EvalSettingsValue(QLineEdit* edit, const char* name, bool positive, const char* rangeMessage, long double& value)
 {
     ExprError error = ErrNone;
-    const long double v = EvalConstExpr(ToStd(edit->text()), error);
+    const long double v = EvalConstExpr(Latin1(edit), error);
     std::string message;
     if (error)
         message = std::string(name) + ": " + ErrorText(error);
@@ -123,7 +121,8 @@ QButtonGroup* TCommonSettingsControls::MakeStyleButtons(QWidget* parent, const c
     return group;
 }
 
-void TCommonSettingsControls::BuildCommonControls(QDialog* dialog, QGroupBox* axisBox, QGroupBox* tickBox)
+TCommonSettingsControls::TCommonBoxes TCommonSettingsControls::BuildCommonControls(QDialog* dialog, QGroupBox* axisBox,
+                                                                                   QGroupBox* tickBox)
 {
     AxisColorButton = Named(new QPushButton("Axis Color", axisBox), "AxisColorButton");
     AxisColorSample = Named(new TColorSample(axisBox), "EAxisColorSample");
@@ -132,51 +131,49 @@ void TCommonSettingsControls::BuildCommonControls(QDialog* dialog, QGroupBox* ax
     AxisWidthLabel = MakeSizeLabel("EAxisWidthLabel", AxisWidthBar, axisBox);
     AxisWidthCaption->setBuddy(AxisWidthBar);
     AxisStyleCaption = MakeNamedLabel("AxisStyleCaption", "Axis Line Style", axisBox);
-    QToolButton* styles[5];
-    AxisStyleGroup = MakeStyleButtons(axisBox, "A", styles);
-    AxisSolidButton = styles[0], AxisDashButton = styles[1], AxisDotButton = styles[2], AxisDashDotButton = styles[3];
-    AxisDashDotDotButton = styles[4];
+    AxisStyleGroup = MakeStyleButtons(axisBox, "A", AxisStyleButtons);
 
-    TickMarkColorButton = Named(new QPushButton("Color", tickBox), "TickMarkColorButton");
+    TickColorButton = Named(new QPushButton("Color", tickBox), "TickMarkColorButton");
     TickColorSample = Named(new TColorSample(tickBox), "ETickMarkColorSample");
     IncrementsCaption = MakeNamedLabel("IncrementsCaption", "Increments", tickBox);
     IncrementsEdit = Named(new QLineEdit(tickBox), "ETickMarkIncrements");
     IncrementsEdit->setMaxLength(MaxSettingsTextLen);
     IncrementsCaption->setBuddy(IncrementsEdit);
 
-    LabelBox = Named(new QGroupBox("Label Properties", dialog), "LabelBox");
-    ShowLabelsCheck = Named(new QCheckBox("Show Labels", LabelBox), "ELabelTickMarks");
-    DecimalsCaption = MakeNamedLabel("DecimalsCaption", "Decimal Places", LabelBox);
-    DecimalsEdit = Named(new TSpinEdit(LabelBox), "ELabelDecimalPlaces");
+    auto* labelBox = Named(new QGroupBox("Label Properties", dialog), "LabelBox");
+    ShowLabelsCheck = Named(new QCheckBox("Show Labels", labelBox), "ELabelTickMarks");
+    auto* decimalsCaption = MakeNamedLabel("DecimalsCaption", "Decimal Places", labelBox);
+    DecimalsEdit = Named(new TSpinEdit(labelBox), "ELabelDecimalPlaces");
     DecimalsEdit->setRange(0, 8);
     DecimalsEdit->SetMaxDigits(1);
-    DecimalsCaption->setBuddy(DecimalsEdit);
-    LabelFontButton = Named(new QPushButton("Font", LabelBox), "LabelFontButton");
-    auto* labels = new QVBoxLayout(LabelBox);
+    decimalsCaption->setBuddy(DecimalsEdit);
+    auto* labelFontButton = Named(new QPushButton("Font", labelBox), "LabelFontButton");
+    auto* labels = new QVBoxLayout(labelBox);
     labels->addWidget(ShowLabelsCheck);
-    labels->addLayout(Row({DecimalsCaption, DecimalsEdit}));
-    labels->addLayout(Row({LabelFontButton}));
+    labels->addLayout(Row({decimalsCaption, DecimalsEdit}));
+    labels->addLayout(Row({labelFontButton}));
     labels->addStretch();
 
-    BackBox = Named(new QGroupBox("Background Color", dialog), "BackBox");
-    BackColorButton = Named(new QPushButton("Color", BackBox), "BackColorButton");
-    BackColorSample = Named(new TColorSample(BackBox), "EBackColorSample");
-    auto* back = new QVBoxLayout(BackBox);
-    back->addLayout(Row({BackColorButton, BackColorSample}));
+    auto* backBox = Named(new QGroupBox("Background Color", dialog), "BackBox");
+    auto* backColorButton = Named(new QPushButton("Color", backBox), "BackColorButton");
+    BackColorSample = Named(new TColorSample(backBox), "EBackColorSample");
+    auto* back = new QVBoxLayout(backBox);
+    back->addLayout(Row({backColorButton, BackColorSample}));
     back->addStretch();
 
     for (const auto& [button, sample] :
-         {std::pair(AxisColorButton, AxisColorSample), std::pair(BackColorButton, BackColorSample),
-          std::pair(TickMarkColorButton, TickColorSample)})
+         {std::pair(AxisColorButton, AxisColorSample), std::pair(backColorButton, BackColorSample),
+          std::pair(TickColorButton, TickColorSample)})
         QObject::connect(button, &QPushButton::clicked, dialog,
                          [sample = sample] { GuardEvent([&] { sample->ChooseColor(); }); });
-    QObject::connect(LabelFontButton, &QPushButton::clicked, dialog, [this] {
+    QObject::connect(labelFontButton, &QPushButton::clicked, dialog, [this] {
         GuardEvent([this] {
             TFontSpec font = LabelFontCopy;
             if (Choosers().ChooseFont(font))
                 LabelFontCopy = font;
         });
     });
+    return {labelBox, backBox};
 }
 
 QHBoxLayout* TCommonSettingsControls::IncrementRow() const
@@ -187,13 +184,16 @@ QHBoxLayout* TCommonSettingsControls::IncrementRow() const
     return row;
 }
 
+QHBoxLayout* TCommonSettingsControls::TickColorRow() const { return Row({TickColorButton, TickColorSample}); }
+
 void TCommonSettingsControls::AddAxisPenRows(QVBoxLayout* column) const
 {
     column->addLayout(Row({AxisColorButton, AxisColorSample}));
     column->addWidget(AxisWidthCaption);
     column->addLayout(Row({AxisWidthBar, AxisWidthLabel}));
     column->addWidget(AxisStyleCaption);
-    column->addLayout(Row({AxisSolidButton, AxisDashButton, AxisDotButton, AxisDashDotButton, AxisDashDotDotButton}));
+    column->addLayout(
+        Row({AxisStyleButtons[0], AxisStyleButtons[1], AxisStyleButtons[2], AxisStyleButtons[3], AxisStyleButtons[4]}));
     column->addStretch();
 }
 

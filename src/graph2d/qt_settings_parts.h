@@ -5,6 +5,7 @@
 
 #include "platform/color_sample_widget.h"
 #include "platform/font.h"
+#include "platform/qt_dialog_util.h"
 #include "platform/spin_edit_widget.h"
 
 #include <QApplication>
@@ -48,8 +49,6 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> widgets);
 // A checkable button showing the pen style, added to group with the style as id.
 QToolButton* AddStyleButton(QButtonGroup* group, int style, const char* name, const char* hint, QWidget* parent);
 
-std::string ToStd(const QString& text);
-
 // Evaluates the edit's text as a constant. On an error shows name + ": " +
 // the error text, on a value that positive (> 0) or else >= 0 refuses shows
 // rangeMessage; both focus the edit and return false.
@@ -71,10 +70,19 @@ bool RunSettingsDialog(Settings& settings, TFontSpec& labelFont, QWidget* parent
 // dialog lays them out in its own group boxes.
 class TCommonSettingsControls {
 public:
+    // The dialog's copy of the label font, which the font button edits.
+    const TFontSpec& DialogFont() const { return LabelFontCopy; }
+
+protected:
+    // The boxes BuildCommonControls makes in the dialog itself.
+    struct TCommonBoxes {
+        QGroupBox* Labels;
+        QGroupBox* Background;
+    };
     // Makes the axis pen controls in axisBox, the tick colour and increment
     // in tickBox, the label and background boxes in dialog, and connects the
     // colour and font buttons.
-    void BuildCommonControls(QDialog* dialog, QGroupBox* axisBox, QGroupBox* tickBox);
+    TCommonBoxes BuildCommonControls(QDialog* dialog, QGroupBox* axisBox, QGroupBox* tickBox);
 
     // The fields both records have, and the dialog's copy of the label font.
     template <class Settings> void LoadCommon(const Settings& settings, const TFontSpec& labelFont)
@@ -99,7 +107,7 @@ public:
         settings.AxisStyle = static_cast<std::uint8_t>(std::max(AxisStyleGroup->checkedId(), 0));
         settings.BackColor = BackColorSample->Color();
         settings.TickColor = TickColorSample->Color();
-        settings.TickIncrStr = ToStd(IncrementsEdit->text()).substr(0, MaxSettingsTextLen);
+        settings.TickIncrStr = Latin1(IncrementsEdit).substr(0, MaxSettingsTextLen);
         settings.TickIncr = TickIncr;
         settings.ShowLabels = ShowLabelsCheck->isChecked();
         settings.LabelDecimals = DecimalsEdit->Value();
@@ -107,44 +115,34 @@ public:
     }
     // Evaluates the increment into TickIncr, or shows why not and focuses it.
     bool ValidateIncrement();
-    // The dialog's copy of the label font, which the font button edits.
-    const TFontSpec& DialogFont() const { return LabelFontCopy; }
 
+    // The five pen style buttons of one group, named prefix + "SolidPen" ...
+    static QButtonGroup* MakeStyleButtons(QWidget* parent, const char* prefix, QToolButton* (&buttons)[5]);
+    // The increment edit beside its caption.
+    QHBoxLayout* IncrementRow() const;
+    // The tick colour button beside its sample.
+    QHBoxLayout* TickColorRow() const;
+    // The axis colour, width and style rows, then a stretch.
+    void AddAxisPenRows(QVBoxLayout* column) const;
+
+private:
     QPushButton* AxisColorButton;
     TColorSample* AxisColorSample;
     QLabel* AxisWidthCaption;
     QScrollBar* AxisWidthBar;
     QLabel* AxisWidthLabel;
     QLabel* AxisStyleCaption;
-    QToolButton* AxisSolidButton;
-    QToolButton* AxisDashButton;
-    QToolButton* AxisDotButton;
-    QToolButton* AxisDashDotButton;
-    QToolButton* AxisDashDotDotButton;
-    QButtonGroup* AxisStyleGroup; // ids are the pen styles 0..4
+    QToolButton* AxisStyleButtons[5]; // solid, dash, dot, dash dot, dash dot dot
+    QButtonGroup* AxisStyleGroup;     // ids are the pen styles 0..4
 
-    QPushButton* TickMarkColorButton;
+    QPushButton* TickColorButton;
     TColorSample* TickColorSample;
     QLabel* IncrementsCaption;
     QLineEdit* IncrementsEdit;
 
-    QGroupBox* LabelBox;
     QCheckBox* ShowLabelsCheck;
-    QLabel* DecimalsCaption;
     TSpinEdit* DecimalsEdit;
-    QPushButton* LabelFontButton;
-
-    QGroupBox* BackBox;
-    QPushButton* BackColorButton;
     TColorSample* BackColorSample;
-
-protected:
-    // The five pen style buttons of one group, named prefix + "SolidPen" ...
-    static QButtonGroup* MakeStyleButtons(QWidget* parent, const char* prefix, QToolButton* (&buttons)[5]);
-    // The increment edit beside its caption.
-    QHBoxLayout* IncrementRow() const;
-    // The axis colour, width and style rows, then a stretch.
-    void AddAxisPenRows(QVBoxLayout* column) const;
 
     long double TickIncr = 1.0L;
     TFontSpec LabelFontCopy = CreateSystemFont();

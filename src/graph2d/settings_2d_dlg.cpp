@@ -33,50 +33,50 @@ TSettings2DDlg::TSettings2DDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName("Settings2DDlg");
     setWindowTitle("2D Cartesian Graph Settings");
-    AxisBox = Named(new QGroupBox("Axis Properties", this), "AxisBox");
-    TickBox = Named(new QGroupBox("Tick Mark Properties", this), "TickBox");
-    BuildCommonControls(this, AxisBox, TickBox);
-    LayOutAxisBox();
-    LayOutTickBox();
+    auto* axisBox = Named(new QGroupBox("Axis Properties", this), "AxisBox");
+    auto* tickBox = Named(new QGroupBox("Tick Mark Properties", this), "TickBox");
+    const TCommonBoxes boxes = BuildCommonControls(this, axisBox, tickBox);
+    LayOutAxisBox(axisBox);
+    LayOutTickBox(tickBox);
 
-    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext);
 
     // Axis Properties     | Tick Mark Properties
     // Background Color    | Label Properties
     //                        [OK] [Cancel] [Help]
     auto* grid = new QGridLayout(this);
-    grid->addWidget(AxisBox, 0, 0);
-    grid->addWidget(TickBox, 0, 1);
-    grid->addWidget(BackBox, 1, 0);
-    grid->addWidget(LabelBox, 1, 1);
+    grid->addWidget(axisBox, 0, 0);
+    grid->addWidget(tickBox, 0, 1);
+    grid->addWidget(boxes.Background, 1, 0);
+    grid->addWidget(boxes.Labels, 1, 1);
     grid->addWidget(buttons, 2, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 TSettings2DDlg::~TSettings2DDlg() = default;
 
-void TSettings2DDlg::LayOutAxisBox()
+void TSettings2DDlg::LayOutAxisBox(QGroupBox* axisBox)
 {
-    ShowAxisCheck = Named(new QCheckBox("Show Axis Lines", AxisBox), "EShowAxisLines");
-    auto* column = new QVBoxLayout(AxisBox);
+    ShowAxisCheck = Named(new QCheckBox("Show Axis Lines", axisBox), "EShowAxisLines");
+    auto* column = new QVBoxLayout(axisBox);
     column->addWidget(ShowAxisCheck);
     AddAxisPenRows(column);
 }
 
-void TSettings2DDlg::LayOutTickBox()
+void TSettings2DDlg::LayOutTickBox(QGroupBox* tickBox)
 {
-    ShowTicksCheck = Named(new QCheckBox("Show Tick Marks", TickBox), "EShowTickMarks");
-    TickLengthCaption = MakeNamedLabel("TickLengthCaption", "Tick Mark Length", TickBox);
-    TickLengthBar = MakeSizeBar("ETickMarkLength", TickBox);
-    TickSizeLabel = MakeSizeLabel("ETMSizeLabel", TickLengthBar, TickBox);
-    TickLengthCaption->setBuddy(TickLengthBar);
+    ShowTicksCheck = Named(new QCheckBox("Show Tick Marks", tickBox), "EShowTickMarks");
+    auto* tickLengthCaption = MakeNamedLabel("TickLengthCaption", "Tick Mark Length", tickBox);
+    TickLengthBar = MakeSizeBar("ETickMarkLength", tickBox);
+    auto* tickLengthLabel = MakeSizeLabel("ETMSizeLabel", TickLengthBar, tickBox);
+    tickLengthCaption->setBuddy(TickLengthBar);
 
-    auto* column = new QVBoxLayout(TickBox);
+    auto* column = new QVBoxLayout(tickBox);
     column->addWidget(ShowTicksCheck);
-    column->addLayout(Row({TickMarkColorButton, TickColorSample}));
+    column->addLayout(TickColorRow());
     column->addLayout(IncrementRow());
-    column->addWidget(TickLengthCaption);
-    column->addLayout(Row({TickLengthBar, TickSizeLabel}));
+    column->addWidget(tickLengthCaption);
+    column->addLayout(Row({TickLengthBar, tickLengthLabel}));
     column->addStretch();
 }
 

@@ -9,19 +9,11 @@
 
 #include <QDialog>
 
-class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QScrollBar;
-class QToolButton;
 
 namespace curvex {
-
-class TColorSample;
-class TSpinEdit;
 
 class TSettings2DDlg : public QDialog, public TCommonSettingsControls {
     Q_OBJECT
@@ -44,22 +36,13 @@ public:
     // Closes only when ValidateEntries succeeds.
     void accept() override;
 
-    QGroupBox* AxisBox;
-    QCheckBox* ShowAxisCheck;
-
-    QGroupBox* TickBox;
-    QCheckBox* ShowTicksCheck;
-    QLabel* TickLengthCaption;
-    QScrollBar* TickLengthBar;
-    QLabel* TickSizeLabel;
-
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
-
 private:
-    void LayOutAxisBox();
-    void LayOutTickBox();
+    void LayOutAxisBox(QGroupBox* axisBox);
+    void LayOutTickBox(QGroupBox* tickBox);
+
+    QCheckBox* ShowAxisCheck;
+    QCheckBox* ShowTicksCheck;
+    QScrollBar* TickLengthBar;
 };
 
 // Shows settings and labelFont; on OK writes the edited values back into both

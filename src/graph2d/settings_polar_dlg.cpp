@@ -39,97 +39,94 @@ TSettingsPolarDlg::TSettingsPolarDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName("SettingsPolarDlg");
     setWindowTitle("Polar Graph Settings");
-    AxisBox = Named(new QGroupBox("Axis Properties", this), "AxisBox");
-    TickBox = Named(new QGroupBox("Tick Mark Properties", this), "TickBox");
-    BuildCommonControls(this, AxisBox, TickBox);
-    BuildAxisBox();
-    BuildTickBox();
-    BuildRadiusBox();
-    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
+    auto* axisBox = Named(new QGroupBox("Axis Properties", this), "AxisBox");
+    auto* tickBox = Named(new QGroupBox("Tick Mark Properties", this), "TickBox");
+    const TCommonBoxes boxes = BuildCommonControls(this, axisBox, tickBox);
+    BuildAxisBox(axisBox);
+    BuildTickBox(tickBox);
+    QGroupBox* radiusBox = BuildRadiusBox();
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext);
 
     // Axis Properties | Tick Mark Properties
     //                 | Label Properties
     // Graph Radius    | Background Color
     auto* grid = new QGridLayout(this);
-    grid->addWidget(AxisBox, 0, 0, 2, 1);
-    grid->addWidget(TickBox, 0, 1);
-    grid->addWidget(LabelBox, 1, 1);
-    grid->addWidget(RadiusBox, 2, 0);
-    grid->addWidget(BackBox, 2, 1);
+    grid->addWidget(axisBox, 0, 0, 2, 1);
+    grid->addWidget(tickBox, 0, 1);
+    grid->addWidget(boxes.Labels, 1, 1);
+    grid->addWidget(radiusBox, 2, 0);
+    grid->addWidget(boxes.Background, 2, 1);
     grid->addWidget(buttons, 3, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(StandardListsButton, &QPushButton::clicked, this, [this] { GuardEvent([this] { StandardListsClick(); }); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        // Only a move to another control of this dialog leaves the memo.
-        if (!InMemoExit && old == AxisListEdit && now && now->window() == this && isVisible())
-            GuardEvent([this] { AxisListExit(); });
+        // Only a move to another control of this dialog leaves the axis list field.
+        if (!InAxisListParse && old == AxisListEdit && now && now->window() == this && isVisible())
+            GuardEvent([this] { ParseAxisList(); });
     });
 }
 
 // ~QDialog moves the focus; the handler must not run in what is left of this.
 TSettingsPolarDlg::~TSettingsPolarDlg() { disconnect(qApp, nullptr, this, nullptr); }
 
-void TSettingsPolarDlg::BuildAxisBox()
+void TSettingsPolarDlg::BuildAxisBox(QGroupBox* axisBox)
 {
-    AxisListCaption = MakeNamedLabel("AxisListCaption", "Axis List (Degrees)", AxisBox);
-    AxisListEdit = Named(new QPlainTextEdit(AxisBox), "EAxisList");
+    auto* axisListCaption = MakeNamedLabel("AxisListCaption", "Axis List (Degrees)", axisBox);
+    AxisListEdit = Named(new QPlainTextEdit(axisBox), "EAxisList");
     AxisListEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     AxisListEdit->setTabChangesFocus(true);
     AxisListEdit->setFixedSize(140, 150);
-    AxisListCaption->setBuddy(AxisListEdit);
-    StandardListsButton = Named(new QPushButton("Standard Axis Lists", AxisBox), "Button1");
-    auto* column = new QVBoxLayout(AxisBox);
-    column->addWidget(AxisListCaption);
+    axisListCaption->setBuddy(AxisListEdit);
+    auto* standardListsButton = Named(new QPushButton("Standard Axis Lists", axisBox), "Button1");
+    auto* column = new QVBoxLayout(axisBox);
+    column->addWidget(axisListCaption);
     column->addLayout(Row({AxisListEdit}));
-    column->addLayout(Row({StandardListsButton}));
+    column->addLayout(Row({standardListsButton}));
     AddAxisPenRows(column);
+    connect(standardListsButton, &QPushButton::clicked, this, [this] { GuardEvent([this] { ChooseStandardList(); }); });
 }
 
-void TSettingsPolarDlg::BuildTickBox()
+void TSettingsPolarDlg::BuildTickBox(QGroupBox* tickBox)
 {
-    TickTypeBox = Named(new QGroupBox("Tick Mark Type", TickBox), "TickTypeBox");
-    DashesButton = Named(new QRadioButton("Dashes", TickTypeBox), "EDashes");
-    CirclesButton = Named(new QRadioButton("Circles", TickTypeBox), "ECircles");
-    NoTicksButton = Named(new QRadioButton("None", TickTypeBox), "ENoTicks");
-    auto* types = new QHBoxLayout(TickTypeBox);
+    auto* tickTypeBox = Named(new QGroupBox("Tick Mark Type", tickBox), "TickTypeBox");
+    DashesButton = Named(new QRadioButton("Dashes", tickTypeBox), "EDashes");
+    CirclesButton = Named(new QRadioButton("Circles", tickTypeBox), "ECircles");
+    NoTicksButton = Named(new QRadioButton("None", tickTypeBox), "ENoTicks");
+    auto* types = new QHBoxLayout(tickTypeBox);
     for (QRadioButton* button : {DashesButton, CirclesButton, NoTicksButton}) {
         types->addWidget(button);
         button->installEventFilter(this);
         connect(button, &QRadioButton::clicked, this, [this] { GuardEvent([this] { TickTypeChanged(); }); });
     }
-    SizeTypeLabel = MakeNamedLabel("SizeTypeLabel", SizeCaptions[0], TickBox);
-    TickSizeBar = MakeSizeBar("ETickMarkSize", TickBox);
-    TickSizeLabel = MakeSizeLabel("ETMSizeLabel", TickSizeBar, TickBox);
+    SizeTypeLabel = MakeNamedLabel("SizeTypeLabel", SizeCaptions[0], tickBox);
+    TickSizeBar = MakeSizeBar("ETickMarkSize", tickBox);
+    auto* tickSizeLabel = MakeSizeLabel("ETMSizeLabel", TickSizeBar, tickBox);
     SizeTypeLabel->setMinimumWidth(SizeTypeLabel->fontMetrics().horizontalAdvance(SizeCaptions[2]) + 4);
-    CircleStyleCaption = MakeNamedLabel("CircleStyleCaption", "Circle Style", TickBox);
+    auto* circleStyleCaption = MakeNamedLabel("CircleStyleCaption", "Circle Style", tickBox);
     QToolButton* styles[5];
-    CircleStyleGroup = MakeStyleButtons(TickBox, "C", styles);
-    CircleSolidButton = styles[0], CircleDashButton = styles[1], CircleDotButton = styles[2],
-    CircleDashDotButton = styles[3];
-    CircleDashDotDotButton = styles[4];
+    CircleStyleGroup = MakeStyleButtons(tickBox, "C", styles);
 
-    auto* column = new QVBoxLayout(TickBox);
+    auto* column = new QVBoxLayout(tickBox);
     column->addLayout(IncrementRow());
-    column->addLayout(Row({TickMarkColorButton, TickColorSample}));
-    column->addWidget(TickTypeBox);
+    column->addLayout(TickColorRow());
+    column->addWidget(tickTypeBox);
     column->addWidget(SizeTypeLabel);
-    column->addLayout(Row({TickSizeBar, TickSizeLabel}));
-    column->addWidget(CircleStyleCaption);
-    column->addLayout(
-        Row({CircleSolidButton, CircleDashButton, CircleDotButton, CircleDashDotButton, CircleDashDotDotButton}));
+    column->addLayout(Row({TickSizeBar, tickSizeLabel}));
+    column->addWidget(circleStyleCaption);
+    column->addLayout(Row({styles[0], styles[1], styles[2], styles[3], styles[4]}));
     column->addStretch();
 }
 
-void TSettingsPolarDlg::BuildRadiusBox()
+QGroupBox* TSettingsPolarDlg::BuildRadiusBox()
 {
-    RadiusBox = Named(new QGroupBox("Graph Radius", this), "RadiusBox");
-    RestrictRadiusCheck = Named(new QCheckBox("Restrict Radius", RadiusBox), "ERestrict");
-    RadiusEdit = Named(new QLineEdit(RadiusBox), "ERestrictAmt");
+    auto* radiusBox = Named(new QGroupBox("Graph Radius", this), "RadiusBox");
+    RestrictRadiusCheck = Named(new QCheckBox("Restrict Radius", radiusBox), "ERestrict");
+    RadiusEdit = Named(new QLineEdit(radiusBox), "ERestrictAmt");
     RadiusEdit->setMaxLength(MaxSettingsTextLen);
-    auto* radius = new QVBoxLayout(RadiusBox);
+    auto* radius = new QVBoxLayout(radiusBox);
     radius->addWidget(RestrictRadiusCheck);
     radius->addWidget(RadiusEdit);
+    return radiusBox;
 }
 
 void TSettingsPolarDlg::LoadSettings(const TSettingsPolar& settings, const TFontSpec& labelFont)
@@ -165,7 +162,7 @@ void TSettingsPolarDlg::StoreSettings(TSettingsPolar& settings, TFontSpec& label
     settings.CircleWidth = SizeSlots[TypeCircles];
     settings.CircleStyle = static_cast<std::uint8_t>(std::max(CircleStyleGroup->checkedId(), 0));
     settings.RestrictRadius = RestrictRadiusCheck->isChecked();
-    settings.RestrictAmtStr = ToStd(RadiusEdit->text()).substr(0, MaxSettingsTextLen);
+    settings.RestrictAmtStr = Latin1(RadiusEdit).substr(0, MaxSettingsTextLen);
     settings.RestrictAmt = RestrictAmt;
 }
 
@@ -199,13 +196,13 @@ void TSettingsPolarDlg::ShowWorkingList()
     AxisListEdit->setPlainText(lines.join('\n'));
 }
 
-bool TSettingsPolarDlg::AxisListExit()
+bool TSettingsPolarDlg::ParseAxisList()
 {
     // The focus moves while the boxes show; those moves are no exits.
-    const QScopedValueRollback<bool> busy(InMemoExit, true);
+    const QScopedValueRollback<bool> busy(InAxisListParse, true);
     std::vector<std::string> lines;
     for (const QString& line : AxisListEdit->toPlainText().split('\n'))
-        lines.push_back(ToStd(line));
+        lines.push_back(line.toLatin1().toStdString());
     const TAxisParse parse = ParseAxisLines(lines);
     if (parse.Ok) {
         Working = parse.List;
@@ -225,7 +222,7 @@ bool TSettingsPolarDlg::AxisListExit()
     return false;
 }
 
-void TSettingsPolarDlg::StandardListsClick()
+void TSettingsPolarDlg::ChooseStandardList()
 {
     if (!RunStdAxisListDlg(Working, this))
         return;
@@ -241,9 +238,9 @@ bool TSettingsPolarDlg::ValidateEntries()
 void TSettingsPolarDlg::accept()
 {
     GuardEvent([this] {
-        // The memo may still hold text that was never parsed (Enter, or OK
+        // The axis list field may still hold text that was never parsed (Enter, or OK
         // reached without leaving it).
-        if (AxisListExit() && ValidateEntries())
+        if (ParseAxisList() && ValidateEntries())
             QDialog::accept();
     });
 }

@@ -16,15 +16,10 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 class QRadioButton;
 class QScrollBar;
-class QToolButton;
 
 namespace curvex {
-
-class TColorSample;
-class TSpinEdit;
 
 class TSettingsPolarDlg : public QDialog, public TCommonSettingsControls {
     Q_OBJECT
@@ -44,63 +39,44 @@ public:
     // The increment, then the radius; on failure shows the error, focuses
     // the edit and returns false.
     bool ValidateEntries();
-    // Parses the memo into the working list (when it loses the focus); false
+    // Parses the axis list field into the working list (when it loses the focus); false
     // when a line is no number and the list was not reset.
-    bool AxisListExit();
-    // Runs the standard lists dialog on the working list.
-    void StandardListsClick();
+    bool ParseAxisList();
     const TAxisList& WorkingList() const { return Working; }
 
-    // Closes only when the memo parses and ValidateEntries succeeds.
+    // Closes only when the axis list parses and ValidateEntries succeeds.
     void accept() override;
-
-    QGroupBox* AxisBox;
-    QLabel* AxisListCaption;
-    QPlainTextEdit* AxisListEdit;
-    QPushButton* StandardListsButton;
-
-    QGroupBox* TickBox;
-    QGroupBox* TickTypeBox;
-    QRadioButton* DashesButton;
-    QRadioButton* CirclesButton;
-    QRadioButton* NoTicksButton;
-    QLabel* SizeTypeLabel;
-    QScrollBar* TickSizeBar;
-    QLabel* TickSizeLabel;
-    QLabel* CircleStyleCaption;
-    QToolButton* CircleSolidButton;
-    QToolButton* CircleDashButton;
-    QToolButton* CircleDotButton;
-    QToolButton* CircleDashDotButton;
-    QToolButton* CircleDashDotDotButton;
-    QButtonGroup* CircleStyleGroup;
-
-    QGroupBox* RadiusBox;
-    QCheckBox* RestrictRadiusCheck;
-    QLineEdit* RadiusEdit;
-
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildAxisBox();
-    void BuildTickBox();
-    void BuildRadiusBox();
+    void BuildAxisBox(QGroupBox* axisBox);
+    void BuildTickBox(QGroupBox* tickBox);
+    QGroupBox* BuildRadiusBox();
+    // Runs the standard lists dialog on the working list.
+    void ChooseStandardList();
     void ShowWorkingList();
     // Keeps the bar's position for the type that was current, then shows the checked type's.
     void TickTypeChanged();
     int CheckedTickType() const;
+
+    QPlainTextEdit* AxisListEdit;
+    QRadioButton* DashesButton;
+    QRadioButton* CirclesButton;
+    QRadioButton* NoTicksButton;
+    QLabel* SizeTypeLabel;
+    QScrollBar* TickSizeBar;
+    QButtonGroup* CircleStyleGroup;
+    QCheckBox* RestrictRadiusCheck;
+    QLineEdit* RadiusEdit;
 
     long double RestrictAmt = 5.0L;
     int SizeSlots[2] = {5, 1}; // dash length, circle width
     int CurrentTickType = 0;
     TAxisList Working;
     TAxisList Starting;
-    bool InMemoExit = false;
+    bool InAxisListParse = false;
 };
 
 // Shows settings and labelFont; on OK writes the edited values back into both

@@ -16,27 +16,27 @@ TStdAxisListDlg::TStdAxisListDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName("StdAxisListDlg");
     setWindowTitle("Standard Axis Lists");
-    QuickBox = Named(new QGroupBox("Quick Lists (Degrees)", this), "QuickBox");
-    NoneButton = Named(new QRadioButton("None", QuickBox), "ERadioNone");
-    Every90Button = Named(new QRadioButton("0, 90, 180, 270", QuickBox), "ERadio90");
-    Every45Button = Named(new QRadioButton("0, 45, 90, 135, 180, 225, 270, 315", QuickBox), "ERadio45");
-    Every30Button = Named(new QRadioButton("0,30,60,90,120,150,180,210,240,270,300,330", QuickBox), "ERadio30");
-    IntervalsButton = Named(new QRadioButton("Specified Intervals", QuickBox), "ERadioIntervals");
+    auto* quickBox = Named(new QGroupBox("Quick Lists (Degrees)", this), "QuickBox");
+    NoneButton = Named(new QRadioButton("None", quickBox), "ERadioNone");
+    Every90Button = Named(new QRadioButton("0, 90, 180, 270", quickBox), "ERadio90");
+    Every45Button = Named(new QRadioButton("0, 45, 90, 135, 180, 225, 270, 315", quickBox), "ERadio45");
+    Every30Button = Named(new QRadioButton("0,30,60,90,120,150,180,210,240,270,300,330", quickBox), "ERadio30");
+    IntervalsButton = Named(new QRadioButton("Specified Intervals", quickBox), "ERadioIntervals");
     Every45Button->setChecked(true);
-    auto* quick = new QVBoxLayout(QuickBox);
+    auto* quick = new QVBoxLayout(quickBox);
     for (QRadioButton* button : {NoneButton, Every90Button, Every45Button, Every30Button, IntervalsButton})
         quick->addWidget(button);
 
-    IntervalBox = Named(new QGroupBox("Interval  Amount (Degrees)", this), "IntervalBox");
-    IntervalEdit = Named(new QLineEdit("15", IntervalBox), "EIntervalAmt");
+    auto* intervalBox = Named(new QGroupBox("Interval  Amount (Degrees)", this), "IntervalBox");
+    IntervalEdit = Named(new QLineEdit("15", intervalBox), "EIntervalAmt");
     IntervalEdit->setMaxLength(50);
-    (new QVBoxLayout(IntervalBox))->addWidget(IntervalEdit);
+    (new QVBoxLayout(intervalBox))->addWidget(IntervalEdit);
 
-    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
-    OKBtn->setDefault(true);
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(QuickBox);
-    layout->addWidget(IntervalBox);
+    layout->addWidget(quickBox);
+    layout->addWidget(intervalBox);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -64,7 +64,7 @@ void TStdAxisListDlg::accept()
     GuardEvent([this] {
         if (IntervalsButton->isChecked()) {
             long double value = 0;
-            if (!ParsePlainNumber(IntervalEdit->text().toLatin1().toStdString(), value)) {
+            if (!ParsePlainNumber(Latin1(IntervalEdit), value)) {
                 RefuseInterval("Invalid Numeric Format in Interval Amount");
                 return;
             }

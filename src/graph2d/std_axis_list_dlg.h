@@ -4,9 +4,7 @@
 
 #include <QDialog>
 
-class QGroupBox;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace curvex {
@@ -23,21 +21,15 @@ public:
     // With "Specified Intervals": the interval must be a plain number in 1..359.
     void accept() override;
 
-    QGroupBox* QuickBox;
+private:
+    bool RefuseInterval(const char* message);
+
     QRadioButton* NoneButton;
     QRadioButton* Every90Button;
     QRadioButton* Every45Button;
     QRadioButton* Every30Button;
     QRadioButton* IntervalsButton;
-    QGroupBox* IntervalBox;
     QLineEdit* IntervalEdit;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
-
-private:
-    bool RefuseInterval(const char* message);
-
     long double Interval = 15; // the last accepted interval
 };
 

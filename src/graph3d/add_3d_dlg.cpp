@@ -1,7 +1,6 @@
 #include "graph3d/add_3d_dlg.h"
 
 #include "platform/color_sample_widget.h"
-#include "platform/prompt.h"
 #include "platform/qt_dialog_util.h"
 #include "platform/spin_edit_widget.h"
 
@@ -22,24 +21,6 @@ namespace {
 constexpr int MaxLinesDigits = 3;
 // The combo's items in their order, and the dependent variable of each.
 constexpr TVarSet ComboVars[] = {TVarSet::vsXZ, TVarSet::vsYZ, TVarSet::vsXY};
-
-QLineEdit* MakeEdit(const char* name, int maxLength, const std::string& text, QWidget* parent)
-{
-    auto* edit = Named(new QLineEdit(QString::fromLatin1(text.c_str()), parent), name);
-    edit->setMaxLength(maxLength);
-    return edit;
-}
-
-TSpinEdit* MakeCountEdit(const char* name, int max, int value, QWidget* parent)
-{
-    auto* edit = Named(new TSpinEdit(parent), name);
-    edit->setRange(0, max);
-    edit->SetMaxDigits(MaxLinesDigits);
-    edit->setValue(value);
-    return edit;
-}
-
-std::string Latin1(const QLineEdit* edit) { return edit->text().toLatin1().toStdString(); }
 
 int ComboIndex(TVarSet depVar)
 {
@@ -73,6 +54,11 @@ QGroupBox* MakeVarGroup(const char* name, QLineEdit* lo, QLineEdit* hi, QLabel* 
 
 } // namespace
 
+TSpinEdit* MakeWireCountEdit(const char* name, int max, int value, QWidget* parent)
+{
+    return MakeSpinEdit(name, 0, max, MaxLinesDigits, value, parent);
+}
+
 void ApplyWireDetailLimit(TSpinEdit* lines, TSpinEdit* detail)
 {
     const int m = MaxWireDetail(lines->Value());
@@ -82,34 +68,30 @@ void ApplyWireDetailLimit(TSpinEdit* lines, TSpinEdit* detail)
     detail->setReadOnly(m <= 0);
 }
 
-TAdd3DDialog::TAdd3DDialog(TC3DFuncObj& object, bool addMode, QWidget* parent)
-    : QDialog(parent), Object(object), AddMode(addMode)
+TAdd3DDlg::TAdd3DDlg(TC3DFuncObj& object, bool addMode, QWidget* parent)
+    : TAddFuncDlg("Add3DDialog", "Add 3D Function", "Modify 3D Function", addMode, parent), Object(object)
 {
-    setObjectName("Add3DDialog");
-    setWindowTitle(addMode ? "Add 3D Function" : "Modify 3D Function");
     DependentVarCombo = Named(new QComboBox(this), "EDependantVar");
     DependentVarCombo->setEditable(true);
     DependentVarCombo->setInsertPolicy(QComboBox::NoInsert);
     DependentVarCombo->addItems({"Y=f(x,z)=", "X=f(y,z)=", "Z=f(x,y)="});
-    DefinitionEdit = MakeEdit("EUserFuncString", 250, object.Calc().FuncStr(), this);
+    DefinitionEdit = MakeLineEdit("EUserFuncString", 250, object.Calc().FuncStr(), this);
     DefinitionEdit->setMinimumWidth(360);
-    ColorSample = Named(new TColorSample(this), "EFuncSample");
-    ColorSample->setFixedSize(40, 22);
-    ColorSample->SetColor(object.Settings().Color);
-    ColorButton = Named(new QPushButton("Color", this), "EColor");
+    ColorSample = MakeColorSample("EFuncSample", object.Settings().Color, this);
+    auto* colorButton = Named(new QPushButton("Color", this), "EColor");
 
-    Var1LoEdit = MakeEdit("EBeginVar1Str", 50, object.Settings().Var1LoStr, this);
-    Var1HiEdit = MakeEdit("EEndVar1Str", 50, object.Settings().Var1HiStr, this);
-    Var1LinesEdit = MakeCountEdit("EVar1Lines", 100, object.Settings().Var1Lines, this);
+    Var1LoEdit = MakeLineEdit("EBeginVar1Str", 50, object.Settings().Var1LoStr, this);
+    Var1HiEdit = MakeLineEdit("EEndVar1Str", 50, object.Settings().Var1HiStr, this);
+    Var1LinesEdit = MakeWireCountEdit("EVar1Lines", 100, object.Settings().Var1Lines, this);
     Var1LinesLabel = Named(new QLabel(this), "EVar1LinesLabel");
-    Var1DetailEdit = MakeCountEdit("EVar1Detail", std::max(MaxWireDetail(object.Settings().Var2Lines), 0),
-                                   object.Settings().Var1Detail, this);
-    Var2LoEdit = MakeEdit("EBeginVar2Str", 50, object.Settings().Var2LoStr, this);
-    Var2HiEdit = MakeEdit("EEndVar2Str", 50, object.Settings().Var2HiStr, this);
-    Var2LinesEdit = MakeCountEdit("EVar2Lines", 100, object.Settings().Var2Lines, this);
+    Var1DetailEdit =
+        MakeWireCountEdit("EVar1Detail", std::max(MaxWireDetail(object.Settings().Var2Lines), 0), object.Settings().Var1Detail, this);
+    Var2LoEdit = MakeLineEdit("EBeginVar2Str", 50, object.Settings().Var2LoStr, this);
+    Var2HiEdit = MakeLineEdit("EEndVar2Str", 50, object.Settings().Var2HiStr, this);
+    Var2LinesEdit = MakeWireCountEdit("EVar2Lines", 100, object.Settings().Var2Lines, this);
     Var2LinesLabel = Named(new QLabel(this), "EVar2LinesLabel");
-    Var2DetailEdit = MakeCountEdit("EVar2Detail", std::max(MaxWireDetail(object.Settings().Var1Lines), 0),
-                                   object.Settings().Var2Detail, this);
+    Var2DetailEdit =
+        MakeWireCountEdit("EVar2Detail", std::max(MaxWireDetail(object.Settings().Var1Lines), 0), object.Settings().Var2Detail, this);
     Var1GroupBox =
         MakeVarGroup("Var1GroupBox", Var1LoEdit, Var1HiEdit, Var1LinesLabel, Var1LinesEdit, Var1DetailEdit, this);
     Var2GroupBox =
@@ -118,11 +100,11 @@ TAdd3DDialog::TAdd3DDialog(TC3DFuncObj& object, bool addMode, QWidget* parent)
     ApplyWireDetailLimit(Var1LinesEdit, Var2DetailEdit);
 
     auto* values = Named(new QGroupBox("Values > 700", this), "ValuesGroupBox");
-    DontDrawButton = Named(new QRadioButton("Don't Draw", values), "ERadioDontDraw");
+    auto* dontDrawButton = Named(new QRadioButton("Don't Draw", values), "ERadioDontDraw");
     RoundDownButton = Named(new QRadioButton("Round Down", values), "ERadioRoundDown");
-    (object.Settings().RoundDown ? RoundDownButton : DontDrawButton)->setChecked(true);
+    (object.Settings().RoundDown ? RoundDownButton : dontDrawButton)->setChecked(true);
     auto* valuesLayout = new QVBoxLayout(values);
-    valuesLayout->addWidget(DontDrawButton);
+    valuesLayout->addWidget(dontDrawButton);
     valuesLayout->addWidget(RoundDownButton);
 
     // A new dialog shows Y=f(x,z); the object's choice then sets the captions.
@@ -131,10 +113,12 @@ TAdd3DDialog::TAdd3DDialog(TC3DFuncObj& object, bool addMode, QWidget* parent)
     SetDependentVar(object.Settings().DepVar);
 
     connect(DependentVarCombo, &QComboBox::activated, this, [this](int index) { SetDependentVar(ComboVars[index]); });
-    connect(DependentVarCombo->lineEdit(), &QLineEdit::editingFinished, this, [this] { DependentVarExit(); });
-    connect(Var1LinesEdit, &QAbstractSpinBox::editingFinished, this, [this] { Var1LinesExit(); });
-    connect(Var2LinesEdit, &QAbstractSpinBox::editingFinished, this, [this] { Var2LinesExit(); });
-    connect(ColorButton, &QPushButton::clicked, this, [this] { GuardEvent([this] { ChooseColor(); }); });
+    connect(DependentVarCombo->lineEdit(), &QLineEdit::editingFinished, this, [this] { ReadDependentVarText(); });
+    connect(Var1LinesEdit, &QAbstractSpinBox::editingFinished, this,
+            [this] { ApplyWireDetailLimit(Var1LinesEdit, Var2DetailEdit); });
+    connect(Var2LinesEdit, &QAbstractSpinBox::editingFinished, this,
+            [this] { ApplyWireDetailLimit(Var2LinesEdit, Var1DetailEdit); });
+    connect(colorButton, &QPushButton::clicked, this, [this] { GuardEvent([this] { ChooseColor(); }); });
 
     auto* definition = new QHBoxLayout;
     definition->addWidget(DependentVarCombo);
@@ -146,27 +130,16 @@ TAdd3DDialog::TAdd3DDialog(TC3DFuncObj& object, bool addMode, QWidget* parent)
 
     auto* color = new QHBoxLayout;
     color->addWidget(ColorSample);
-    color->addWidget(ColorButton);
+    color->addWidget(colorButton);
     auto* options = new QHBoxLayout;
     options->addWidget(values);
     options->addStretch();
     options->addLayout(color);
 
-    QDialogButtonBox* buttons =
-        MakeDialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, HelpContext);
-    OKBtn = buttons->button(QDialogButtonBox::Ok);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(definition);
-    layout->addLayout(groups);
-    layout->addLayout(options);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutRows({definition, groups, options}, HelpContext, DefinitionEdit);
 }
 
-TAdd3DDialog::~TAdd3DDialog() { StopListeningToChildren(this); }
-
-void TAdd3DDialog::SetDependentVar(TVarSet depVar)
+void TAdd3DDlg::SetDependentVar(TVarSet depVar)
 {
     if (depVar != TVarSet::vsYZ && depVar != TVarSet::vsXY)
         depVar = TVarSet::vsXZ;
@@ -183,7 +156,7 @@ void TAdd3DDialog::SetDependentVar(TVarSet depVar)
     DependentVarCombo->setEditText(DependentVarCombo->itemText(ComboIndex(depVar)));
 }
 
-void TAdd3DDialog::DependentVarExit()
+void TAdd3DDlg::ReadDependentVarText()
 {
     const QString text = DependentVarCombo->currentText();
     const QChar first = text.isEmpty() ? QChar() : text.at(0).toUpper();
@@ -198,70 +171,53 @@ void TAdd3DDialog::DependentVarExit()
     DependentVarCombo->setEditText(DependentVarCombo->itemText(ComboIndex(DepVar)));
 }
 
-void TAdd3DDialog::Var1LinesExit() { ApplyWireDetailLimit(Var1LinesEdit, Var2DetailEdit); }
-
-void TAdd3DDialog::Var2LinesExit() { ApplyWireDetailLimit(Var2LinesEdit, Var1DetailEdit); }
-
-void TAdd3DDialog::ApplyExits()
+void TAdd3DDlg::FinishEditing()
 {
-    DependentVarExit();
-    Var1LinesExit();
-    Var2LinesExit();
+    ReadDependentVarText();
+    ApplyWireDetailLimit(Var1LinesEdit, Var2DetailEdit);
+    ApplyWireDetailLimit(Var2LinesEdit, Var1DetailEdit);
 }
 
-void TAdd3DDialog::ChooseColor()
+void TAdd3DDlg::ChooseColor()
 {
-    ApplyExits();
+    FinishEditing();
     ColorSample->ChooseColor();
 }
 
-void TAdd3DDialog::showEvent(QShowEvent* event)
+bool TAdd3DDlg::StoreFields()
 {
-    QDialog::showEvent(event);
-    if (AddMode)
-        DefinitionEdit->setFocus();
-    else
-        OKBtn->setFocus();
-}
-
-void TAdd3DDialog::accept()
-{
-    GuardEvent([this] {
-        ApplyExits();
-        const TC3DTexts texts{Latin1(DefinitionEdit), Latin1(Var1LoEdit), Latin1(Var1HiEdit), Latin1(Var2LoEdit),
-                              Latin1(Var2HiEdit)};
-        const TC3DCheck check = CheckC3DFields(Object, DepVar, texts);
-        if (!check.Ok) {
-            ShowError(check.Message);
-            QLineEdit* const fields[] = {DefinitionEdit, Var1LoEdit, Var1HiEdit,
-                                         Var2LoEdit,     Var2HiEdit, DefinitionEdit};
-            fields[static_cast<int>(check.Focus)]->setFocus();
-            return;
-        }
-        TC3DSettings settings = Object.Settings();
-        settings.DepVar = DepVar;
-        settings.Color = ColorSample->Color();
-        settings.Var1LoStr = texts.Var1Lo.substr(0, 50);
-        settings.Var1HiStr = texts.Var1Hi.substr(0, 50);
-        settings.Var2LoStr = texts.Var2Lo.substr(0, 50);
-        settings.Var2HiStr = texts.Var2Hi.substr(0, 50);
-        settings.Var1Lo = check.Var1Lo;
-        settings.Var1Hi = check.Var1Hi;
-        settings.Var2Lo = check.Var2Lo;
-        settings.Var2Hi = check.Var2Hi;
-        settings.Var1Lines = Var1LinesEdit->Value();
-        settings.Var1Detail = Var1DetailEdit->Value();
-        settings.Var2Lines = Var2LinesEdit->Value();
-        settings.Var2Detail = Var2DetailEdit->Value();
-        settings.RoundDown = RoundDownButton->isChecked();
-        Object.SetSettings(settings);
-        QDialog::accept();
-    });
+    FinishEditing();
+    const TC3DTexts texts{Latin1(DefinitionEdit), Latin1(Var1LoEdit), Latin1(Var1HiEdit), Latin1(Var2LoEdit),
+                          Latin1(Var2HiEdit)};
+    const TC3DCheck check = CheckC3DFields(Object, DepVar, texts);
+    if (!check.Ok) {
+        QLineEdit* const fields[] = {DefinitionEdit, Var1LoEdit, Var1HiEdit, Var2LoEdit, Var2HiEdit, DefinitionEdit};
+        RefuseField(check.Message, fields[static_cast<int>(check.Focus)]);
+        return false;
+    }
+    TC3DSettings settings = Object.Settings();
+    settings.DepVar = DepVar;
+    settings.Color = ColorSample->Color();
+    settings.Var1LoStr = texts.Var1Lo.substr(0, 50);
+    settings.Var1HiStr = texts.Var1Hi.substr(0, 50);
+    settings.Var2LoStr = texts.Var2Lo.substr(0, 50);
+    settings.Var2HiStr = texts.Var2Hi.substr(0, 50);
+    settings.Var1Lo = check.Var1Lo;
+    settings.Var1Hi = check.Var1Hi;
+    settings.Var2Lo = check.Var2Lo;
+    settings.Var2Hi = check.Var2Hi;
+    settings.Var1Lines = Var1LinesEdit->Value();
+    settings.Var1Detail = Var1DetailEdit->Value();
+    settings.Var2Lines = Var2LinesEdit->Value();
+    settings.Var2Detail = Var2DetailEdit->Value();
+    settings.RoundDown = RoundDownButton->isChecked();
+    Object.SetSettings(settings);
+    return true;
 }
 
 bool RunAdd3DDialog(TC3DFuncObj& object, bool addMode)
 {
-    TAdd3DDialog dialog(object, addMode, QApplication::activeWindow());
+    TAdd3DDlg dialog(object, addMode, QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
 }
 

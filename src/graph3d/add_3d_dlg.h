@@ -1,14 +1,12 @@
 #pragma once
 
 #include "graph3d/c3d_func_obj.h"
-
-#include <QDialog>
+#include "platform/add_func_dlg.h"
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace curvex {
@@ -21,30 +19,34 @@ class TSpinEdit;
 // while no detail is possible.
 void ApplyWireDetailLimit(TSpinEdit* lines, TSpinEdit* detail);
 
+// A line or detail count field over 0..max showing value.
+TSpinEdit* MakeWireCountEdit(const char* name, int max, int value, QWidget* parent);
+
 // The add and modify dialog of a 3D surface. The dependent variable chosen in
 // the combo names the two variable groups; the close query checks the fields
 // and stays open, with a message, on the first one that fails.
-class TAdd3DDialog : public QDialog {
+class TAdd3DDlg : public TAddFuncDlg {
     Q_OBJECT
 public:
     static constexpr int HelpContext = 3010;
-    TAdd3DDialog(TC3DFuncObj& object, bool addMode, QWidget* parent = nullptr);
-    ~TAdd3DDialog() override;
-
-    void accept() override;
+    TAdd3DDlg(TC3DFuncObj& object, bool addMode, QWidget* parent = nullptr);
 
     // The dependent variable the dialog shows (vsYZ, vsXZ or vsXY).
     TVarSet DependentVar() const { return DepVar; }
     void SetDependentVar(TVarSet depVar);
 
-    // What leaving each of these controls does.
-    void DependentVarExit();
-    void Var1LinesExit();
-    void Var2LinesExit();
+private:
+    bool StoreFields() override;
+    // Chooses the dependent variable by the first letter typed in the combo.
+    void ReadDependentVarText();
+    // Runs what leaving the combo and the line counts does, for one still being edited.
+    void FinishEditing();
+    void ChooseColor();
 
+    TC3DFuncObj& Object;
+    TVarSet DepVar = TVarSet::vsXZ;
     QComboBox* DependentVarCombo;
     QLineEdit* DefinitionEdit;
-    QPushButton* ColorButton;
     TColorSample* ColorSample;
     QGroupBox* Var1GroupBox;
     QLineEdit* Var1LoEdit;
@@ -58,20 +60,7 @@ public:
     TSpinEdit* Var2LinesEdit;
     QLabel* Var2LinesLabel;
     TSpinEdit* Var2DetailEdit;
-    QRadioButton* DontDrawButton;
     QRadioButton* RoundDownButton;
-    QPushButton* OKBtn;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void ApplyExits();
-    void ChooseColor();
-
-    TC3DFuncObj& Object;
-    bool AddMode;
-    TVarSet DepVar = TVarSet::vsXZ;
 };
 
 // Runs the dialog on object; true when confirmed with OK. Installed as the

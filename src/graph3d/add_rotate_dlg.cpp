@@ -2,7 +2,6 @@
 
 #include "graph3d/add_3d_dlg.h"
 #include "platform/color_sample_widget.h"
-#include "platform/prompt.h"
 #include "platform/qt_dialog_util.h"
 #include "platform/spin_edit_widget.h"
 
@@ -19,22 +18,11 @@
 namespace curvex {
 namespace {
 
-constexpr int MaxLinesDigits = 3;
-
+// A line edit showing the start of its text.
 QLineEdit* MakeEdit(const char* name, int maxLength, const std::string& text, QWidget* parent)
 {
-    auto* edit = Named(new QLineEdit(QString::fromLatin1(text.c_str()), parent), name);
-    edit->setMaxLength(maxLength);
+    QLineEdit* edit = MakeLineEdit(name, maxLength, text, parent);
     edit->setCursorPosition(0);
-    return edit;
-}
-
-TSpinEdit* MakeCountEdit(const char* name, int max, int value, QWidget* parent)
-{
-    auto* edit = Named(new TSpinEdit(parent), name);
-    edit->setRange(0, max);
-    edit->SetMaxDigits(MaxLinesDigits);
-    edit->setValue(value);
     return edit;
 }
 
@@ -45,23 +33,13 @@ QRadioButton* MakeRadio(const char* name, const char* text, bool checked, QWidge
     return radio;
 }
 
-QLabel* Centred(const char* text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-std::string Latin1(const QLineEdit* edit) { return edit->text().toLatin1().toStdString(); }
-
 } // namespace
 
 TAddRotateDlg::TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent)
-    : QDialog(parent), Object(object), AddMode(addMode)
+    : TAddFuncDlg("AddRotateDlg", "Add 2D Function Rotated Into 3D", "Modify 2D Function Rotated Into 3D", addMode,
+                  parent),
+      Object(object)
 {
-    setObjectName("AddRotateDlg");
-    setWindowTitle(addMode ? "Add 2D Function Rotated Into 3D" : "Modify 2D Function Rotated Into 3D");
-
     auto* functionBox = Named(new QGroupBox("Enter the 2D Function to be Rotated Here", this), "FunctionGroupBox");
     DefinitionEdit = MakeEdit("EUserFuncStr", 250, object.Calc().FuncStr(), functionBox);
     DefinitionEdit->setMinimumWidth(360);
@@ -70,20 +48,20 @@ TAddRotateDlg::TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent)
     auto* functionLayout = new QGridLayout(functionBox);
     functionLayout->addWidget(new QLabel("Y= f(x) =", functionBox), 0, 0);
     functionLayout->addWidget(DefinitionEdit, 0, 1, 1, 3);
-    functionLayout->addWidget(Centred("Lower Bound", functionBox), 1, 1);
-    functionLayout->addWidget(Centred("Upper Bound", functionBox), 1, 3);
+    functionLayout->addWidget(MakeCenteredLabel("Lower Bound", functionBox), 1, 1);
+    functionLayout->addWidget(MakeCenteredLabel("Upper Bound", functionBox), 1, 3);
     functionLayout->addWidget(LoBoundEdit, 2, 1);
-    functionLayout->addWidget(Centred("<= X <=", functionBox), 2, 2);
+    functionLayout->addWidget(MakeCenteredLabel("<= X <=", functionBox), 2, 2);
     functionLayout->addWidget(HiBoundEdit, 2, 3);
 
     auto* axisBox = Named(new QGroupBox("Axis of Rotation", this), "AxisGroupBox");
     AboutXButton = MakeRadio("ERotX", "X Axis", object.Settings().RotAxis == RotAboutX, axisBox);
     AboutYButton = MakeRadio("ERotY", "Y Axis", object.Settings().RotAxis == RotAboutY, axisBox);
-    AboutLineButton = MakeRadio("ERotSpecified", "Specified Line", object.Settings().RotAxis == RotAboutLine, axisBox);
+    auto* aboutLineButton = MakeRadio("ERotSpecified", "Specified Line", object.Settings().RotAxis == RotAboutLine, axisBox);
     auto* axisLayout = new QVBoxLayout(axisBox);
     axisLayout->addWidget(AboutXButton);
     axisLayout->addWidget(AboutYButton);
-    axisLayout->addWidget(AboutLineButton);
+    axisLayout->addWidget(aboutLineButton);
 
     auto* lineBox = Named(new QGroupBox("Specified Rotation Line", this), "LineGroupBox");
     Point1XEdit = MakeEdit("ELineP1XStr", 50, object.Settings().LineP1XStr, lineBox);
@@ -91,8 +69,8 @@ TAddRotateDlg::TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent)
     Point2XEdit = MakeEdit("ELineP2XStr", 50, object.Settings().LineP2XStr, lineBox);
     Point2YEdit = MakeEdit("ELineP2YStr", 50, object.Settings().LineP2YStr, lineBox);
     auto* lineLayout = new QGridLayout(lineBox);
-    lineLayout->addWidget(Centred("X", lineBox), 0, 1);
-    lineLayout->addWidget(Centred("Y", lineBox), 0, 2);
+    lineLayout->addWidget(MakeCenteredLabel("X", lineBox), 0, 1);
+    lineLayout->addWidget(MakeCenteredLabel("Y", lineBox), 0, 2);
     lineLayout->addWidget(new QLabel("Point #1", lineBox), 1, 0);
     lineLayout->addWidget(Point1XEdit, 1, 1);
     lineLayout->addWidget(Point1YEdit, 1, 2);
@@ -101,18 +79,16 @@ TAddRotateDlg::TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent)
     lineLayout->addWidget(Point2YEdit, 2, 2);
 
     auto* appearanceBox = Named(new QGroupBox("Function Appearance", this), "AppearanceGroupBox");
-    LinesEdit = MakeCountEdit("ELines", 100, object.Settings().Lines, appearanceBox);
-    CirclesEdit = MakeCountEdit("ECircles", 100, object.Settings().Circles, appearanceBox);
-    CircleDetailEdit = MakeCountEdit("ECircleDetail", std::max(MaxWireDetail(object.Settings().Lines), 0),
-                                     object.Settings().CircleDetail, appearanceBox);
-    LineDetailEdit = MakeCountEdit("ELineDetail", std::max(MaxWireDetail(object.Settings().Circles), 0),
-                                   object.Settings().LineDetail, appearanceBox);
+    LinesEdit = MakeWireCountEdit("ELines", 100, object.Settings().Lines, appearanceBox);
+    CirclesEdit = MakeWireCountEdit("ECircles", 100, object.Settings().Circles, appearanceBox);
+    CircleDetailEdit = MakeWireCountEdit("ECircleDetail", std::max(MaxWireDetail(object.Settings().Lines), 0), object.Settings().CircleDetail,
+                                         appearanceBox);
+    LineDetailEdit =
+        MakeWireCountEdit("ELineDetail", std::max(MaxWireDetail(object.Settings().Circles), 0), object.Settings().LineDetail, appearanceBox);
     ApplyWireDetailLimit(LinesEdit, CircleDetailEdit);
     ApplyWireDetailLimit(CirclesEdit, LineDetailEdit);
-    ColorSample = Named(new TColorSample(appearanceBox), "EFuncSample");
-    ColorSample->setFixedSize(40, 22);
-    ColorSample->SetColor(object.Settings().Color);
-    ColorButton = Named(new QPushButton("Color", appearanceBox), "EFuncColor");
+    ColorSample = MakeColorSample("EFuncSample", object.Settings().Color, appearanceBox);
+    auto* colorButton = Named(new QPushButton("Color", appearanceBox), "EFuncColor");
     auto* appearanceLayout = new QGridLayout(appearanceBox);
     appearanceLayout->addWidget(new QLabel("Lines", appearanceBox), 0, 0);
     appearanceLayout->addWidget(LinesEdit, 0, 1);
@@ -123,18 +99,20 @@ TAddRotateDlg::TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent)
     appearanceLayout->addWidget(new QLabel("Detail", appearanceBox), 1, 2);
     appearanceLayout->addWidget(CircleDetailEdit, 1, 3);
     appearanceLayout->addWidget(ColorSample, 2, 1);
-    appearanceLayout->addWidget(ColorButton, 2, 2, 1, 2);
+    appearanceLayout->addWidget(colorButton, 2, 2, 1, 2);
 
     auto* valuesBox = Named(new QGroupBox("Values > 700", this), "ValuesGroupBox");
-    DontDrawButton = MakeRadio("EDontVal", "Don't Draw", !object.Settings().RoundDown, valuesBox);
+    auto* dontDrawButton = MakeRadio("EDontVal", "Don't Draw", !object.Settings().RoundDown, valuesBox);
     RoundDownButton = MakeRadio("ERoundVal", "Round Down", object.Settings().RoundDown, valuesBox);
     auto* valuesLayout = new QVBoxLayout(valuesBox);
-    valuesLayout->addWidget(DontDrawButton);
+    valuesLayout->addWidget(dontDrawButton);
     valuesLayout->addWidget(RoundDownButton);
 
-    connect(LinesEdit, &QAbstractSpinBox::editingFinished, this, [this] { LinesExit(); });
-    connect(CirclesEdit, &QAbstractSpinBox::editingFinished, this, [this] { CirclesExit(); });
-    connect(ColorButton, &QPushButton::clicked, this, [this] { GuardEvent([this] { ChooseColor(); }); });
+    connect(LinesEdit, &QAbstractSpinBox::editingFinished, this,
+            [this] { ApplyWireDetailLimit(LinesEdit, CircleDetailEdit); });
+    connect(CirclesEdit, &QAbstractSpinBox::editingFinished, this,
+            [this] { ApplyWireDetailLimit(CirclesEdit, LineDetailEdit); });
+    connect(colorButton, &QPushButton::clicked, this, [this] { GuardEvent([this] { ChooseColor(); }); });
 
     auto* middle = new QGridLayout;
     middle->addWidget(axisBox, 0, 0);
@@ -142,81 +120,55 @@ TAddRotateDlg::TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent)
     middle->addWidget(valuesBox, 1, 0);
     middle->addWidget(appearanceBox, 1, 1);
 
-    QDialogButtonBox* buttons =
-        MakeDialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, HelpContext);
-    OKBtn = buttons->button(QDialogButtonBox::Ok);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(functionBox);
-    layout->addLayout(middle);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutRows({functionBox, middle}, HelpContext, DefinitionEdit);
 }
 
-TAddRotateDlg::~TAddRotateDlg() { StopListeningToChildren(this); }
-
-void TAddRotateDlg::LinesExit() { ApplyWireDetailLimit(LinesEdit, CircleDetailEdit); }
-
-void TAddRotateDlg::CirclesExit() { ApplyWireDetailLimit(CirclesEdit, LineDetailEdit); }
-
-void TAddRotateDlg::ApplyExits()
+void TAddRotateDlg::FinishEditing()
 {
-    LinesExit();
-    CirclesExit();
+    ApplyWireDetailLimit(LinesEdit, CircleDetailEdit);
+    ApplyWireDetailLimit(CirclesEdit, LineDetailEdit);
 }
 
 void TAddRotateDlg::ChooseColor()
 {
-    ApplyExits();
+    FinishEditing();
     ColorSample->ChooseColor();
 }
 
-void TAddRotateDlg::showEvent(QShowEvent* event)
+bool TAddRotateDlg::StoreFields()
 {
-    QDialog::showEvent(event);
-    if (AddMode)
-        DefinitionEdit->setFocus();
-    else
-        OKBtn->setFocus();
-}
-
-void TAddRotateDlg::accept()
-{
-    GuardEvent([this] {
-        ApplyExits();
-        const TRotTexts texts{Latin1(DefinitionEdit), Latin1(LoBoundEdit), Latin1(HiBoundEdit), Latin1(Point1XEdit),
-                              Latin1(Point1YEdit),    Latin1(Point2XEdit), Latin1(Point2YEdit)};
-        const TRotCheck check = CheckRotFields(Object, texts);
-        if (!check.Ok) {
-            ShowError(check.Message);
-            QLineEdit* const fields[] = {DefinitionEdit, LoBoundEdit, HiBoundEdit, Point1XEdit,
-                                         Point1YEdit,    Point2XEdit, Point2YEdit, DefinitionEdit};
-            fields[static_cast<int>(check.Focus)]->setFocus();
-            return;
-        }
-        TRotSettings settings = Object.Settings();
-        settings.BeginXStr = texts.BeginX.substr(0, 50);
-        settings.EndXStr = texts.EndX.substr(0, 50);
-        settings.LineP1XStr = texts.LineP1X.substr(0, 50);
-        settings.LineP1YStr = texts.LineP1Y.substr(0, 50);
-        settings.LineP2XStr = texts.LineP2X.substr(0, 50);
-        settings.LineP2YStr = texts.LineP2Y.substr(0, 50);
-        settings.BeginX = check.BeginX;
-        settings.EndX = check.EndX;
-        settings.LineP1X = check.LineP1X;
-        settings.LineP1Y = check.LineP1Y;
-        settings.LineP2X = check.LineP2X;
-        settings.LineP2Y = check.LineP2Y;
-        settings.RotAxis = AboutXButton->isChecked() ? RotAboutX : AboutYButton->isChecked() ? RotAboutY : RotAboutLine;
-        settings.Lines = LinesEdit->Value();
-        settings.LineDetail = LineDetailEdit->Value();
-        settings.Circles = CirclesEdit->Value();
-        settings.CircleDetail = CircleDetailEdit->Value();
-        settings.Color = ColorSample->Color();
-        settings.RoundDown = RoundDownButton->isChecked();
-        Object.SetSettings(settings);
-        QDialog::accept();
-    });
+    FinishEditing();
+    const TRotTexts texts{Latin1(DefinitionEdit), Latin1(LoBoundEdit), Latin1(HiBoundEdit), Latin1(Point1XEdit),
+                          Latin1(Point1YEdit),    Latin1(Point2XEdit), Latin1(Point2YEdit)};
+    const TRotCheck check = CheckRotFields(Object, texts);
+    if (!check.Ok) {
+        QLineEdit* const fields[] = {DefinitionEdit, LoBoundEdit, HiBoundEdit, Point1XEdit,
+                                     Point1YEdit,    Point2XEdit, Point2YEdit, DefinitionEdit};
+        RefuseField(check.Message, fields[static_cast<int>(check.Focus)]);
+        return false;
+    }
+    TRotSettings settings = Object.Settings();
+    settings.BeginXStr = texts.BeginX.substr(0, 50);
+    settings.EndXStr = texts.EndX.substr(0, 50);
+    settings.LineP1XStr = texts.LineP1X.substr(0, 50);
+    settings.LineP1YStr = texts.LineP1Y.substr(0, 50);
+    settings.LineP2XStr = texts.LineP2X.substr(0, 50);
+    settings.LineP2YStr = texts.LineP2Y.substr(0, 50);
+    settings.BeginX = check.BeginX;
+    settings.EndX = check.EndX;
+    settings.LineP1X = check.LineP1X;
+    settings.LineP1Y = check.LineP1Y;
+    settings.LineP2X = check.LineP2X;
+    settings.LineP2Y = check.LineP2Y;
+    settings.RotAxis = AboutXButton->isChecked() ? RotAboutX : AboutYButton->isChecked() ? RotAboutY : RotAboutLine;
+    settings.Lines = LinesEdit->Value();
+    settings.LineDetail = LineDetailEdit->Value();
+    settings.Circles = CirclesEdit->Value();
+    settings.CircleDetail = CircleDetailEdit->Value();
+    settings.Color = ColorSample->Color();
+    settings.RoundDown = RoundDownButton->isChecked();
+    Object.SetSettings(settings);
+    return true;
 }
 
 bool RunAddRotateDialog(TRotFuncObj& object, bool addMode)

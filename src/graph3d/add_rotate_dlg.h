@@ -1,11 +1,9 @@
 #pragma once
 
 #include "graph3d/rot_func_obj.h"
-
-#include <QDialog>
+#include "platform/add_func_dlg.h"
 
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace curvex {
@@ -15,25 +13,24 @@ class TSpinEdit;
 
 // The add and modify dialog of a rotated curve. The close query checks the
 // fields and stays open, with a message, on the first one that fails.
-class TAddRotateDlg : public QDialog {
+class TAddRotateDlg : public TAddFuncDlg {
     Q_OBJECT
 public:
     static constexpr int HelpContext = 3005;
     TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent = nullptr);
-    ~TAddRotateDlg() override;
 
-    void accept() override;
+private:
+    bool StoreFields() override;
+    // Runs what leaving the two counts does, for one still being edited.
+    void FinishEditing();
+    void ChooseColor();
 
-    // What leaving each of these controls does.
-    void LinesExit();
-    void CirclesExit();
-
+    TRotFuncObj& Object;
     QLineEdit* DefinitionEdit;
     QLineEdit* LoBoundEdit;
     QLineEdit* HiBoundEdit;
     QRadioButton* AboutXButton;
     QRadioButton* AboutYButton;
-    QRadioButton* AboutLineButton;
     QLineEdit* Point1XEdit;
     QLineEdit* Point1YEdit;
     QLineEdit* Point2XEdit;
@@ -42,21 +39,8 @@ public:
     TSpinEdit* LineDetailEdit;
     TSpinEdit* CirclesEdit;
     TSpinEdit* CircleDetailEdit;
-    QPushButton* ColorButton;
     TColorSample* ColorSample;
-    QRadioButton* DontDrawButton;
     QRadioButton* RoundDownButton;
-    QPushButton* OKBtn;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void ApplyExits();
-    void ChooseColor();
-
-    TRotFuncObj& Object;
-    bool AddMode;
 };
 
 // Runs the dialog on object; true when confirmed with OK. Installed as the

@@ -33,40 +33,37 @@ TChangeView3DDlg::TChangeView3DDlg(const TView3D& view, QWidget* parent)
     setObjectName("ChangeView3DDlg");
     setWindowTitle("Change 3D Cartesian View");
 
-    AnglesBox = Named(new QGroupBox("Current Rotation Angles (in Degrees)", this), "AnglesBox");
-    auto* grid = new QGridLayout(AnglesBox);
+    auto* anglesBox = Named(new QGroupBox("Current Rotation Angles (in Degrees)", this), "AnglesBox");
+    auto* grid = new QGridLayout(anglesBox);
     for (std::size_t k = 0; k < 3; ++k) {
-        AngleEdits[k] = Named(new QLineEdit(AnglesBox), EditNames[k]);
+        AngleEdits[k] = Named(new QLineEdit(anglesBox), EditNames[k]);
         AngleEdits[k]->setMaxLength(EditMaxLength);
         AngleEdits[k]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("-000.0000000")) + 12);
         ShownTexts[k] = FormatDegrees(Angles[k]);
         AngleEdits[k]->setText(QString::fromLatin1(ShownTexts[k].c_str()));
-        RotateLabels[k] = new QLabel(FieldNames[k], AnglesBox);
-        RotateLabels[k]->setBuddy(AngleEdits[k]);
-        grid->addWidget(RotateLabels[k], static_cast<int>(k), 0);
+        auto* label = new QLabel(FieldNames[k], anglesBox);
+        label->setBuddy(AngleEdits[k]);
+        grid->addWidget(label, static_cast<int>(k), 0);
         grid->addWidget(AngleEdits[k], static_cast<int>(k), 1);
     }
 
-    ZoomBox = Named(new QGroupBox("Current Zoom", this), "ZoomBox");
-    ZoomEdit = Named(new TSpinEdit(ZoomBox), "EViewZoom");
-    ZoomEdit->setRange(MinZoom3D, MaxZoom3D);
-    ZoomEdit->SetMaxDigits(ZoomDigits);
-    ZoomEdit->setValue(view.Zoom);
-    ZoomLabel = new QLabel("(Pixels Per Graph Unit)", ZoomBox);
-    ZoomLabel->setBuddy(ZoomEdit);
-    auto* zoomColumn = new QVBoxLayout(ZoomBox);
+    auto* zoomBox = Named(new QGroupBox("Current Zoom", this), "ZoomBox");
+    ZoomEdit = MakeSpinEdit("EViewZoom", MinZoom3D, MaxZoom3D, ZoomDigits, view.Zoom, zoomBox);
+    auto* zoomLabel = new QLabel("(Pixels Per Graph Unit)", zoomBox);
+    zoomLabel->setBuddy(ZoomEdit);
+    auto* zoomColumn = new QVBoxLayout(zoomBox);
     zoomColumn->addWidget(ZoomEdit, 0, Qt::AlignLeft);
-    zoomColumn->addWidget(ZoomLabel);
+    zoomColumn->addWidget(zoomLabel);
 
-    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
-    OKBtn->setDefault(true);
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(AnglesBox);
-    layout->addWidget(ZoomBox);
+    layout->addWidget(anglesBox);
+    layout->addWidget(zoomBox);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    WidenForTitle(this, AnglesBox);
+    WidenForTitle(this, anglesBox);
 }
 
 void TChangeView3DDlg::showEvent(QShowEvent* event)
@@ -90,7 +87,7 @@ void TChangeView3DDlg::accept()
 {
     GuardEvent([this] {
         for (std::size_t k = 0; k < 3; ++k) {
-            const std::string text = AngleEdits[k]->text().toLatin1().toStdString();
+            const std::string text = Latin1(AngleEdits[k]);
             if (text == ShownTexts[k])
                 continue;
             ExprError code = ErrNone;

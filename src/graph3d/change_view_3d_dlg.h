@@ -9,10 +9,7 @@
 #include <array>
 #include <string>
 
-class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace curvex {
 
@@ -34,21 +31,13 @@ public:
 
     void accept() override;
 
-    QGroupBox* AnglesBox;
-    // X, Y, Z (objectNames ERotateX, ERotateY, ERotateZ) and their labels.
-    std::array<QLineEdit*, 3> AngleEdits;
-    std::array<QLabel*, 3> RotateLabels;
-    QGroupBox* ZoomBox;
-    TSpinEdit* ZoomEdit;
-    QLabel* ZoomLabel;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // X, Y, Z (objectNames ERotateX, ERotateY, ERotateZ).
+    std::array<QLineEdit*, 3> AngleEdits;
+    TSpinEdit* ZoomEdit;
     std::array<long double, 3> Angles;
     // The texts shown on opening; one left as shown keeps its exact angle.
     std::array<std::string, 3> ShownTexts;

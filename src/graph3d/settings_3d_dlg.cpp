@@ -36,61 +36,61 @@ TSettings3DDlg::TSettings3DDlg(QWidget* parent) : QDialog(parent)
     setObjectName("Settings3DDlg");
     setWindowTitle("3D Cartesian Graph Settings");
 
-    AttributesBox = Named(new QGroupBox("Graph Attributes", this), "AttributesBox");
-    BackColorButton = Named(new QPushButton("Background Color", AttributesBox), "EBackgroundColor");
-    BackColorSample = Named(new TColorSample(AttributesBox), "EBackGroundSample");
-    ShowXAxisCheck = Check("EShowXLine", "Show X Axis Line", AttributesBox);
-    ShowYAxisCheck = Check("EShowYLine", "Show Y Axis Line", AttributesBox);
-    ShowZAxisCheck = Check("EShowZLine", "Show Z Axis Line", AttributesBox);
-    AxisColorButton = Named(new QPushButton("Axis Lines Color", AttributesBox), "EAxisLinesColor");
-    AxisColorSample = Named(new TColorSample(AttributesBox), "EAxisLinesSample");
-    auto* attributes = new QVBoxLayout(AttributesBox);
-    attributes->addLayout(ColorRow(BackColorButton, BackColorSample));
+    auto* attributesBox = Named(new QGroupBox("Graph Attributes", this), "AttributesBox");
+    auto* backColorButton = Named(new QPushButton("Background Color", attributesBox), "EBackgroundColor");
+    BackColorSample = Named(new TColorSample(attributesBox), "EBackGroundSample");
+    ShowXAxisCheck = Check("EShowXLine", "Show X Axis Line", attributesBox);
+    ShowYAxisCheck = Check("EShowYLine", "Show Y Axis Line", attributesBox);
+    ShowZAxisCheck = Check("EShowZLine", "Show Z Axis Line", attributesBox);
+    auto* axisColorButton = Named(new QPushButton("Axis Lines Color", attributesBox), "EAxisLinesColor");
+    AxisColorSample = Named(new TColorSample(attributesBox), "EAxisLinesSample");
+    auto* attributes = new QVBoxLayout(attributesBox);
+    attributes->addLayout(ColorRow(backColorButton, BackColorSample));
     attributes->addWidget(ShowXAxisCheck);
     attributes->addWidget(ShowYAxisCheck);
     attributes->addWidget(ShowZAxisCheck);
-    attributes->addLayout(ColorRow(AxisColorButton, AxisColorSample));
+    attributes->addLayout(ColorRow(axisColorButton, AxisColorSample));
     attributes->addStretch();
 
-    AutoLabelsBox = Named(new QGroupBox("Show Auto Labels", this), "AutoLabelsBox");
-    LabelPlusXCheck = Check("ELabelPosX", "Label \"+X\" Axis", AutoLabelsBox);
-    LabelMinusXCheck = Check("ELabelNegX", "Label \"-X\" Axis", AutoLabelsBox);
-    LabelPlusYCheck = Check("ELabelPosY", "Label \"+Y\" Axis", AutoLabelsBox);
-    LabelMinusYCheck = Check("ELabelNegY", "Label \"-Y\" Axis", AutoLabelsBox);
-    LabelPlusZCheck = Check("ELabelPosZ", "Label \"+Z\" Axis", AutoLabelsBox);
-    LabelMinusZCheck = Check("ELabelNegZ", "Label \"-Z\" Axis", AutoLabelsBox);
-    auto* labels = new QGridLayout(AutoLabelsBox);
+    auto* autoLabelsBox = Named(new QGroupBox("Show Auto Labels", this), "AutoLabelsBox");
+    LabelPlusXCheck = Check("ELabelPosX", "Label \"+X\" Axis", autoLabelsBox);
+    LabelMinusXCheck = Check("ELabelNegX", "Label \"-X\" Axis", autoLabelsBox);
+    LabelPlusYCheck = Check("ELabelPosY", "Label \"+Y\" Axis", autoLabelsBox);
+    LabelMinusYCheck = Check("ELabelNegY", "Label \"-Y\" Axis", autoLabelsBox);
+    LabelPlusZCheck = Check("ELabelPosZ", "Label \"+Z\" Axis", autoLabelsBox);
+    LabelMinusZCheck = Check("ELabelNegZ", "Label \"-Z\" Axis", autoLabelsBox);
+    auto* labels = new QGridLayout(autoLabelsBox);
     const std::array<QCheckBox*, 6> labelChecks = {LabelPlusXCheck,  LabelMinusXCheck, LabelPlusYCheck,
                                                    LabelMinusYCheck, LabelPlusZCheck,  LabelMinusZCheck};
     for (int i = 0; i < 6; ++i)
         labels->addWidget(labelChecks[i], i / 2, i % 2);
 
-    LabelAttributesBox = Named(new QGroupBox("Auto Label Attributes", this), "LabelAttributesBox");
-    ShowPlusSignsCheck = Check("EShowPlusSigns", "Show \"+\" Signs", LabelAttributesBox);
-    ShowMinusSignsCheck = Check("EShowMinusSigns", "Show \"-\" Signs", LabelAttributesBox);
-    FontButton = Named(new QPushButton("Label Font", LabelAttributesBox), "ELableFont");
-    auto* labelAttributes = new QVBoxLayout(LabelAttributesBox);
+    auto* labelAttributesBox = Named(new QGroupBox("Auto Label Attributes", this), "LabelAttributesBox");
+    ShowPlusSignsCheck = Check("EShowPlusSigns", "Show \"+\" Signs", labelAttributesBox);
+    ShowMinusSignsCheck = Check("EShowMinusSigns", "Show \"-\" Signs", labelAttributesBox);
+    auto* fontButton = Named(new QPushButton("Label Font", labelAttributesBox), "ELableFont");
+    auto* labelAttributes = new QVBoxLayout(labelAttributesBox);
     labelAttributes->addWidget(ShowPlusSignsCheck);
     labelAttributes->addWidget(ShowMinusSignsCheck);
-    labelAttributes->addWidget(FontButton, 0, Qt::AlignLeft);
+    labelAttributes->addWidget(fontButton, 0, Qt::AlignLeft);
 
-    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext);
 
     // Graph Attributes | Show Auto Labels
     //                  | Auto Label Attributes
     //                       [OK] [Cancel] [Help]
     auto* grid = new QGridLayout(this);
-    grid->addWidget(AttributesBox, 0, 0, 2, 1);
-    grid->addWidget(AutoLabelsBox, 0, 1);
-    grid->addWidget(LabelAttributesBox, 1, 1);
+    grid->addWidget(attributesBox, 0, 0, 2, 1);
+    grid->addWidget(autoLabelsBox, 0, 1);
+    grid->addWidget(labelAttributesBox, 1, 1);
     grid->addWidget(buttons, 2, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(BackColorButton, &QPushButton::clicked, this,
+    connect(backColorButton, &QPushButton::clicked, this,
             [this] { GuardEvent([this] { ChooseSampleColor(BackColorSample); }); });
-    connect(AxisColorButton, &QPushButton::clicked, this,
+    connect(axisColorButton, &QPushButton::clicked, this,
             [this] { GuardEvent([this] { ChooseSampleColor(AxisColorSample); }); });
-    connect(FontButton, &QPushButton::clicked, this, [this] {
+    connect(fontButton, &QPushButton::clicked, this, [this] {
         GuardEvent([this] {
             TFontSpec font = LabelFontCopy;
             if (Choosers().ChooseFont(font))

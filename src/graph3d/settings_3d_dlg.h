@@ -11,8 +11,6 @@
 #include <array>
 
 class QCheckBox;
-class QGroupBox;
-class QPushButton;
 
 namespace curvex {
 
@@ -32,37 +30,24 @@ public:
     void StoreSettings(TSettings3D& settings, TFontSpec& labelFont) const;
     const TFontSpec& DialogFont() const { return LabelFontCopy; }
 
-    QGroupBox* AttributesBox;
-    QPushButton* BackColorButton;
+private:
+    // The check boxes with the flags they carry, in the record's order.
+    std::array<std::pair<QCheckBox*, bool TSettings3D::*>, 11> Flags() const;
+    void ChooseSampleColor(TColorSample* sample);
+
     TColorSample* BackColorSample;
     QCheckBox* ShowXAxisCheck;
     QCheckBox* ShowYAxisCheck;
     QCheckBox* ShowZAxisCheck;
-    QPushButton* AxisColorButton;
     TColorSample* AxisColorSample;
-
-    QGroupBox* AutoLabelsBox;
     QCheckBox* LabelPlusXCheck;
     QCheckBox* LabelMinusXCheck;
     QCheckBox* LabelPlusYCheck;
     QCheckBox* LabelMinusYCheck;
     QCheckBox* LabelPlusZCheck;
     QCheckBox* LabelMinusZCheck;
-
-    QGroupBox* LabelAttributesBox;
     QCheckBox* ShowPlusSignsCheck;
     QCheckBox* ShowMinusSignsCheck;
-    QPushButton* FontButton;
-
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
-
-private:
-    // The check boxes with the flags they carry, in the record's order.
-    std::array<std::pair<QCheckBox*, bool TSettings3D::*>, 11> Flags() const;
-    void ChooseSampleColor(TColorSample* sample);
-
     TFontSpec LabelFontCopy = CreateSystemFont();
 };
 

@@ -93,49 +93,51 @@ TChange2DViewDlg::TChange2DViewDlg(QWidget* parent, const TGroupNames& names) : 
 {
     const int fieldWidth = fontMetrics().horizontalAdvance(QStringLiteral("-00000000000.000000000")) + 12;
 
-    GraphBox = Named(new QGroupBox(names.GraphTitle, this), names.GraphBox);
-    GraphXLabel = MakeLabel("Label6", "X=", GraphBox);
-    GraphYLabel = MakeLabel("Label7", "Y=", GraphBox);
-    GraphXEdit = MakeEdit("ECartesianX", GraphBox);
-    GraphYEdit = MakeEdit("ECartesianY", GraphBox);
+    auto* graphBox = Named(new QGroupBox(names.GraphTitle, this), names.GraphBox);
+    auto* graphXLabel = MakeLabel("Label6", "X=", graphBox);
+    auto* graphYLabel = MakeLabel("Label7", "Y=", graphBox);
+    GraphXEdit = MakeEdit("ECartesianX", graphBox);
+    GraphYEdit = MakeEdit("ECartesianY", graphBox);
     GraphXEdit->setMinimumWidth(fieldWidth);
     GraphYEdit->setMinimumWidth(fieldWidth);
-    AddCentreRow(GraphBox, GraphXLabel, GraphXEdit, GraphYLabel, GraphYEdit);
+    AddCentreRow(graphBox, graphXLabel, GraphXEdit, graphYLabel, GraphYEdit);
 
-    PixelsBox = Named(new QGroupBox("View Center (Pixels From Center)", this), names.PixelsBox);
-    PixelsXLabel = MakeLabel("Label8", "X=", PixelsBox);
-    PixelsYLabel = MakeLabel("Label9", "Y=", PixelsBox);
-    PixelsXEdit = MakePixelsEdit("EPixelsX", PixelsBox);
-    PixelsYEdit = MakePixelsEdit("EPixelsY", PixelsBox);
-    AddCentreRow(PixelsBox, PixelsXLabel, PixelsXEdit, PixelsYLabel, PixelsYEdit);
+    auto* pixelsBox = Named(new QGroupBox("View Center (Pixels From Center)", this), names.PixelsBox);
+    auto* pixelsXLabel = MakeLabel("Label8", "X=", pixelsBox);
+    auto* pixelsYLabel = MakeLabel("Label9", "Y=", pixelsBox);
+    PixelsXEdit = MakePixelsEdit("EPixelsX", pixelsBox);
+    PixelsYEdit = MakePixelsEdit("EPixelsY", pixelsBox);
+    AddCentreRow(pixelsBox, pixelsXLabel, PixelsXEdit, pixelsYLabel, PixelsYEdit);
 
-    ZoomBox = Named(new QGroupBox("View Zoom", this), "ZoomBox");
-    ZoomUnitNote = MakeLabel("Label1", "Values given in Pixels Per Graph Unit.", ZoomBox);
-    SmallZoomNote = MakeLabel("Label2", "Values where (1 > Zoom > 0) Give", ZoomBox);
-    SmallZoomNoteEnd = MakeLabel("Label5", "Multiple Graph Units Per Pixel.", ZoomBox);
-    ZoomEdit = MakeEdit("EViewZoom", ZoomBox);
+    auto* zoomBox = Named(new QGroupBox("View Zoom", this), "ZoomBox");
+    auto* zoomUnitNote = MakeLabel("Label1", "Values given in Pixels Per Graph Unit.", zoomBox);
+    auto* smallZoomNote = MakeLabel("Label2", "Values where (1 > Zoom > 0) Give", zoomBox);
+    auto* smallZoomNoteEnd = MakeLabel("Label5", "Multiple Graph Units Per Pixel.", zoomBox);
+    ZoomEdit = MakeEdit("EViewZoom", zoomBox);
     ZoomEdit->setMinimumWidth(fieldWidth);
-    auto* zoomLayout = new QGridLayout(ZoomBox);
-    zoomLayout->addWidget(ZoomUnitNote, 0, 0);
-    zoomLayout->addWidget(SmallZoomNote, 1, 0);
-    zoomLayout->addWidget(SmallZoomNoteEnd, 2, 0);
+    auto* zoomLayout = new QGridLayout(zoomBox);
+    zoomLayout->addWidget(zoomUnitNote, 0, 0);
+    zoomLayout->addWidget(smallZoomNote, 1, 0);
+    zoomLayout->addWidget(smallZoomNoteEnd, 2, 0);
     zoomLayout->addWidget(ZoomEdit, 0, 2, 3, 1, Qt::AlignVCenter);
     zoomLayout->setColumnMinimumWidth(1, 16);
     zoomLayout->setColumnStretch(2, 1);
 
-    QDialogButtonBox* buttons = MakeOkCancelHelp(this, names.HelpContext, OKBtn, CancelBtn, HelpBtn);
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, names.HelpContext, OkButton, cancelButton, helpButton);
     // A click leaves the focus in the field: OK checks it itself, Cancel and Help must not.
-    for (QPushButton* button : {OKBtn, CancelBtn, HelpBtn})
+    for (QPushButton* button : {OkButton, cancelButton, helpButton})
         button->setFocusPolicy(Qt::TabFocus);
 
     DialogLayout = new QVBoxLayout(this);
-    DialogLayout->addWidget(GraphBox);
-    DialogLayout->addWidget(PixelsBox);
-    DialogLayout->addWidget(ZoomBox);
+    DialogLayout->addWidget(graphBox);
+    DialogLayout->addWidget(pixelsBox);
+    DialogLayout->addWidget(zoomBox);
     DialogLayout->addWidget(buttons);
     DialogLayout->setSizeConstraint(QLayout::SetFixedSize);
 
-    QWidget* order[] = {GraphXEdit, GraphYEdit, PixelsXEdit, PixelsYEdit, ZoomEdit, OKBtn, CancelBtn, HelpBtn};
+    QWidget* order[] = {GraphXEdit, GraphYEdit, PixelsXEdit, PixelsYEdit, ZoomEdit, OkButton, cancelButton, helpButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     FocusConnection = connect(qApp, &QApplication::focusChanged, this,
@@ -195,14 +197,14 @@ void TChange2DViewDlg::SetPixels(const std::pair<int, int>& pixels)
 bool TChange2DViewDlg::EvalField(const char* name, QLineEdit* edit, long double& value)
 {
     ExprError code = ErrNone;
-    value = EvalConstExpr(edit->text().toLatin1().toStdString(), code);
+    value = EvalConstExpr(Latin1(edit), code);
     if (code == ErrNone)
         return true;
     ShowError(std::string(name) + ": " + ErrorText(code));
     return false;
 }
 
-bool TChange2DViewDlg::ZoomExit()
+bool TChange2DViewDlg::CommitZoomField()
 {
     long double zoom = 0;
     if (!EvalField("Zoom Value", ZoomEdit, zoom)) {
@@ -229,11 +231,7 @@ bool TChange2DViewDlg::ZoomExit()
     return false;
 }
 
-bool TChange2DViewDlg::GraphXExit() { return CartesianExit(true); }
-
-bool TChange2DViewDlg::GraphYExit() { return CartesianExit(false); }
-
-bool TChange2DViewDlg::CartesianExit(bool isX)
+bool TChange2DViewDlg::CommitGraphField(bool isX)
 {
     const char* name = isX ? "Cartesian X Center Value" : "Cartesian Y Center Value";
     QLineEdit* edit = isX ? GraphXEdit : GraphYEdit;
@@ -265,11 +263,7 @@ bool TChange2DViewDlg::CartesianExit(bool isX)
     return false;
 }
 
-bool TChange2DViewDlg::PixelsXExit() { return PixelsExit(PixelsXEdit); }
-
-bool TChange2DViewDlg::PixelsYExit() { return PixelsExit(PixelsYEdit); }
-
-bool TChange2DViewDlg::PixelsExit(TSpinEdit* edit)
+bool TChange2DViewDlg::CommitPixelsField(TSpinEdit* edit)
 {
     // Value() reads a text beyond the limits clamped, and one that is no whole number as the minimum.
     edit->setValue(edit->Value());
@@ -287,40 +281,42 @@ QWidget* TChange2DViewDlg::FieldOf(QWidget* widget) const
     return nullptr;
 }
 
-bool TChange2DViewDlg::GuardedExit(QWidget* field)
+bool TChange2DViewDlg::CommitLeftField(QWidget* field)
 {
-    // The focus moves while a handler runs (boxes, focus back); those moves are no exits.
-    const QScopedValueRollback<bool> busy(InExit, true);
-    return RunExit(field);
+    // The focus moves while a check runs (boxes, focus back); those moves are no exits.
+    const QScopedValueRollback<bool> busy(InCommit, true);
+    return CommitField(field);
 }
 
-bool TChange2DViewDlg::RunExit(QWidget* field)
+bool TChange2DViewDlg::CommitField(QWidget* field)
 {
     if (field == ZoomEdit)
-        return ZoomExit();
+        return CommitZoomField();
     if (field == GraphXEdit)
-        return GraphXExit();
+        return CommitGraphField(true);
     if (field == GraphYEdit)
-        return GraphYExit();
-    return PixelsExit(static_cast<TSpinEdit*>(field));
+        return CommitGraphField(false);
+    return CommitPixelsField(static_cast<TSpinEdit*>(field));
 }
+
+void TChange2DViewDlg::InsertTopBox(QWidget* box) { DialogLayout->insertWidget(0, box); }
 
 void TChange2DViewDlg::FocusChanged(QWidget* old, QWidget* now)
 {
     // Only a move to another control of this dialog leaves a field; a box or
     // another window taking the focus, or the dialog closing, does not.
-    if (InExit || !now || now->window() != this || !isVisible())
+    if (InCommit || !now || now->window() != this || !isVisible())
         return;
     QWidget* field = FieldOf(old);
     if (field && field != FieldOf(now))
-        GuardedExit(field);
+        CommitLeftField(field);
 }
 
 void TChange2DViewDlg::accept()
 {
     GuardEvent([this] {
         // Enter or a click on OK leaves the focus in the field: it is checked here.
-        if (QWidget* field = FieldOf(QApplication::focusWidget()); field && !GuardedExit(field))
+        if (QWidget* field = FieldOf(QApplication::focusWidget()); field && !CommitLeftField(field))
             return;
         QDialog::accept();
     });
@@ -332,7 +328,7 @@ void TChange2DViewDlg::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     CenterOnScreen(this);
-    OKBtn->setFocus();
+    OkButton->setFocus();
 }
 
 bool ShowChange2DViewDlg(TView2D& view, QWidget* parent)

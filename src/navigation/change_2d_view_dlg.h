@@ -10,8 +10,6 @@
 #include <optional>
 #include <utility>
 
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -43,34 +41,7 @@ public:
     // Writes the zoom and the whole-pixel centre as they stand into view.
     void StoreView(TView2D& view);
 
-    // The exit handlers; false when the field refused its text or showed a box,
-    // the focus being back on it.
-    bool ZoomExit();
-    bool GraphXExit();
-    bool GraphYExit();
-    bool PixelsXExit();
-    bool PixelsYExit();
-
     void accept() override;
-
-    QGroupBox* GraphBox;
-    QLabel* GraphXLabel;
-    QLabel* GraphYLabel;
-    QLineEdit* GraphXEdit;
-    QLineEdit* GraphYEdit;
-    QGroupBox* PixelsBox;
-    QLabel* PixelsXLabel;
-    QLabel* PixelsYLabel;
-    TSpinEdit* PixelsXEdit;
-    TSpinEdit* PixelsYEdit;
-    QGroupBox* ZoomBox;
-    QLabel* ZoomUnitNote;
-    QLabel* SmallZoomNote;
-    QLabel* SmallZoomNoteEnd;
-    QLineEdit* ZoomEdit;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
 
 protected:
     // The names and caption of the centre groups, for a dialog that adds its own.
@@ -87,26 +58,40 @@ protected:
     virtual void UpdateFromPixels();
     // The field widget belongs to, or nullptr.
     virtual QWidget* FieldOf(QWidget* widget) const;
-    // Runs the exit handler of field; false when it refused.
-    virtual bool RunExit(QWidget* field);
+    // Checks field as leaving it does and takes its value; false when it
+    // refused its text or showed a box, the focus being back on it.
+    virtual bool CommitField(QWidget* field);
     // The whole pixels of a centre in graph units, or nothing when beyond ±1,000,000.
     std::optional<std::pair<int, int>> GraphToPixels(long double x, long double y) const;
     bool EvalField(const char* name, QLineEdit* edit, long double& value);
     // Sets both pixel spin edits and everything that follows them.
     void SetPixels(const std::pair<int, int>& pixels);
+    // The centre in graph units, x then y.
+    std::pair<long double, long double> GraphCenter() const { return {CenterX, CenterY}; }
+    // The graph X field, which a dialog that adds fields lines up with.
+    QLineEdit* GraphXField() const { return GraphXEdit; }
+    // Puts box above the centre groups.
+    void InsertTopBox(QWidget* box);
 
+private:
+    bool CommitZoomField();
+    bool CommitGraphField(bool isX);
+    bool CommitPixelsField(TSpinEdit* edit);
+    // CommitField, with the focus moves it makes taken for no exits.
+    bool CommitLeftField(QWidget* field);
+    void FocusChanged(QWidget* old, QWidget* now);
+
+    QLineEdit* GraphXEdit;
+    QLineEdit* GraphYEdit;
+    TSpinEdit* PixelsXEdit;
+    TSpinEdit* PixelsYEdit;
+    QLineEdit* ZoomEdit;
+    QPushButton* OkButton;
     QVBoxLayout* DialogLayout;
     long double CenterX = 0;
     long double CenterY = 0;
     long double ViewZoom = 1;
-
-private:
-    bool CartesianExit(bool isX);
-    bool PixelsExit(TSpinEdit* edit);
-    bool GuardedExit(QWidget* field);
-    void FocusChanged(QWidget* old, QWidget* now);
-
-    bool InExit = false;
+    bool InCommit = false;
     QMetaObject::Connection FocusConnection;
 };
 

@@ -38,37 +38,37 @@ TChangePolarViewDlg::TChangePolarViewDlg(QWidget* parent)
 {
     setObjectName("ChangePolarViewDlg");
     setWindowTitle("Change Polar View");
-    PolarBox = Named(new QGroupBox("View Center (Polar Coordinates)", this), "GroupBox1");
-    RLabel = Named(new QLabel("R=", PolarBox), "Label3");
-    ThetaLabel = Named(new QLabel("Theta =", PolarBox), "Label4");
-    REdit = Named(new QLineEdit(PolarBox), "EPolarR");
-    ThetaEdit = Named(new QLineEdit(PolarBox), "EPolarTheta");
+    auto* polarBox = Named(new QGroupBox("View Center (Polar Coordinates)", this), "GroupBox1");
+    auto* rLabel = Named(new QLabel("R=", polarBox), "Label3");
+    auto* thetaLabel = Named(new QLabel("Theta =", polarBox), "Label4");
+    REdit = Named(new QLineEdit(polarBox), "EPolarR");
+    ThetaEdit = Named(new QLineEdit(polarBox), "EPolarTheta");
     for (QLineEdit* edit : {REdit, ThetaEdit}) {
         edit->setMaxLength(50);
-        edit->setMinimumWidth(GraphXEdit->minimumWidth());
+        edit->setMinimumWidth(GraphXField()->minimumWidth());
     }
-    RLabel->setBuddy(REdit);
-    ThetaLabel->setBuddy(ThetaEdit);
-    ThetaBox = Named(new QGroupBox("Theta Type", PolarBox), "ThetaBox");
-    DegreesButton = Named(new QRadioButton("Degrees", ThetaBox), "EDegrees");
-    RadiansButton = Named(new QRadioButton("Radians", ThetaBox), "ERadians");
-    auto* units = new QVBoxLayout(ThetaBox);
+    rLabel->setBuddy(REdit);
+    thetaLabel->setBuddy(ThetaEdit);
+    auto* thetaBox = Named(new QGroupBox("Theta Type", polarBox), "ThetaBox");
+    DegreesButton = Named(new QRadioButton("Degrees", thetaBox), "EDegrees");
+    RadiansButton = Named(new QRadioButton("Radians", thetaBox), "ERadians");
+    auto* units = new QVBoxLayout(thetaBox);
     units->addWidget(DegreesButton);
     units->addWidget(RadiansButton);
     for (QRadioButton* button : {DegreesButton, RadiansButton})
-        connect(button, &QRadioButton::clicked, this, [this] { GuardEvent([this] { ThetaUnitClick(); }); });
+        connect(button, &QRadioButton::clicked, this, [this] { GuardEvent([this] { ChangeThetaUnit(); }); });
 
-    auto* grid = new QGridLayout(PolarBox);
-    grid->addWidget(RLabel, 0, 0);
+    auto* grid = new QGridLayout(polarBox);
+    grid->addWidget(rLabel, 0, 0);
     grid->addWidget(REdit, 0, 1);
-    grid->addWidget(ThetaLabel, 1, 0);
+    grid->addWidget(thetaLabel, 1, 0);
     grid->addWidget(ThetaEdit, 1, 1);
-    grid->addWidget(ThetaBox, 0, 2, 2, 1);
+    grid->addWidget(thetaBox, 0, 2, 2, 1);
     grid->setColumnStretch(1, 1);
-    DialogLayout->insertWidget(0, PolarBox);
+    InsertTopBox(polarBox);
     setTabOrder(REdit, ThetaEdit);
     setTabOrder(ThetaEdit, DegreesButton);
-    setTabOrder(RadiansButton, GraphXEdit);
+    setTabOrder(RadiansButton, GraphXField());
 }
 
 void TChangePolarViewDlg::LoadView(const TView2D& view)
@@ -85,7 +85,8 @@ std::string TChangePolarViewDlg::ThetaText(long double theta) const
 void TChangePolarViewDlg::UpdateFromPixels()
 {
     TChange2DViewDlg::UpdateFromPixels();
-    CartesianToPolar(CenterX, CenterY, PolarR, PolarTheta);
+    const auto [centerX, centerY] = GraphCenter();
+    CartesianToPolar(centerX, centerY, PolarR, PolarTheta);
     SetText(REdit, FormatValue15(PolarR));
     SetText(ThetaEdit, ThetaText(PolarTheta));
 }
@@ -106,7 +107,7 @@ bool TChangePolarViewDlg::MoveToPolar(long double r, long double theta, QLineEdi
     return false;
 }
 
-bool TChangePolarViewDlg::RExit()
+bool TChangePolarViewDlg::CommitRField()
 {
     long double r = 0;
     if (!EvalField("R Center Value", REdit, r)) {
@@ -116,7 +117,7 @@ bool TChangePolarViewDlg::RExit()
     return r == PolarR || MoveToPolar(r, PolarTheta, REdit, PolarR);
 }
 
-bool TChangePolarViewDlg::ThetaExit()
+bool TChangePolarViewDlg::CommitThetaField()
 {
     long double t = 0;
     if (!EvalField("Theta Center Value", ThetaEdit, t)) {
@@ -134,7 +135,7 @@ bool TChangePolarViewDlg::ThetaExit()
     return MoveToPolar(PolarR, t, ThetaEdit, PolarTheta);
 }
 
-void TChangePolarViewDlg::ThetaUnitClick()
+void TChangePolarViewDlg::ChangeThetaUnit()
 {
     ThetaInRadians = RadiansButton->isChecked();
     SetText(ThetaEdit, ThetaText(PolarTheta));
@@ -148,13 +149,13 @@ QWidget* TChangePolarViewDlg::FieldOf(QWidget* widget) const
     return TChange2DViewDlg::FieldOf(widget);
 }
 
-bool TChangePolarViewDlg::RunExit(QWidget* field)
+bool TChangePolarViewDlg::CommitField(QWidget* field)
 {
     if (field == REdit)
-        return RExit();
+        return CommitRField();
     if (field == ThetaEdit)
-        return ThetaExit();
-    return TChange2DViewDlg::RunExit(field);
+        return CommitThetaField();
+    return TChange2DViewDlg::CommitField(field);
 }
 
 bool ShowChangePolarViewDlg(TView2D& view, QWidget* parent)

@@ -9,7 +9,7 @@ class QRadioButton;
 
 namespace curvex {
 
-// The unit ThetaEdit shows and reads; for the whole run, not saved. False
+// The unit the theta field shows and reads; for the whole run, not saved. False
 // is degrees.
 inline bool ThetaInRadians = false;
 
@@ -23,30 +23,25 @@ public:
 
     void LoadView(const TView2D& view);
 
-    bool RExit();
-    bool ThetaExit();
-    void ThetaUnitClick();
-
-    QGroupBox* PolarBox;
-    QLabel* RLabel;
-    QLabel* ThetaLabel;
-    QLineEdit* REdit;
-    QLineEdit* ThetaEdit;
-    QGroupBox* ThetaBox;
-    QRadioButton* DegreesButton;
-    QRadioButton* RadiansButton;
-
 protected:
     void UpdateFromPixels() override;
     QWidget* FieldOf(QWidget* widget) const override;
-    bool RunExit(QWidget* field) override;
+    bool CommitField(QWidget* field) override;
 
 private:
+    bool CommitRField();
+    bool CommitThetaField();
+    // Shows theta in the unit just chosen.
+    void ChangeThetaUnit();
     // Moves the centre to (r, theta); an out-of-range centre shows why, and
     // Cancel puts restore back into edit.
     bool MoveToPolar(long double r, long double theta, QLineEdit* edit, long double restore);
     std::string ThetaText(long double theta) const;
 
+    QLineEdit* REdit;
+    QLineEdit* ThetaEdit;
+    QRadioButton* DegreesButton;
+    QRadioButton* RadiansButton;
     long double PolarR = 0;
     long double PolarTheta = 0; // radians
 };

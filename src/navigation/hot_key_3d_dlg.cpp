@@ -50,38 +50,39 @@ THotKey3DDlg::THotKey3DDlg(long double& rotationAmount, TZoomIncrements3D& incre
     setObjectName("HotKey3DDlg");
     setWindowTitle("Global 3D Cartesian: Hot Key Settings");
 
-    RotationBox = Named(new QGroupBox("Rotation Amount (Positive Degrees)", this), "GroupBox1");
-    RotationEdit = Named(new QLineEdit(RotationBox), "ERotAmount");
+    auto* rotationBox = Named(new QGroupBox("Rotation Amount (Positive Degrees)", this), "GroupBox1");
+    RotationEdit = Named(new QLineEdit(rotationBox), "ERotAmount");
     RotationEdit->setMaxLength(EditMaxLength);
     ShownAmount = FormatDegrees(rotationAmount);
     RotationEdit->setText(QString::fromLatin1(ShownAmount.c_str()));
-    (new QVBoxLayout(RotationBox))->addWidget(RotationEdit);
+    (new QVBoxLayout(rotationBox))->addWidget(RotationEdit);
 
-    RangesBox = Named(new QGroupBox("Zoom Increment Ranges", this), "GroupBox2");
+    auto* rangesBox = Named(new QGroupBox("Zoom Increment Ranges", this), "GroupBox2");
     // Two rows of two bands, each a label above its spin edit, from the largest zooms.
-    auto* grid = new QGridLayout(RangesBox);
+    auto* grid = new QGridLayout(rangesBox);
     grid->setHorizontalSpacing(16);
     for (std::size_t k = 0; k < IncrementEdits.size(); ++k) {
-        IncrementEdits[k] = new TSpinEdit(RangesBox);
+        IncrementEdits[k] = new TSpinEdit(rangesBox);
         IncrementEdits[k]->setObjectName(QStringLiteral("SpinEdit%1").arg(k + 1));
         IncrementEdits[k]->setRange(MinIncrement, MaxIncrement);
         IncrementEdits[k]->SetMaxDigits(IncrementDigits);
         IncrementEdits[k]->setValue(increments[k]);
-        RangeLabels[k] = Named(new QLabel(BandNames[k], RangesBox), LabelNames[k]);
-        RangeLabels[k]->setBuddy(IncrementEdits[k]);
+        auto* label = Named(new QLabel(BandNames[k], rangesBox), LabelNames[k]);
+        label->setBuddy(IncrementEdits[k]);
         const int row = static_cast<int>(k / 2) * 2;
         const int column = static_cast<int>(k % 2);
-        grid->addWidget(RangeLabels[k], row, column);
+        grid->addWidget(label, row, column);
         grid->addWidget(IncrementEdits[k], row + 1, column);
     }
 
-    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext);
+    OkButton = buttons->button(QDialogButtonBox::Ok);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RotationBox);
-    layout->addWidget(RangesBox);
+    layout->addWidget(rotationBox);
+    layout->addWidget(rangesBox);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    WidenForTitle(this, RotationBox);
+    WidenForTitle(this, rotationBox);
 }
 
 void THotKey3DDlg::showEvent(QShowEvent* event)
@@ -90,14 +91,14 @@ void THotKey3DDlg::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     CenterOnScreen(this);
-    OKBtn->setFocus();
+    OkButton->setFocus();
 }
 
 void THotKey3DDlg::accept()
 {
     GuardEvent([this] {
         long double amount = RotationAmount;
-        const std::string text = RotationEdit->text().toLatin1().toStdString();
+        const std::string text = Latin1(RotationEdit);
         std::string message;
         if (text != ShownAmount && !CheckRotationAmount(text, amount, message)) {
             ShowError(message);

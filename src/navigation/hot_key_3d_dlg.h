@@ -9,8 +9,6 @@
 #include <array>
 #include <string>
 
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -30,21 +28,14 @@ public:
 
     void accept() override;
 
-    QGroupBox* RotationBox;
-    QLineEdit* RotationEdit;
-    QGroupBox* RangesBox;
-    // Index k - 1 holds the spin edit of increment k: SpinEdit1 .. SpinEdit4.
-    std::array<TSpinEdit*, 4> IncrementEdits;
-    // Index k - 1 holds the label of band k: Label4, Label3, Label2, Label1.
-    std::array<QLabel*, 4> RangeLabels;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QLineEdit* RotationEdit;
+    // Index k - 1 holds the spin edit of increment k: SpinEdit1 .. SpinEdit4.
+    std::array<TSpinEdit*, 4> IncrementEdits;
+    QPushButton* OkButton;
     long double& RotationAmount;
     TZoomIncrements3D& Increments;
     // The text shown on opening; left as shown it keeps the exact amount.

@@ -20,8 +20,6 @@ namespace {
 constexpr int EditMaxLength = 50;
 constexpr std::array<const char*, 6> LabelNames = {"Label4", "Label3", "Label2", "Label1", "Label5", "Label6"};
 
-std::string Latin1(const QLineEdit* edit) { return edit->text().toLatin1().toStdString(); }
-
 std::string Quoted(const char* text) { return std::string("\"") + text + "\""; }
 
 // The value of field k (from 0), or the message that refuses it.
@@ -48,33 +46,32 @@ TZoom2DHotKeyDlg::TZoom2DHotKeyDlg(TZoomIncrements2D& increments, QWidget* paren
     setObjectName("Zoom2DHotKeyDlg");
     setWindowTitle("Global 2D Cartesian and Polar: Zoom Hot Key Settings");
 
-    RangesBox = new QGroupBox("Zoom Increment Ranges", this);
-    RangesBox->setObjectName("GroupBox1");
+    auto* rangesBox = Named(new QGroupBox("Zoom Increment Ranges", this), "GroupBox1");
     // Two rows of three bands, each a label above its edit, from the largest zooms.
-    auto* grid = new QGridLayout(RangesBox);
+    auto* grid = new QGridLayout(rangesBox);
     grid->setHorizontalSpacing(12);
     const int editWidth = fontMetrics().horizontalAdvance(QStringLiteral("0.000000000")) + 12;
     for (std::size_t k = 0; k < IncrementEdits.size(); ++k) {
-        IncrementEdits[k] = new QLineEdit(RangesBox);
+        IncrementEdits[k] = new QLineEdit(rangesBox);
         IncrementEdits[k]->setObjectName(QStringLiteral("Edit%1").arg(k + 1));
         IncrementEdits[k]->setMaxLength(EditMaxLength);
         IncrementEdits[k]->setMinimumWidth(editWidth);
         ShownTexts[k] = FormatValue8_6(increments[k]);
         IncrementEdits[k]->setText(QString::fromLatin1(ShownTexts[k].c_str()));
-        RangeLabels[k] = new QLabel(ZoomRangeNames[k], RangesBox);
-        RangeLabels[k]->setObjectName(QString::fromLatin1(LabelNames[k]));
-        RangeLabels[k]->setBuddy(IncrementEdits[k]);
+        auto* label = Named(new QLabel(ZoomRangeNames[k], rangesBox), LabelNames[k]);
+        label->setBuddy(IncrementEdits[k]);
         const int row = static_cast<int>(k / 3) * 3;
         const int column = static_cast<int>(k % 3);
-        grid->addWidget(RangeLabels[k], row, column);
+        grid->addWidget(label, row, column);
         grid->addWidget(IncrementEdits[k], row + 1, column);
     }
     grid->setRowMinimumHeight(2, grid->verticalSpacing() + 8);
 
-    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext);
+    OkButton = buttons->button(QDialogButtonBox::Ok);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RangesBox);
+    layout->addWidget(rangesBox);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -85,7 +82,7 @@ void TZoom2DHotKeyDlg::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     CenterOnScreen(this);
-    OKBtn->setFocus();
+    OkButton->setFocus();
 }
 
 void TZoom2DHotKeyDlg::accept()

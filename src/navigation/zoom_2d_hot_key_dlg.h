@@ -9,14 +9,12 @@
 #include <array>
 #include <string>
 
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace curvex {
 
-// IncrementEdits a copy of the increments; closing with OK checks the six fields in
+// Edits a copy of the increments; closing with OK checks the six fields in
 // order and stays open, with a message and the focus on the field, at the
 // first that fails. Only a passed OK writes all six back.
 class TZoom2DHotKeyDlg : public QDialog {
@@ -29,19 +27,13 @@ public:
 
     void accept() override;
 
-    QGroupBox* RangesBox;
-    // Index k - 1 holds the edit of increment k: Edit1 .. Edit6.
-    std::array<QLineEdit*, 6> IncrementEdits;
-    // Index k - 1 holds the label of band k: Label4, Label3, Label2, Label1, Label5, Label6.
-    std::array<QLabel*, 6> RangeLabels;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Index k - 1 holds the edit of increment k: Edit1 .. Edit6.
+    std::array<QLineEdit*, 6> IncrementEdits;
+    QPushButton* OkButton;
     TZoomIncrements2D& Increments;
     // The texts shown on opening; a field left as shown keeps its exact value.
     std::array<std::string, 6> ShownTexts;

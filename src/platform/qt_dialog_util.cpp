@@ -1,17 +1,19 @@
 #include "platform/qt_dialog_util.h"
 
+#include "platform/color_sample_widget.h"
+#include "platform/help.h"
+#include "platform/spin_edit_widget.h"
+
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 
 #include <algorithm>
-
-#include "platform/help.h"
-
-#include <QDialog>
-#include <QPushButton>
-#include <QShortcut>
 
 namespace curvex {
 
@@ -51,15 +53,53 @@ void CenterOnScreen(QDialog* dialog)
         dialog->move(shown->availableGeometry().center() - dialog->rect().center());
 }
 
+QDialogButtonBox* MakeOkCancelHelp(QDialog* dialog, int helpContext)
+{
+    return MakeDialogButtons(dialog, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help,
+                             helpContext);
+}
+
 QDialogButtonBox* MakeOkCancelHelp(QDialog* dialog, int helpContext, QPushButton*& ok, QPushButton*& cancel,
                                    QPushButton*& help)
 {
-    QDialogButtonBox* buttons = MakeDialogButtons(
-        dialog, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, helpContext);
+    QDialogButtonBox* buttons = MakeOkCancelHelp(dialog, helpContext);
     ok = buttons->button(QDialogButtonBox::Ok);
     cancel = buttons->button(QDialogButtonBox::Cancel);
     help = buttons->button(QDialogButtonBox::Help);
     return buttons;
+}
+
+std::string Latin1(const QLineEdit* edit) { return edit->text().toLatin1().toStdString(); }
+
+QLineEdit* MakeLineEdit(const char* name, int maxLength, const std::string& text, QWidget* parent)
+{
+    auto* edit = Named(new QLineEdit(QString::fromLatin1(text.c_str()), parent), name);
+    edit->setMaxLength(maxLength);
+    return edit;
+}
+
+TSpinEdit* MakeSpinEdit(const char* name, int min, int max, int maxDigits, int value, QWidget* parent)
+{
+    auto* edit = Named(new TSpinEdit(parent), name);
+    edit->setRange(min, max);
+    edit->SetMaxDigits(maxDigits);
+    edit->setValue(value);
+    return edit;
+}
+
+QLabel* MakeCenteredLabel(const char* text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+TColorSample* MakeColorSample(const char* name, TColor color, QWidget* parent)
+{
+    auto* sample = Named(new TColorSample(parent), name);
+    sample->setFixedSize(40, 22);
+    sample->SetColor(color);
+    return sample;
 }
 
 void StopListeningToChildren(QDialog* dialog)

@@ -41,34 +41,33 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     setObjectName("AboutBox");
     setWindowTitle("About");
 
-    ProductName = MakeLabel("Curvex", "ProductName", this);
-    QFont large = ProductName->font();
+    auto* productName = MakeLabel("Curvex", "ProductName", this);
+    QFont large = productName->font();
     if (large.pointSizeF() > 0)
         large.setPointSizeF(large.pointSizeF() * 2);
     else
         large.setPixelSize(large.pixelSize() * 2);
     large.setBold(true);
-    ProductName->setFont(large);
-    Version = MakeLabel(QStringLiteral("Version %1").arg(QLatin1String(ProductVersion)), "Version", this);
-    Comments = MakeLabel(QStringLiteral("Draws graphs of mathematical functions\n"
-                                        "in %1 graph windows,\n"
-                                        "with labels, fills, printing and a function calculator.")
-                             .arg(KindList()),
-                         "Comments", this);
-    Notice = MakeLabel(QStringLiteral("Built with Qt %1").arg(QLatin1String(QT_VERSION_STR)), "Notice", this);
+    productName->setFont(large);
+    auto* version = MakeLabel(QStringLiteral("Version %1").arg(QLatin1String(ProductVersion)), "Version", this);
+    auto* comments = MakeLabel(QStringLiteral("Draws graphs of mathematical functions\n"
+                                              "in %1 graph windows,\n"
+                                              "with labels, fills, printing and a function calculator.")
+                                   .arg(KindList()),
+                               "Comments", this);
+    auto* notice = MakeLabel(QStringLiteral("Built with Qt %1").arg(QLatin1String(QT_VERSION_STR)), "Notice", this);
 
     QDialogButtonBox* buttons = MakeDialogButtons(this, QDialogButtonBox::Ok, 0);
     buttons->setCenterButtons(true);
-    OKBtn = buttons->button(QDialogButtonBox::Ok);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 12);
     layout->setSpacing(8);
-    layout->addWidget(ProductName);
-    layout->addWidget(Version);
+    layout->addWidget(productName);
+    layout->addWidget(version);
     layout->addSpacing(6);
-    layout->addWidget(Comments);
-    layout->addWidget(Notice);
+    layout->addWidget(comments);
+    layout->addWidget(notice);
     layout->addSpacing(6);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);

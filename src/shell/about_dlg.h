@@ -5,9 +5,6 @@
 
 #include <QDialog>
 
-class QLabel;
-class QPushButton;
-
 namespace curvex {
 
 class TAboutBox : public QDialog {
@@ -15,12 +12,6 @@ class TAboutBox : public QDialog {
 
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
-
-    QLabel* ProductName;
-    QLabel* Version;
-    QLabel* Comments;
-    QLabel* Notice;
-    QPushButton* OKBtn;
 };
 
 void ShowAboutBox(QWidget* parent = nullptr);

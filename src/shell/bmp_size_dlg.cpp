@@ -30,46 +30,54 @@ TBmpSizeDlg::TBmpSizeDlg(QWidget* parent) : QDialog(parent)
     setObjectName("BmpSizeDlg");
     setWindowTitle("Change Current Window Bitmap Size");
 
-    RangeLabel = new QLabel("Values Must be in (20 <= Size <= 2000)", this);
-    RangeLabel->setObjectName("RangeLabel");
-    RangeLabel->setAlignment(Qt::AlignCenter);
+    auto* rangeLabel = Named(new QLabel("Values Must be in (20 <= Size <= 2000)", this), "RangeLabel");
+    rangeLabel->setAlignment(Qt::AlignCenter);
     WidthEdit = MakeSideEdit("TheBmpWidth", this);
     HeightEdit = MakeSideEdit("TheBmpHeight", this);
-    WidthLabel = new QLabel("Bitmap Width", this);
-    WidthLabel->setObjectName("WidthLabel");
-    WidthLabel->setBuddy(WidthEdit);
-    HeightLabel = new QLabel("Bitmap Height", this);
-    HeightLabel->setObjectName("HeightLabel");
-    HeightLabel->setBuddy(HeightEdit);
+    auto* widthLabel = Named(new QLabel("Bitmap Width", this), "WidthLabel");
+    widthLabel->setBuddy(WidthEdit);
+    auto* heightLabel = Named(new QLabel("Bitmap Height", this), "HeightLabel");
+    heightLabel->setBuddy(HeightEdit);
 
     auto* fields = new QFormLayout;
     fields->setFormAlignment(Qt::AlignHCenter | Qt::AlignTop);
     fields->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    fields->addRow(WidthLabel, WidthEdit);
-    fields->addRow(HeightLabel, HeightEdit);
+    fields->addRow(widthLabel, WidthEdit);
+    fields->addRow(heightLabel, HeightEdit);
 
-    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RangeLabel);
+    layout->addWidget(rangeLabel);
     layout->addLayout(fields);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-bool EditBitmapSize(int& height, int& width, QWidget* parent)
+void TBmpSizeDlg::ShowSize(int width, int height)
+{
+    HeightEdit->setValue(height);
+    WidthEdit->setValue(width);
+}
+
+QSize TBmpSizeDlg::ChosenSize()
+{
+    const int height = std::clamp(HeightEdit->Value(), MinBitmapSide, MaxBitmapSide);
+    const int width = std::clamp(WidthEdit->Value(), MinBitmapSide, MaxBitmapSide);
+    return {width, height};
+}
+
+bool EditBitmapSize(int& width, int& height, QWidget* parent)
 {
     TBmpSizeDlg dialog(parent ? parent : QApplication::activeWindow());
-    dialog.HeightEdit->setValue(height);
-    dialog.WidthEdit->setValue(width);
+    dialog.ShowSize(width, height);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    const int newHeight = std::clamp(dialog.HeightEdit->Value(), MinBitmapSide, MaxBitmapSide);
-    const int newWidth = std::clamp(dialog.WidthEdit->Value(), MinBitmapSide, MaxBitmapSide);
-    if (newHeight == height && newWidth == width)
+    const QSize chosen = dialog.ChosenSize();
+    if (chosen.height() == height && chosen.width() == width)
         return false;
-    height = newHeight;
-    width = newWidth;
+    width = chosen.width();
+    height = chosen.height();
     return true;
 }
 

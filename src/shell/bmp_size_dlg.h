@@ -3,9 +3,7 @@
 // The bitmap size dialog: width and height of a graph window's bitmap.
 
 #include <QDialog>
-
-class QLabel;
-class QPushButton;
+#include <QSize>
 
 namespace curvex {
 
@@ -22,18 +20,17 @@ public:
 
     explicit TBmpSizeDlg(QWidget* parent = nullptr);
 
-    QLabel* RangeLabel;
-    QLabel* WidthLabel;
+    void ShowSize(int width, int height);
+    // The width and height as typed, each within 20..2000.
+    QSize ChosenSize();
+
+private:
     TSpinEdit* WidthEdit;
-    QLabel* HeightLabel;
     TSpinEdit* HeightEdit;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
 };
 
-// Shows height and width; true only for OK when at least one value changed,
+// Shows width and height; true only for OK when at least one value changed,
 // and then both are returned, each within 20..2000.
-bool EditBitmapSize(int& height, int& width, QWidget* parent = nullptr);
+bool EditBitmapSize(int& width, int& height, QWidget* parent = nullptr);
 
 } // namespace curvex

@@ -23,20 +23,27 @@ TEditTextDlg::TEditTextDlg(QWidget* parent) : QDialog(parent)
     setObjectName("EditTextDlg");
     setWindowTitle("Edit Label Text");
 
-    TextLabel = Named(new QLabel("Current Text Label", this), "TextLabel");
+    auto* textLabel = Named(new QLabel("Current Text Label", this), "TextLabel");
     TextEdit = Named(new QLineEdit(this), "ETheLabel");
     TextEdit->setMaxLength(EditMaxLength);
     TextEdit->setMinimumWidth(EditMinimumWidth);
-    TextLabel->setBuddy(TextEdit);
+    textLabel->setBuddy(TextEdit);
 
-    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(TextLabel);
+    layout->addWidget(textLabel);
     layout->addWidget(TextEdit);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
+
+void TEditTextDlg::ShowText(const std::string& text)
+{
+    TextEdit->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+QString TEditTextDlg::Text() const { return TextEdit->text(); }
 
 void TEditTextDlg::showEvent(QShowEvent* event)
 {
@@ -48,12 +55,12 @@ void TEditTextDlg::showEvent(QShowEvent* event)
 bool EditLabelText(std::string& text, int maxLength, QWidget* parent)
 {
     TEditTextDlg dialog(parent ? parent : QApplication::activeWindow());
-    dialog.TextEdit->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    dialog.ShowText(text);
     // A text longer than the edit takes arrives cut; that alone is no change.
-    const QString shown = dialog.TextEdit->text();
-    if (dialog.exec() != QDialog::Accepted || dialog.TextEdit->text() == shown)
+    const QString shown = dialog.Text();
+    if (dialog.exec() != QDialog::Accepted || dialog.Text() == shown)
         return false;
-    std::string edited = dialog.TextEdit->text().toLatin1().toStdString();
+    std::string edited = dialog.Text().toLatin1().toStdString();
     edited.resize(std::min(edited.size(), static_cast<std::size_t>(std::max(maxLength, 0))));
     if (edited == text)
         return false;

@@ -6,9 +6,7 @@
 
 #include <string>
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class QShowEvent;
 
 namespace curvex {
@@ -22,14 +20,15 @@ public:
 
     explicit TEditTextDlg(QWidget* parent = nullptr);
 
-    QLabel* TextLabel;
-    QLineEdit* TextEdit;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
+    // Shows text (Latin-1), cut to EditMaxLength characters.
+    void ShowText(const std::string& text);
+    QString Text() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    QLineEdit* TextEdit;
 };
 
 // Shows text (Latin-1, at most EditMaxLength characters of it). True only for

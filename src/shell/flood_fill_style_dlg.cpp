@@ -23,40 +23,40 @@ TFloodFillStyleDlg::TFloodFillStyleDlg(QWidget* parent)
     setObjectName("FloodFillStyleDlg");
     setWindowTitle("Flood Fill Style");
 
-    PatternBox = Named(new QGroupBox("Fill Pattern", this), "PatternBox");
-    Patterns = new QButtonGroup(PatternBox);
-    auto* column = new QVBoxLayout(PatternBox);
+    auto* patternBox = Named(new QGroupBox("Fill Pattern", this), "PatternBox");
+    Patterns = new QButtonGroup(patternBox);
+    auto* column = new QVBoxLayout(patternBox);
     const auto addButton = [&](const char* name, const char* caption, TBrushStyle style) {
-        auto* button = Named(new QRadioButton(QString::fromLatin1(caption), PatternBox), name);
+        auto* button = Named(new QRadioButton(QString::fromLatin1(caption), patternBox), name);
         Patterns->addButton(button, static_cast<int>(style));
         column->addWidget(button);
         return button;
     };
     SolidButton = addButton("ESolid", "Solid", TBrushStyle::Solid);
-    HorizontalButton = addButton("EHorizontal", "Horizontal", TBrushStyle::Horizontal);
-    VerticalButton = addButton("EVertical", "Vertical", TBrushStyle::Vertical);
+    addButton("EHorizontal", "Horizontal", TBrushStyle::Horizontal);
+    addButton("EVertical", "Vertical", TBrushStyle::Vertical);
     // Forward means rising from left to right ("/"), the canvas's BDiagonal.
-    ForwardDiagonalButton = addButton("EFDiagonal", "Forward Diagonal", TBrushStyle::BDiagonal);
-    BackwardDiagonalButton = addButton("EBDiagonal", "Backward Diagonal", TBrushStyle::FDiagonal);
-    CrossButton = addButton("ECross", "Cross", TBrushStyle::Cross);
-    DiagonalCrossButton = addButton("EDiagCross", "Diagonal Cross", TBrushStyle::DiagCross);
+    addButton("EFDiagonal", "Forward Diagonal", TBrushStyle::BDiagonal);
+    addButton("EBDiagonal", "Backward Diagonal", TBrushStyle::FDiagonal);
+    addButton("ECross", "Cross", TBrushStyle::Cross);
+    addButton("EDiagCross", "Diagonal Cross", TBrushStyle::DiagCross);
 
-    SampleLabel = Named(new QLabel("Sample", this), "SampleLabel");
-    SampleLabel->setAlignment(Qt::AlignCenter);
+    auto* sampleLabel = Named(new QLabel("Sample", this), "SampleLabel");
+    sampleLabel->setAlignment(Qt::AlignCenter);
     SampleView = Named(new QLabel(this), "Sample");
     SampleView->setFrameShape(QFrame::Box);
     SampleView->setAlignment(Qt::AlignCenter);
-    SampleLabel->setBuddy(SampleView);
+    sampleLabel->setBuddy(SampleView);
 
-    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext);
 
     auto* sampleColumn = new QVBoxLayout;
     sampleColumn->addStretch();
-    sampleColumn->addWidget(SampleLabel);
+    sampleColumn->addWidget(sampleLabel);
     sampleColumn->addWidget(SampleView, 0, Qt::AlignHCenter);
     sampleColumn->addStretch();
     auto* row = new QHBoxLayout;
-    row->addWidget(PatternBox);
+    row->addWidget(patternBox);
     row->addLayout(sampleColumn);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
@@ -66,7 +66,7 @@ TFloodFillStyleDlg::TFloodFillStyleDlg(QWidget* parent)
     SetChoice(FloodFillStyle);
     connect(Patterns, &QButtonGroup::idToggled, this, [this](int style, bool checked) {
         if (checked)
-            GuardEvent([&] { PatternClick(style); });
+            GuardEvent([&] { ChoosePattern(style); });
     });
 }
 
@@ -76,10 +76,10 @@ void TFloodFillStyleDlg::SetChoice(std::uint8_t style)
     if (!button)
         button = SolidButton;
     button->setChecked(true);
-    PatternClick(Patterns->id(button));
+    ChoosePattern(Patterns->id(button));
 }
 
-void TFloodFillStyleDlg::PatternClick(int style)
+void TFloodFillStyleDlg::ChoosePattern(int style)
 {
     Chosen = static_cast<std::uint8_t>(style);
     DrawSample();

@@ -33,30 +33,18 @@ public:
     void SetChoice(std::uint8_t style);
     const QImage& SampleImage() const { return Sample; }
 
-    QGroupBox* PatternBox;
-    QButtonGroup* Patterns; // button id = brush style
-    QRadioButton* SolidButton;
-    QRadioButton* HorizontalButton;
-    QRadioButton* VerticalButton;
-    QRadioButton* ForwardDiagonalButton;
-    QRadioButton* BackwardDiagonalButton;
-    QRadioButton* CrossButton;
-    QRadioButton* DiagonalCrossButton;
-    QLabel* SampleLabel;
-    QLabel* SampleView;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     // A button was checked: its style becomes the choice.
-    void PatternClick(int style);
+    void ChoosePattern(int style);
     // White, then the chosen brush in black flood-filled from (1, 1).
     void DrawSample();
 
+    QButtonGroup* Patterns; // button id = brush style
+    QRadioButton* SolidButton;
+    QLabel* SampleView;
     std::uint8_t Chosen = 0;
     QImage Sample;
 };

@@ -7,7 +7,7 @@
 
 namespace curvex {
 
-bool TQtWindowDialogs::EditBitmapSize(int& height, int& width) { return curvex::EditBitmapSize(height, width); }
+bool TQtWindowDialogs::EditBitmapSize(int& width, int& height) { return curvex::EditBitmapSize(width, height); }
 
 bool TQtWindowDialogs::EditRegion(bool& hasRegion, QPoint& topLeft, QPoint& bottomRight, int bmpWidth, int bmpHeight)
 {

@@ -7,7 +7,7 @@ namespace curvex {
 // The graph windows' dialogs as the GUI shows them.
 class TQtWindowDialogs final : public TWindowDialogs {
 public:
-    bool EditBitmapSize(int& height, int& width) override;
+    bool EditBitmapSize(int& width, int& height) override;
     bool EditRegion(bool& hasRegion, QPoint& topLeft, QPoint& bottomRight, int bmpWidth, int bmpHeight) override;
     bool UseRegionQuery(bool forClipboard, bool& useSelected) override;
     bool EditLabelText(std::string& text, int maxLength) override;

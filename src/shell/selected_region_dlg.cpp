@@ -29,15 +29,16 @@ TSpinEdit* MakeCornerEdit(const char* name, int size, QWidget* parent)
     return edit;
 }
 
-QGroupBox* MakeCornerBox(const char* name, const char* caption, QLabel*& xLabel, TSpinEdit* xEdit, QLabel*& yLabel,
-                         TSpinEdit* yEdit, QWidget* parent)
+// The corner's box: the x and y fields under their labels named xLabelName and yLabelName.
+QGroupBox* MakeCornerBox(const char* name, const char* caption, TSpinEdit* xEdit, const char* xLabelName,
+                         TSpinEdit* yEdit, const char* yLabelName, QWidget* parent)
 {
     auto* box = Named(new QGroupBox(QString::fromLatin1(caption), parent), name);
     xEdit->setParent(box);
     yEdit->setParent(box);
-    xLabel = new QLabel("X Pixel", box);
+    auto* xLabel = Named(new QLabel("X Pixel", box), xLabelName);
     xLabel->setBuddy(xEdit);
-    yLabel = new QLabel("Y Pixel", box);
+    auto* yLabel = Named(new QLabel("Y Pixel", box), yLabelName);
     yLabel->setBuddy(yEdit);
     auto* fields = new QFormLayout(box);
     fields->addRow(xLabel, xEdit);
@@ -56,19 +57,16 @@ TSelectedRegionDlg::TSelectedRegionDlg(int bmpWidth, int bmpHeight, QWidget* par
     TopYEdit = MakeCornerEdit("ETopY", bmpHeight, this);
     BottomXEdit = MakeCornerEdit("EBottomX", bmpWidth, this);
     BottomYEdit = MakeCornerEdit("EBottomY", bmpHeight, this);
-    TopLeftBox = MakeCornerBox("TopLeftBox", "Top Left Corner", TopXLabel, TopXEdit, TopYLabel, TopYEdit, this);
-    BottomRightBox =
-        MakeCornerBox("BottomRightBox", "Bottom Right Corner", BottomXLabel, BottomXEdit, BottomYLabel, BottomYEdit, this);
-    TopXLabel->setObjectName("TopXLabel");
-    TopYLabel->setObjectName("TopYLabel");
-    BottomXLabel->setObjectName("BottomXLabel");
-    BottomYLabel->setObjectName("BottomYLabel");
+    QGroupBox* topLeftBox =
+        MakeCornerBox("TopLeftBox", "Top Left Corner", TopXEdit, "TopXLabel", TopYEdit, "TopYLabel", this);
+    QGroupBox* bottomRightBox = MakeCornerBox("BottomRightBox", "Bottom Right Corner", BottomXEdit, "BottomXLabel",
+                                              BottomYEdit, "BottomYLabel", this);
 
-    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext);
 
     auto* corners = new QHBoxLayout;
-    corners->addWidget(TopLeftBox);
-    corners->addWidget(BottomRightBox);
+    corners->addWidget(topLeftBox);
+    corners->addWidget(bottomRightBox);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(corners);
     layout->addWidget(buttons);

@@ -5,9 +5,6 @@
 #include <QDialog>
 #include <QPoint>
 
-class QGroupBox;
-class QLabel;
-class QPushButton;
 class QShowEvent;
 
 namespace curvex {
@@ -32,22 +29,14 @@ public:
     // and below the top left one; otherwise shows why and stays open.
     void accept() override;
 
-    QGroupBox* TopLeftBox;
-    QLabel* TopXLabel;
-    TSpinEdit* TopXEdit;
-    QLabel* TopYLabel;
-    TSpinEdit* TopYEdit;
-    QGroupBox* BottomRightBox;
-    QLabel* BottomXLabel;
-    TSpinEdit* BottomXEdit;
-    QLabel* BottomYLabel;
-    TSpinEdit* BottomYEdit;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
-
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    TSpinEdit* TopXEdit;
+    TSpinEdit* TopYEdit;
+    TSpinEdit* BottomXEdit;
+    TSpinEdit* BottomYEdit;
 };
 
 // Shows the corners when hasRegion (else zeros). OK: hasRegion := true, the

@@ -11,27 +11,29 @@
 
 namespace curvex {
 
-TUseSelectedRectDlg::TUseSelectedRectDlg(QWidget* parent) : QDialog(parent)
+TUseRegionDlg::TUseRegionDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName("UseSelectedRectDlg");
 
-    AreaBox = Named(new QGroupBox("Area to Use", this), "AreaBox");
-    SelectedButton = Named(new QRadioButton("Selected Rectangle", AreaBox), "SelectedButton");
-    AllButton = Named(new QRadioButton("All Bitmap Area", AreaBox), "AllButton");
+    auto* areaBox = Named(new QGroupBox("Area to Use", this), "AreaBox");
+    SelectedButton = Named(new QRadioButton("Selected Rectangle", areaBox), "SelectedButton");
+    auto* allButton = Named(new QRadioButton("All Bitmap Area", areaBox), "AllButton");
     SelectedButton->setChecked(true);
-    auto* column = new QVBoxLayout(AreaBox);
+    auto* column = new QVBoxLayout(areaBox);
     column->addWidget(SelectedButton);
-    column->addWidget(AllButton);
+    column->addWidget(allButton);
 
-    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(AreaBox);
+    layout->addWidget(areaBox);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TUseSelectedRectDlg::showEvent(QShowEvent* event)
+bool TUseRegionDlg::SelectedChosen() const { return SelectedButton->isChecked(); }
+
+void TUseRegionDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
@@ -40,11 +42,11 @@ void TUseSelectedRectDlg::showEvent(QShowEvent* event)
 
 bool UseRegionQuery(bool forClipboard, bool& useSelected, QWidget* parent)
 {
-    TUseSelectedRectDlg dialog(parent ? parent : QApplication::activeWindow());
+    TUseRegionDlg dialog(parent ? parent : QApplication::activeWindow());
     dialog.setWindowTitle(forClipboard ? "Area to Paste to Clipboard" : "Area to Save to File");
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    useSelected = dialog.SelectedButton->isChecked();
+    useSelected = dialog.SelectedChosen();
     return true;
 }
 

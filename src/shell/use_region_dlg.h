@@ -5,31 +5,28 @@
 
 #include <QDialog>
 
-class QGroupBox;
-class QPushButton;
 class QRadioButton;
 class QShowEvent;
 
 namespace curvex {
 
-class TUseSelectedRectDlg : public QDialog {
+class TUseRegionDlg : public QDialog {
     Q_OBJECT
 
 public:
     static constexpr int HelpContext = 4040;
 
     // The caller sets the caption.
-    explicit TUseSelectedRectDlg(QWidget* parent = nullptr);
+    explicit TUseRegionDlg(QWidget* parent = nullptr);
 
-    QGroupBox* AreaBox;
-    QRadioButton* SelectedButton;
-    QRadioButton* AllButton;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
+    // True while "Selected Rectangle" is checked.
+    bool SelectedChosen() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    QRadioButton* SelectedButton;
 };
 
 // Asks under "Area to Paste to Clipboard" (forClipboard) or "Area to Save to

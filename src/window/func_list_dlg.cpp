@@ -43,16 +43,41 @@ TFuncListDlg::TFuncListDlg(const TFuncList& list, QWidget* parent) : QDialog(par
     FunctionListBox = Named(new QListWidget(this), "FListBox");
     FunctionListBox->setSelectionMode(QAbstractItemView::SingleSelection);
     FunctionListBox->setMinimumSize(440, 220);
-    UpDownButtons = Named(new QWidget(this), "SpinButton1");
-    UpButton = MakeArrow("UpButton", Qt::UpArrow, UpDownButtons);
-    DownButton = MakeArrow("DownButton", Qt::DownArrow, UpDownButtons);
-    ModifyButton = Named(new QPushButton("&Modify", this), "ModifyButton");
-    DeleteButton = Named(new QPushButton("Delete", this), "DeleteButton");
+    auto* upDownButtons = Named(new QWidget(this), "SpinButton1");
+    QToolButton* upButton = MakeArrow("UpButton", Qt::UpArrow, upDownButtons);
+    QToolButton* downButton = MakeArrow("DownButton", Qt::DownArrow, upDownButtons);
+    auto* modifyButton = Named(new QPushButton("&Modify", this), "ModifyButton");
+    auto* deleteButton = Named(new QPushButton("Delete", this), "DeleteButton");
 
-    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext, OKBtn, CancelBtn, HelpBtn);
+    QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext);
 
-    LayOut(buttons);
-    ConnectButtons();
+    // [list box          ] [Modify]
+    // [                  ] [Delete]
+    // [                  ] [ ^ ]
+    // [                  ] [ v ]
+    //          [OK] [Cancel] [Help]
+    auto* arrows = new QVBoxLayout(upDownButtons);
+    arrows->setContentsMargins(0, 0, 0, 0);
+    arrows->setSpacing(0);
+    arrows->addWidget(upButton);
+    arrows->addWidget(downButton);
+    auto* side = new QVBoxLayout;
+    side->addWidget(modifyButton);
+    side->addWidget(deleteButton);
+    side->addSpacing(12);
+    side->addWidget(upDownButtons);
+    side->addStretch();
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(FunctionListBox, 0, 0);
+    grid->addLayout(side, 0, 1);
+    grid->addWidget(buttons, 1, 0, 1, 2);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    ConnectGuarded(modifyButton, &QPushButton::clicked, this, &TFuncListDlg::ModifySelected);
+    ConnectGuarded(FunctionListBox, &QListWidget::itemDoubleClicked, this, &TFuncListDlg::ModifySelected);
+    ConnectGuarded(deleteButton, &QPushButton::clicked, this, &TFuncListDlg::DeleteSelected);
+    ConnectGuarded(upButton, &QToolButton::clicked, this, &TFuncListDlg::MoveSelectedUp);
+    ConnectGuarded(downButton, &QToolButton::clicked, this, &TFuncListDlg::MoveSelectedDown);
 
     for (const auto& object : list) {
         Lines.push_back(object.get());
@@ -64,45 +89,11 @@ TFuncListDlg::TFuncListDlg(const TFuncList& list, QWidget* parent) : QDialog(par
 
 TFuncListDlg::~TFuncListDlg() = default;
 
-void TFuncListDlg::LayOut(QDialogButtonBox* buttons)
-{
-    // [list box          ] [Modify]
-    // [                  ] [Delete]
-    // [                  ] [ ^ ]
-    // [                  ] [ v ]
-    //          [OK] [Cancel] [Help]
-    auto* arrows = new QVBoxLayout(UpDownButtons);
-    arrows->setContentsMargins(0, 0, 0, 0);
-    arrows->setSpacing(0);
-    arrows->addWidget(UpButton);
-    arrows->addWidget(DownButton);
-    auto* side = new QVBoxLayout;
-    side->addWidget(ModifyButton);
-    side->addWidget(DeleteButton);
-    side->addSpacing(12);
-    side->addWidget(UpDownButtons);
-    side->addStretch();
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(FunctionListBox, 0, 0);
-    grid->addLayout(side, 0, 1);
-    grid->addWidget(buttons, 1, 0, 1, 2);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-void TFuncListDlg::ConnectButtons()
-{
-    ConnectGuarded(ModifyButton, &QPushButton::clicked, this, &TFuncListDlg::ModifyButtonClick);
-    ConnectGuarded(FunctionListBox, &QListWidget::itemDoubleClicked, this, &TFuncListDlg::ModifyButtonClick);
-    ConnectGuarded(DeleteButton, &QPushButton::clicked, this, &TFuncListDlg::DeleteButtonClick);
-    ConnectGuarded(UpButton, &QToolButton::clicked, this, &TFuncListDlg::MoveUpClick);
-    ConnectGuarded(DownButton, &QToolButton::clicked, this, &TFuncListDlg::MoveDownClick);
-}
-
 // The Del key anywhere in the dialog: no control here takes it for itself.
 void TFuncListDlg::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
-        GuardEvent([this] { DeleteButtonClick(); });
+        GuardEvent([this] { DeleteSelected(); });
         return;
     }
     QDialog::keyPressEvent(event);
@@ -114,29 +105,29 @@ int TFuncListDlg::SelectedRow() const
     return item && item->isSelected() ? FunctionListBox->row(item) : -1;
 }
 
-void TFuncListDlg::ModifyButtonClick()
+void TFuncListDlg::ModifySelected()
 {
     const int row = SelectedRow();
     if (row < 0 || !Lines[row]->RunModifyDialog())
         return;
-    Modified = true;
+    Done.Modified = true;
     FunctionListBox->item(row)->setText(LineText(*Lines[row]));
     FunctionListBox->setCurrentRow(row);
 }
 
-void TFuncListDlg::DeleteButtonClick()
+void TFuncListDlg::DeleteSelected()
 {
     const int row = SelectedRow();
     if (row < 0)
         return;
-    Deleted = true;
+    Done.Deleted = true;
     Lines.erase(Lines.begin() + row);
     delete FunctionListBox->takeItem(row);
     if (!Lines.empty())
         FunctionListBox->setCurrentRow(std::min(row, static_cast<int>(Lines.size()) - 1));
 }
 
-void TFuncListDlg::MoveUpClick()
+void TFuncListDlg::MoveSelectedUp()
 {
     const int row = SelectedRow();
     if (row > 0) {
@@ -145,7 +136,7 @@ void TFuncListDlg::MoveUpClick()
     }
 }
 
-void TFuncListDlg::MoveDownClick()
+void TFuncListDlg::MoveSelectedDown()
 {
     const int row = SelectedRow();
     if (row >= 0 && row + 1 < static_cast<int>(Lines.size())) {
@@ -156,7 +147,7 @@ void TFuncListDlg::MoveDownClick()
 
 void TFuncListDlg::SwapWithNext(int row)
 {
-    Moved = true;
+    Done.Moved = true;
     std::swap(Lines[row], Lines[row + 1]);
     FunctionListBox->insertItem(row, FunctionListBox->takeItem(row + 1));
 }
@@ -166,11 +157,12 @@ void EditFunctionList(TFuncList& list, bool& modified, bool& deleted, bool& move
     modified = deleted = moved = false;
     TFuncListDlg dialog(list, parent ? parent : QApplication::activeWindow());
     const bool confirmed = dialog.exec() == QDialog::Accepted;
-    modified = dialog.Modified;
-    if (!confirmed || !(dialog.Deleted || dialog.Moved))
+    const TFuncListDlg::TChanges& changes = dialog.Changes();
+    modified = changes.Modified;
+    if (!confirmed || !(changes.Deleted || changes.Moved))
         return;
-    deleted = dialog.Deleted;
-    moved = dialog.Moved;
+    deleted = changes.Deleted;
+    moved = changes.Moved;
     TFuncList rebuilt;
     rebuilt.reserve(dialog.LineObjects().size());
     for (TGraphFuncObj* object : dialog.LineObjects()) {

@@ -9,10 +9,7 @@
 
 #include <vector>
 
-class QDialogButtonBox;
 class QListWidget;
-class QPushButton;
-class QToolButton;
 
 class QKeyEvent;
 
@@ -32,36 +29,30 @@ public:
     // The selected line's index, or -1.
     int SelectedRow() const;
     // Each runs on the selected line and does nothing without one.
-    void ModifyButtonClick();
-    void DeleteButtonClick();
-    void MoveUpClick();
-    void MoveDownClick();
+    void ModifySelected();
+    void DeleteSelected();
+    void MoveSelectedUp();
+    void MoveSelectedDown();
 
     // The objects of the remaining lines in their order.
     const std::vector<TGraphFuncObj*>& LineObjects() const { return Lines; }
-    bool Modified = false;
-    bool Deleted = false;
-    bool Moved = false;
-
-    QListWidget* FunctionListBox;
-    QWidget* UpDownButtons;
-    QToolButton* UpButton;
-    QToolButton* DownButton;
-    QPushButton* ModifyButton;
-    QPushButton* DeleteButton;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
+    // What was done to the lines so far.
+    struct TChanges {
+        bool Modified = false;
+        bool Deleted = false;
+        bool Moved = false;
+    };
+    const TChanges& Changes() const { return Done; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void LayOut(QDialogButtonBox* buttons);
-    void ConnectButtons();
     void SwapWithNext(int row);
 
+    QListWidget* FunctionListBox;
     std::vector<TGraphFuncObj*> Lines; // the object of each list box line
+    TChanges Done;
 };
 
 // Runs the editor on list. Modifications are made on the objects and

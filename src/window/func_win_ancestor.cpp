@@ -240,8 +240,8 @@ void TFuncWinAncestor::SetBitmapSize(int width, int height)
 
 void TFuncWinAncestor::ChangeBitmapSize()
 {
-    int height = BmpHeight, width = BmpWidth;
-    if (!WindowDialogs().EditBitmapSize(height, width))
+    int width = BmpWidth, height = BmpHeight;
+    if (!WindowDialogs().EditBitmapSize(width, height))
         return;
     ClearSelections();
     ResizeBitmap(width, height);

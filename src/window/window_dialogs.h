@@ -13,7 +13,7 @@ class TWindowDialogs {
 public:
     virtual ~TWindowDialogs() = default;
     // True only for OK with a changed value; then both values are set.
-    virtual bool EditBitmapSize(int& height, int& width) = 0;
+    virtual bool EditBitmapSize(int& width, int& height) = 0;
     // True for OK; the corners are then set and ordered.
     virtual bool EditRegion(bool& hasRegion, QPoint& topLeft, QPoint& bottomRight, int bmpWidth, int bmpHeight) = 0;
     // True for OK; useSelected tells whether "Selected Rectangle" was chosen.

@@ -16,15 +16,8 @@
 namespace curvex {
 namespace {
 
+using testing::Child;
 using testing::TypeInto;
-
-template <class W>
-W* Child(QWidget& parent, const char* name)
-{
-    W* child = parent.findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
 
 QString FocusName()
 {
@@ -55,7 +48,7 @@ protected:
     QLineEdit* Edit(const char* name) { return Child<QLineEdit>(Dialog, name); }
 
     testing::TScriptedPrompt Prompt; // no message box may appear
-    TCaculatorDlg Dialog;
+    TCalculatorDlg Dialog;
 };
 
 TEST_F(CalculatorDialog, HasItsControlsAndCaptions)
@@ -151,9 +144,9 @@ TEST(FunctionCalculator, OpensWithTheFocusOnTheDefinitionAndClosesWithOk)
 {
     QString focusOnShow;
     bool closed = false;
-    testing::OnModal<TCaculatorDlg>([&](TCaculatorDlg* dialog) {
+    testing::OnModal<TCalculatorDlg>([&](TCalculatorDlg* dialog) {
         focusOnShow = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
-        QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
         closed = !dialog->isVisible();
     });
     ShowFunctionCalculator(nullptr);

@@ -18,6 +18,7 @@
 namespace curvex {
 namespace {
 
+using testing::Child;
 using testing::FillCurveFields;
 using testing::TCurveFields;
 using testing::TScriptedPrompt;
@@ -48,7 +49,7 @@ TEST(Add2DFuncDlg, RefusesBadFieldsInOrderAndKeepsTheObject)
         dialog.show();
         FillCurveFields(dialog, c.Fields);
         prompt.Expect(c.Message);
-        dialog.OKBtn->click();
+        Child<QPushButton>(dialog, "OKBtn")->click();
         EXPECT_TRUE(dialog.isVisible()) << c.Name;
         EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                               : dialog.focusWidget()->objectName(),
@@ -68,10 +69,10 @@ TEST(Add2DFuncDlg, OkStoresEveryField)
     EXPECT_EQ(dialog.windowTitle(), "Add 2D Function");
     dialog.show();
     FillCurveFields(dialog, {"sin (x)", "-2pi", "1"});
-    dialog.AsymptoteFixCheck->setChecked(false);
-    dialog.LineWidthBar->setValue(4);
-    EXPECT_EQ(dialog.LineWidthLabel->text(), "4");
-    dialog.OKBtn->click();
+    Child<QCheckBox>(dialog, "EAsymFixUp")->setChecked(false);
+    Child<QScrollBar>(dialog, "ELineWidth")->setValue(4);
+    EXPECT_EQ(Child<QLabel>(dialog, "LineWidthLabel")->text(), "4");
+    Child<QPushButton>(dialog, "OKBtn")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(object.Calc().FuncStr(), "sin (x)");
     EXPECT_EQ(object.GetDescription(), "Y=f(x)=sin (x)");
@@ -90,7 +91,7 @@ TEST(Add2DFuncDlg, OkStoresEveryField)
         EXPECT_EQ(again.windowTitle(), "Modify 2D Function");
         again.show();
         FillCurveFields(again, fields);
-        again.OKBtn->click();
+        Child<QPushButton>(again, "OKBtn")->click();
         EXPECT_EQ(again.result(), QDialog::Accepted) << fields.Lo << ".." << fields.Hi;
     }
     EXPECT_TRUE(object.Settings().NoLoBound);
@@ -127,8 +128,8 @@ TYPED_TEST(NewFunction, AddsWithThePaletteColourAndStopsAtFifty)
     typename TypeParam::Window window;
     window.InitNewGraph();
     testing::OnModal<TDialog>([](TDialog* dialog) {
-        TypeInto(dialog->DefinitionEdit, TFlow::Definition);
-        dialog->OKBtn->click();
+        TypeInto(Child<QLineEdit>(dialog, "EUserFuncStr"), TFlow::Definition);
+        Child<QPushButton>(dialog, "OKBtn")->click();
     });
     window.NewFunction();
     ASSERT_EQ(window.FuncList.size(), 1u);

@@ -16,6 +16,7 @@
 namespace curvex {
 namespace {
 
+using testing::Child;
 using testing::FillCurveFields;
 using testing::TCurveFields;
 using testing::TScriptedPrompt;
@@ -50,7 +51,7 @@ TEST(AddPolarFuncDlg, RefusesBadFieldsInOrderAndKeepsTheObject)
         dialog.show();
         FillCurveFields(dialog, c.Fields);
         prompt.Expect(c.Message);
-        dialog.OKBtn->click();
+        Child<QPushButton>(dialog, "OKBtn")->click();
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(FocusName(dialog), c.Focus);
         dialog.reject(); // Cancel after the failed OK
@@ -67,16 +68,16 @@ TEST(AddPolarFuncDlg, OkStoresEveryField)
     TPolarFuncObj object;
     TAddPolarFuncDlg dialog(object, true);
     EXPECT_EQ(dialog.windowTitle(), "Add Polar Function");
-    EXPECT_EQ(dialog.LoBoundEdit->text(), "0");
-    EXPECT_EQ(dialog.HiBoundEdit->text(), "2pi");
-    EXPECT_EQ(dialog.SamplesEdit->value(), 360);
+    EXPECT_EQ(Child<QLineEdit>(dialog, "ELoBoundStr")->text(), "0");
+    EXPECT_EQ(Child<QLineEdit>(dialog, "EHiBoundStr")->text(), "2pi");
+    EXPECT_EQ(Child<TSpinEdit>(dialog, "ESamples")->value(), 360);
     dialog.show();
     EXPECT_EQ(FocusName(dialog), "EUserFuncStr");
     FillCurveFields(dialog, {"1+cos(theta)", "-100pi", "100pi"}); // the limits themselves are accepted
-    TypeInto(dialog.SamplesEdit, "12");
-    dialog.LineWidthBar->setValue(3);
-    EXPECT_EQ(dialog.LineWidthLabel->text(), "3");
-    dialog.OKBtn->click();
+    TypeInto(Child<TSpinEdit>(dialog, "ESamples"), "12");
+    Child<QScrollBar>(dialog, "ELineWidth")->setValue(3);
+    EXPECT_EQ(Child<QLabel>(dialog, "LineWidthLabel")->text(), "3");
+    Child<QPushButton>(dialog, "OKBtn")->click();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(object.GetDescription(), "R=f(Theta)=1+cos(theta)");
     EXPECT_EQ(object.Calc().Kind(), TVarSet::vsPolar);
@@ -92,8 +93,8 @@ TEST(AddPolarFuncDlg, OkStoresEveryField)
         EXPECT_EQ(again.windowTitle(), "Modify Polar Function");
         again.show();
         EXPECT_EQ(FocusName(again), "OKBtn");
-        TypeInto(again.SamplesEdit, typed);
-        again.OKBtn->click();
+        TypeInto(Child<TSpinEdit>(again, "ESamples"), typed);
+        Child<QPushButton>(again, "OKBtn")->click();
         EXPECT_EQ(object.Settings().Samples, samples) << typed;
     }
 }

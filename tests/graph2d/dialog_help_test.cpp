@@ -50,14 +50,14 @@ struct TDialogCase {
 const TDialogCase DialogCases[] = {
     {"About", [] { return new TAboutBox; }},
     {"BitmapSize", [] { return new TBmpSizeDlg; }},
-    {"Calculator", [] { return new TCaculatorDlg; }},
+    {"Calculator", [] { return new TCalculatorDlg; }},
     {"EditText", [] { return new TEditTextDlg; }},
     {"FloodFillStyle", [] { return new TFloodFillStyleDlg; }},
     {"FunctionList", [] { return new TFuncListDlg(EmptyList); }},
     {"PrintScale", [] { return new TPrintScaleDlg; }},
     {"SelectedRegion", [] { return new TSelectedRegionDlg(100, 100); }},
     {"StatusLine", [] { return new TStatusLineDlg; }},
-    {"UseRegion", [] { return new TUseSelectedRectDlg; }},
+    {"UseRegion", [] { return new TUseRegionDlg; }},
     {"Add2DFunction", [] { return new TAdd2DFuncDlg(Function, true); }},
     {"Settings2D", [] { return new TSettings2DDlg; }},
     {"Change2DView", [] { return new TChange2DViewDlg; }},
@@ -161,7 +161,7 @@ TEST(AboutBox, NamesTheWindowKindsThereAre)
     if (!FindWindowKind(Cartesian2DKind().Code))
         RegisterWindowKind(Cartesian2DKind());
     TAboutBox about;
-    const QString comments = about.Comments->text();
+    const QString comments = testing::Child<QLabel>(about, "Comments")->text();
     EXPECT_TRUE(comments.contains("in 2D Cartesian graph windows")) << comments.toStdString();
     EXPECT_FALSE(comments.contains("olar")) << comments.toStdString();
     EXPECT_FALSE(comments.contains("3D")) << comments.toStdString();

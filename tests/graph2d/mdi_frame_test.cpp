@@ -29,6 +29,7 @@
 namespace curvex {
 namespace {
 
+using testing::Child;
 using testing::TScriptedPrompt;
 
 class MdiFrameTest : public ::testing::Test {
@@ -191,9 +192,9 @@ TEST_F(MdiFrameTest, AFillClickBesideASmallBitmapFillsFromTheNearestEdge)
     TGraphWindowView* view = Form.Maker().NewWindow(Cartesian2DKind().Code);
     Sub(view)->showMaximized();
     testing::OnModal<TBmpSizeDlg>([](TBmpSizeDlg* dialog) {
-        testing::TypeInto(dialog->WidthEdit, "200");
-        testing::TypeInto(dialog->HeightEdit, "150");
-        QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+        testing::TypeInto(Child<TSpinEdit>(dialog, "TheBmpWidth"), "200");
+        testing::TypeInto(Child<TSpinEdit>(dialog, "TheBmpHeight"), "150");
+        QTest::mouseClick(Child<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
     });
     Form.Item("BitmapSize1")->trigger();
     SetWindowDialogs(previous);

@@ -29,6 +29,7 @@
 namespace curvex {
 namespace {
 
+using testing::Child;
 using testing::OnModal;
 using testing::TypeInto;
 
@@ -41,6 +42,9 @@ auto Fields(const TSettings2D& s)
 }
 
 const TFontSpec OtherFont{"Courier", clGreen, fsBold | fsItalic, 14};
+
+// The group of the axis style buttons.
+QButtonGroup* AxisStyles(QWidget& dialog) { return testing::Child<QToolButton>(dialog, "ASolidPen")->group(); }
 
 void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
@@ -63,19 +67,19 @@ TEST(Settings2DDialog, ShowsEveryFieldOfTheRecord)
     const TSettings2D s{false, clRed, 7, 2, clSilver, false, "pi/4", 0.785L, clNavy, 3, false, 5};
     TSettings2DDlg dialog;
     dialog.LoadSettings(s, OtherFont);
-    EXPECT_FALSE(dialog.ShowAxisCheck->isChecked());
-    EXPECT_EQ(dialog.AxisColorSample->Color(), clRed);
-    EXPECT_EQ(dialog.AxisWidthBar->value(), 7);
-    EXPECT_EQ(dialog.AxisWidthLabel->text(), "7");
-    EXPECT_EQ(dialog.AxisStyleGroup->checkedButton(), dialog.AxisDotButton);
-    EXPECT_EQ(dialog.BackColorSample->Color(), clSilver);
-    EXPECT_FALSE(dialog.ShowTicksCheck->isChecked());
-    EXPECT_EQ(dialog.TickColorSample->Color(), clNavy);
-    EXPECT_EQ(dialog.IncrementsEdit->text(), "pi/4");
-    EXPECT_EQ(dialog.TickLengthBar->value(), 3);
-    EXPECT_EQ(dialog.TickSizeLabel->text(), "3");
-    EXPECT_FALSE(dialog.ShowLabelsCheck->isChecked());
-    EXPECT_EQ(dialog.DecimalsEdit->value(), 5);
+    EXPECT_FALSE(Child<QCheckBox>(dialog, "EShowAxisLines")->isChecked());
+    EXPECT_EQ(Child<TColorSample>(dialog, "EAxisColorSample")->Color(), clRed);
+    EXPECT_EQ(Child<QScrollBar>(dialog, "EAxisWidth")->value(), 7);
+    EXPECT_EQ(Child<QLabel>(dialog, "EAxisWidthLabel")->text(), "7");
+    EXPECT_EQ(AxisStyles(dialog)->checkedButton(), Child<QToolButton>(dialog, "ADotPen"));
+    EXPECT_EQ(Child<TColorSample>(dialog, "EBackColorSample")->Color(), clSilver);
+    EXPECT_FALSE(Child<QCheckBox>(dialog, "EShowTickMarks")->isChecked());
+    EXPECT_EQ(Child<TColorSample>(dialog, "ETickMarkColorSample")->Color(), clNavy);
+    EXPECT_EQ(Child<QLineEdit>(dialog, "ETickMarkIncrements")->text(), "pi/4");
+    EXPECT_EQ(Child<QScrollBar>(dialog, "ETickMarkLength")->value(), 3);
+    EXPECT_EQ(Child<QLabel>(dialog, "ETMSizeLabel")->text(), "3");
+    EXPECT_FALSE(Child<QCheckBox>(dialog, "ELabelTickMarks")->isChecked());
+    EXPECT_EQ(Child<TSpinEdit>(dialog, "ELabelDecimalPlaces")->value(), 5);
     EXPECT_EQ(dialog.DialogFont(), OtherFont);
 }
 
@@ -88,21 +92,21 @@ TEST(Settings2DDialog, OkStoresEveryControl)
     TSettings2D settings;
     TFontSpec font = CreateSystemFont();
     const bool ok = RunEdit(settings, font, [](TSettings2DDlg* d) {
-        QTest::keyClick(d->ShowAxisCheck, Qt::Key_Space);
-        Click(d->AxisColorButton);
-        SlideTo(d->AxisWidthBar, 3);
-        EXPECT_EQ(d->AxisWidthLabel->text(), "4");
-        Click(d->AxisDashDotButton);
-        Click(d->BackColorButton);
-        QTest::keyClick(d->ShowTicksCheck, Qt::Key_Space);
-        Click(d->TickMarkColorButton);
-        TypeInto(d->IncrementsEdit, "pi/4");
-        QTest::keyClick(d->TickLengthBar, Qt::Key_End);
-        EXPECT_EQ(d->TickSizeLabel->text(), "10");
-        QTest::keyClick(d->ShowLabelsCheck, Qt::Key_Space);
-        TypeInto(d->DecimalsEdit, "3");
-        Click(d->LabelFontButton);
-        Click(d->OKBtn);
+        QTest::keyClick(Child<QCheckBox>(d, "EShowAxisLines"), Qt::Key_Space);
+        Click(Child<QPushButton>(d, "AxisColorButton"));
+        SlideTo(Child<QScrollBar>(d, "EAxisWidth"), 3);
+        EXPECT_EQ(Child<QLabel>(d, "EAxisWidthLabel")->text(), "4");
+        Click(Child<QToolButton>(d, "ADashDotPen"));
+        Click(Child<QPushButton>(d, "BackColorButton"));
+        QTest::keyClick(Child<QCheckBox>(d, "EShowTickMarks"), Qt::Key_Space);
+        Click(Child<QPushButton>(d, "TickMarkColorButton"));
+        TypeInto(Child<QLineEdit>(d, "ETickMarkIncrements"), "pi/4");
+        QTest::keyClick(Child<QScrollBar>(d, "ETickMarkLength"), Qt::Key_End);
+        EXPECT_EQ(Child<QLabel>(d, "ETMSizeLabel")->text(), "10");
+        QTest::keyClick(Child<QCheckBox>(d, "ELabelTickMarks"), Qt::Key_Space);
+        TypeInto(Child<TSpinEdit>(d, "ELabelDecimalPlaces"), "3");
+        Click(Child<QPushButton>(d, "LabelFontButton"));
+        Click(Child<QPushButton>(d, "OKBtn"));
     });
     EXPECT_TRUE(ok);
     const TSettings2D expected{false, clRed, 4, 3, clYellow, false, "pi/4", 0.78539816339744830962L, clBlue, 10,
@@ -135,15 +139,15 @@ TEST_P(Settings2DIncrement, IsStoredAsTypedAndShownAgain)
     TSettings2D settings;
     TFontSpec font = CreateSystemFont();
     EXPECT_TRUE(RunEdit(settings, font, [&](TSettings2DDlg* d) {
-        TypeInto(d->IncrementsEdit, c.Typed);
-        Click(d->OKBtn);
+        TypeInto(Child<QLineEdit>(d, "ETickMarkIncrements"), c.Typed);
+        Click(Child<QPushButton>(d, "OKBtn"));
     }));
     EXPECT_EQ(settings.TickIncrStr, c.Typed);
     EXPECT_NEAR(static_cast<double>(settings.TickIncr), static_cast<double>(c.Value), 1e-15);
     QString shownAgain;
     EXPECT_FALSE(RunEdit(settings, font, [&](TSettings2DDlg* d) {
-        shownAgain = d->IncrementsEdit->text();
-        Click(d->CancelBtn);
+        shownAgain = Child<QLineEdit>(d, "ETickMarkIncrements")->text();
+        Click(Child<QPushButton>(d, "CancelBtn"));
     }));
     EXPECT_EQ(shownAgain, c.Typed);
 }
@@ -178,15 +182,15 @@ TEST_P(Settings2DRefusal, KeepsTheDialogOpenAndCancelChangesNothing)
     TSettings2D settings;
     TFontSpec font = CreateSystemFont();
     const bool ok = RunEdit(settings, font, [&](TSettings2DDlg* d) {
-        Click(d->AxisColorButton);
-        Click(d->LabelFontButton);
-        TypeInto(d->IncrementsEdit, c.Typed);
-        d->ShowAxisCheck->setFocus();
+        Click(Child<QPushButton>(d, "AxisColorButton"));
+        Click(Child<QPushButton>(d, "LabelFontButton"));
+        TypeInto(Child<QLineEdit>(d, "ETickMarkIncrements"), c.Typed);
+        Child<QCheckBox>(d, "EShowAxisLines")->setFocus();
         prompt.Expect(c.Message);
-        Click(d->OKBtn);
+        Click(Child<QPushButton>(d, "OKBtn"));
         EXPECT_TRUE(d->isVisible());
-        EXPECT_EQ(d->focusWidget(), d->IncrementsEdit);
-        Click(d->CancelBtn);
+        EXPECT_EQ(d->focusWidget(), Child<QLineEdit>(d, "ETickMarkIncrements"));
+        Click(Child<QPushButton>(d, "CancelBtn"));
     });
     EXPECT_FALSE(ok);
     EXPECT_EQ(Fields(settings), Fields(original));
@@ -202,11 +206,11 @@ TEST(Settings2DDialog, OkAfterARefusalStoresTheCorrectedValue)
     TSettings2D settings;
     TFontSpec font = CreateSystemFont();
     EXPECT_TRUE(RunEdit(settings, font, [&](TSettings2DDlg* d) {
-        TypeInto(d->IncrementsEdit, "1/0");
+        TypeInto(Child<QLineEdit>(d, "ETickMarkIncrements"), "1/0");
         prompt.Expect("Tick Mark Increments: Division by Zero");
-        Click(d->OKBtn);
-        TypeInto(d->IncrementsEdit, "3");
-        Click(d->OKBtn);
+        Click(Child<QPushButton>(d, "OKBtn"));
+        TypeInto(Child<QLineEdit>(d, "ETickMarkIncrements"), "3");
+        Click(Child<QPushButton>(d, "OKBtn"));
     }));
     EXPECT_EQ(settings.TickIncrStr, "3");
     EXPECT_EQ(settings.TickIncr, 3.0L);
@@ -220,12 +224,12 @@ TEST(Settings2DDialog, FontButtonEditsOnlyTheDialogsCopy)
     TSettings2D settings;
     const bool ok = RunEdit(settings, font, [&](TSettings2DDlg* d) {
         choosers.NextFont = OtherFont;
-        Click(d->LabelFontButton);
+        Click(Child<QPushButton>(d, "LabelFontButton"));
         EXPECT_EQ(d->DialogFont(), OtherFont);
         EXPECT_EQ(font, original);
-        Click(d->LabelFontButton); // cancelled: the copy stays
+        Click(Child<QPushButton>(d, "LabelFontButton")); // cancelled: the copy stays
         EXPECT_EQ(d->DialogFont(), OtherFont);
-        Click(d->CancelBtn);
+        Click(Child<QPushButton>(d, "CancelBtn"));
     });
     EXPECT_FALSE(ok);
     EXPECT_EQ(font, original);
@@ -239,8 +243,8 @@ TEST(Settings2DDialog, CancelledColorChooserKeepsTheSample)
     TSettings2D settings;
     settings.BackColor = clTeal;
     dialog.LoadSettings(settings, CreateSystemFont());
-    Click(dialog.BackColorButton);
-    EXPECT_EQ(dialog.BackColorSample->Color(), clTeal);
+    Click(Child<QPushButton>(dialog, "BackColorButton"));
+    EXPECT_EQ(Child<TColorSample>(dialog, "EBackColorSample")->Color(), clTeal);
     EXPECT_EQ(choosers.ColorsAsked, std::vector<TColor>{clTeal});
 }
 
@@ -251,8 +255,8 @@ TEST(Settings2DDialog, AStyleWithoutAButtonIsStoredAsSolid)
     TFontSpec font = CreateSystemFont();
     QAbstractButton* pressed = nullptr;
     EXPECT_TRUE(RunEdit(settings, font, [&](TSettings2DDlg* d) {
-        pressed = d->AxisStyleGroup->checkedButton();
-        Click(d->OKBtn);
+        pressed = AxisStyles(*d)->checkedButton();
+        Click(Child<QPushButton>(d, "OKBtn"));
     }));
     EXPECT_EQ(pressed, nullptr);
     EXPECT_EQ(settings.AxisStyle, 0);
@@ -262,38 +266,43 @@ TEST(Settings2DDialog, CaptionsLimitsAndHelp)
 {
     TSettings2DDlg dialog;
     EXPECT_EQ(dialog.windowTitle(), "2D Cartesian Graph Settings");
-    EXPECT_EQ(dialog.AxisBox->title(), "Axis Properties");
-    EXPECT_EQ(dialog.BackBox->title(), "Background Color");
-    EXPECT_EQ(dialog.TickBox->title(), "Tick Mark Properties");
-    EXPECT_EQ(dialog.LabelBox->title(), "Label Properties");
+    EXPECT_EQ(Child<QGroupBox>(dialog, "AxisBox")->title(), "Axis Properties");
+    EXPECT_EQ(Child<QGroupBox>(dialog, "BackBox")->title(), "Background Color");
+    EXPECT_EQ(Child<QGroupBox>(dialog, "TickBox")->title(), "Tick Mark Properties");
+    EXPECT_EQ(Child<QGroupBox>(dialog, "LabelBox")->title(), "Label Properties");
     const std::pair<QAbstractButton*, const char*> captions[] = {
-        {dialog.ShowAxisCheck, "Show Axis Lines"}, {dialog.AxisColorButton, "Axis Color"},
-        {dialog.BackColorButton, "Color"},         {dialog.ShowTicksCheck, "Show Tick Marks"},
-        {dialog.TickMarkColorButton, "Color"},     {dialog.ShowLabelsCheck, "Show Labels"},
-        {dialog.LabelFontButton, "Font"}};
+        {Child<QCheckBox>(dialog, "EShowAxisLines"), "Show Axis Lines"},
+        {Child<QPushButton>(dialog, "AxisColorButton"), "Axis Color"},
+        {Child<QPushButton>(dialog, "BackColorButton"), "Color"},
+        {Child<QCheckBox>(dialog, "EShowTickMarks"), "Show Tick Marks"},
+        {Child<QPushButton>(dialog, "TickMarkColorButton"), "Color"},
+        {Child<QCheckBox>(dialog, "ELabelTickMarks"), "Show Labels"},
+        {Child<QPushButton>(dialog, "LabelFontButton"), "Font"}};
     for (const auto& [button, caption] : captions)
         EXPECT_EQ(button->text(), caption);
-    const std::pair<QLabel*, const char*> labels[] = {{dialog.AxisWidthCaption, "Axis Line Width"},
-                                                      {dialog.AxisStyleCaption, "Axis Line Style"},
-                                                      {dialog.IncrementsCaption, "Increments"},
-                                                      {dialog.TickLengthCaption, "Tick Mark Length"},
-                                                      {dialog.DecimalsCaption, "Decimal Places"}};
+    const std::pair<QLabel*, const char*> labels[] = {{Child<QLabel>(dialog, "AxisWidthCaption"), "Axis Line Width"},
+                                                      {Child<QLabel>(dialog, "AxisStyleCaption"), "Axis Line Style"},
+                                                      {Child<QLabel>(dialog, "IncrementsCaption"), "Increments"},
+                                                      {Child<QLabel>(dialog, "TickLengthCaption"), "Tick Mark Length"},
+                                                      {Child<QLabel>(dialog, "DecimalsCaption"), "Decimal Places"}};
     for (const auto& [label, caption] : labels)
         EXPECT_EQ(label->text(), caption);
     const char* hints[] = {"Solid Line", "Dash Line", "Dot Line", "Dash Dot Line", "Dash Dot Dot Line"};
     for (int style = 0; style < 5; ++style)
-        EXPECT_EQ(dialog.AxisStyleGroup->button(style)->toolTip(), hints[style]);
-    for (QScrollBar* bar : {dialog.AxisWidthBar, dialog.TickLengthBar})
+        EXPECT_EQ(AxisStyles(dialog)->button(style)->toolTip(), hints[style]);
+    for (QScrollBar* bar : {Child<QScrollBar>(dialog, "EAxisWidth"), Child<QScrollBar>(dialog, "ETickMarkLength")})
         EXPECT_EQ(std::pair(bar->minimum(), bar->maximum()), std::pair(1, 10));
-    EXPECT_EQ(dialog.IncrementsEdit->maxLength(), 50);
-    EXPECT_EQ(std::pair(dialog.DecimalsEdit->minimum(), dialog.DecimalsEdit->maximum()), std::pair(0, 8));
-    EXPECT_EQ(dialog.DecimalsEdit->MaxDigits(), 1);
+    EXPECT_EQ(Child<QLineEdit>(dialog, "ETickMarkIncrements")->maxLength(), 50);
+    EXPECT_EQ(std::pair(Child<TSpinEdit>(dialog, "ELabelDecimalPlaces")->minimum(),
+                        Child<TSpinEdit>(dialog, "ELabelDecimalPlaces")->maximum()),
+              std::pair(0, 8));
+    EXPECT_EQ(Child<TSpinEdit>(dialog, "ELabelDecimalPlaces")->MaxDigits(), 1);
 
     testing::TRecordingHelp help;
     dialog.LoadSettings(TSettings2D{true, clBlue, 2, 1, clWhite, true, "pi/2", 1.57L, clRed, 5, true, 2},
                         CreateSystemFont());
     dialog.show();
-    Click(dialog.HelpBtn);
+    Click(Child<QPushButton>(dialog, "HelpBtn"));
     EXPECT_EQ(help.Topics, std::vector<int>{1000});
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     testing::SaveShot(dialog, "settings_2d");

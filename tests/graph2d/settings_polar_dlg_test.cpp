@@ -24,6 +24,7 @@
 namespace curvex {
 namespace {
 
+using testing::Child;
 using testing::OnModal;
 using testing::TScriptedPrompt;
 using testing::TypeInto;
@@ -84,22 +85,23 @@ TEST_F(SettingsPolarDlgTest, OpensOnTheRecord)
 {
     Open();
     EXPECT_EQ(Dialog.windowTitle(), "Polar Graph Settings");
-    EXPECT_EQ(Dialog.AxisListEdit->toPlainText(), MemoOf({"0", "45", "90", "135", "180", "225", "270", "315"}));
-    EXPECT_TRUE(Dialog.DashesButton->isChecked());
-    EXPECT_EQ(Dialog.SizeTypeLabel->text(), "Dash Length");
-    EXPECT_EQ(Dialog.TickSizeBar->value(), 5);
-    EXPECT_EQ(Dialog.IncrementsEdit->text(), "1");
-    EXPECT_EQ(Dialog.RadiusEdit->text(), "5");
-    EXPECT_TRUE(Dialog.AxisSolidButton->isChecked());
-    EXPECT_TRUE(Dialog.CircleSolidButton->isChecked());
+    EXPECT_EQ(Child<QPlainTextEdit>(Dialog, "EAxisList")->toPlainText(),
+              MemoOf({"0", "45", "90", "135", "180", "225", "270", "315"}));
+    EXPECT_TRUE(Child<QRadioButton>(Dialog, "EDashes")->isChecked());
+    EXPECT_EQ(Child<QLabel>(Dialog, "SizeTypeLabel")->text(), "Dash Length");
+    EXPECT_EQ(Child<QScrollBar>(Dialog, "ETickMarkSize")->value(), 5);
+    EXPECT_EQ(Child<QLineEdit>(Dialog, "ETickMarkIncrements")->text(), "1");
+    EXPECT_EQ(Child<QLineEdit>(Dialog, "ERestrictAmt")->text(), "5");
+    EXPECT_TRUE(Child<QToolButton>(Dialog, "ASolidPen")->isChecked());
+    EXPECT_TRUE(Child<QToolButton>(Dialog, "CSolidPen")->isChecked());
     testing::TRecordingHelp help;
-    Dialog.HelpBtn->click();
+    Child<QPushButton>(Dialog, "HelpBtn")->click();
     EXPECT_EQ(help.Topics, std::vector<int>{2000});
     // F1 from a field does the same.
     Dialog.show();
     QApplication::setActiveWindow(&Dialog);
-    Dialog.IncrementsEdit->setFocus();
-    QTest::keyClick(Dialog.IncrementsEdit, Qt::Key_F1);
+    Child<QLineEdit>(Dialog, "ETickMarkIncrements")->setFocus();
+    QTest::keyClick(Child<QLineEdit>(Dialog, "ETickMarkIncrements"), Qt::Key_F1);
     EXPECT_EQ(help.Topics, (std::vector<int>{2000, 2000}));
 }
 
@@ -121,10 +123,10 @@ TEST_F(SettingsPolarDlgTest, RefusesBadFieldsAndCancelKeepsTheRecord)
     Open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message);
-        TypeInto(Dialog.IncrementsEdit, c.Increment);
-        TypeInto(Dialog.RadiusEdit, c.Radius);
+        TypeInto(Child<QLineEdit>(Dialog, "ETickMarkIncrements"), c.Increment);
+        TypeInto(Child<QLineEdit>(Dialog, "ERestrictAmt"), c.Radius);
         Prompt.Expect(c.Message);
-        Dialog.OKBtn->click();
+        Child<QPushButton>(Dialog, "OKBtn")->click();
         EXPECT_TRUE(Dialog.isVisible());
         EXPECT_EQ(FocusName(), c.Focus);
     }
@@ -136,21 +138,21 @@ TEST_F(SettingsPolarDlgTest, RefusesBadFieldsAndCancelKeepsTheRecord)
 TEST_F(SettingsPolarDlgTest, OkStoresTextsValuesAndTheTickSizeSlots)
 {
     Open();
-    TypeInto(Dialog.IncrementsEdit, "pi/4");
-    TypeInto(Dialog.RadiusEdit, "2+1");
-    Dialog.RestrictRadiusCheck->setChecked(true);
-    Dialog.TickSizeBar->setValue(7); // dash length
-    Dialog.CirclesButton->click();
-    EXPECT_EQ(Dialog.SizeTypeLabel->text(), "Circle Width");
-    EXPECT_EQ(Dialog.TickSizeBar->value(), 1);
-    Dialog.TickSizeBar->setValue(2);
-    Dialog.DashesButton->click();
-    EXPECT_EQ(Dialog.TickSizeBar->value(), 7);
-    Dialog.NoTicksButton->click();
-    EXPECT_EQ(Dialog.SizeTypeLabel->text(), "No Tick Marks");
-    EXPECT_EQ(Dialog.TickSizeBar->value(), 1);
-    Dialog.CircleDotButton->click();
-    Dialog.OKBtn->click();
+    TypeInto(Child<QLineEdit>(Dialog, "ETickMarkIncrements"), "pi/4");
+    TypeInto(Child<QLineEdit>(Dialog, "ERestrictAmt"), "2+1");
+    Child<QCheckBox>(Dialog, "ERestrict")->setChecked(true);
+    Child<QScrollBar>(Dialog, "ETickMarkSize")->setValue(7); // dash length
+    Child<QRadioButton>(Dialog, "ECircles")->click();
+    EXPECT_EQ(Child<QLabel>(Dialog, "SizeTypeLabel")->text(), "Circle Width");
+    EXPECT_EQ(Child<QScrollBar>(Dialog, "ETickMarkSize")->value(), 1);
+    Child<QScrollBar>(Dialog, "ETickMarkSize")->setValue(2);
+    Child<QRadioButton>(Dialog, "EDashes")->click();
+    EXPECT_EQ(Child<QScrollBar>(Dialog, "ETickMarkSize")->value(), 7);
+    Child<QRadioButton>(Dialog, "ENoTicks")->click();
+    EXPECT_EQ(Child<QLabel>(Dialog, "SizeTypeLabel")->text(), "No Tick Marks");
+    EXPECT_EQ(Child<QScrollBar>(Dialog, "ETickMarkSize")->value(), 1);
+    Child<QToolButton>(Dialog, "CDotPen")->click();
+    Child<QPushButton>(Dialog, "OKBtn")->click();
     ASSERT_EQ(Dialog.result(), QDialog::Accepted);
     Dialog.StoreSettings(Settings, Font);
     EXPECT_EQ(Settings.TickIncrStr, "pi/4");
@@ -165,8 +167,8 @@ TEST_F(SettingsPolarDlgTest, OkStoresTextsValuesAndTheTickSizeSlots)
 
     TSettingsPolarDlg again;
     again.LoadSettings(Settings, Font);
-    EXPECT_EQ(again.IncrementsEdit->text(), "pi/4");
-    EXPECT_TRUE(again.NoTicksButton->isChecked());
+    EXPECT_EQ(Child<QLineEdit>(again, "ETickMarkIncrements")->text(), "pi/4");
+    EXPECT_TRUE(Child<QRadioButton>(again, "ENoTicks")->isChecked());
 }
 
 TEST_F(SettingsPolarDlgTest, MemoIsNormalisedSortedAndFreedOfDuplicates)
@@ -184,20 +186,20 @@ TEST_F(SettingsPolarDlgTest, MemoIsNormalisedSortedAndFreedOfDuplicates)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        Dialog.AxisListEdit->setPlainText(c.Memo);
-        EXPECT_TRUE(Dialog.AxisListExit());
+        Child<QPlainTextEdit>(Dialog, "EAxisList")->setPlainText(c.Memo);
+        EXPECT_TRUE(Dialog.ParseAxisList());
         EXPECT_EQ(Angles(Dialog.WorkingList()), c.Angles);
     }
-    Dialog.AxisListEdit->setPlainText(MemoOf({"90", "-90", "450", "45", "90"}));
-    Dialog.AxisListExit();
-    EXPECT_EQ(Dialog.AxisListEdit->toPlainText(), MemoOf({"45", "90", "270"}));
+    Child<QPlainTextEdit>(Dialog, "EAxisList")->setPlainText(MemoOf({"90", "-90", "450", "45", "90"}));
+    Dialog.ParseAxisList();
+    EXPECT_EQ(Child<QPlainTextEdit>(Dialog, "EAxisList")->toPlainText(), MemoOf({"45", "90", "270"}));
 
     // 400 lines: the first 360 are taken.
     QStringList many;
     for (int i = 0; i < 400; ++i)
         many.push_back(QString::number(i * 0.5));
-    Dialog.AxisListEdit->setPlainText(many.join('\n'));
-    EXPECT_TRUE(Dialog.AxisListExit());
+    Child<QPlainTextEdit>(Dialog, "EAxisList")->setPlainText(many.join('\n'));
+    EXPECT_TRUE(Dialog.ParseAxisList());
     EXPECT_EQ(Dialog.WorkingList().Count, 360);
     EXPECT_EQ(Dialog.WorkingList().Angles[359], 179.5L);
 }
@@ -215,38 +217,39 @@ TEST_F(SettingsPolarDlgTest, BadMemoLineReportsItsIndexAndOffersTheReset)
     };
     for (const auto& c : bad) {
         SCOPED_TRACE(c.Message);
-        Dialog.AxisListEdit->setPlainText(c.Memo);
+        Child<QPlainTextEdit>(Dialog, "EAxisList")->setPlainText(c.Memo);
         Prompt.Expect(c.Message, TMsgResult::OK);
-        EXPECT_FALSE(Dialog.AxisListExit());
-        EXPECT_EQ(Dialog.AxisListEdit->toPlainText(), c.Memo); // left for the user to correct
+        EXPECT_FALSE(Dialog.ParseAxisList());
+        EXPECT_EQ(Child<QPlainTextEdit>(Dialog, "EAxisList")->toPlainText(), c.Memo); // left for the user to correct
         EXPECT_EQ(Dialog.WorkingList().Count, 8);
         EXPECT_EQ(FocusName(), "EAxisList");
     }
     // Abort, then the reset is declined and then taken.
-    Dialog.AxisListEdit->setPlainText(MemoOf({"1", "x"}));
+    Child<QPlainTextEdit>(Dialog, "EAxisList")->setPlainText(MemoOf({"1", "x"}));
     Prompt.Expect("Invalid Numeric Format in Axis Angle #1", TMsgResult::Abort);
     Prompt.Expect("This Will Reset the Axis List to Original Values", TMsgResult::Cancel);
-    EXPECT_FALSE(Dialog.AxisListExit());
-    EXPECT_EQ(Dialog.AxisListEdit->toPlainText(), MemoOf({"1", "x"}));
+    EXPECT_FALSE(Dialog.ParseAxisList());
+    EXPECT_EQ(Child<QPlainTextEdit>(Dialog, "EAxisList")->toPlainText(), MemoOf({"1", "x"}));
     Prompt.Expect("Invalid Numeric Format in Axis Angle #1", TMsgResult::Abort);
     Prompt.Expect("This Will Reset the Axis List to Original Values", TMsgResult::OK);
-    EXPECT_FALSE(Dialog.AxisListExit());
-    EXPECT_EQ(Dialog.AxisListEdit->toPlainText(), MemoOf({"0", "45", "90", "135", "180", "225", "270", "315"}));
+    EXPECT_FALSE(Dialog.ParseAxisList());
+    EXPECT_EQ(Child<QPlainTextEdit>(Dialog, "EAxisList")->toPlainText(),
+              MemoOf({"0", "45", "90", "135", "180", "225", "270", "315"}));
     Prompt.VerifyAllShown();
 }
 
 TEST_F(SettingsPolarDlgTest, LeavingTheMemoParsesItAndOkStoresTheList)
 {
     Open();
-    Dialog.AxisListEdit->setFocus();
-    TypeLines(Dialog.AxisListEdit, {"300", "30"});
-    Dialog.IncrementsEdit->setFocus();
+    Child<QPlainTextEdit>(Dialog, "EAxisList")->setFocus();
+    TypeLines(Child<QPlainTextEdit>(Dialog, "EAxisList"), {"300", "30"});
+    Child<QLineEdit>(Dialog, "ETickMarkIncrements")->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(Dialog.AxisListEdit->toPlainText(), MemoOf({"30", "300"}));
+    EXPECT_EQ(Child<QPlainTextEdit>(Dialog, "EAxisList")->toPlainText(), MemoOf({"30", "300"}));
     // A list typed and confirmed without leaving the memo is parsed by OK.
-    Dialog.AxisListEdit->setFocus();
-    TypeLines(Dialog.AxisListEdit, {"5", "1"});
-    QTest::mouseClick(Dialog.OKBtn, Qt::LeftButton);
+    Child<QPlainTextEdit>(Dialog, "EAxisList")->setFocus();
+    TypeLines(Child<QPlainTextEdit>(Dialog, "EAxisList"), {"5", "1"});
+    QTest::mouseClick(Child<QPushButton>(Dialog, "OKBtn"), Qt::LeftButton);
     ASSERT_EQ(Dialog.result(), QDialog::Accepted);
     Dialog.StoreSettings(Settings, Font);
     EXPECT_EQ(Settings.AxisCount, 2);
@@ -273,11 +276,11 @@ TEST(StdAxisListDlg, RefusedIntervalsAndTheChosenList)
     TScriptedPrompt prompt;
     TStdAxisListDlg dialog;
     EXPECT_EQ(dialog.windowTitle(), "Standard Axis Lists");
-    EXPECT_TRUE(dialog.Every45Button->isChecked());
-    EXPECT_EQ(dialog.IntervalEdit->text(), "15");
+    EXPECT_TRUE(Child<QRadioButton>(dialog, "ERadio45")->isChecked());
+    EXPECT_EQ(Child<QLineEdit>(dialog, "EIntervalAmt")->text(), "15");
     dialog.show();
     Activate(&dialog);
-    dialog.IntervalsButton->setChecked(true);
+    Child<QRadioButton>(dialog, "ERadioIntervals")->setChecked(true);
     const struct {
         const char* Typed;
         const char* Message;
@@ -291,15 +294,15 @@ TEST(StdAxisListDlg, RefusedIntervalsAndTheChosenList)
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.Typed);
-        TypeInto(dialog.IntervalEdit, c.Typed);
+        TypeInto(Child<QLineEdit>(dialog, "EIntervalAmt"), c.Typed);
         prompt.Expect(c.Message, c.Answer);
-        dialog.OKBtn->click();
+        Child<QPushButton>(dialog, "OKBtn")->click();
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(dialog.IntervalEdit->text(), c.After);
+        EXPECT_EQ(Child<QLineEdit>(dialog, "EIntervalAmt")->text(), c.After);
         EXPECT_EQ(FocusName(), "EIntervalAmt");
     }
-    TypeInto(dialog.IntervalEdit, "7.5");
-    dialog.OKBtn->click();
+    TypeInto(Child<QLineEdit>(dialog, "EIntervalAmt"), "7.5");
+    Child<QPushButton>(dialog, "OKBtn")->click();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.ChosenList().Count, 48);
 }
@@ -308,24 +311,24 @@ TEST_F(SettingsPolarDlgTest, StandardListsButtonReplacesTheMemo)
 {
     Open();
     OnModal<TStdAxisListDlg>([](TStdAxisListDlg* dialog) {
-        dialog->Every90Button->setChecked(true);
-        dialog->OKBtn->click();
+        Child<QRadioButton>(dialog, "ERadio90")->setChecked(true);
+        Child<QPushButton>(dialog, "OKBtn")->click();
     });
-    Dialog.StandardListsButton->click();
-    EXPECT_EQ(Dialog.AxisListEdit->toPlainText(), MemoOf({"0", "90", "180", "270"}));
+    Child<QPushButton>(Dialog, "Button1")->click();
+    EXPECT_EQ(Child<QPlainTextEdit>(Dialog, "EAxisList")->toPlainText(), MemoOf({"0", "90", "180", "270"}));
     OnModal<TStdAxisListDlg>([](TStdAxisListDlg* dialog) {
-        dialog->NoneButton->setChecked(true);
+        Child<QRadioButton>(dialog, "ERadioNone")->setChecked(true);
         dialog->reject();
     });
-    Dialog.StandardListsButton->click();
+    Child<QPushButton>(Dialog, "Button1")->click();
     EXPECT_EQ(Dialog.WorkingList().Count, 4); // cancelled
     OnModal<TStdAxisListDlg>([](TStdAxisListDlg* dialog) {
-        dialog->NoneButton->setChecked(true);
-        dialog->OKBtn->click();
+        Child<QRadioButton>(dialog, "ERadioNone")->setChecked(true);
+        Child<QPushButton>(dialog, "OKBtn")->click();
     });
-    Dialog.StandardListsButton->click();
-    EXPECT_EQ(Dialog.AxisListEdit->toPlainText(), "");
-    Dialog.OKBtn->click();
+    Child<QPushButton>(Dialog, "Button1")->click();
+    EXPECT_EQ(Child<QPlainTextEdit>(Dialog, "EAxisList")->toPlainText(), "");
+    Child<QPushButton>(Dialog, "OKBtn")->click();
     Dialog.StoreSettings(Settings, Font);
     EXPECT_EQ(Settings.AxisCount, 0);
 }
@@ -343,8 +346,8 @@ TEST(SettingsPolarDlgLifetime, DestroyingItWithTheFocusInTheMemoRunsNoCheck)
     dialog->LoadSettings(settings, CreateSystemFont());
     dialog->show();
     Activate(dialog);
-    dialog->AxisListEdit->setFocus();
-    TypeLines(dialog->AxisListEdit, {"oops"});
+    Child<QPlainTextEdit>(dialog, "EAxisList")->setFocus();
+    TypeLines(Child<QPlainTextEdit>(dialog, "EAxisList"), {"oops"});
     delete dialog;
     QApplication::processEvents();
     EXPECT_TRUE(prompt.Shown.empty());

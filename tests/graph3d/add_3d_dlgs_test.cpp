@@ -18,6 +18,7 @@
 namespace curvex {
 namespace {
 
+using testing::Child;
 using testing::TScriptedPrompt;
 using testing::TypeInto;
 
@@ -52,7 +53,7 @@ TEST(Add3DDialog, DependentVariableNamesTheGroupsAndItsComboKeepsToItsItems)
     auto settings = object.Settings();
     settings.DepVar = TVarSet::vsYZ;
     object.SetSettings(settings);
-    TAdd3DDialog dialog(object, true);
+    TAdd3DDlg dialog(object, true);
     ShowActive(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Add 3D Function");
     EXPECT_EQ(FocusName(dialog), "EUserFuncString");
@@ -72,28 +73,28 @@ TEST(Add3DDialog, DependentVariableNamesTheGroupsAndItsComboKeepsToItsItems)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed);
         if (*c.Typed)
-            TypeAndLeave(dialog.DependentVarCombo->lineEdit(), c.Typed);
+            TypeAndLeave(Child<QComboBox>(dialog, "EDependantVar")->lineEdit(), c.Typed);
         EXPECT_EQ(dialog.DependentVar(), c.DepVar);
-        EXPECT_EQ(dialog.DependentVarCombo->currentText(), c.Shown);
-        EXPECT_EQ(dialog.Var1GroupBox->title(), c.Group1);
-        EXPECT_EQ(dialog.Var2LinesLabel->text(), c.Label2);
+        EXPECT_EQ(Child<QComboBox>(dialog, "EDependantVar")->currentText(), c.Shown);
+        EXPECT_EQ(Child<QGroupBox>(dialog, "Var1GroupBox")->title(), c.Group1);
+        EXPECT_EQ(Child<QLabel>(dialog, "EVar2LinesLabel")->text(), c.Label2);
     }
     // Picking an item from the list sets it at once.
-    dialog.DependentVarCombo->setFocus();
-    QTest::keyClick(dialog.DependentVarCombo, Qt::Key_Down);
+    Child<QComboBox>(dialog, "EDependantVar")->setFocus();
+    QTest::keyClick(Child<QComboBox>(dialog, "EDependantVar"), Qt::Key_Down);
     EXPECT_EQ(dialog.DependentVar(), TVarSet::vsXY);
-    EXPECT_EQ(dialog.Var2GroupBox->title(), "Y Variable");
+    EXPECT_EQ(Child<QGroupBox>(dialog, "Var2GroupBox")->title(), "Y Variable");
 }
 
 TEST(Add3DDialog, DetailLimitsFollowTheOtherLineCount)
 {
     TC3DFuncObj object;
     ASSERT_TRUE(object.Calc().SetFunction(TVarSet::vsXZ, "x+z"));
-    TAdd3DDialog dialog(object, false);
+    TAdd3DDlg dialog(object, false);
     ShowActive(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Modify 3D Function");
     EXPECT_EQ(FocusName(dialog), "OKBtn");
-    EXPECT_EQ(dialog.Var1DetailEdit->maximum(), 18); // MaxWireDetail(6)
+    EXPECT_EQ(Child<TSpinEdit>(dialog, "EVar1Detail")->maximum(), 18); // MaxWireDetail(6)
     const struct {
         int Lines;
         int DetailBefore;
@@ -108,21 +109,21 @@ TEST(Add3DDialog, DetailLimitsFollowTheOtherLineCount)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Lines);
-        dialog.Var2DetailEdit->setReadOnly(false);
-        dialog.Var2DetailEdit->setMaximum(100);
-        dialog.Var2DetailEdit->setValue(c.DetailBefore);
-        TypeAndLeave(dialog.Var1LinesEdit, QString::number(c.Lines));
-        EXPECT_EQ(dialog.Var2DetailEdit->maximum(), c.Max);
-        EXPECT_EQ(dialog.Var2DetailEdit->value(), c.DetailAfter);
-        EXPECT_EQ(dialog.Var2DetailEdit->isReadOnly(), c.ReadOnly);
+        Child<TSpinEdit>(dialog, "EVar2Detail")->setReadOnly(false);
+        Child<TSpinEdit>(dialog, "EVar2Detail")->setMaximum(100);
+        Child<TSpinEdit>(dialog, "EVar2Detail")->setValue(c.DetailBefore);
+        TypeAndLeave(Child<TSpinEdit>(dialog, "EVar1Lines"), QString::number(c.Lines));
+        EXPECT_EQ(Child<TSpinEdit>(dialog, "EVar2Detail")->maximum(), c.Max);
+        EXPECT_EQ(Child<TSpinEdit>(dialog, "EVar2Detail")->value(), c.DetailAfter);
+        EXPECT_EQ(Child<TSpinEdit>(dialog, "EVar2Detail")->isReadOnly(), c.ReadOnly);
     }
     // The other pair, applied by the close query when the field was never left.
-    TypeInto(dialog.Var2LinesEdit, "51");
-    dialog.Var1DetailEdit->setValue(18);
-    dialog.OKBtn->click();
+    TypeInto(Child<TSpinEdit>(dialog, "EVar2Lines"), "51");
+    Child<TSpinEdit>(dialog, "EVar1Detail")->setValue(18);
+    Child<QPushButton>(dialog, "OKBtn")->click();
     EXPECT_EQ(object.Settings().Var2Lines, 51);
     EXPECT_EQ(object.Settings().Var1Detail, 0);
-    EXPECT_TRUE(dialog.Var1DetailEdit->isReadOnly());
+    EXPECT_TRUE(Child<TSpinEdit>(dialog, "EVar1Detail")->isReadOnly());
 }
 
 TEST(Add3DDialog, RefusesBadFieldsWithFocusAndKeepsTheObjectOnCancel)
@@ -143,11 +144,11 @@ TEST(Add3DDialog, RefusesBadFieldsWithFocusAndKeepsTheObjectOnCancel)
         TScriptedPrompt prompt;
         TC3DFuncObj object;
         ASSERT_TRUE(object.Calc().SetFunction(TVarSet::vsXZ, "x+z"));
-        TAdd3DDialog dialog(object, false);
+        TAdd3DDlg dialog(object, false);
         ShowActive(dialog);
         TypeInto(testing::Child<QLineEdit>(&dialog, c.Field), c.Text);
         prompt.Expect(c.Message);
-        dialog.OKBtn->click();
+        Child<QPushButton>(dialog, "OKBtn")->click();
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(FocusName(dialog), c.Field);
         dialog.reject();
@@ -161,18 +162,18 @@ TEST(Add3DDialog, OkStoresEveryField)
 {
     TScriptedPrompt prompt;
     TC3DFuncObj object;
-    TAdd3DDialog dialog(object, true);
+    TAdd3DDlg dialog(object, true);
     ShowActive(dialog);
-    TypeAndLeave(dialog.DependentVarCombo->lineEdit(), "Z");
-    TypeInto(dialog.DefinitionEdit, "x*y");
-    TypeInto(dialog.Var1LoEdit, "-700");
-    TypeInto(dialog.Var1HiEdit, "2pi");
-    TypeInto(dialog.Var2LoEdit, "0");
-    TypeInto(dialog.Var2HiEdit, "700");
-    dialog.Var1LinesEdit->setValue(10);
-    dialog.Var2DetailEdit->setValue(5);
-    dialog.RoundDownButton->setChecked(true);
-    dialog.OKBtn->click();
+    TypeAndLeave(Child<QComboBox>(dialog, "EDependantVar")->lineEdit(), "Z");
+    TypeInto(Child<QLineEdit>(dialog, "EUserFuncString"), "x*y");
+    TypeInto(Child<QLineEdit>(dialog, "EBeginVar1Str"), "-700");
+    TypeInto(Child<QLineEdit>(dialog, "EEndVar1Str"), "2pi");
+    TypeInto(Child<QLineEdit>(dialog, "EBeginVar2Str"), "0");
+    TypeInto(Child<QLineEdit>(dialog, "EEndVar2Str"), "700");
+    Child<TSpinEdit>(dialog, "EVar1Lines")->setValue(10);
+    Child<TSpinEdit>(dialog, "EVar2Detail")->setValue(5);
+    Child<QRadioButton>(dialog, "ERadioRoundDown")->setChecked(true);
+    Child<QPushButton>(dialog, "OKBtn")->click();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(object.Settings().DepVar, TVarSet::vsXY);
     EXPECT_EQ(object.GetDescription(), "Z=f(x,y)=x*y");
@@ -195,14 +196,14 @@ TEST(AddRotateDlg, DetailLimitsValidationAndStoring)
     ShowActive(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Add 2D Function Rotated Into 3D");
     EXPECT_EQ(FocusName(dialog), "EUserFuncStr");
-    EXPECT_TRUE(dialog.AboutXButton->isChecked());
-    EXPECT_EQ(dialog.ColorSample->Color(), clRed);
+    EXPECT_TRUE(Child<QRadioButton>(dialog, "ERotX")->isChecked());
+    EXPECT_EQ(Child<TColorSample>(dialog, "EFuncSample")->Color(), clRed);
 
-    TypeAndLeave(dialog.LinesEdit, "100");
-    EXPECT_EQ(dialog.CircleDetailEdit->value(), 0);
-    EXPECT_TRUE(dialog.CircleDetailEdit->isReadOnly());
-    TypeAndLeave(dialog.CirclesEdit, "34");
-    EXPECT_EQ(dialog.LineDetailEdit->maximum(), 2);
+    TypeAndLeave(Child<TSpinEdit>(dialog, "ELines"), "100");
+    EXPECT_EQ(Child<TSpinEdit>(dialog, "ECircleDetail")->value(), 0);
+    EXPECT_TRUE(Child<TSpinEdit>(dialog, "ECircleDetail")->isReadOnly());
+    TypeAndLeave(Child<TSpinEdit>(dialog, "ECircles"), "34");
+    EXPECT_EQ(Child<TSpinEdit>(dialog, "ELineDetail")->maximum(), 2);
 
     const struct {
         const char* Field;
@@ -213,23 +214,23 @@ TEST(AddRotateDlg, DetailLimitsValidationAndStoring)
         {"EBeginXStr", "2", "Lower Bound must be <= Upper Bound"},
         {"EUserFuncStr", "x*z", "The Function Definition: UnKnown Symbol at Character 3"},
     };
-    TypeInto(dialog.DefinitionEdit, "sqrt(x)");
-    TypeInto(dialog.LoBoundEdit, "-700");
+    TypeInto(Child<QLineEdit>(dialog, "EUserFuncStr"), "sqrt(x)");
+    TypeInto(Child<QLineEdit>(dialog, "EBeginXStr"), "-700");
     for (const auto& r : refusals) {
         SCOPED_TRACE(r.Field);
         auto* field = testing::Child<QLineEdit>(&dialog, r.Field);
         const QString before = field->text();
         TypeInto(field, r.Text);
         prompt.Expect(r.Message);
-        dialog.OKBtn->click();
+        Child<QPushButton>(dialog, "OKBtn")->click();
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(FocusName(dialog), r.Field);
         TypeInto(field, before);
     }
-    dialog.AboutLineButton->setChecked(true);
-    TypeInto(dialog.Point2YEdit, "-3");
-    dialog.RoundDownButton->setChecked(true);
-    dialog.OKBtn->click();
+    Child<QRadioButton>(dialog, "ERotSpecified")->setChecked(true);
+    TypeInto(Child<QLineEdit>(dialog, "ELineP2YStr"), "-3");
+    Child<QRadioButton>(dialog, "ERoundVal")->setChecked(true);
+    Child<QPushButton>(dialog, "OKBtn")->click();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(object.GetDescription(), "Y=f(x)=sqrt(x)");
     EXPECT_EQ(object.Settings().BeginX, -700.0L);
@@ -245,8 +246,8 @@ TEST(AddRotateDlg, DetailLimitsValidationAndStoring)
 
     TAddRotateDlg modify(object, false);
     EXPECT_EQ(modify.windowTitle(), "Modify 2D Function Rotated Into 3D");
-    EXPECT_TRUE(modify.AboutLineButton->isChecked());
-    EXPECT_EQ(modify.Point2YEdit->text(), "-3");
+    EXPECT_TRUE(Child<QRadioButton>(modify, "ERotSpecified")->isChecked());
+    EXPECT_EQ(Child<QLineEdit>(modify, "ELineP2YStr")->text(), "-3");
 }
 
 // Destroying a dialog moves the focus out of the field being typed in; the
@@ -260,10 +261,10 @@ TEST(Add3DDialogLifetime, DestroyingItWithAnEditedFieldRunsNoCheck)
     other.show();
     {
         TC3DFuncObj object;
-        auto* dialog = new TAdd3DDialog(object, true);
+        auto* dialog = new TAdd3DDlg(object, true);
         ShowActive(*dialog);
-        dialog->Var1LinesEdit->setFocus();
-        TypeInto(dialog->Var1LinesEdit, "100");
+        Child<TSpinEdit>(dialog, "EVar1Lines")->setFocus();
+        TypeInto(Child<TSpinEdit>(dialog, "EVar1Lines"), "100");
         delete dialog;
         QApplication::processEvents();
         EXPECT_EQ(object.Settings().Var1Lines, TC3DFuncObj().Settings().Var1Lines);
@@ -272,8 +273,8 @@ TEST(Add3DDialogLifetime, DestroyingItWithAnEditedFieldRunsNoCheck)
         TRotFuncObj object;
         auto* dialog = new TAddRotateDlg(object, true);
         ShowActive(*dialog);
-        dialog->CirclesEdit->setFocus();
-        TypeInto(dialog->CirclesEdit, "34");
+        Child<TSpinEdit>(dialog, "ECircles")->setFocus();
+        TypeInto(Child<TSpinEdit>(dialog, "ECircles"), "34");
         delete dialog;
         QApplication::processEvents();
         EXPECT_EQ(object.Settings().Circles, TRotFuncObj().Settings().Circles);

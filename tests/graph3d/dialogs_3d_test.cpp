@@ -55,15 +55,18 @@ TEST(ChangeView3D, ShowsTheAnglesNormalisedAndTrimmed)
     EXPECT_EQ(Child<QLineEdit>(&dialog, "ERotateX")->text(), "3");
     EXPECT_EQ(Child<QLineEdit>(&dialog, "ERotateY")->text(), "-12.5");
     EXPECT_EQ(Child<QLineEdit>(&dialog, "ERotateZ")->text(), "45.123457");
-    EXPECT_EQ(dialog.RotateLabels[1]->text(), "Rotate Parallel to Y Axis");
-    EXPECT_EQ(dialog.RotateLabels[1]->buddy(), dialog.AngleEdits[1]);
+    QLabel* rotateY = testing::BuddyOf(dialog, Child<QLineEdit>(&dialog, "ERotateY"));
+    ASSERT_NE(rotateY, nullptr);
+    EXPECT_EQ(rotateY->text(), "Rotate Parallel to Y Axis");
     auto* zoom = Child<TSpinEdit>(&dialog, "EViewZoom");
     EXPECT_EQ(zoom->value(), 35);
     EXPECT_EQ(zoom->minimum(), 1);
     EXPECT_EQ(zoom->maximum(), 1000);
     EXPECT_EQ(zoom->MaxDigits(), 4);
-    EXPECT_EQ(dialog.ZoomLabel->text(), "(Pixels Per Graph Unit)");
-    EXPECT_TRUE(dialog.OKBtn->isDefault());
+    QLabel* zoomLabel = testing::BuddyOf(dialog, zoom);
+    ASSERT_NE(zoomLabel, nullptr);
+    EXPECT_EQ(zoomLabel->text(), "(Pixels Per Graph Unit)");
+    EXPECT_TRUE(Child<QPushButton>(&dialog, "OKBtn")->isDefault());
     testing::TRecordingHelp help;
     dialog.show();
     testing::SaveShot(dialog, "change_view_3d");
@@ -104,10 +107,10 @@ TEST_P(ChangeView3DField, OkNormalisesOrRefusesTheAngles)
     TView3D view{1, 2, 3, 20};
     OnModal<TChangeView3DDlg>([&](TChangeView3DDlg* dialog) {
         QApplication::setActiveWindow(dialog);
-        TypeInto(dialog->AngleEdits[0], c.X);
-        TypeInto(dialog->AngleEdits[1], c.Y);
-        TypeInto(dialog->AngleEdits[2], c.Z);
-        TypeInto(dialog->ZoomEdit, "250");
+        TypeInto(Child<QLineEdit>(dialog, "ERotateX"), c.X);
+        TypeInto(Child<QLineEdit>(dialog, "ERotateY"), c.Y);
+        TypeInto(Child<QLineEdit>(dialog, "ERotateZ"), c.Z);
+        TypeInto(Child<TSpinEdit>(dialog, "EViewZoom"), "250");
         Click(dialog, "OKBtn");
         if (!c.Message)
             return;
@@ -158,8 +161,8 @@ TEST(Settings3DDlg, ShowsEveryFlagAndColourAndWritesThemBackOnOk)
     choosers.NextFont = bigger;
     OnModal<TSettings3DDlg>([&](TSettings3DDlg* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "3D Cartesian Graph Settings");
-        EXPECT_EQ(dialog->BackColorSample->Color(), clYellow);
-        EXPECT_EQ(dialog->AxisColorSample->Color(), clNavy);
+        EXPECT_EQ(Child<TColorSample>(dialog, "EBackGroundSample")->Color(), clYellow);
+        EXPECT_EQ(Child<TColorSample>(dialog, "EAxisLinesSample")->Color(), clNavy);
         const char* const checks[][3] = {
             {"EShowXLine", "Show X Axis Line", "1"},     {"EShowYLine", "Show Y Axis Line", "0"},
             {"EShowZLine", "Show Z Axis Line", "1"},     {"ELabelPosX", "Label \"+X\" Axis", "1"},
@@ -233,7 +236,7 @@ struct TDialogCase {
 const TDialogCase DialogCases[] = {
     {"Settings3D", 3000, [] { return new TSettings3DDlg; }},
     {"AddRotation", 3005, [] { return new TAddRotateDlg(Rotated, true); }},
-    {"Add3DFunction", 3010, [] { return new TAdd3DDialog(Surface, true); }},
+    {"Add3DFunction", 3010, [] { return new TAdd3DDlg(Surface, true); }},
     {"ChangeView3D", 3015, [] { return new TChangeView3DDlg(TView3D{}); }},
     {"HotKeys3D", 4020, [] { return new THotKey3DDlg(Amount, Increments); }},
 };

@@ -210,8 +210,8 @@ TEST_F(Func3DViewTest, EditingTheFunctionListRebuildsTheStore)
     window.AppendFunction(Surface("y"));
     const int both = window.WireStore.SegmentCount();
     testing::OnModal<TFuncListDlg>([](TFuncListDlg* dialog) {
-        dialog->DeleteButtonClick();
-        QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+        dialog->DeleteSelected();
+        QTest::mouseClick(testing::Child<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
     });
     view->findChild<QAction*>("EditFuctionList1")->trigger();
     ASSERT_EQ(window.FuncList.size(), 1u);
@@ -229,8 +229,8 @@ TEST_F(Func3DViewTest, ModifyingThroughTheListRegeneratesThatFunction)
     window.AppendFunction(Surface("x"));
     window.AppendFunction(Surface("y"));
     testing::OnModal<TFuncListDlg>([](TFuncListDlg* dialog) {
-        dialog->ModifyButtonClick();
-        QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+        dialog->ModifySelected();
+        QTest::mouseClick(testing::Child<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
     });
     view->findChild<QAction*>("EditFuctionList1")->trigger();
     SetDialogs3D(nullptr);

@@ -42,8 +42,8 @@ TEST_F(HotKeys3D, ShowsTheAmountAndTheIncrementsUnderTheirBands)
     EXPECT_EQ(dialog.windowTitle(), "Global 3D Cartesian: Hot Key Settings");
     EXPECT_EQ(Child<QGroupBox>(&dialog, "GroupBox1")->title(), "Rotation Amount (Positive Degrees)");
     EXPECT_EQ(Child<QGroupBox>(&dialog, "GroupBox2")->title(), "Zoom Increment Ranges");
-    EXPECT_EQ(dialog.RotationEdit->text(), "3");
-    EXPECT_EQ(dialog.RotationEdit->maxLength(), 50);
+    EXPECT_EQ(Child<QLineEdit>(dialog, "ERotAmount")->text(), "3");
+    EXPECT_EQ(Child<QLineEdit>(dialog, "ERotAmount")->maxLength(), 50);
     const char* const rows[][3] = {{"SpinEdit1", "Label4", "1,000 to 500"},
                                    {"SpinEdit2", "Label3", "500 to 200"},
                                    {"SpinEdit3", "Label2", "200 to 20"},
@@ -63,7 +63,7 @@ TEST_F(HotKeys3D, ShowsTheAmountAndTheIncrementsUnderTheirBands)
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), dialog.OKBtn);
+    EXPECT_EQ(QApplication::focusWidget(), Child<QPushButton>(dialog, "OKBtn"));
     testing::SaveShot(dialog, "hot_key_3d");
     Click(&dialog, "HelpBtn");
     EXPECT_EQ(help.Topics, std::vector<int>{4020});
@@ -101,13 +101,13 @@ TEST_P(HotKey3DAmount, OkStoresOrRefusesTheTypedAmount)
         prompt.Expect(c.Message);
     OnModal<THotKey3DDlg>([&](THotKey3DDlg* dialog) {
         QApplication::setActiveWindow(dialog);
-        TypeInto(dialog->RotationEdit, c.Typed);
-        dialog->IncrementEdits[3]->setValue(7);
+        TypeInto(Child<QLineEdit>(dialog, "ERotAmount"), c.Typed);
+        Child<TSpinEdit>(dialog, "SpinEdit4")->setValue(7);
         Click(dialog, "OKBtn");
         if (!c.Message)
             return;
         EXPECT_TRUE(dialog->isVisible());
-        EXPECT_EQ(QApplication::focusWidget(), dialog->RotationEdit);
+        EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>(dialog, "ERotAmount"));
         Click(dialog, "CancelBtn");
     });
     EXPECT_EQ(ShowHotKey3DDlg(), c.Message == nullptr);
@@ -124,7 +124,7 @@ TEST_F(HotKeys3D, AnAmountLeftAsShownKeepsItsExactValue)
     RotationAmount3D = 10.0L / 3;
     testing::TScriptedPrompt prompt;
     OnModal<THotKey3DDlg>([&](THotKey3DDlg* dialog) {
-        EXPECT_EQ(dialog->RotationEdit->text(), "3.333333");
+        EXPECT_EQ(Child<QLineEdit>(dialog, "ERotAmount")->text(), "3.333333");
         Click(dialog, "OKBtn");
     });
     EXPECT_TRUE(ShowHotKey3DDlg());

@@ -148,9 +148,9 @@ TEST_F(ZoomHotKeys, TheFirstRefusedFieldStopsTheCheckAndNothingIsStored)
     prompt.Expect("Error in Field: \"100 to 20\"; Value Must be <= 10000 and >= 0.00001");
     OnModal<TZoom2DHotKeyDlg>([&](TZoom2DHotKeyDlg* dialog) {
         Activate(dialog);
-        TypeInto(dialog->IncrementEdits[0], "700");
-        TypeInto(dialog->IncrementEdits[2], "0");
-        TypeInto(dialog->IncrementEdits[4], "");
+        TypeInto(Child<QLineEdit>(dialog, "Edit1"), "700");
+        TypeInto(Child<QLineEdit>(dialog, "Edit3"), "0");
+        TypeInto(Child<QLineEdit>(dialog, "Edit5"), "");
         Click(dialog, "OKBtn");
         EXPECT_EQ(FocusName(), "Edit3");
         Click(dialog, "CancelBtn");
@@ -163,7 +163,7 @@ TEST_F(ZoomHotKeys, CancelStoresNothing)
 {
     testing::TScriptedPrompt prompt;
     OnModal<TZoom2DHotKeyDlg>([&](TZoom2DHotKeyDlg* dialog) {
-        TypeInto(dialog->IncrementEdits[0], "700");
+        TypeInto(Child<QLineEdit>(dialog, "Edit1"), "700");
         Click(dialog, "CancelBtn");
     });
     EXPECT_FALSE(ShowZoom2DHotKeyDlg());
@@ -175,8 +175,8 @@ TEST_F(ZoomHotKeys, AFieldLeftAsShownKeepsItsExactValue)
     ZoomIncrements2D[1] = 1.0L / 3;
     testing::TScriptedPrompt prompt;
     OnModal<TZoom2DHotKeyDlg>([&](TZoom2DHotKeyDlg* dialog) {
-        EXPECT_EQ(dialog->IncrementEdits[1]->text(), "0.333333");
-        TypeInto(dialog->IncrementEdits[0], "700");
+        EXPECT_EQ(Child<QLineEdit>(dialog, "Edit2")->text(), "0.333333");
+        TypeInto(Child<QLineEdit>(dialog, "Edit1"), "700");
         Click(dialog, "OKBtn");
     });
     EXPECT_TRUE(ShowZoom2DHotKeyDlg());
@@ -221,11 +221,11 @@ protected:
 
     void ExpectTexts(const TViewTexts& t)
     {
-        EXPECT_EQ(Dialog.ZoomEdit->text(), t.Zoom);
-        EXPECT_EQ(Dialog.GraphXEdit->text(), t.CartesianX);
-        EXPECT_EQ(Dialog.GraphYEdit->text(), t.CartesianY);
-        EXPECT_EQ(Dialog.PixelsXEdit->text(), QString::number(t.PixelsX));
-        EXPECT_EQ(Dialog.PixelsYEdit->text(), QString::number(t.PixelsY));
+        EXPECT_EQ(Child<QLineEdit>(Dialog, "EViewZoom")->text(), t.Zoom);
+        EXPECT_EQ(Child<QLineEdit>(Dialog, "ECartesianX")->text(), t.CartesianX);
+        EXPECT_EQ(Child<QLineEdit>(Dialog, "ECartesianY")->text(), t.CartesianY);
+        EXPECT_EQ(Child<TSpinEdit>(Dialog, "EPixelsX")->text(), QString::number(t.PixelsX));
+        EXPECT_EQ(Child<TSpinEdit>(Dialog, "EPixelsY")->text(), QString::number(t.PixelsY));
     }
 
     testing::TScriptedPrompt Prompt;
@@ -251,7 +251,7 @@ TEST_F(ViewDialog, HasItsControlsAndShowsTheView)
         EXPECT_EQ(Child<QLabel>(&Dialog, name)->text(), caption);
     for (const char* name : {"ECartesianX", "ECartesianY", "EViewZoom"})
         EXPECT_EQ(Child<QLineEdit>(&Dialog, name)->maxLength(), 50);
-    EXPECT_EQ(Dialog.ZoomEdit->text(), "1");
+    EXPECT_EQ(Child<QLineEdit>(Dialog, "EViewZoom")->text(), "1");
     for (const char* name : {"EPixelsX", "EPixelsY"}) {
         auto* spin = Child<TSpinEdit>(&Dialog, name);
         EXPECT_EQ(spin->minimum(), -1000000);
@@ -352,9 +352,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ViewDialogExit, ::testing::ValuesIn(ExitCases),
 TEST_F(ViewDialog, AFieldIsAlsoLeftByClickingAnother)
 {
     Open();
-    QTest::mouseClick(Dialog.GraphXEdit, Qt::LeftButton);
-    TypeInto(Dialog.GraphXEdit, "3");
-    QTest::mouseClick(Dialog.ZoomEdit, Qt::LeftButton);
+    QTest::mouseClick(Child<QLineEdit>(Dialog, "ECartesianX"), Qt::LeftButton);
+    TypeInto(Child<QLineEdit>(Dialog, "ECartesianX"), "3");
+    QTest::mouseClick(Child<QLineEdit>(Dialog, "EViewZoom"), Qt::LeftButton);
     ExpectTexts({"35", "3", "-1", 105, -35});
     EXPECT_EQ(FocusName(), "EViewZoom");
 }
@@ -430,10 +430,10 @@ TEST(ViewDialogCancel, AfterARefusedOkLeavesTheViewUnchanged)
     prompt.Expect(XBeyond, Ok);
     OnModal<TChange2DViewDlg>([&](TChange2DViewDlg* dialog) {
         Activate(dialog);
-        TypeInto(dialog->ZoomEdit, "2");
-        QTest::keyClick(dialog->ZoomEdit, Qt::Key_Tab);
-        QTest::mouseClick(dialog->GraphXEdit, Qt::LeftButton);
-        TypeInto(dialog->GraphXEdit, "30000");
+        TypeInto(Child<QLineEdit>(dialog, "EViewZoom"), "2");
+        QTest::keyClick(Child<QLineEdit>(dialog, "EViewZoom"), Qt::Key_Tab);
+        QTest::mouseClick(Child<QLineEdit>(dialog, "ECartesianX"), Qt::LeftButton);
+        TypeInto(Child<QLineEdit>(dialog, "ECartesianX"), "30000");
         Click(dialog, "OKBtn");
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(FocusName(), "ECartesianX");
@@ -449,12 +449,12 @@ TEST(ViewDialogCancel, ChecksNoFieldAndChangesNothing)
     testing::TScriptedPrompt prompt; // no box: Cancel does not leave the field
     OnModal<TChange2DViewDlg>([&](TChange2DViewDlg* dialog) {
         Activate(dialog);
-        QTest::mouseClick(dialog->PixelsXEdit, Qt::LeftButton);
-        TypeInto(dialog->PixelsXEdit, "500");
+        QTest::mouseClick(Child<TSpinEdit>(dialog, "EPixelsX"), Qt::LeftButton);
+        TypeInto(Child<TSpinEdit>(dialog, "EPixelsX"), "500");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        TypeInto(dialog->PixelsYEdit, "");
-        QTest::mouseClick(dialog->GraphYEdit, Qt::LeftButton);
-        TypeInto(dialog->GraphYEdit, "zz");
+        TypeInto(Child<TSpinEdit>(dialog, "EPixelsY"), "");
+        QTest::mouseClick(Child<QLineEdit>(dialog, "ECartesianY"), Qt::LeftButton);
+        TypeInto(Child<QLineEdit>(dialog, "ECartesianY"), "zz");
         Click(dialog, "CancelBtn");
     });
     TView2D view = StartView;
@@ -476,8 +476,8 @@ TEST(ViewDialogLifetime, DestroyingItWithTheFocusInAFieldRunsNoCheck)
         dialog->LoadView(TView2D{});
         dialog->show();
         Activate(dialog);
-        dialog->ZoomEdit->setFocus();
-        TypeInto(dialog->ZoomEdit, "0");
+        Child<QLineEdit>(dialog, "EViewZoom")->setFocus();
+        TypeInto(Child<QLineEdit>(dialog, "EViewZoom"), "0");
         delete dialog;
         QApplication::processEvents();
     }
@@ -515,12 +515,12 @@ protected:
 
     void ExpectTexts(const TPolarTexts& t)
     {
-        EXPECT_EQ(Dialog.REdit->text(), t.R);
-        EXPECT_EQ(Dialog.ThetaEdit->text(), t.Theta);
-        EXPECT_EQ(Dialog.GraphXEdit->text(), t.CartesianX);
-        EXPECT_EQ(Dialog.GraphYEdit->text(), t.CartesianY);
-        EXPECT_EQ(Dialog.PixelsXEdit->text(), QString::number(t.PixelsX));
-        EXPECT_EQ(Dialog.PixelsYEdit->text(), QString::number(t.PixelsY));
+        EXPECT_EQ(Child<QLineEdit>(Dialog, "EPolarR")->text(), t.R);
+        EXPECT_EQ(Child<QLineEdit>(Dialog, "EPolarTheta")->text(), t.Theta);
+        EXPECT_EQ(Child<QLineEdit>(Dialog, "ECartesianX")->text(), t.CartesianX);
+        EXPECT_EQ(Child<QLineEdit>(Dialog, "ECartesianY")->text(), t.CartesianY);
+        EXPECT_EQ(Child<TSpinEdit>(Dialog, "EPixelsX")->text(), QString::number(t.PixelsX));
+        EXPECT_EQ(Child<TSpinEdit>(Dialog, "EPixelsY")->text(), QString::number(t.PixelsY));
     }
 
     testing::TScriptedPrompt Prompt;
@@ -539,13 +539,14 @@ TEST_F(PolarViewDialog, HasItsControlsAndShowsTheCentreInPolarForm)
         EXPECT_EQ(Child<QGroupBox>(&Dialog, name)->title(), caption);
     EXPECT_EQ(Child<QLabel>(&Dialog, "Label3")->text(), "R=");
     EXPECT_EQ(Child<QLabel>(&Dialog, "Label4")->text(), "Theta =");
-    EXPECT_EQ(Dialog.ZoomEdit->text(), "");
+    EXPECT_EQ(Child<QLineEdit>(Dialog, "EViewZoom")->text(), "");
     testing::TRecordingHelp help;
     Open();
-    EXPECT_TRUE(Dialog.DegreesButton->isChecked());
-    EXPECT_EQ(Dialog.REdit->text(), "2.23606797749979");
-    EXPECT_TRUE(Dialog.ThetaEdit->text().startsWith("333.4349488")) << Dialog.ThetaEdit->text().toStdString();
-    EXPECT_EQ(Dialog.GraphXEdit->text(), "2");
+    EXPECT_TRUE(Child<QRadioButton>(Dialog, "EDegrees")->isChecked());
+    EXPECT_EQ(Child<QLineEdit>(Dialog, "EPolarR")->text(), "2.23606797749979");
+    EXPECT_TRUE(Child<QLineEdit>(Dialog, "EPolarTheta")->text().startsWith("333.4349488"))
+        << Child<QLineEdit>(Dialog, "EPolarTheta")->text().toStdString();
+    EXPECT_EQ(Child<QLineEdit>(Dialog, "ECartesianX")->text(), "2");
     EXPECT_EQ(FocusName(), "OKBtn");
     Click(&Dialog, "HelpBtn");
     EXPECT_EQ(help.Topics, std::vector<int>{2015});
@@ -584,7 +585,7 @@ TEST_F(PolarViewDialog, PolarFieldsMoveTheCentreThroughWholePixels)
         Open();
         if (c.Message)
             Prompt.Expect(c.Message, c.Answer);
-        QLineEdit* edit = c.Theta ? Dialog.ThetaEdit : Dialog.REdit;
+        QLineEdit* edit = c.Theta ? Child<QLineEdit>(Dialog, "EPolarTheta") : Child<QLineEdit>(Dialog, "EPolarR");
         TypeAndLeave(edit, c.Typed);
         ExpectTexts(c.After);
         if (c.Message) {
@@ -592,7 +593,7 @@ TEST_F(PolarViewDialog, PolarFieldsMoveTheCentreThroughWholePixels)
         }
         Prompt.VerifyAllShown();
         Prompt.Shown.clear();
-        Dialog.REdit->setText(QString());
+        Child<QLineEdit>(Dialog, "EPolarR")->setText(QString());
         Dialog.hide();
         QApplication::processEvents();
     }
@@ -601,16 +602,16 @@ TEST_F(PolarViewDialog, PolarFieldsMoveTheCentreThroughWholePixels)
 TEST_F(PolarViewDialog, RadiansAreShownAndKeptForTheNextDialog)
 {
     Open({35, 0, 70});
-    EXPECT_EQ(Dialog.ThetaEdit->text(), "90");
-    QTest::mouseClick(Dialog.RadiansButton, Qt::LeftButton);
+    EXPECT_EQ(Child<QLineEdit>(Dialog, "EPolarTheta")->text(), "90");
+    QTest::mouseClick(Child<QRadioButton>(Dialog, "ERadians"), Qt::LeftButton);
     EXPECT_TRUE(ThetaInRadians);
-    EXPECT_EQ(Dialog.ThetaEdit->text(), "1.570796326794897");
-    TypeAndLeave(Dialog.ThetaEdit, "pi");
-    EXPECT_EQ(Dialog.PixelsXEdit->text(), "-70");
-    EXPECT_EQ(Dialog.PixelsYEdit->text(), "0");
+    EXPECT_EQ(Child<QLineEdit>(Dialog, "EPolarTheta")->text(), "1.570796326794897");
+    TypeAndLeave(Child<QLineEdit>(Dialog, "EPolarTheta"), "pi");
+    EXPECT_EQ(Child<TSpinEdit>(Dialog, "EPixelsX")->text(), "-70");
+    EXPECT_EQ(Child<TSpinEdit>(Dialog, "EPixelsY")->text(), "0");
     TChangePolarViewDlg next;
     next.LoadView(StartView);
-    EXPECT_TRUE(next.RadiansButton->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(next, "ERadians")->isChecked());
 }
 
 TEST(PolarViewDialogConfirm, OkWritesTheWholePixelCentre)
@@ -618,8 +619,8 @@ TEST(PolarViewDialogConfirm, OkWritesTheWholePixelCentre)
     testing::TScriptedPrompt prompt;
     OnModal<TChangePolarViewDlg>([](TChangePolarViewDlg* dialog) {
         Activate(dialog);
-        QTest::mouseClick(dialog->ThetaEdit, Qt::LeftButton);
-        TypeInto(dialog->ThetaEdit, "180");
+        QTest::mouseClick(Child<QLineEdit>(dialog, "EPolarTheta"), Qt::LeftButton);
+        TypeInto(Child<QLineEdit>(dialog, "EPolarTheta"), "180");
         Click(dialog, "OKBtn");
     });
     TView2D view{35, 10.7L, 0};

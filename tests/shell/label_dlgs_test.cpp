@@ -89,7 +89,7 @@ TEST_P(FloodFillStyleButton, ChoosesItsStyleAndDrawsItsSample)
     for (int y = 0; y < sample.height(); ++y)
         for (int x = 0; x < sample.width(); ++x)
             ASSERT_EQ(FromRgb32(sample.pixel(x, y)), c.Black(x, y) ? clBlack : clWhite) << x << "," << y;
-    EXPECT_EQ(dialog.SampleView->pixmap().toImage().convertToFormat(QImage::Format_RGB32), sample);
+    EXPECT_EQ(Child<QLabel>(dialog, "Sample")->pixmap().toImage().convertToFormat(QImage::Format_RGB32), sample);
 }
 
 TEST_P(FloodFillStyleButton, IsCheckedForTheCurrentStyle)
@@ -107,7 +107,7 @@ TEST_F(FloodFillStyleFixture, AStyleWithoutAButtonShowsSolid)
 {
     FloodFillStyle = 1;
     TFloodFillStyleDlg dialog;
-    EXPECT_TRUE(dialog.SolidButton->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(dialog, "ESolid")->isChecked());
     EXPECT_EQ(dialog.Choice(), 0);
 }
 
@@ -131,8 +131,8 @@ TEST_P(FloodFillStyleClose, StoresTheChoiceOnlyForOk)
     FloodFillStyle = 3;
     bool shownVertical = false;
     OnModal<TFloodFillStyleDlg>([&](TFloodFillStyleDlg* dialog) {
-        shownVertical = dialog->VerticalButton->isChecked();
-        ClickRadio(dialog->CrossButton);
+        shownVertical = Child<QRadioButton>(dialog, "EVertical")->isChecked();
+        ClickRadio(Child<QRadioButton>(dialog, "ECross"));
         QTest::mouseClick(Child<QPushButton>(dialog, c.Button), Qt::LeftButton);
     });
     EXPECT_EQ(EditFloodFillStyle(), c.Result);
@@ -148,9 +148,9 @@ TEST_F(FloodFillStyleFixture, HasItsCaptionGroupAndHelp)
     TFloodFillStyleDlg dialog;
     EXPECT_EQ(dialog.windowTitle(), "Flood Fill Style");
     EXPECT_EQ(Child<QGroupBox>(&dialog, "PatternBox")->title(), "Fill Pattern");
-    EXPECT_EQ(dialog.SampleLabel->text(), "Sample");
-    ExpectHelpAndFixedSize(dialog, dialog.HelpBtn, 4030);
-    ClickRadio(dialog.ForwardDiagonalButton);
+    EXPECT_EQ(Child<QLabel>(dialog, "SampleLabel")->text(), "Sample");
+    ExpectHelpAndFixedSize(dialog, Child<QPushButton>(dialog, "HelpBtn"), 4030);
+    ClickRadio(Child<QRadioButton>(dialog, "EFDiagonal"));
     testing::SaveShot(dialog, "flood_fill_style");
 }
 
@@ -181,14 +181,14 @@ TEST_P(SelectedRegion, ClosesWithOkOnlyForCornersFiveApart)
         prompt.Expect("The Bottom Right (X,Y) Must be At Least 5 Greater Than the Top Left (X,Y)");
     bool openAfterOk = false;
     OnModal<TSelectedRegionDlg>([&](TSelectedRegionDlg* dialog) {
-        TypeInto(dialog->TopXEdit, c.TopX);
-        TypeInto(dialog->TopYEdit, c.TopY);
-        TypeInto(dialog->BottomXEdit, c.BottomX);
-        TypeInto(dialog->BottomYEdit, c.BottomY);
-        QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+        TypeInto(Child<TSpinEdit>(dialog, "ETopX"), c.TopX);
+        TypeInto(Child<TSpinEdit>(dialog, "ETopY"), c.TopY);
+        TypeInto(Child<TSpinEdit>(dialog, "EBottomX"), c.BottomX);
+        TypeInto(Child<TSpinEdit>(dialog, "EBottomY"), c.BottomY);
+        QTest::mouseClick(Child<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
         openAfterOk = dialog->isVisible();
         if (openAfterOk)
-            QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(dialog, "CancelBtn"), Qt::LeftButton);
     });
     bool hasRegion = false;
     QPoint topLeft(1, 2), bottomRight(3, 4);
@@ -216,7 +216,7 @@ TEST(SelectedRegion, ShowsTheRegionWhenThereIsOne)
         OnModal<TSelectedRegionDlg>([&](TSelectedRegionDlg* dialog) {
             shownTopLeft = dialog->TopLeft();
             shownBottomRight = dialog->BottomRight();
-            QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(dialog, "CancelBtn"), Qt::LeftButton);
         });
         bool hasRegion = has;
         QPoint topLeft(7, 8), bottomRight(50, 60);
@@ -241,8 +241,8 @@ TEST(SelectedRegion, HasItsCaptionGroupsLimitsAndHelp)
         EXPECT_EQ(Child<TSpinEdit>(&dialog, name)->maximum(), 399);
     for (const char* name : {"ETopY", "EBottomY"})
         EXPECT_EQ(Child<TSpinEdit>(&dialog, name)->maximum(), 299);
-    EXPECT_EQ(dialog.TopXEdit->minimum(), 0);
-    ExpectHelpAndFixedSize(dialog, dialog.HelpBtn, 4045);
+    EXPECT_EQ(Child<TSpinEdit>(dialog, "ETopX")->minimum(), 0);
+    ExpectHelpAndFixedSize(dialog, Child<QPushButton>(dialog, "HelpBtn"), 4045);
     dialog.SetCorners({40, 30}, {250, 180});
     testing::SaveShot(dialog, "selected_region");
 }
@@ -270,7 +270,7 @@ TEST_P(UseRegion, ReturnsTheChoiceForOk)
 {
     const TAreaCase& c = GetParam();
     QString caption;
-    OnModal<TUseSelectedRectDlg>([&](TUseSelectedRectDlg* dialog) {
+    OnModal<TUseRegionDlg>([&](TUseRegionDlg* dialog) {
         caption = dialog->windowTitle();
         for (const char* name : c.Clicks)
             ClickRadio(Child<QRadioButton>(dialog, name));
@@ -287,13 +287,13 @@ INSTANTIATE_TEST_SUITE_P(Table, UseRegion, ::testing::ValuesIn(AreaCases),
 
 TEST(UseRegion, HasItsGroupChoicesAndHelp)
 {
-    TUseSelectedRectDlg dialog;
+    TUseRegionDlg dialog;
     dialog.setWindowTitle("Area to Save to File");
     EXPECT_EQ(Child<QGroupBox>(&dialog, "AreaBox")->title(), "Area to Use");
-    EXPECT_EQ(dialog.SelectedButton->text(), "Selected Rectangle");
-    EXPECT_TRUE(dialog.SelectedButton->isChecked());
-    EXPECT_EQ(dialog.AllButton->text(), "All Bitmap Area");
-    ExpectHelpAndFixedSize(dialog, dialog.HelpBtn, 4040);
+    EXPECT_EQ(Child<QRadioButton>(dialog, "SelectedButton")->text(), "Selected Rectangle");
+    EXPECT_TRUE(Child<QRadioButton>(dialog, "SelectedButton")->isChecked());
+    EXPECT_EQ(Child<QRadioButton>(dialog, "AllButton")->text(), "All Bitmap Area");
+    ExpectHelpAndFixedSize(dialog, Child<QPushButton>(dialog, "HelpBtn"), 4040);
     testing::SaveShot(dialog, "use_region");
 }
 
@@ -327,9 +327,9 @@ TEST_P(EditText, ReturnsTrueOnlyForAChangedTextConfirmed)
     const TTextCase& c = GetParam();
     QString shown;
     OnModal<TEditTextDlg>([&](TEditTextDlg* dialog) {
-        shown = dialog->TextEdit->text();
+        shown = Child<QLineEdit>(dialog, "ETheLabel")->text();
         if (c.Typed)
-            TypeInto(dialog->TextEdit, c.Typed);
+            TypeInto(Child<QLineEdit>(dialog, "ETheLabel"), c.Typed);
         QTest::mouseClick(Child<QPushButton>(dialog, c.Button), Qt::LeftButton);
     });
     std::string text = c.Text;
@@ -347,8 +347,8 @@ TEST(EditText, HasItsCaptionLimitAndHelp)
     EXPECT_EQ(dialog.windowTitle(), "Edit Label Text");
     EXPECT_EQ(Child<QLabel>(&dialog, "TextLabel")->text(), "Current Text Label");
     EXPECT_EQ(Child<QLineEdit>(&dialog, "ETheLabel")->maxLength(), 250);
-    ExpectHelpAndFixedSize(dialog, dialog.HelpBtn, 4025);
-    dialog.TextEdit->setText("f(x) = x^2 - 3x + 1");
+    ExpectHelpAndFixedSize(dialog, Child<QPushButton>(dialog, "HelpBtn"), 4025);
+    Child<QLineEdit>(dialog, "ETheLabel")->setText("f(x) = x^2 - 3x + 1");
     testing::SaveShot(dialog, "edit_text");
 }
 

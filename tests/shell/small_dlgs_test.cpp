@@ -52,13 +52,13 @@ TEST_P(BitmapSize, ReturnsTrueOnlyForAChangeConfirmed)
     testing::TScriptedPrompt prompt;
     OnModal<TBmpSizeDlg>([&](TBmpSizeDlg* dialog) {
         if (c.TypedHeight)
-            TypeInto(dialog->HeightEdit, c.TypedHeight);
+            TypeInto(Child<TSpinEdit>(dialog, "TheBmpHeight"), c.TypedHeight);
         if (c.TypedWidth)
-            TypeInto(dialog->WidthEdit, c.TypedWidth);
+            TypeInto(Child<TSpinEdit>(dialog, "TheBmpWidth"), c.TypedWidth);
         QTest::mouseClick(Child<QPushButton>(dialog, c.Button), Qt::LeftButton);
     });
-    int height = c.Height, width = c.Width;
-    EXPECT_EQ(EditBitmapSize(height, width), c.Result);
+    int width = c.Width, height = c.Height;
+    EXPECT_EQ(EditBitmapSize(width, height), c.Result);
     EXPECT_EQ(height, c.NewHeight);
     EXPECT_EQ(width, c.NewWidth);
 }
@@ -71,8 +71,8 @@ TEST(BitmapSize, ShowsTheValuesWithinTheirLimits)
     TBmpSizeDlg dialog;
     EXPECT_EQ(dialog.windowTitle(), "Change Current Window Bitmap Size");
     EXPECT_EQ(Child<QLabel>(&dialog, "RangeLabel")->text(), "Values Must be in (20 <= Size <= 2000)");
-    EXPECT_EQ(dialog.WidthLabel->text(), "Bitmap Width");
-    EXPECT_EQ(dialog.HeightLabel->text(), "Bitmap Height");
+    EXPECT_EQ(Child<QLabel>(dialog, "WidthLabel")->text(), "Bitmap Width");
+    EXPECT_EQ(Child<QLabel>(dialog, "HeightLabel")->text(), "Bitmap Height");
     for (const char* name : {"TheBmpWidth", "TheBmpHeight"}) {
         auto* edit = Child<TSpinEdit>(&dialog, name);
         EXPECT_EQ(edit->minimum(), 20);
@@ -81,11 +81,11 @@ TEST(BitmapSize, ShowsTheValuesWithinTheirLimits)
     }
     testing::TRecordingHelp help;
     dialog.show();
-    QTest::mouseClick(dialog.HelpBtn, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(dialog, "HelpBtn"), Qt::LeftButton);
     EXPECT_EQ(help.Topics, std::vector<int>{4000});
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
-    dialog.WidthEdit->setValue(640);
-    dialog.HeightEdit->setValue(480);
+    Child<TSpinEdit>(dialog, "TheBmpWidth")->setValue(640);
+    Child<TSpinEdit>(dialog, "TheBmpHeight")->setValue(480);
     testing::SaveShot(dialog, "bitmap_size");
 }
 
@@ -156,9 +156,10 @@ TEST(AboutBox, NamesTheProductAndClosesWithOk)
     bool sawName = false;
     OnModal<TAboutBox>([&](TAboutBox* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "About");
-        sawName = dialog->ProductName->text() == "Curvex" && dialog->Version->text().contains("0.1");
+        sawName = Child<QLabel>(dialog, "ProductName")->text() == "Curvex" &&
+                  Child<QLabel>(dialog, "Version")->text().contains("0.1");
         testing::SaveShot(*dialog, "about");
-        QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
     });
     ShowAboutBox(nullptr);
     EXPECT_TRUE(sawName);

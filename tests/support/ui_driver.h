@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -20,12 +22,23 @@
 namespace curvex::testing {
 
 // The child of parent with that object name; a missing one fails the test.
-template <class W>
-W* Child(QWidget* parent, const char* name)
+template <class W> W* Child(const QWidget* parent, const char* name)
 {
     W* child = parent->findChild<W*>(QString::fromLatin1(name));
     EXPECT_NE(child, nullptr) << name;
     return child;
+}
+
+template <class W> W* Child(const QWidget& parent, const char* name) { return Child<W>(&parent, name); }
+
+// The label of parent whose buddy is field; a missing one fails the test.
+inline QLabel* BuddyOf(QWidget& parent, const QWidget* field)
+{
+    for (QLabel* label : parent.findChildren<QLabel*>())
+        if (label->buddy() == field)
+            return label;
+    ADD_FAILURE() << "no label for " << field->objectName().toStdString();
+    return nullptr;
 }
 
 // Replaces the whole text of an edit by typing.
@@ -44,13 +57,12 @@ struct TCurveFields {
     const char* Hi;
 };
 
-// Types the fields into a curve dialog's DefinitionEdit, LoBoundEdit and HiBoundEdit.
-template <class Dialog>
-void FillCurveFields(Dialog& dialog, const TCurveFields& fields)
+// Types the fields into a curve dialog's EUserFuncStr, ELoBoundStr and EHiBoundStr.
+inline void FillCurveFields(QWidget& dialog, const TCurveFields& fields)
 {
-    TypeInto(dialog.DefinitionEdit, fields.Definition);
-    TypeInto(dialog.LoBoundEdit, fields.Lo);
-    TypeInto(dialog.HiBoundEdit, fields.Hi);
+    TypeInto(Child<QLineEdit>(dialog, "EUserFuncStr"), fields.Definition);
+    TypeInto(Child<QLineEdit>(dialog, "ELoBoundStr"), fields.Lo);
+    TypeInto(Child<QLineEdit>(dialog, "EHiBoundStr"), fields.Hi);
 }
 
 // Runs one step on each new modal dialog of type T, in order, as it shows;

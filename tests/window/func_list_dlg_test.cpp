@@ -21,6 +21,7 @@
 namespace curvex {
 namespace {
 
+using testing::Child;
 using testing::OnModal;
 using Names = std::vector<std::string>;
 
@@ -83,31 +84,33 @@ protected:
 Names Lines(const TFuncListDlg* dialog)
 {
     Names lines;
-    for (int i = 0; i < dialog->FunctionListBox->count(); ++i)
-        lines.push_back(dialog->FunctionListBox->item(i)->text().toStdString().substr(7)); // past "Y=f(x)="
+    const QListWidget* list = Child<QListWidget>(dialog, "FListBox");
+    for (int i = 0; i < list->count(); ++i)
+        lines.push_back(list->item(i)->text().toStdString().substr(7)); // past "Y=f(x)="
     return lines;
 }
 
 QPoint LinePoint(const TFuncListDlg* dialog, int row)
 {
-    return dialog->FunctionListBox->visualItemRect(dialog->FunctionListBox->item(row)).center();
+    const QListWidget* list = Child<QListWidget>(dialog, "FListBox");
+    return list->visualItemRect(list->item(row)).center();
 }
 
 void SelectLine(TFuncListDlg* dialog, int row)
 {
-    QTest::mouseClick(dialog->FunctionListBox->viewport(), Qt::LeftButton, {}, LinePoint(dialog, row));
+    QTest::mouseClick(Child<QListWidget>(dialog, "FListBox")->viewport(), Qt::LeftButton, {}, LinePoint(dialog, row));
 }
 
 void Act(TFuncListDlg* dialog, const std::string& action)
 {
     if (action == "Delete")
-        QTest::mouseClick(dialog->DeleteButton, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(dialog, "DeleteButton"), Qt::LeftButton);
     else if (action == "DelKey")
-        QTest::keyClick(dialog->FunctionListBox, Qt::Key_Delete);
+        QTest::keyClick(Child<QListWidget>(dialog, "FListBox"), Qt::Key_Delete);
     else if (action == "Up")
-        QTest::mouseClick(dialog->UpButton, Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(dialog, "UpButton"), Qt::LeftButton);
     else if (action == "Down")
-        QTest::mouseClick(dialog->DownButton, Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(dialog, "DownButton"), Qt::LeftButton);
     else if (action.starts_with("Select"))
         SelectLine(dialog, std::stoi(action.substr(6)));
     else
@@ -201,9 +204,9 @@ TEST_P(FuncListModify, RefreshesTheLineAndKeepsItSelected)
     Run([&](TFuncListDlg* d) {
         SelectLine(d, 1);
         if (c.DoubleClick)
-            QTest::mouseDClick(d->FunctionListBox->viewport(), Qt::LeftButton, {}, LinePoint(d, 1));
+            QTest::mouseDClick(Child<QListWidget>(d, "FListBox")->viewport(), Qt::LeftButton, {}, LinePoint(d, 1));
         else
-            QTest::mouseClick(d->ModifyButton, Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(d, "ModifyButton"), Qt::LeftButton);
         shown = Lines(d);
         shownRow = d->SelectedRow();
         QTest::mouseClick(d->findChild<QPushButton*>(c.Button), Qt::LeftButton);
@@ -227,9 +230,9 @@ TEST_F(FuncListDialog, AFailingModifyIsReportedAndTheDialogStaysOpen)
     bool stillOpen = false;
     Run([&](TFuncListDlg* d) {
         prompt.Expect("Modify Failed");
-        QTest::mouseClick(d->ModifyButton, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(d, "ModifyButton"), Qt::LeftButton);
         stillOpen = d->isVisible();
-        QTest::mouseClick(d->OKBtn, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(d, "OKBtn"), Qt::LeftButton);
     });
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(ListNames(), Names{"a"});
@@ -241,15 +244,15 @@ TEST_F(FuncListDialog, CaptionsSelectionAndHelp)
     Fill({"sin(x)", "x^2-3*x+1", "exp(-x^2)"});
     TFuncListDlg dialog(List);
     EXPECT_EQ(dialog.windowTitle(), "Edit Function List");
-    EXPECT_EQ(dialog.ModifyButton->text(), "&Modify");
-    EXPECT_EQ(dialog.DeleteButton->text(), "Delete");
-    EXPECT_EQ(dialog.FunctionListBox->objectName(), "FListBox");
-    EXPECT_EQ(dialog.UpDownButtons->objectName(), "SpinButton1");
-    EXPECT_EQ(dialog.FunctionListBox->item(0)->text(), "Y=f(x)=sin(x)");
+    EXPECT_EQ(Child<QPushButton>(dialog, "ModifyButton")->text(), "&Modify");
+    EXPECT_EQ(Child<QPushButton>(dialog, "DeleteButton")->text(), "Delete");
+    EXPECT_EQ(Child<QListWidget>(dialog, "FListBox")->objectName(), "FListBox");
+    EXPECT_EQ(Child<QWidget>(dialog, "SpinButton1")->objectName(), "SpinButton1");
+    EXPECT_EQ(Child<QListWidget>(dialog, "FListBox")->item(0)->text(), "Y=f(x)=sin(x)");
     EXPECT_EQ(dialog.SelectedRow(), 0);
     testing::TRecordingHelp help;
     dialog.show();
-    QTest::mouseClick(dialog.HelpBtn, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(dialog, "HelpBtn"), Qt::LeftButton);
     EXPECT_EQ(help.Topics, std::vector<int>{4005});
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     testing::SaveShot(dialog, "func_list");

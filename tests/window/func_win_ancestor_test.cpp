@@ -58,7 +58,7 @@ class TScriptedSize : public TWindowDialogs {
 public:
     TScriptedSize() : Previous(SetWindowDialogs(this)) {}
     ~TScriptedSize() override { SetWindowDialogs(Previous); }
-    bool EditBitmapSize(int& height, int& width) override
+    bool EditBitmapSize(int& width, int& height) override
     {
         AskedWith = {width, height};
         if (!Answer)
