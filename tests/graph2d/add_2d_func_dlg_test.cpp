@@ -24,40 +24,90 @@ using testing::TCurveFields;
 using testing::TScriptedPrompt;
 using testing::TypeInto;
 
-TEST(Add2DFuncDlg, RefusesBadFieldsInOrderAndKeepsTheObject)
-{
-    const struct {
-        const char* Name;
-        TCurveFields Fields;
-        const char* Message;
-        const char* Focus;
-    } cases[] = {
+// A refused OK of a curve dialog: the message and where the focus goes.
+struct TRefusal {
+    const char* Name;
+    TCurveFields Fields;
+    const char* Message;
+    const char* Focus;
+};
+
+// Each kind's curve dialog, the object it edits, the refusals in the dialog's
+// order of checks, and a definition that the add flow accepts with a pixel of
+// its curve.
+template <class Kind> struct TCurveDialog;
+
+template <> struct TCurveDialog<testing::TCartesianKind> {
+    using Dialog = TAdd2DFuncDlg;
+    using Object = TFunc2DObj;
+    static constexpr const char* Definition = "sin(x)";
+    static constexpr QPoint CurvePixel{554, 464}; // the top of the first arch
+    static constexpr TRefusal Refusals[] = {
         {"LowerBound", {"sin(x)", "1/0", "x"}, "Lower Bound: Division by Zero", "ELoBoundStr"},
         {"BlanksAreNotEmpty", {"sin(x)", "  ", ""}, "Lower Bound: Empty Expression", "ELoBoundStr"},
         {"UpperBound", {"sin(x)", "", "x"}, "Upper Bound: UnKnown Symbol at Character 1", "EHiBoundStr"},
         {"Order", {"sin(x)", "2", "1"}, "Lower Bound must be <= Upper Bound", "ELoBoundStr"},
         {"Definition", {"sin(x", "", ""}, "The Function Definition: Invalid Parentheses Grouping", "EUserFuncStr"},
     };
-    for (const auto& c : cases) {
-        TScriptedPrompt prompt;
-        TFunc2DObj object;
+    static void Prepare(TFunc2DObj& object)
+    {
         ASSERT_TRUE(object.Calc().SetFunction(TVarSet::vsX, "x^2"));
         auto settings = object.Settings();
         settings.LoBoundStr = "-3";
         object.SetSettings(settings);
-        TAdd2DFuncDlg dialog(object, false);
+    }
+    static void ExpectKept(const TFunc2DObj& object)
+    {
+        EXPECT_EQ(object.Calc().FuncStr(), "x^2");
+        EXPECT_EQ(object.Settings().LoBoundStr, "-3");
+    }
+};
+
+template <> struct TCurveDialog<testing::TPolarKind> {
+    using Dialog = TAddPolarFuncDlg;
+    using Object = TPolarFuncObj;
+    static constexpr const char* Definition = "2";
+    static constexpr QPoint CurvePixel{499 + 70, 499}; // r = 2 at theta 0
+    static constexpr TRefusal Refusals[] = {
+        {"EmptyLower", {"1", "", "1"}, "Lower Bound: Empty Expression", "ELoBoundStr"},
+        {"LowerRange", {"1", "-101pi", "1"}, "Lower Bound: Must be >= -100pi and <= 100pi", "ELoBoundStr"},
+        {"UpperError", {"1", "0", "1/0"}, "Upper Bound: Division by Zero", "EHiBoundStr"},
+        {"UpperRange", {"1", "0", "101pi"}, "Upper Bound: Must be >= -100pi and <= 100pi", "EHiBoundStr"},
+        {"Order", {"1", "2", "1"}, "Lower Bound must be <= Upper Bound", "ELoBoundStr"},
+        {"Definition", {"sin(y)", "0", "1"}, "The Function Definition: UnKnown Symbol at Character 5", "EUserFuncStr"},
+    };
+    static void Prepare(TPolarFuncObj& object) { ASSERT_TRUE(object.Calc().SetFunction(TVarSet::vsPolar, "theta")); }
+    static void ExpectKept(const TPolarFuncObj& object)
+    {
+        EXPECT_EQ(object.Calc().FuncStr(), "theta");
+        EXPECT_EQ(object.Settings().LoBoundStr, "0");
+        EXPECT_EQ(object.Settings().HiBoundStr, "2pi");
+        EXPECT_EQ(object.Settings().Samples, 360);
+    }
+};
+
+template <class Kind> class CurveDialog : public ::testing::Test {};
+TYPED_TEST_SUITE(CurveDialog, testing::TKinds2D, testing::TKindNames);
+
+TYPED_TEST(CurveDialog, RefusesBadFieldsInOrderAndKeepsTheObject)
+{
+    using TKindDialog = TCurveDialog<TypeParam>;
+    for (const TRefusal& c : TKindDialog::Refusals) {
+        SCOPED_TRACE(c.Name);
+        TScriptedPrompt prompt;
+        typename TKindDialog::Object object;
+        TKindDialog::Prepare(object);
+        typename TKindDialog::Dialog dialog(object, false);
         dialog.show();
         FillCurveFields(dialog, c.Fields);
         prompt.Expect(c.Message);
         Child<QPushButton>(dialog, "OKBtn")->click();
-        EXPECT_TRUE(dialog.isVisible()) << c.Name;
+        EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                               : dialog.focusWidget()->objectName(),
-                  c.Focus)
-            << c.Name;
+                  c.Focus);
         dialog.reject(); // Cancel after the failed OK
-        EXPECT_EQ(object.Calc().FuncStr(), "x^2") << c.Name;
-        EXPECT_EQ(object.Settings().LoBoundStr, "-3") << c.Name;
+        TKindDialog::ExpectKept(object);
     }
 }
 
@@ -98,29 +148,12 @@ TEST(Add2DFuncDlg, OkStoresEveryField)
     EXPECT_TRUE(object.Settings().NoHiBound);
 }
 
-// The add flow of each kind: its dialog, a definition and a pixel of its curve.
-template <class Kind> struct TAddFlow;
-
-template <> struct TAddFlow<testing::TCartesianKind> {
-    using Dialog = TAdd2DFuncDlg;
-    using Object = TFunc2DObj;
-    static constexpr const char* Definition = "sin(x)";
-    static constexpr QPoint CurvePixel{554, 464}; // the top of the first arch
-};
-
-template <> struct TAddFlow<testing::TPolarKind> {
-    using Dialog = TAddPolarFuncDlg;
-    using Object = TPolarFuncObj;
-    static constexpr const char* Definition = "2";
-    static constexpr QPoint CurvePixel{499 + 70, 499}; // r = 2 at theta 0
-};
-
 template <class Kind> class NewFunction : public ::testing::Test {};
 TYPED_TEST_SUITE(NewFunction, testing::TKinds2D, testing::TKindNames);
 
 TYPED_TEST(NewFunction, AddsWithThePaletteColourAndStopsAtFifty)
 {
-    using TFlow = TAddFlow<TypeParam>;
+    using TFlow = TCurveDialog<TypeParam>;
     using TDialog = typename TFlow::Dialog;
     TScriptedPrompt prompt;
     TQtDialogs2D dialogs;

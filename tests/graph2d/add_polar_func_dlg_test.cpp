@@ -27,41 +27,6 @@ QString FocusName(QDialog& dialog)
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : dialog.focusWidget()->objectName();
 }
 
-TEST(AddPolarFuncDlg, RefusesBadFieldsInOrderAndKeepsTheObject)
-{
-    const struct {
-        const char* Name;
-        TCurveFields Fields;
-        const char* Message;
-        const char* Focus;
-    } cases[] = {
-        {"EmptyLower", {"1", "", "1"}, "Lower Bound: Empty Expression", "ELoBoundStr"},
-        {"LowerRange", {"1", "-101pi", "1"}, "Lower Bound: Must be >= -100pi and <= 100pi", "ELoBoundStr"},
-        {"UpperError", {"1", "0", "1/0"}, "Upper Bound: Division by Zero", "EHiBoundStr"},
-        {"UpperRange", {"1", "0", "101pi"}, "Upper Bound: Must be >= -100pi and <= 100pi", "EHiBoundStr"},
-        {"Order", {"1", "2", "1"}, "Lower Bound must be <= Upper Bound", "ELoBoundStr"},
-        {"Definition", {"sin(y)", "0", "1"}, "The Function Definition: UnKnown Symbol at Character 5", "EUserFuncStr"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        TScriptedPrompt prompt;
-        TPolarFuncObj object;
-        ASSERT_TRUE(object.Calc().SetFunction(TVarSet::vsPolar, "theta"));
-        TAddPolarFuncDlg dialog(object, false);
-        dialog.show();
-        FillCurveFields(dialog, c.Fields);
-        prompt.Expect(c.Message);
-        Child<QPushButton>(dialog, "OKBtn")->click();
-        EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(FocusName(dialog), c.Focus);
-        dialog.reject(); // Cancel after the failed OK
-        EXPECT_EQ(object.Calc().FuncStr(), "theta");
-        EXPECT_EQ(object.Settings().LoBoundStr, "0");
-        EXPECT_EQ(object.Settings().HiBoundStr, "2pi");
-        EXPECT_EQ(object.Settings().Samples, 360);
-    }
-}
-
 TEST(AddPolarFuncDlg, OkStoresEveryField)
 {
     TScriptedPrompt prompt;
