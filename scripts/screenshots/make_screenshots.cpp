@@ -2,11 +2,11 @@
 // label tools that the manual and the README show, into the folder given.
 // Run by scripts/make-screenshots.
 
-#include "shell/main_form.h"
 #include "graph2d/add_2d_func_dlg.h"
 #include "graph2d/func_2d_view.h"
 #include "graph2d/graph2d_kind.h"
 #include "graph2d/graph2d_kind_view.h"
+#include "shell/main_form.h"
 #include "window/flood_fill.h"
 
 #include <QAction>

@@ -104,7 +104,8 @@ const TWindowKindEntry& PolarKind()
             TPolarFuncSettings settings;
             settings.Color = color;
             object->SetSettings(settings);
-            const TPolarFuncCheck check = CheckPolarFuncFields(*object, definition, settings.LoBoundStr, settings.HiBoundStr);
+            const TPolarFuncCheck check =
+                CheckPolarFuncFields(*object, definition, settings.LoBoundStr, settings.HiBoundStr);
             if (check.Ok)
                 return object;
             ShowError(check.Message);

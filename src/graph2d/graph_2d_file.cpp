@@ -1,8 +1,8 @@
 #include "graph2d/graph_2d_file.h"
 
-#include "window/window_records.h"
 #include "graph2d/func_2d_win.h"
 #include "graph2d/records_2d.h"
+#include "window/window_records.h"
 
 namespace curvex {
 
@@ -52,14 +52,16 @@ TView2DRecords Records2D(TSettings2D& settings, const TFunc2DFactory& newFunc)
         Cartesian2DKind().Code,
         [&settings](TGraphFileWriter& writer) { WriteSettings2D(writer, settings); },
         [&settings](TGraphFileReader& reader) { return ReadSettings2D(reader, settings); },
-        [](TGraphFileWriter& writer, const TGraphFuncObj& f) { WriteFunc2D(writer, static_cast<const TFunc2DObj&>(f)); },
+        [](TGraphFileWriter& writer, const TGraphFuncObj& f) {
+        WriteFunc2D(writer, static_cast<const TFunc2DObj&>(f));
+        },
         [&newFunc](TGraphFileReader& reader) -> std::unique_ptr<TGraphFuncObj> {
             std::unique_ptr<TFunc2DObj> function = newFunc();
             if (!ReadFunc2D(reader, *function))
                 return nullptr;
             return function;
         },
-    };
+        };
 }
 
 } // namespace

@@ -57,7 +57,8 @@ TAddRotateDlg::TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent)
     auto* axisBox = Named(new QGroupBox("Axis of Rotation", this), "AxisGroupBox");
     AboutXButton = MakeRadio("ERotX", "X Axis", object.Settings().RotAxis == RotAboutX, axisBox);
     AboutYButton = MakeRadio("ERotY", "Y Axis", object.Settings().RotAxis == RotAboutY, axisBox);
-    auto* aboutLineButton = MakeRadio("ERotSpecified", "Specified Line", object.Settings().RotAxis == RotAboutLine, axisBox);
+    auto* aboutLineButton =
+        MakeRadio("ERotSpecified", "Specified Line", object.Settings().RotAxis == RotAboutLine, axisBox);
     auto* axisLayout = new QVBoxLayout(axisBox);
     axisLayout->addWidget(AboutXButton);
     axisLayout->addWidget(AboutYButton);
@@ -81,10 +82,10 @@ TAddRotateDlg::TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent)
     auto* appearanceBox = Named(new QGroupBox("Function Appearance", this), "AppearanceGroupBox");
     LinesEdit = MakeWireCountEdit("ELines", 100, object.Settings().Lines, appearanceBox);
     CirclesEdit = MakeWireCountEdit("ECircles", 100, object.Settings().Circles, appearanceBox);
-    CircleDetailEdit = MakeWireCountEdit("ECircleDetail", std::max(MaxWireDetail(object.Settings().Lines), 0), object.Settings().CircleDetail,
-                                         appearanceBox);
-    LineDetailEdit =
-        MakeWireCountEdit("ELineDetail", std::max(MaxWireDetail(object.Settings().Circles), 0), object.Settings().LineDetail, appearanceBox);
+    CircleDetailEdit = MakeWireCountEdit("ECircleDetail", std::max(MaxWireDetail(object.Settings().Lines), 0),
+                                         object.Settings().CircleDetail, appearanceBox);
+    LineDetailEdit = MakeWireCountEdit("ELineDetail", std::max(MaxWireDetail(object.Settings().Circles), 0),
+                                       object.Settings().LineDetail, appearanceBox);
     ApplyWireDetailLimit(LinesEdit, CircleDetailEdit);
     ApplyWireDetailLimit(CirclesEdit, LineDetailEdit);
     ColorSample = MakeColorSample("EFuncSample", object.Settings().Color, appearanceBox);

@@ -59,7 +59,6 @@ public:
     // it and every earlier write succeeded.
     bool Finish();
 
-
 private:
     TSafeFile File;
     std::uint16_t Sum = 0;

@@ -118,8 +118,7 @@ bool TDrawLabel::IsLabelOnBmp(int height, int width) const
 {
     const std::int64_t maxX = std::int64_t{width} - 1;
     const std::int64_t maxY = std::int64_t{height} - 1;
-    return (X1 >= 0 || X2 >= 0) && (X1 <= maxX || X2 <= maxX) && (Y1 >= 0 || Y2 >= 0) &&
-           (Y1 <= maxY || Y2 <= maxY);
+    return (X1 >= 0 || X2 >= 0) && (X1 <= maxX || X2 <= maxX) && (Y1 >= 0 || Y2 >= 0) && (Y1 <= maxY || Y2 <= maxY);
 }
 
 void TDrawLabel::Normalize()

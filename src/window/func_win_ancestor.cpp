@@ -1,11 +1,11 @@
 #include "window/func_win_ancestor.h"
 
-#include "window/document_commands.h"
-#include "window/print_scale.h"
-#include "window/window_dialogs.h"
 #include "platform/printer.h"
 #include "platform/prompt.h"
 #include "platform/safe_file.h"
+#include "window/document_commands.h"
+#include "window/print_scale.h"
+#include "window/window_dialogs.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -219,7 +219,8 @@ void TFuncWinAncestor::RedrawWith(TColor background, const std::function<void()>
 void TFuncWinAncestor::CenterBitmap()
 {
     const QSize client = Host().ClientSize();
-    Host().SetScrollPosition(QPoint(std::abs(BmpWidth - client.width()) / 2, std::abs(BmpHeight - client.height()) / 2));
+    Host().SetScrollPosition(
+        QPoint(std::abs(BmpWidth - client.width()) / 2, std::abs(BmpHeight - client.height()) / 2));
 }
 
 void TFuncWinAncestor::SetBitmapSize(int width, int height)

@@ -1,8 +1,8 @@
 #include "window/label_editor.h"
 
+#include "platform/prompt.h"
 #include "window/func_win_ancestor.h"
 #include "window/window_dialogs.h"
-#include "platform/prompt.h"
 
 #include <algorithm>
 #include <new>

@@ -5,10 +5,10 @@
 // one and hands it the mouse and keys while a label is being made or moved;
 // the labels themselves stay in the window's LabelList.
 
-#include "window/tool_state.h"
 #include "platform/canvas.h"
 #include "platform/font.h"
 #include "platform/prompt.h"
+#include "window/tool_state.h"
 
 #include <QPoint>
 #include <QRect>

@@ -3,8 +3,8 @@
 #include "graph2d/func_2d_win.h"
 #include "graph2d/qt_dialogs_2d.h"
 
-#include "scripted_prompt.h"
 #include "kinds_2d.h"
+#include "scripted_prompt.h"
 #include "ui_driver.h"
 
 #include <QCheckBox>
@@ -86,7 +86,8 @@ template <> struct TCurveDialog<testing::TPolarKind> {
     }
 };
 
-template <class Kind> class CurveDialog : public ::testing::Test {};
+template <class Kind> class CurveDialog : public ::testing::Test {
+};
 TYPED_TEST_SUITE(CurveDialog, testing::TKinds2D, testing::TKindNames);
 
 TYPED_TEST(CurveDialog, RefusesBadFieldsInOrderAndKeepsTheObject)
@@ -148,7 +149,8 @@ TEST(Add2DFuncDlg, OkStoresEveryField)
     EXPECT_TRUE(object.Settings().NoHiBound);
 }
 
-template <class Kind> class NewFunction : public ::testing::Test {};
+template <class Kind> class NewFunction : public ::testing::Test {
+};
 TYPED_TEST_SUITE(NewFunction, testing::TKinds2D, testing::TKindNames);
 
 TYPED_TEST(NewFunction, AddsWithThePaletteColourAndStopsAtFifty)

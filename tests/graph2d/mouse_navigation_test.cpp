@@ -2,9 +2,9 @@
 // the zoom steps, the middle button drags the view, the plain wheel scrolls;
 // the label tools keep the left button.
 
-#include "shell/main_form.h"
-#include "navigation/zoom_2d.h"
 #include "kinds_2d.h"
+#include "navigation/zoom_2d.h"
+#include "shell/main_form.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -33,7 +33,8 @@ QPointF GraphPointAt(const TFuncWin2DBase& window, int column, int row)
     return QPointF(static_cast<double>(x), static_cast<double>(y));
 }
 
-template <class Kind> class MouseZoom : public ::testing::Test {};
+template <class Kind> class MouseZoom : public ::testing::Test {
+};
 TYPED_TEST_SUITE(MouseZoom, TKinds2D, TKindNames);
 
 TYPED_TEST(MouseZoom, KeepsTheGraphPointUnderThePixel)
@@ -87,7 +88,8 @@ TEST(MouseZoom2D, LimitsOfZoomAndCentre)
     EXPECT_EQ(window.View.CenterPixY, -MaxCenterPix);
 }
 
-template <class Kind> class MouseDrag : public ::testing::Test {};
+template <class Kind> class MouseDrag : public ::testing::Test {
+};
 TYPED_TEST_SUITE(MouseDrag, TKinds2D, TKindNames);
 
 TYPED_TEST(MouseDrag, MovesTheViewWithThePicture)

@@ -4,12 +4,12 @@
 // the polar window too), and fitting takes the client size.
 
 #include "engine/calc_machine.h"
-#include "window/status_line.h"
 #include "graph2d/func_2d_win.h"
 #include "graph2d/func_polar_win.h"
 #include "graph2d/view_2d_tools.h"
-#include "navigation/zoom_2d.h"
 #include "kinds_2d.h"
+#include "navigation/zoom_2d.h"
+#include "window/status_line.h"
 
 #include <gtest/gtest.h>
 

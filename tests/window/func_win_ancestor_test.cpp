@@ -1,9 +1,9 @@
 #include "window/func_win_ancestor.h"
 
-#include "window/print_scale.h"
-#include "window/window_dialogs.h"
 #include "platform/printer.h"
 #include "scripted_prompt.h"
+#include "window/print_scale.h"
+#include "window/window_dialogs.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -303,7 +303,7 @@ TEST_F(AncestorTest, LabelsAreDrawnAndFillsReplayedAfterThem)
     Window.LabelList.push_back(Box(LabelCodeRectangle, 5, 5, 20, 20));
     Window.FloodFillList.push_back(MakeFloodFill(10, 10, Window.BmpWidth, Window.BmpHeight, clLime, 0));
     Window.RedrawGraph();
-    EXPECT_EQ(Window.GraphImage.pixel(5, 5), 0xFF000000u);  // the rectangle's outline
+    EXPECT_EQ(Window.GraphImage.pixel(5, 5), 0xFF000000u);   // the rectangle's outline
     EXPECT_EQ(Window.GraphImage.pixel(10, 10), 0xFF00FF00u); // flooded inside it
     EXPECT_EQ(Window.GraphImage.pixel(30, 25), 0xFFFFFFFFu); // not outside
 }
