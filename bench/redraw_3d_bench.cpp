@@ -26,7 +26,7 @@ using namespace curvex;
 void Fill(TFunc3DWin& window)
 {
     window.InitNewGraph();
-    window.View = {30, 20, 10, 150};
+    window.MutableView() = {30, 20, 10, 150};
     const char* definitions[] = {"sin(3x)*cos(3y)/2", "x*y", "(x^2-y^2)/2"};
     for (const char* definition : definitions) {
         auto surface = std::make_unique<TC3DFuncObj>();
@@ -49,7 +49,7 @@ void BM_Redraw3DAfterRotation(benchmark::State& state)
         window.Rotate(TAxis3D::X, sign);
         sign = -sign;
     }
-    state.counters["segments"] = window.WireStore.SegmentCount();
+    state.counters["segments"] = window.WireStore().SegmentCount();
 }
 BENCHMARK(BM_Redraw3DAfterRotation)->Unit(benchmark::kMillisecond);
 
@@ -81,13 +81,13 @@ TPlainWire Copy(const TFunc3DWin& window)
 {
     TPlainWire wire;
     std::map<const TWireVertex*, int> index;
-    for (const TWireSegment& s : window.WireStore.Segments()) {
+    for (const TWireSegment& s : window.WireStore().Segments()) {
         for (const TWireVertex* v : {s.VertexA, s.VertexB}) {
             if (index.emplace(v, static_cast<int>(wire.Points.size())).second)
                 wire.Points.push_back(v->Pos);
         }
         wire.Ends.emplace_back(index[s.VertexA], index[s.VertexB]);
-        wire.Colors.push_back(static_cast<int>(ToRgb32(window.WireStore.FuncColors()[s.FuncIndex])));
+        wire.Colors.push_back(static_cast<int>(ToRgb32(window.WireStore().FuncColors()[s.FuncIndex])));
     }
     return wire;
 }
@@ -124,8 +124,8 @@ void Limit(benchmark::State& state, bool sort)
     std::vector<std::pair<int, int>> order(wire.Ends.size()); // depth, segment
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = {0, static_cast<int>(i)};
-    const TViewTrig t = ViewTrig3D(window.View);
-    int zoom = window.View.Zoom;
+    const TViewTrig t = ViewTrig3D(window.View());
+    int zoom = window.View().Zoom;
     for (auto _ : state) {
         zoom = zoom == 150 ? 155 : 150;
         image.fill(0xFFFFFFFFu);

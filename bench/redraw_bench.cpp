@@ -129,12 +129,9 @@ void BM_Redraw200LabelsAndFills(benchmark::State& state)
         for (int i = 0; i < 200; ++i) {
             const int x = 20 + (i % 20) * 48, y = 20 + (i / 20) * 48;
             auto label = CreateLabel(LabelCodeRectangle);
-            label->X1 = x;
-            label->Y1 = y;
-            label->X2 = x + 40;
-            label->Y2 = y + 40;
-            window.LabelList.push_back(std::move(label));
-            window.FloodFillList.push_back({x + 20, y + 20, clRed, static_cast<std::uint8_t>(i % 2 ? 0 : 5)});
+            label->SetPoints(x, y, x + 40, y + 40);
+            window.Labels().Append(std::move(label));
+            window.AppendFillRecord({x + 20, y + 20, clRed, static_cast<std::uint8_t>(i % 2 ? 0 : 5)});
         }
     }
     for (auto _ : state)

@@ -32,9 +32,9 @@ bool MainWindowWithTwoGraphs(const QString& folder)
     auto* second = static_cast<TFunc2DView*>(form.Maker().NewWindow(Cartesian2DKind().Code));
     if (!first || !second)
         return false;
-    second->Window2D().View.Zoom = 70;
-    second->Window2D().Settings.LabelDecimals = 2;
-    second->Window2D().Settings.TickIncr = 0.5L;
+    second->Window2D().MutableView().Zoom = 70;
+    second->Window2D().MutableSettings().LabelDecimals = 2;
+    second->Window2D().MutableSettings().TickIncr = 0.5L;
     second->Window2D().RedrawGraph();
     form.Item("Tile1")->trigger();
     for (int i = 0; i < 5; ++i)
@@ -60,8 +60,8 @@ bool AddCurve(TFunc2DWin& window, const char* definition, const char* lo = "", c
     settings.LoBound = check.LoBound;
     settings.HiBound = check.HiBound;
     settings.AsymFixUp = fixUp;
-    settings.Color = window.PickFunctionColor(static_cast<int>(window.FuncList.size()));
-    settings.LineWidth = window.FuncList.size() == 4 ? 3 : 1;
+    settings.Color = window.PickFunctionColor(static_cast<int>(window.Functions().size()));
+    settings.LineWidth = window.Functions().size() == 4 ? 3 : 1;
     object->SetSettings(settings);
     return window.AddFunction(std::move(object));
 }
@@ -70,7 +70,7 @@ bool PlottedCurves(const QString& folder)
 {
     TFunc2DWin window;
     window.InitNewGraph();
-    window.View.Zoom = 70;
+    window.MutableView().Zoom = 70;
     if (!AddCurve(window, "sin(x)"))
         return false;
     if (!AddCurve(window, "tan(x)"))
@@ -82,7 +82,7 @@ bool PlottedCurves(const QString& folder)
     if (!AddCurve(window, "x^2/4-3", "-2", "2.5"))
         return false;
     window.RedrawGraph();
-    bool saved = window.GraphImage.copy(150, 150, 700, 700).save(folder + "/plot.png");
+    bool saved = window.Image().copy(150, 150, 700, 700).save(folder + "/plot.png");
 
     TFunc2DObj object;
     object.Calc().SetFunction(TVarSet::vsX, "sin(x)/x");

@@ -25,7 +25,7 @@ bool WriteImage(const TFuncWinAncestor& window, const QString& path)
         ShowError("Unknown Image Type " + Local8(path) + " (use .png or .bmp)");
         return false;
     }
-    return SaveImageFile(window.GraphImage, Local8(path), suffix == "png" ? "PNG" : "BMP",
+    return SaveImageFile(window.Image(), Local8(path), suffix == "png" ? "PNG" : "BMP",
                          "Unable to Write Image File " + Local8(path));
 }
 
@@ -54,11 +54,11 @@ int RunInfoCommand(const TBatchUsage& usage, const QStringList& arguments)
         return 1;
     QTextStream out(stdout);
     out << "kind: " << QString::fromStdString(window->GetGraphKindName()) << '\n';
-    out << "bitmap: " << window->BmpWidth << " x " << window->BmpHeight << '\n';
-    for (const auto& function : window->FuncList)
+    out << "bitmap: " << window->BitmapSize().width() << " x " << window->BitmapSize().height() << '\n';
+    for (const auto& function : window->Functions())
         out << "function: " << QString::fromLatin1(PrintableText(function->GetDescription()).c_str()) << '\n';
-    out << "labels: " << window->LabelList.size() << '\n';
-    out << "fills: " << window->FloodFillList.size() << '\n';
+    out << "labels: " << window->Labels().List().size() << '\n';
+    out << "fills: " << window->FloodFills().size() << '\n';
     return 0;
 }
 
@@ -112,7 +112,7 @@ int RunPlotCommand(const TBatchUsage& usage, const QStringList& arguments)
     TFuncWinAncestor& window = *owner;
     window.ApplyBitmapSize(width, height);
     for (const QString& definition : definitions) {
-        const TColor color = window.PickFunctionColor(static_cast<int>(window.FuncList.size()));
+        const TColor color = window.PickFunctionColor(static_cast<int>(window.Functions().size()));
         auto object = kind.NewCurve(definition.toLatin1().toStdString(), color);
         if (!object)
             return 1;

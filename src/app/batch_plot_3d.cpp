@@ -62,7 +62,7 @@ template <class Object, class Check> bool Append(TFunc3DWin& window, std::unique
     if (!window.CheckFunctionLimit())
         return false;
     auto settings = object->Settings();
-    settings.Color = window.PickFunctionColor(static_cast<int>(window.FuncList.size()));
+    settings.Color = window.PickFunctionColor(static_cast<int>(window.Functions().size()));
     object->SetSettings(settings);
     window.AppendFunction(std::move(object));
     return true;
@@ -100,7 +100,7 @@ std::unique_ptr<TFunc3DWin> Plot3D(const QCommandLineParser& parser, const TPlot
     if (!ParseDependentVariable(parser.value(options.Dep), depVar) || !ParseAngles(parser.value(options.Angles), view))
         return nullptr;
     auto window = WindowOfKind<TFunc3DWin>(FindWindowKindByKey("3d")->NewWindow());
-    window->View = view;
+    window->MutableView() = view;
     window->ApplyBitmapSize(width, height);
     for (const QString& definition : parser.values(options.Surface)) {
         auto object = std::make_unique<TC3DFuncObj>();

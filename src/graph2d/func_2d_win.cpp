@@ -78,6 +78,8 @@ std::string TFunc2DWin::GetGraphKindName() const { return Cartesian2DKind().Kind
 
 std::string TFunc2DWin::FormCaption() const { return Cartesian2DKind().Caption; }
 
+const TWindowKindEntry& TFunc2DWin::KindEntry() const { return Cartesian2DKind(); }
+
 std::unique_ptr<TGraphFuncObj> TFunc2DWin::CreateFunction() const { return std::make_unique<TFunc2DObj>(); }
 
 bool TFunc2DWin::LoadGraphData(TGraphFileReader& file)
@@ -85,60 +87,60 @@ bool TFunc2DWin::LoadGraphData(TGraphFileReader& file)
     TGraph2DData data;
     if (!Load2DGraphData(file, [] { return std::make_unique<TFunc2DObj>(); }, data))
         return false;
-    Settings = data.Settings;
+    GraphSettings = data.Settings;
     TakeLoadedContent(data);
     return true;
 }
 
-bool TFunc2DWin::SaveGraphToFile(const std::string& name)
+void TFunc2DWin::WriteGraphBody(TGraphFileWriter& file) const
 {
-    return Write2DGraph(name, BmpHeight, BmpWidth, View, Settings, LabelFont, FuncList, LabelList, FloodFillList);
+    Write2DGraphBody(file, {View(), LabelFont(), Functions(), Labels().List(), FloodFills()}, GraphSettings);
 }
 
 void TFunc2DWin::EditGraphSettings()
 {
-    if (Dialogs2D().EditSettings(Settings, LabelFont))
+    if (Dialogs2D().EditSettings(GraphSettings, MutableLabelFont()))
         RedrawGraph();
 }
 
-void TFunc2DWin::UpdateStatusLine() { ShowStatus2D(View, true, BmpHeight, LastMouseY, LastMouseX, BmpWidth); }
+void TFunc2DWin::UpdateStatusLine() { ShowStatus2D(View(), true, BitmapSize().height(), LastMousePosition().y(), LastMousePosition().x(), BitmapSize().width()); }
 
 void TFunc2DWin::RedrawGraph()
 {
-    RedrawWith(Settings.BackColor, [this] {
-        if (Settings.ShowLabels)
-            Canvas().SetFont(LabelFont);
-        const TViewMap2D map(View, BmpWidth, BmpHeight);
-        if (Settings.ShowAxisLines)
+    RedrawWith(GraphSettings.BackColor, [this] {
+        if (GraphSettings.ShowLabels)
+            Canvas().SetFont(LabelFont());
+        const TViewMap2D map(View(), BitmapSize().width(), BitmapSize().height());
+        if (GraphSettings.ShowAxisLines)
             DrawAxes(map);
         Canvas().SetPenStyle(TPenStyle::Solid);
-        for (std::size_t i = 0; i < FuncList.size(); ++i)
-            PlotFunction2D(Canvas(), Function(i), map, BmpWidth);
+        for (std::size_t i = 0; i < Functions().size(); ++i)
+            PlotFunction2D(Canvas(), Function(i), map, BitmapSize().width());
     });
 }
 
 void TFunc2DWin::DrawAxes(const TViewMap2D& map)
 {
     TCanvas& canvas = Canvas();
-    canvas.SetPenColor(Settings.AxisColor);
-    canvas.SetPenWidth(Settings.AxisWidth);
-    canvas.SetPenStyle(static_cast<TPenStyle>(std::min<int>(Settings.AxisStyle, 4)));
+    canvas.SetPenColor(GraphSettings.AxisColor);
+    canvas.SetPenWidth(GraphSettings.AxisWidth);
+    canvas.SetPenStyle(static_cast<TPenStyle>(std::min<int>(GraphSettings.AxisStyle, 4)));
     const bool xAxisVisible = map.BottomEdge <= 0 && 0 <= map.TopEdge;
     const bool yAxisVisible = map.LeftEdge <= 0 && 0 <= map.RightEdge;
     if (xAxisVisible) {
         const int row = map.PixToRow(0);
         canvas.MoveTo(0, row);
-        canvas.LineTo(BmpWidth, row);
+        canvas.LineTo(BitmapSize().width(), row);
     }
     if (yAxisVisible) {
         const int column = map.PixToColumn(0);
         canvas.MoveTo(column, 0);
-        canvas.LineTo(column, BmpHeight);
+        canvas.LineTo(column, BitmapSize().height());
     }
-    const long double spacing = Settings.TickIncr * View.Zoom;
-    if (!Settings.ShowTickMarks || !(Settings.TickIncr > 0) || !(spacing >= 5))
+    const long double spacing = GraphSettings.TickIncr * View().Zoom;
+    if (!GraphSettings.ShowTickMarks || !(GraphSettings.TickIncr > 0) || !(spacing >= 5))
         return;
-    canvas.SetPenColor(Settings.TickColor);
+    canvas.SetPenColor(GraphSettings.TickColor);
     canvas.SetPenStyle(TPenStyle::Solid);
     if (xAxisVisible)
         DrawXTicks(map, yAxisVisible);
@@ -148,7 +150,7 @@ void TFunc2DWin::DrawAxes(const TViewMap2D& map)
 
 void TFunc2DWin::DrawXTicks(const TViewMap2D& map, bool yAxisVisible)
 {
-    const long double d = Settings.TickIncr * View.Zoom;
+    const long double d = GraphSettings.TickIncr * View().Zoom;
     const auto tick = [&](long double k, long double p) { DrawXTick(map, k, p); };
     if (map.RightEdge > 0)
         ForEachTick(yAxisVisible ? 0 : map.LeftEdge, map.RightEdge, d, 1, tick);
@@ -158,7 +160,7 @@ void TFunc2DWin::DrawXTicks(const TViewMap2D& map, bool yAxisVisible)
 
 void TFunc2DWin::DrawYTicks(const TViewMap2D& map, bool xAxisVisible)
 {
-    const long double d = Settings.TickIncr * View.Zoom;
+    const long double d = GraphSettings.TickIncr * View().Zoom;
     const auto tick = [&](long double k, long double p) { DrawYTick(map, k, p); };
     if (map.TopEdge > 0)
         ForEachTick(xAxisVisible ? 0 : map.BottomEdge, map.TopEdge, d, 1, tick);
@@ -171,13 +173,13 @@ void TFunc2DWin::DrawXTick(const TViewMap2D& map, long double k, long double pos
     TCanvas& canvas = Canvas();
     const int c = map.PixToColumn(position);
     const int r = map.PixToRow(0);
-    const int length = Settings.TickLength;
+    const int length = GraphSettings.TickLength;
     canvas.MoveTo(c, r - length);
     canvas.LineTo(c, r + length);
-    canvas.SetPixel(c, r + length, Settings.TickColor);
-    if (!Settings.ShowLabels)
+    canvas.SetPixel(c, r + length, GraphSettings.TickColor);
+    if (!GraphSettings.ShowLabels)
         return;
-    const std::string text = TickLabelText(k * Settings.TickIncr, Settings.LabelDecimals);
+    const std::string text = TickLabelText(k * GraphSettings.TickIncr, GraphSettings.LabelDecimals);
     canvas.TextOut(c - canvas.TextWidth(text) / 2, r + length + 1, text);
 }
 
@@ -186,26 +188,26 @@ void TFunc2DWin::DrawYTick(const TViewMap2D& map, long double k, long double pos
     TCanvas& canvas = Canvas();
     const int c = map.PixToColumn(0);
     const int r = map.PixToRow(position);
-    const int length = Settings.TickLength;
+    const int length = GraphSettings.TickLength;
     canvas.MoveTo(c - length, r);
     canvas.LineTo(c + length, r);
-    canvas.SetPixel(c + length, r, Settings.TickColor);
-    if (!Settings.ShowLabels)
+    canvas.SetPixel(c + length, r, GraphSettings.TickColor);
+    if (!GraphSettings.ShowLabels)
         return;
-    const std::string text = TickLabelText(k * Settings.TickIncr, Settings.LabelDecimals);
+    const std::string text = TickLabelText(k * GraphSettings.TickIncr, GraphSettings.LabelDecimals);
     const int gap = k > 0 ? 1 : 4;
     canvas.TextOut(c + length + gap, r - canvas.TextHeight(text) / 2, text);
 }
 
 TTraceSample TFunc2DWin::TraceCurve(std::size_t index, QPoint pointer, int steps) const
 {
-    const TViewMap2D map(View, BmpWidth, BmpHeight);
+    const TViewMap2D map(View(), BitmapSize().width(), BitmapSize().height());
     return TraceFunc2D(Function(index), map, pointer.x() + steps, pointer.y());
 }
 
 int TFunc2DWin::ClampTraceSteps(QPoint pointer, int steps) const
 {
-    return std::clamp(pointer.x() + steps, 0, BmpWidth - 1) - pointer.x();
+    return std::clamp(pointer.x() + steps, 0, BitmapSize().width() - 1) - pointer.x();
 }
 
 } // namespace curvex

@@ -13,8 +13,8 @@ class TFunc2DWin : public TFuncWin2DBase {
 public:
     std::string GetGraphKindName() const override;
     std::string FormCaption() const override;
+    const TWindowKindEntry& KindEntry() const override;
     bool LoadGraphData(TGraphFileReader& file) override;
-    bool SaveGraphToFile(const std::string& name) override;
     void RedrawGraph() override;
     void EditGraphSettings() override;
     void UpdateStatusLine() override;
@@ -22,11 +22,14 @@ public:
     TTraceSample TraceCurve(std::size_t index, QPoint pointer, int steps) const override;
     int ClampTraceSteps(QPoint pointer, int steps) const override;
 
-    TFunc2DObj& Function(std::size_t index) const { return static_cast<TFunc2DObj&>(*FuncList.at(index)); }
+    TFunc2DObj& Function(std::size_t index) const { return static_cast<TFunc2DObj&>(*Functions().at(index)); }
 
-    TSettings2D Settings;
+    const TSettings2D& Settings() const { return GraphSettings; }
+    // For a test or a tool that changes the settings before a redraw.
+    TSettings2D& MutableSettings() { return GraphSettings; }
 
 protected:
+    void WriteGraphBody(TGraphFileWriter& file) const override;
     std::unique_ptr<TGraphFuncObj> CreateFunction() const override;
     TColor FunctionColor(const TGraphFuncObj& object) const override
     {
@@ -39,6 +42,8 @@ private:
     void DrawYTicks(const TViewMap2D& map, bool xAxisVisible);
     void DrawXTick(const TViewMap2D& map, long double k, long double position);
     void DrawYTick(const TViewMap2D& map, long double k, long double position);
+
+    TSettings2D GraphSettings;
 };
 
 // The 2D Cartesian kind: file kind code 1.

@@ -119,6 +119,8 @@ std::string TFuncPolarWin::GetGraphKindName() const { return PolarKind().KindNam
 
 std::string TFuncPolarWin::FormCaption() const { return PolarKind().Caption; }
 
+const TWindowKindEntry& TFuncPolarWin::KindEntry() const { return PolarKind(); }
+
 std::unique_ptr<TGraphFuncObj> TFuncPolarWin::CreateFunction() const { return std::make_unique<TPolarFuncObj>(); }
 
 bool TFuncPolarWin::LoadGraphData(TGraphFileReader& file)
@@ -126,40 +128,40 @@ bool TFuncPolarWin::LoadGraphData(TGraphFileReader& file)
     TGraphPolarData data;
     if (!LoadPolarGraphData(file, data))
         return false;
-    Settings = data.Settings;
+    GraphSettings = data.Settings;
     TakeLoadedContent(data);
     return true;
 }
 
-bool TFuncPolarWin::SaveGraphToFile(const std::string& name)
+void TFuncPolarWin::WriteGraphBody(TGraphFileWriter& file) const
 {
-    return WritePolarGraph(name, BmpHeight, BmpWidth, View, Settings, LabelFont, FuncList, LabelList, FloodFillList);
+    WritePolarGraphBody(file, {View(), LabelFont(), Functions(), Labels().List(), FloodFills()}, GraphSettings);
 }
 
 void TFuncPolarWin::EditGraphSettings()
 {
-    if (Dialogs2D().EditPolarSettings(Settings, LabelFont))
+    if (Dialogs2D().EditPolarSettings(GraphSettings, MutableLabelFont()))
         RedrawGraph();
 }
 
-void TFuncPolarWin::UpdateStatusLine() { ShowStatus2D(View, false, BmpHeight, LastMouseY, LastMouseX, BmpWidth); }
+void TFuncPolarWin::UpdateStatusLine() { ShowStatus2D(View(), false, BitmapSize().height(), LastMousePosition().y(), LastMousePosition().x(), BitmapSize().width()); }
 
 void TFuncPolarWin::RedrawGraph()
 {
-    RedrawWith(Settings.BackColor, [this] {
-        if (Settings.ShowLabels)
-            Canvas().SetFont(LabelFont);
-        const TGrid grid(View, BmpWidth, BmpHeight, Settings);
+    RedrawWith(GraphSettings.BackColor, [this] {
+        if (GraphSettings.ShowLabels)
+            Canvas().SetFont(LabelFont());
+        const TGrid grid(View(), BitmapSize().width(), BitmapSize().height(), GraphSettings);
         ComputeAxisSegments(grid);
         DrawAxisLines(grid);
-        if (Settings.TickIncr > 0 && grid.Spacing >= 5) {
-            if (Settings.TickType == static_cast<std::uint8_t>(TPolarTickType::Circles))
+        if (GraphSettings.TickIncr > 0 && grid.Spacing >= 5) {
+            if (GraphSettings.TickType == static_cast<std::uint8_t>(TPolarTickType::Circles))
                 DrawCircleTicks(grid);
-            else if (Settings.TickType == static_cast<std::uint8_t>(TPolarTickType::Dashes))
+            else if (GraphSettings.TickType == static_cast<std::uint8_t>(TPolarTickType::Dashes))
                 DrawDashTicks(grid);
         }
         Canvas().SetPenStyle(TPenStyle::Solid);
-        for (std::size_t i = 0; i < FuncList.size(); ++i)
+        for (std::size_t i = 0; i < Functions().size(); ++i)
             PlotPolarFunction(Canvas(), Function(i), grid.Map);
     });
 }
@@ -176,9 +178,9 @@ void TFuncPolarWin::ComputeAxisSegments(const TGrid& grid)
                            {true, m.BottomEdge, TGrid::BL, TGrid::BR},
                            {false, m.LeftEdge, TGrid::TL, TGrid::BL},
                            {false, m.RightEdge, TGrid::TR, TGrid::BR}};
-    const int count = std::clamp(Settings.AxisCount, 0, MaxPolarAxes);
+    const int count = std::clamp(GraphSettings.AxisCount, 0, MaxPolarAxes);
     for (int i = 0; i < count; ++i) {
-        const long double a = Settings.AxisAngles[static_cast<std::size_t>(i)];
+        const long double a = GraphSettings.AxisAngles[static_cast<std::size_t>(i)];
         TAxisSegment& s = Segments[static_cast<std::size_t>(i)];
         s = TAxisSegment{};
         s.Theta = a * DegToRad;
@@ -211,7 +213,7 @@ void TFuncPolarWin::ComputeAxisSegments(const TGrid& grid)
             ++known;
         }
         s.Visible = known == 2;
-        if (!Settings.RestrictRadius || !s.Visible)
+        if (!GraphSettings.RestrictRadius || !s.Visible)
             continue;
         const bool firstIsNear = Dist(s.X1, s.Y1) < Dist(s.X2, s.Y2);
         const long double nearDist = firstIsNear ? Dist(s.X1, s.Y1) : Dist(s.X2, s.Y2);
@@ -232,10 +234,10 @@ void TFuncPolarWin::ComputeAxisSegments(const TGrid& grid)
 void TFuncPolarWin::DrawAxisLines(const TGrid& grid)
 {
     TCanvas& canvas = Canvas();
-    canvas.SetPenColor(Settings.AxisColor);
-    canvas.SetPenWidth(Settings.AxisWidth);
-    canvas.SetPenStyle(static_cast<TPenStyle>(std::min<int>(Settings.AxisStyle, 4)));
-    const int count = std::clamp(Settings.AxisCount, 0, MaxPolarAxes);
+    canvas.SetPenColor(GraphSettings.AxisColor);
+    canvas.SetPenWidth(GraphSettings.AxisWidth);
+    canvas.SetPenStyle(static_cast<TPenStyle>(std::min<int>(GraphSettings.AxisStyle, 4)));
+    const int count = std::clamp(GraphSettings.AxisCount, 0, MaxPolarAxes);
     for (int i = 0; i < count; ++i) {
         const TAxisSegment& s = Segments[static_cast<std::size_t>(i)];
         if (!s.Visible)
@@ -243,23 +245,23 @@ void TFuncPolarWin::DrawAxisLines(const TGrid& grid)
         const int x2 = grid.Map.PixToColumn(s.X2), y2 = grid.Map.PixToRow(s.Y2);
         canvas.MoveTo(grid.Map.PixToColumn(s.X1), grid.Map.PixToRow(s.Y1));
         canvas.LineTo(x2, y2);
-        if (Settings.AxisStyle == 0)
-            canvas.SetPixel(x2, y2, Settings.AxisColor);
+        if (GraphSettings.AxisStyle == 0)
+            canvas.SetPixel(x2, y2, GraphSettings.AxisColor);
     }
 }
 
 void TFuncPolarWin::DrawCircleTicks(const TGrid& grid)
 {
     TCanvas& canvas = Canvas();
-    canvas.SetPenColor(Settings.TickColor);
-    canvas.SetPenWidth(Settings.CircleWidth);
-    canvas.SetPenStyle(static_cast<TPenStyle>(std::min<int>(Settings.CircleStyle, 4)));
+    canvas.SetPenColor(GraphSettings.TickColor);
+    canvas.SetPenWidth(GraphSettings.CircleWidth);
+    canvas.SetPenStyle(static_cast<TPenStyle>(std::min<int>(GraphSettings.CircleStyle, 4)));
     canvas.SetBrushStyle(TBrushStyle::Clear);
     const TViewMap2D& m = grid.Map;
     long double largest = 0;
     for (const auto& corner : grid.Corners)
         largest = std::max(largest, Dist(corner[0], corner[1]));
-    if (Settings.RestrictRadius && grid.RestrictPix < largest)
+    if (GraphSettings.RestrictRadius && grid.RestrictPix < largest)
         largest = grid.RestrictPix;
     const long double d = grid.Spacing;
     long double k = 1;
@@ -278,7 +280,7 @@ void TFuncPolarWin::DrawCircleTicks(const TGrid& grid)
     }
     // No more circles can cross the bitmap than fit across its diagonal; far
     // from the origin, rounding alone could otherwise make billions.
-    long double left = std::hypot(static_cast<long double>(BmpWidth), static_cast<long double>(BmpHeight)) / d + 2;
+    long double left = std::hypot(static_cast<long double>(BitmapSize().width()), static_cast<long double>(BitmapSize().height())) / d + 2;
     for (long double r = k * d; r <= largest && left-- > 0; k += 1, r = k * d) {
         DrawCircle(grid, r, !grid.OriginVisible && r > LargeCircle);
         DrawCircleLabels(grid, k, r);
@@ -331,16 +333,16 @@ void TFuncPolarWin::DrawArc(const TGrid& grid, long double r)
     }
     const QPoint end = pixel(t);
     canvas.LineTo(end.x(), end.y());
-    if (Settings.CircleStyle == 0)
-        canvas.SetPixel(end.x(), end.y(), Settings.TickColor);
+    if (GraphSettings.CircleStyle == 0)
+        canvas.SetPixel(end.x(), end.y(), GraphSettings.TickColor);
 }
 
 void TFuncPolarWin::DrawCircleLabels(const TGrid& grid, long double k, long double r)
 {
-    if (!Settings.ShowLabels)
+    if (!GraphSettings.ShowLabels)
         return;
-    const std::string text = TickLabelText(k * Settings.TickIncr, Settings.LabelDecimals);
-    const int count = std::clamp(Settings.AxisCount, 0, MaxPolarAxes);
+    const std::string text = TickLabelText(k * GraphSettings.TickIncr, GraphSettings.LabelDecimals);
+    const int count = std::clamp(GraphSettings.AxisCount, 0, MaxPolarAxes);
     for (int i = 0; i < count; ++i) {
         const TAxisSegment& s = Segments[static_cast<std::size_t>(i)];
         if (!s.Visible)
@@ -356,11 +358,11 @@ void TFuncPolarWin::DrawCircleLabels(const TGrid& grid, long double k, long doub
 void TFuncPolarWin::DrawDashTicks(const TGrid& grid)
 {
     TCanvas& canvas = Canvas();
-    canvas.SetPenColor(Settings.TickColor);
-    canvas.SetPenWidth(Settings.AxisWidth);
+    canvas.SetPenColor(GraphSettings.TickColor);
+    canvas.SetPenWidth(GraphSettings.AxisWidth);
     canvas.SetPenStyle(TPenStyle::Solid);
     const long double d = grid.Spacing;
-    const int count = std::clamp(Settings.AxisCount, 0, MaxPolarAxes);
+    const int count = std::clamp(GraphSettings.AxisCount, 0, MaxPolarAxes);
     for (int i = 0; i < count; ++i) {
         const TAxisSegment& s = Segments[static_cast<std::size_t>(i)];
         if (!s.Visible)
@@ -369,7 +371,7 @@ void TFuncPolarWin::DrawDashTicks(const TGrid& grid)
         const long double nearDist = std::min(d1, d2), farDist = std::max(d1, d2);
         // A visible segment holds no more dashes than fit across the bitmap's
         // diagonal; far from the origin, rounding alone could otherwise make billions.
-        long double left = std::hypot(static_cast<long double>(BmpWidth), static_cast<long double>(BmpHeight)) / d + 2;
+        long double left = std::hypot(static_cast<long double>(BitmapSize().width()), static_cast<long double>(BitmapSize().height())) / d + 2;
         for (long double k = FirstIndex(nearDist, d), r = k * d; r <= farDist + 1e-10L && left-- > 0; k += 1, r = k * d)
             DrawDash(grid, s, k, r);
     }
@@ -380,7 +382,7 @@ void TFuncPolarWin::DrawDash(const TGrid& grid, const TAxisSegment& segment, lon
     const TViewMap2D& m = grid.Map;
     long double sn, cs;
     x87::SinCos(segment.Theta, sn, cs);
-    const long double x = r * cs, y = r * sn, length = Settings.DashLength;
+    const long double x = r * cs, y = r * sn, length = GraphSettings.DashLength;
     const long double gx1 = x + length * sn, gy1 = y - length * cs;
     const long double gx2 = x - length * sn, gy2 = y + length * cs;
     const int x1 = m.PixToColumn(gx1), y1 = m.PixToRow(gy1);
@@ -388,10 +390,10 @@ void TFuncPolarWin::DrawDash(const TGrid& grid, const TAxisSegment& segment, lon
     TCanvas& canvas = Canvas();
     canvas.MoveTo(x1, y1);
     canvas.LineTo(x2, y2);
-    canvas.SetPixel(x2, y2, Settings.TickColor);
-    if (!Settings.ShowLabels)
+    canvas.SetPixel(x2, y2, GraphSettings.TickColor);
+    if (!GraphSettings.ShowLabels)
         return;
-    const std::string text = TickLabelText(k * Settings.TickIncr, Settings.LabelDecimals);
+    const std::string text = TickLabelText(k * GraphSettings.TickIncr, GraphSettings.LabelDecimals);
     const int h = canvas.TextHeight(text);
     const bool secondLargerY = y2 > y1, secondLargerX = x2 > x1, secondSmallerY = y2 < y1;
     QPoint at;
@@ -408,7 +410,7 @@ void TFuncPolarWin::DrawDash(const TGrid& grid, const TAxisSegment& segment, lon
 
 TTraceSample TFuncPolarWin::TraceCurve(std::size_t index, QPoint pointer, int steps) const
 {
-    return TracePolar(Function(index), TViewMap2D(View, BmpWidth, BmpHeight), pointer, steps);
+    return TracePolar(Function(index), TViewMap2D(View(), BitmapSize().width(), BitmapSize().height()), pointer, steps);
 }
 
 } // namespace curvex

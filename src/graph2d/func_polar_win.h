@@ -28,21 +28,24 @@ class TFuncPolarWin : public TFuncWin2DBase {
 public:
     std::string GetGraphKindName() const override;
     std::string FormCaption() const override;
+    const TWindowKindEntry& KindEntry() const override;
     bool LoadGraphData(TGraphFileReader& file) override;
-    bool SaveGraphToFile(const std::string& name) override;
     void RedrawGraph() override;
     void EditGraphSettings() override;
     void UpdateStatusLine() override;
     bool CanTrace() const override { return true; }
     TTraceSample TraceCurve(std::size_t index, QPoint pointer, int steps) const override;
 
-    TPolarFuncObj& Function(std::size_t index) const { return static_cast<TPolarFuncObj&>(*FuncList.at(index)); }
+    TPolarFuncObj& Function(std::size_t index) const { return static_cast<TPolarFuncObj&>(*Functions().at(index)); }
     // The axis segments of the last redraw, one per listed angle.
     const TAxisSegment& AxisSegment(int index) const { return Segments.at(static_cast<std::size_t>(index)); }
 
-    TSettingsPolar Settings;
+    const TSettingsPolar& Settings() const { return GraphSettings; }
+    // For a test or a tool that changes the settings before a redraw.
+    TSettingsPolar& MutableSettings() { return GraphSettings; }
 
 protected:
+    void WriteGraphBody(TGraphFileWriter& file) const override;
     std::unique_ptr<TGraphFuncObj> CreateFunction() const override;
     TColor FunctionColor(const TGraphFuncObj& object) const override
     {
@@ -60,6 +63,7 @@ private:
     void DrawDashTicks(const TGrid& grid);
     void DrawDash(const TGrid& grid, const TAxisSegment& segment, long double k, long double r);
 
+    TSettingsPolar GraphSettings;
     std::array<TAxisSegment, MaxPolarAxes> Segments;
 };
 

@@ -17,16 +17,16 @@ bool TFuncWin2DBase::IsColorInUse(TColor color) const
 {
     if (TFuncWinAncestor::IsColorInUse(color))
         return true;
-    return std::any_of(FuncList.begin(), FuncList.end(),
+    return std::any_of(Functions().begin(), Functions().end(),
                        [this, color](const auto& f) { return FunctionColor(*f) == color; });
 }
 
 void TFuncWin2DBase::TakeLoadedContent(TView2DContent& content)
 {
-    View = content.View;
-    LabelFont = content.LabelFont;
-    FuncList = std::move(content.Functions);
-    AdoptLoadedOverlay(std::move(content.Labels), std::move(content.Fills), content.BmpWidth, content.BmpHeight);
+    CurrentView = content.View;
+    AxisLabelFont = content.LabelFont;
+    MutableFunctions() = std::move(content.Functions);
+    AdoptLoadedOverlay(std::move(content.Labels), std::move(content.Fills), content.BitmapSize);
 }
 
 void TFuncWin2DBase::MoveCenter(long double& center, long double by)
@@ -35,39 +35,39 @@ void TFuncWin2DBase::MoveCenter(long double& center, long double by)
     RedrawGraph();
 }
 
-void TFuncWin2DBase::PageViewUp() { MoveCenter(View.CenterPixY, BmpHeight / 2); }
+void TFuncWin2DBase::PageViewUp() { MoveCenter(CurrentView.CenterPixY, BitmapSize().height() / 2); }
 
-void TFuncWin2DBase::PageViewDown() { MoveCenter(View.CenterPixY, -(BmpHeight / 2)); }
+void TFuncWin2DBase::PageViewDown() { MoveCenter(CurrentView.CenterPixY, -(BitmapSize().height() / 2)); }
 
-void TFuncWin2DBase::PageViewLeft() { MoveCenter(View.CenterPixX, -(BmpWidth / 2)); }
+void TFuncWin2DBase::PageViewLeft() { MoveCenter(CurrentView.CenterPixX, -(BitmapSize().width() / 2)); }
 
-void TFuncWin2DBase::PageViewRight() { MoveCenter(View.CenterPixX, BmpWidth / 2); }
+void TFuncWin2DBase::PageViewRight() { MoveCenter(CurrentView.CenterPixX, BitmapSize().width() / 2); }
 
 void TFuncWin2DBase::ZoomIn()
 {
-    if (ZoomIn2D(View.Zoom))
+    if (ZoomIn2D(CurrentView.Zoom))
         RedrawGraph();
 }
 
 void TFuncWin2DBase::ZoomOut()
 {
-    if (ZoomOut2D(View.Zoom))
+    if (ZoomOut2D(CurrentView.Zoom))
         RedrawGraph();
 }
 
 bool TFuncWin2DBase::ZoomAtPixel(TZoomStep step, int x, int y)
 {
-    const long double oldZoom = View.Zoom;
-    if (!(step == TZoomStep::In ? ZoomIn2D(View.Zoom) : ZoomOut2D(View.Zoom)))
+    const long double oldZoom = CurrentView.Zoom;
+    if (!(step == TZoomStep::In ? ZoomIn2D(CurrentView.Zoom) : ZoomOut2D(CurrentView.Zoom)))
         return false;
-    KeepPixelOnZoom(View, oldZoom, x, y, BmpWidth, BmpHeight);
+    KeepPixelOnZoom(CurrentView, oldZoom, x, y, BitmapSize().width(), BitmapSize().height());
     RedrawGraph();
     return true;
 }
 
 bool TFuncWin2DBase::DragView(int dx, int dy)
 {
-    if (!DragView2D(View, dx, dy))
+    if (!DragView2D(CurrentView, dx, dy))
         return false;
     RedrawGraph();
     return true;
@@ -75,26 +75,26 @@ bool TFuncWin2DBase::DragView(int dx, int dy)
 
 void TFuncWin2DBase::CenterFunctionView()
 {
-    if (View.CenterPixX == 0 && View.CenterPixY == 0)
+    if (CurrentView.CenterPixX == 0 && CurrentView.CenterPixY == 0)
         return;
-    View.CenterPixX = 0;
-    View.CenterPixY = 0;
+    CurrentView.CenterPixX = 0;
+    CurrentView.CenterPixY = 0;
     RedrawGraph();
 }
 
 bool TFuncWin2DBase::ZoomToBox(QPoint a, QPoint b)
 {
-    if (!ZoomView2DToBox(View, a, b, BmpWidth, BmpHeight))
+    if (!ZoomView2DToBox(CurrentView, a, b, BitmapSize().width(), BitmapSize().height()))
         return false;
     RedrawGraph();
     return true;
 }
 
-std::optional<TViewState> TFuncWin2DBase::CurrentViewState() const { return ViewState2D(View); }
+std::optional<TViewState> TFuncWin2DBase::CurrentViewState() const { return ViewState2D(CurrentView); }
 
 void TFuncWin2DBase::ShowViewState(const TViewState& state)
 {
-    View = View2DFromState(state);
+    CurrentView = View2DFromState(state);
     RedrawGraph();
 }
 

@@ -36,8 +36,12 @@ public:
     std::optional<TViewState> CurrentViewState() const override;
     void ShowViewState(const TViewState& state) override;
 
-    TView2D View;
-    TFontSpec LabelFont = CreateSystemFont();
+    const TView2D& View() const { return CurrentView; }
+    // For the view dialog, a test or a tool that moves the view before a redraw.
+    TView2D& MutableView() { return CurrentView; }
+    // The font of the tick labels.
+    const TFontSpec& LabelFont() const { return AxisLabelFont; }
+    TFontSpec& MutableLabelFont() { return AxisLabelFont; }
 
 protected:
     virtual TColor FunctionColor(const TGraphFuncObj& object) const = 0;
@@ -46,6 +50,9 @@ protected:
 
 private:
     void MoveCenter(long double& center, long double by);
+
+    TView2D CurrentView;
+    TFontSpec AxisLabelFont = CreateSystemFont();
 };
 
 } // namespace curvex

@@ -18,7 +18,7 @@ TFuncWin2DView::TFuncWin2DView(std::unique_ptr<TFuncWin2DBase> window, const TKi
     AddItem(FunctionMenu, "New1", names.NewCaption, {}, [&w] { w.NewFunction(); });
     AddItem(FunctionMenu, names.FunctionList, "&Edit Function List...", {}, [this] { EditFunctions(); });
     AddItem(ViewMenu, "ChangeView1", "C&hange View...", {}, [this, &w, changeView] {
-        if (changeView(w.View, this))
+        if (changeView(w.MutableView(), this))
             w.RedrawGraph();
     });
     AddItem(ViewMenu, "ZoomHotKeySettings1", "Zoom &Hot Key Settings...", {}, [this] { ShowZoom2DHotKeyDlg(this); });

@@ -1,37 +1,26 @@
 #include "graph2d/graph_2d_file.h"
 
-#include "graph2d/func_2d_win.h"
-#include "graph2d/records_2d.h"
 #include "window/window_records.h"
+#include "graph2d/records_2d.h"
 
 namespace curvex {
 
-bool WriteView2DGraph(const std::string& path, int bmpHeight, int bmpWidth, const TView2D& view,
-                      const TFontSpec& labelFont, const TFuncList& functions, const TLabelList& labels,
-                      const TFloodFillList& fills, const TView2DRecords& records)
+void WriteView2DBody(TGraphFileWriter& writer, const TView2DBody& body, const TView2DRecords& records)
 {
-    TGraphFileWriter writer;
-    if (!writer.Create(path))
-        return false;
-    writer.WriteHeader(records.KindCode);
-    writer.WriteInt16(bmpHeight);
-    writer.WriteInt16(bmpWidth);
-    WriteView2D(writer, view);
+    WriteView2D(writer, body.View);
     records.WriteSettings(writer);
-    writer.WriteFont(labelFont);
-    writer.WriteInt16(static_cast<int>(functions.size()));
-    for (const auto& function : functions)
+    writer.WriteFont(body.LabelFont);
+    writer.WriteInt16(static_cast<int>(body.Functions.size()));
+    for (const auto& function : body.Functions)
         records.WriteFunction(writer, *function);
-    WriteLabelsAndFills(writer, labels, fills);
-    return writer.Finish();
+    WriteLabelsAndFills(writer, body.Labels, body.Fills);
 }
 
 namespace {
 
 bool ReadBody(TGraphFileReader& reader, const TView2DRecords& records, TView2DContent& content)
 {
-    if (!reader.ReadCount(content.BmpHeight, MinBmpSize, MaxBmpSize) ||
-        !reader.ReadCount(content.BmpWidth, MinBmpSize, MaxBmpSize) || !ReadView2D(reader, content.View) ||
+    if (!ReadBitmapSize(reader, content.BitmapSize) || !ReadView2D(reader, content.View) ||
         !records.ReadSettings(reader) || !reader.ReadFont(content.LabelFont))
         return false;
     int count = 0;
@@ -43,13 +32,12 @@ bool ReadBody(TGraphFileReader& reader, const TView2DRecords& records, TView2DCo
             return false;
         content.Functions.push_back(std::move(function));
     }
-    return ReadLabelsAndFills(reader, content.BmpWidth, content.BmpHeight, content.Labels, content.Fills);
+    return ReadLabelsAndFills(reader, content.BitmapSize, content.Labels, content.Fills);
 }
 
 TView2DRecords Records2D(TSettings2D& settings, const TFunc2DFactory& newFunc)
 {
     return {
-        Cartesian2DKind().Code,
         [&settings](TGraphFileWriter& writer) { WriteSettings2D(writer, settings); },
         [&settings](TGraphFileReader& reader) { return ReadSettings2D(reader, settings); },
         [](TGraphFileWriter& writer, const TGraphFuncObj& f) {
@@ -79,13 +67,10 @@ bool LoadView2DGraphData(TGraphFileReader& reader, const TView2DRecords& records
     return true;
 }
 
-bool Write2DGraph(const std::string& path, int bmpHeight, int bmpWidth, const TView2D& view,
-                  const TSettings2D& settings, const TFontSpec& labelFont, const TFuncList& functions,
-                  const TLabelList& labels, const TFloodFillList& fills)
+void Write2DGraphBody(TGraphFileWriter& writer, const TView2DBody& body, const TSettings2D& settings)
 {
     TSettings2D copy = settings;
-    return WriteView2DGraph(path, bmpHeight, bmpWidth, view, labelFont, functions, labels, fills,
-                            Records2D(copy, nullptr));
+    WriteView2DBody(writer, body, Records2D(copy, nullptr));
 }
 
 bool Load2DGraphData(TGraphFileReader& reader, const TFunc2DFactory& newFunc, TGraph2DData& data)
@@ -97,20 +82,6 @@ bool Load2DGraphData(TGraphFileReader& reader, const TFunc2DFactory& newFunc, TG
     read.Settings = settings;
     data = std::move(read);
     return true;
-}
-
-bool Read2DGraph(const std::string& path, const TFunc2DFactory& newFunc, TGraph2DData& data)
-{
-    TGraphFileReader reader;
-    int kind = 0;
-    if (!reader.Open(path, kind))
-        return false;
-    if (kind != Cartesian2DKind().Code) {
-        ReportCorruptFile();
-        reader.Close();
-        return false;
-    }
-    return Load2DGraphData(reader, newFunc, data);
 }
 
 } // namespace curvex

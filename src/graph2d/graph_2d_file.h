@@ -3,15 +3,17 @@
 // Saving and loading the content of the windows with a TView2D: the 2D
 // Cartesian window (kind 1) and, through the same body, the polar window.
 
+#include "window/draw_label.h"
+#include "window/flood_fill.h"
+#include "window/graph_func_obj.h"
 #include "graph2d/func_2d_obj.h"
 #include "graph2d/settings_2d.h"
 #include "graph2d/view_2d.h"
 #include "persist/graph_file.h"
 #include "platform/font.h"
-#include "window/draw_label.h"
-#include "window/flood_fill.h"
-#include "window/graph_func_obj.h"
 #include "window/window_kind.h"
+
+#include <QSize>
 
 #include <functional>
 #include <memory>
@@ -21,8 +23,7 @@ namespace curvex {
 
 // What a body with a TView2D holds besides the kind's settings record.
 struct TView2DContent {
-    int BmpHeight = 0;
-    int BmpWidth = 0;
+    QSize BitmapSize{0, 0}; // until read
     TView2D View;
     TFontSpec LabelFont;
     TFuncList Functions;
@@ -30,11 +31,19 @@ struct TView2DContent {
     TFloodFillList Fills;
 };
 
+// What a window with a TView2D writes after the bitmap size, besides the
+// kind's settings record.
+struct TView2DBody {
+    const TView2D& View;
+    const TFontSpec& LabelFont;
+    const TFuncList& Functions;
+    const TLabelList& Labels;
+    const TFloodFillList& Fills;
+};
+
 // The kind's records of such a body: its settings and its function objects
 // (each with its calculator record).
 struct TView2DRecords {
-    // The file kind code of the window kind.
-    int KindCode = 0;
     std::function<void(TGraphFileWriter&)> WriteSettings;
     std::function<bool(TGraphFileReader&)> ReadSettings;
     std::function<void(TGraphFileWriter&, const TGraphFuncObj&)> WriteFunction;
@@ -42,12 +51,9 @@ struct TView2DRecords {
     std::function<std::unique_ptr<TGraphFuncObj>(TGraphFileReader&)> ReadFunction;
 };
 
-// Saves a whole file of records.Kind at path: bitmap size, view, settings,
-// label font, functions, labels and fills. True only when the file was
-// completely written and replaced the previous one.
-bool WriteView2DGraph(const std::string& path, int bmpHeight, int bmpWidth, const TView2D& view,
-                      const TFontSpec& labelFont, const TFuncList& functions, const TLabelList& labels,
-                      const TFloodFillList& fills, const TView2DRecords& records);
+// The body after the bitmap size: view, settings, label font, functions,
+// labels and fills.
+void WriteView2DBody(TGraphFileWriter& writer, const TView2DBody& body, const TView2DRecords& records);
 
 // The body of a file whose Open succeeded, then Close. On failure the file is
 // closed, the message has been shown and content is left empty.
@@ -61,18 +67,12 @@ struct TGraph2DData : TView2DContent {
 // of object, so that this library need not link the window's.
 using TFunc2DFactory = std::function<std::unique_ptr<TFunc2DObj>()>;
 
-// Saves a whole kind-1 file at path; every element of functions must be a
-// TFunc2DObj. True only when the file was completely written and replaced
-// the previous one; on failure the previous file is left untouched.
-bool Write2DGraph(const std::string& path, int bmpHeight, int bmpWidth, const TView2D& view,
-                  const TSettings2D& settings, const TFontSpec& labelFont, const TFuncList& functions,
-                  const TLabelList& labels, const TFloodFillList& fills);
+// The body of a kind-1 file after the bitmap size; every element of
+// body.Functions must be a TFunc2DObj.
+void Write2DGraphBody(TGraphFileWriter& writer, const TView2DBody& body, const TSettings2D& settings);
 
 // The body of a kind-1 file whose Open succeeded, then Close. On failure the
 // file is closed, the message has been shown and data is left empty.
 bool Load2DGraphData(TGraphFileReader& reader, const TFunc2DFactory& newFunc, TGraph2DData& data);
-
-// Open, a kind other than 1 refused as corrupt, then Load2DGraphData.
-bool Read2DGraph(const std::string& path, const TFunc2DFactory& newFunc, TGraph2DData& data);
 
 } // namespace curvex

@@ -1,9 +1,8 @@
 #include "graph2d/polar_file.h"
 
-#include "graph2d/func_polar_win.h"
+#include "window/window_records.h"
 #include "graph2d/records_2d.h"
 #include "persist/record_block.h"
-#include "window/window_records.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +67,6 @@ template <class Io, class Settings> void SettingsPolarFields(Io& io, Settings& s
 TView2DRecords PolarRecords(TSettingsPolar& settings)
 {
     return {
-        PolarKind().Code,
         [&settings](TGraphFileWriter& writer) { WriteSettingsPolar(writer, settings); },
         [&settings](TGraphFileReader& reader) { return ReadSettingsPolar(reader, settings); },
         [](TGraphFileWriter& writer, const TGraphFuncObj& f) {
@@ -115,12 +113,10 @@ bool ReadSettingsPolar(TGraphFileReader& reader, TSettingsPolar& settings)
     return true;
 }
 
-bool WritePolarGraph(const std::string& path, int bmpHeight, int bmpWidth, const TView2D& view,
-                     const TSettingsPolar& settings, const TFontSpec& labelFont, const TFuncList& functions,
-                     const TLabelList& labels, const TFloodFillList& fills)
+void WritePolarGraphBody(TGraphFileWriter& writer, const TView2DBody& body, const TSettingsPolar& settings)
 {
     TSettingsPolar copy = settings;
-    return WriteView2DGraph(path, bmpHeight, bmpWidth, view, labelFont, functions, labels, fills, PolarRecords(copy));
+    WriteView2DBody(writer, body, PolarRecords(copy));
 }
 
 bool LoadPolarGraphData(TGraphFileReader& reader, TGraphPolarData& data)

@@ -23,10 +23,9 @@ struct TGraphPolarData : TView2DContent {
     TSettingsPolar Settings;
 };
 
-// Saves a whole kind-2 file; every element of functions must be a TPolarFuncObj.
-bool WritePolarGraph(const std::string& path, int bmpHeight, int bmpWidth, const TView2D& view,
-                     const TSettingsPolar& settings, const TFontSpec& labelFont, const TFuncList& functions,
-                     const TLabelList& labels, const TFloodFillList& fills);
+// The body of a kind-2 file after the bitmap size; every element of
+// body.Functions must be a TPolarFuncObj.
+void WritePolarGraphBody(TGraphFileWriter& writer, const TView2DBody& body, const TSettingsPolar& settings);
 
 // The body of a kind-2 file whose Open succeeded, then Close.
 bool LoadPolarGraphData(TGraphFileReader& reader, TGraphPolarData& data);

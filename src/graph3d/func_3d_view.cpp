@@ -52,7 +52,7 @@ TFunc3DView::TFunc3DView(std::unique_ptr<TFunc3DWin> window, QWidget* parent)
     FunctionMenu->addSeparator();
     AddItem(FunctionMenu, "EditFuctionList1", "&Edit Fuction List...", {}, [this] { EditFunctions(); });
     AddItem(ViewMenu, "ChangeView1", "C&hange View...", {}, [this, &w] {
-        if (ShowChangeView3DDlg(w.View, this))
+        if (ShowChangeView3DDlg(w.MutableView(), this))
             w.RedrawGraph();
     });
     AddItem(ViewMenu, "HotKeySettings1", "&Hot Key Settings...", {}, [this] { ShowHotKey3DDlg(this); });

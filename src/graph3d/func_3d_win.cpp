@@ -75,6 +75,8 @@ std::string TFunc3DWin::GetGraphKindName() const { return Cartesian3DKind().Kind
 
 std::string TFunc3DWin::FormCaption() const { return Cartesian3DKind().Caption; }
 
+const TWindowKindEntry& TFunc3DWin::KindEntry() const { return Cartesian3DKind(); }
+
 void TFunc3DWin::InitNewGraph() { ApplyBitmapSize(1000, 1000); }
 
 bool TFunc3DWin::LoadGraphData(TGraphFileReader& file)
@@ -82,38 +84,38 @@ bool TFunc3DWin::LoadGraphData(TGraphFileReader& file)
     TGraph3DData data;
     if (!Load3DGraphData(file, data))
         return false;
-    View = data.View;
-    Settings = data.Settings;
-    LabelFont = data.LabelFont;
-    FuncList = std::move(data.Functions);
+    CurrentView = data.View;
+    GraphSettings = data.Settings;
+    AxisLabelFont = data.LabelFont;
+    MutableFunctions() = std::move(data.Functions);
     Host().Listener().BusyChanged(true);
     RebuildWireframe();
-    AdoptLoadedOverlay(std::move(data.Labels), std::move(data.Fills), data.BmpWidth, data.BmpHeight);
+    AdoptLoadedOverlay(std::move(data.Labels), std::move(data.Fills), data.BitmapSize);
     return true;
 }
 
-bool TFunc3DWin::SaveGraphToFile(const std::string& name)
+void TFunc3DWin::WriteGraphBody(TGraphFileWriter& file) const
 {
-    return Write3DGraph(name, {BmpHeight, BmpWidth, View, Settings, LabelFont}, FuncList, LabelList, FloodFillList);
+    Write3DGraphBody(file, {CurrentView, GraphSettings, AxisLabelFont, Functions(), Labels().List(), FloodFills()});
 }
 
 bool TFunc3DWin::IsColorInUse(TColor color) const
 {
     if (TFuncWinAncestor::IsColorInUse(color))
         return true;
-    const auto& colors = WireStore.FuncColors();
-    const std::size_t n = std::min(FuncList.size(), colors.size());
+    const auto& colors = Wireframe.FuncColors();
+    const std::size_t n = std::min(Functions().size(), colors.size());
     return std::find(colors.begin(), colors.begin() + static_cast<std::ptrdiff_t>(n), color) !=
            colors.begin() + static_cast<std::ptrdiff_t>(n);
 }
 
 void TFunc3DWin::EditGraphSettings()
 {
-    if (Dialogs3D().EditSettings(Settings, LabelFont))
+    if (Dialogs3D().EditSettings(GraphSettings, AxisLabelFont))
         RedrawGraph();
 }
 
-void TFunc3DWin::UpdateStatusLine() { ShowStatus3D(View, BmpHeight, BmpWidth, LastMouseY, LastMouseX); }
+void TFunc3DWin::UpdateStatusLine() { ShowStatus3D(CurrentView, BitmapSize().height(), BitmapSize().width(), LastMousePosition().y(), LastMousePosition().x()); }
 
 void TFunc3DWin::NewRotation() { AddNew(std::make_unique<TRotFuncObj>()); }
 
@@ -121,18 +123,18 @@ void TFunc3DWin::NewSurface() { AddNew(std::make_unique<TC3DFuncObj>()); }
 
 void TFunc3DWin::AddNew(std::unique_ptr<TGraph3DFuncObj> object)
 {
-    if (CheckFunctionLimit() && object->RunAddDialog(PickFunctionColor(static_cast<int>(FuncList.size()))))
+    if (CheckFunctionLimit() && object->RunAddDialog(PickFunctionColor(static_cast<int>(Functions().size()))))
         AppendFunction(std::move(object));
 }
 
 bool TFunc3DWin::AppendFunction(std::unique_ptr<TGraph3DFuncObj> object)
 {
-    if (FuncList.size() >= MaxFunctions)
+    if (Functions().size() >= MaxFunctions)
         return false;
     Host().Listener().BusyChanged(true);
-    const int index = static_cast<int>(FuncList.size());
-    FuncList.push_back(std::move(object));
-    Function(static_cast<std::size_t>(index)).GenerateWireframe(index, WireStore);
+    const int index = static_cast<int>(Functions().size());
+    MutableFunctions().push_back(std::move(object));
+    Function(static_cast<std::size_t>(index)).GenerateWireframe(index, Wireframe);
     RedrawGraph();
     return true;
 }
@@ -146,26 +148,26 @@ void TFunc3DWin::FunctionListChanged()
 
 void TFunc3DWin::RebuildWireframe()
 {
-    WireStore.Clear();
-    for (std::size_t i = 0; i < FuncList.size(); ++i)
-        Function(i).GenerateWireframe(static_cast<int>(i), WireStore);
+    Wireframe.Clear();
+    for (std::size_t i = 0; i < Functions().size(); ++i)
+        Function(i).GenerateWireframe(static_cast<int>(i), Wireframe);
 }
 
 void TFunc3DWin::ZoomIn()
 {
-    if (ZoomIn3D(View.Zoom))
+    if (ZoomIn3D(CurrentView.Zoom))
         RedrawGraph();
 }
 
 void TFunc3DWin::ZoomOut()
 {
-    if (ZoomOut3D(View.Zoom))
+    if (ZoomOut3D(CurrentView.Zoom))
         RedrawGraph();
 }
 
 bool TFunc3DWin::ZoomAtPixel(TZoomStep step, int, int)
 {
-    if (!(step == TZoomStep::In ? ZoomIn3D(View.Zoom) : ZoomOut3D(View.Zoom)))
+    if (!(step == TZoomStep::In ? ZoomIn3D(CurrentView.Zoom) : ZoomOut3D(CurrentView.Zoom)))
         return false;
     RedrawGraph();
     return true;
@@ -175,15 +177,15 @@ bool TFunc3DWin::DragView(int dx, int dy)
 {
     if (dx == 0 && dy == 0)
         return false;
-    View.AngleY = std::fmod(View.AngleY + dx * DragDegreesPerPixel3D, 360.0L);
-    View.AngleX = std::fmod(View.AngleX + dy * DragDegreesPerPixel3D, 360.0L);
+    CurrentView.AngleY = std::fmod(CurrentView.AngleY + dx * DragDegreesPerPixel3D, 360.0L);
+    CurrentView.AngleX = std::fmod(CurrentView.AngleX + dy * DragDegreesPerPixel3D, 360.0L);
     RedrawGraph();
     return true;
 }
 
 void TFunc3DWin::Rotate(TAxis3D axis, int sign)
 {
-    long double& angle = axis == TAxis3D::X ? View.AngleX : axis == TAxis3D::Y ? View.AngleY : View.AngleZ;
+    long double& angle = axis == TAxis3D::X ? CurrentView.AngleX : axis == TAxis3D::Y ? CurrentView.AngleY : CurrentView.AngleZ;
     StepAngle3D(angle, RotationAmount3D, sign);
     RedrawGraph();
 }
@@ -191,48 +193,48 @@ void TFunc3DWin::Rotate(TAxis3D axis, int sign)
 void TFunc3DWin::RotateBySteps(int aboutVertical, int aboutHorizontal)
 {
     for (int i = 0; i < std::abs(aboutVertical); ++i)
-        StepAngle3D(View.AngleY, RotationAmount3D, aboutVertical > 0 ? 1 : -1);
+        StepAngle3D(CurrentView.AngleY, RotationAmount3D, aboutVertical > 0 ? 1 : -1);
     for (int i = 0; i < std::abs(aboutHorizontal); ++i)
-        StepAngle3D(View.AngleX, RotationAmount3D, aboutHorizontal > 0 ? 1 : -1);
+        StepAngle3D(CurrentView.AngleX, RotationAmount3D, aboutHorizontal > 0 ? 1 : -1);
     RedrawGraph();
 }
 
 std::optional<TViewState> TFunc3DWin::CurrentViewState() const
 {
-    return TViewState{{View.AngleX, View.AngleY, View.AngleZ, static_cast<long double>(View.Zoom)}};
+    return TViewState{{CurrentView.AngleX, CurrentView.AngleY, CurrentView.AngleZ, static_cast<long double>(CurrentView.Zoom)}};
 }
 
 void TFunc3DWin::ShowViewState(const TViewState& state)
 {
-    View.AngleX = state.Values[0];
-    View.AngleY = state.Values[1];
-    View.AngleZ = state.Values[2];
-    View.Zoom = static_cast<int>(state.Values[3]);
+    CurrentView.AngleX = state.Values[0];
+    CurrentView.AngleY = state.Values[1];
+    CurrentView.AngleZ = state.Values[2];
+    CurrentView.Zoom = static_cast<int>(state.Values[3]);
     RedrawGraph();
 }
 
 void TFunc3DWin::RotateAllAxisToZero()
 {
-    if (View.AngleX == 0 && View.AngleY == 0 && View.AngleZ == 0)
+    if (CurrentView.AngleX == 0 && CurrentView.AngleY == 0 && CurrentView.AngleZ == 0)
         return;
-    View.AngleX = View.AngleY = View.AngleZ = 0;
+    CurrentView.AngleX = CurrentView.AngleY = CurrentView.AngleZ = 0;
     RedrawGraph();
 }
 
 void TFunc3DWin::RedrawGraph()
 {
-    RedrawWith(Settings.BackColor, [this] { Draw3DGraph(); });
+    RedrawWith(GraphSettings.BackColor, [this] { Draw3DGraph(); });
 }
 
 void TFunc3DWin::Draw3DGraph()
 {
-    const TViewTrig trig = ViewTrig3D(View);
-    if (WireStore.SegmentCount() == 0)
+    const TViewTrig trig = ViewTrig3D(CurrentView);
+    if (Wireframe.SegmentCount() == 0)
         return;
-    const int centerX = BmpWidth / 2, centerY = BmpHeight / 2;
-    const bool shown[3] = {Settings.ShowXLine, Settings.ShowYLine, Settings.ShowZLine};
-    const std::int32_t lo[3] = {WireStore.MinX(), WireStore.MinY(), WireStore.MinZ()};
-    const std::int32_t hi[3] = {WireStore.MaxX(), WireStore.MaxY(), WireStore.MaxZ()};
+    const int centerX = BitmapSize().width() / 2, centerY = BitmapSize().height() / 2;
+    const bool shown[3] = {GraphSettings.ShowXLine, GraphSettings.ShowYLine, GraphSettings.ShowZLine};
+    const std::int32_t lo[3] = {Wireframe.MinX(), Wireframe.MinY(), Wireframe.MinZ()};
+    const std::int32_t hi[3] = {Wireframe.MaxX(), Wireframe.MaxY(), Wireframe.MaxZ()};
     std::array<TAxisEnds3D, 3> axes{};
     for (int k = 0; k < 3; ++k) {
         axes[k].Shown = shown[k];
@@ -242,15 +244,15 @@ void TFunc3DWin::Draw3DGraph()
         std::int32_t* cb[3] = {&b.X, &b.Y, &b.Z};
         *ca[k] = lo[k];
         *cb[k] = hi[k];
-        ProjectPoint(trig, View.Zoom, centerY, centerX, a, axes[k].A.X, axes[k].A.Y, axes[k].A.Depth);
-        ProjectPoint(trig, View.Zoom, centerY, centerX, b, axes[k].B.X, axes[k].B.Y, axes[k].B.Depth);
+        ProjectPoint(trig, CurrentView.Zoom, centerY, centerX, a, axes[k].A.X, axes[k].A.Y, axes[k].A.Depth);
+        ProjectPoint(trig, CurrentView.Zoom, centerY, centerX, b, axes[k].B.X, axes[k].B.Y, axes[k].B.Depth);
     }
     TRenderer3D& renderer = Renderer();
-    renderer.Begin(GraphImage, Canvas(), Settings, LabelFont, axes);
-    WireStore.Project(trig, View.Zoom, centerY, centerX);
-    const auto& colors = WireStore.FuncColors();
+    renderer.Begin(MutableImage(), Canvas(), GraphSettings, AxisLabelFont, axes);
+    Wireframe.Project(trig, CurrentView.Zoom, centerY, centerX);
+    const auto& colors = Wireframe.FuncColors();
     int lastIndex = 255;
-    const auto& segments = WireStore.Segments();
+    const auto& segments = Wireframe.Segments();
     // The vertices lie in depth order's random order: ask for them early.
     constexpr std::size_t Ahead = 8;
     for (std::size_t i = 0; i < segments.size(); ++i) {

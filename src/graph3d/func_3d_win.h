@@ -24,10 +24,10 @@ public:
 
     std::string GetGraphKindName() const override;
     std::string FormCaption() const override;
+    const TWindowKindEntry& KindEntry() const override;
     void InitNewGraph() override;
     // Rebuilds the store from the functions read; the window is left unmodified.
     bool LoadGraphData(TGraphFileReader& file) override;
-    bool SaveGraphToFile(const std::string& name) override;
     bool IsColorInUse(TColor color) const override;
     void RedrawGraph() override;
     void EditGraphSettings() override;
@@ -61,18 +61,33 @@ public:
     void Rotate(TAxis3D axis, int sign);
     // All angles to 0; nothing at all when they already are.
     void RotateAllAxisToZero();
-    TGraph3DFuncObj& Function(std::size_t index) const { return static_cast<TGraph3DFuncObj&>(*FuncList.at(index)); }
+    TGraph3DFuncObj& Function(std::size_t index) const { return static_cast<TGraph3DFuncObj&>(*Functions().at(index)); }
 
-    TView3D View;
-    TSettings3D Settings;
-    TFontSpec LabelFont = CreateSystemFont();
-    // FuncList holds TGraph3DFuncObj; the position is the store's function index.
-    TLineObj WireStore;
+    const TView3D& View() const { return CurrentView; }
+    // For the view dialog, a test or a tool that turns the view before a redraw.
+    TView3D& MutableView() { return CurrentView; }
+    const TSettings3D& Settings() const { return GraphSettings; }
+    TSettings3D& MutableSettings() { return GraphSettings; }
+    // The font of the axis labels.
+    const TFontSpec& LabelFont() const { return AxisLabelFont; }
+    TFontSpec& MutableLabelFont() { return AxisLabelFont; }
+    // The wireframe of every function; Functions() holds TGraph3DFuncObj,
+    // the position is the store's function index.
+    const TLineObj& WireStore() const { return Wireframe; }
+    TLineObj& MutableWireStore() { return Wireframe; }
+
+protected:
+    void WriteGraphBody(TGraphFileWriter& file) const override;
 
 private:
     void AddNew(std::unique_ptr<TGraph3DFuncObj> object);
     void RebuildWireframe();
     void Draw3DGraph();
+
+    TView3D CurrentView;
+    TSettings3D GraphSettings;
+    TFontSpec AxisLabelFont = CreateSystemFont();
+    TLineObj Wireframe;
 };
 
 // The kind's entry in the window-kind registry.

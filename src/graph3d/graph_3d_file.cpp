@@ -1,10 +1,9 @@
 #include "graph3d/graph_3d_file.h"
 
-#include "graph3d/func_3d_win.h"
+#include "window/window_records.h"
 #include "graph3d/graph_3d_func_obj.h"
 #include "navigation/zoom_2d.h"
 #include "persist/record_block.h"
-#include "window/window_records.h"
 
 namespace curvex {
 namespace {
@@ -36,8 +35,7 @@ template <class Io, class Settings> void Settings3DFields(Io& io, Settings& sett
 
 bool ReadBody(TGraphFileReader& reader, TGraph3DData& data)
 {
-    if (!reader.ReadCount(data.BmpHeight, MinBmpSize, MaxBmpSize) ||
-        !reader.ReadCount(data.BmpWidth, MinBmpSize, MaxBmpSize) ||
+    if (!ReadBitmapSize(reader, data.BitmapSize) ||
         !ReadRecord(reader, View3DRecordSize, [&](TRecordDecoder& io) { View3DFields(io, data.View); }) ||
         !ReadRecord(reader, Settings3DRecordSize, [&](TRecordDecoder& io) { Settings3DFields(io, data.Settings); }) ||
         !reader.ReadFont(data.LabelFont))
@@ -51,28 +49,20 @@ bool ReadBody(TGraphFileReader& reader, TGraph3DData& data)
             return false;
         data.Functions.push_back(std::move(function));
     }
-    return ReadLabelsAndFills(reader, data.BmpWidth, data.BmpHeight, data.Labels, data.Fills);
+    return ReadLabelsAndFills(reader, data.BitmapSize, data.Labels, data.Fills);
 }
 
 } // namespace
 
-bool Write3DGraph(const std::string& path, const TWindow3DHead& data, const TFuncList& functions,
-                  const TLabelList& labels, const TFloodFillList& fills)
+void Write3DGraphBody(TGraphFileWriter& writer, const TWindow3DBody& body)
 {
-    TGraphFileWriter writer;
-    if (!writer.Create(path))
-        return false;
-    writer.WriteHeader(Cartesian3DKind().Code);
-    writer.WriteInt16(data.BmpHeight);
-    writer.WriteInt16(data.BmpWidth);
-    WriteRecord(writer, View3DRecordSize, [&](TRecordEncoder& io) { View3DFields(io, data.View); });
-    WriteRecord(writer, Settings3DRecordSize, [&](TRecordEncoder& io) { Settings3DFields(io, data.Settings); });
-    writer.WriteFont(data.LabelFont);
-    writer.WriteInt16(static_cast<int>(functions.size()));
-    for (const auto& function : functions)
+    WriteRecord(writer, View3DRecordSize, [&](TRecordEncoder& io) { View3DFields(io, body.View); });
+    WriteRecord(writer, Settings3DRecordSize, [&](TRecordEncoder& io) { Settings3DFields(io, body.Settings); });
+    writer.WriteFont(body.LabelFont);
+    writer.WriteInt16(static_cast<int>(body.Functions.size()));
+    for (const auto& function : body.Functions)
         static_cast<const TGraph3DFuncObj&>(*function).SaveToDisk(writer);
-    WriteLabelsAndFills(writer, labels, fills);
-    return writer.Finish();
+    WriteLabelsAndFills(writer, body.Labels, body.Fills);
 }
 
 bool Load3DGraphData(TGraphFileReader& reader, TGraph3DData& data)

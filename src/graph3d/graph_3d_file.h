@@ -10,6 +10,8 @@
 #include "persist/graph_file.h"
 #include "platform/font.h"
 
+#include <QSize>
+
 #include <string>
 
 namespace curvex {
@@ -19,8 +21,7 @@ inline constexpr int Settings3DRecordSize = 19;
 
 // The records of a 3D body before its functions.
 struct TWindow3DHead {
-    int BmpHeight = 0;
-    int BmpWidth = 0;
+    QSize BitmapSize{0, 0}; // until read
     TView3D View;
     TSettings3D Settings;
     TFontSpec LabelFont;
@@ -32,10 +33,18 @@ struct TGraph3DData : TWindow3DHead {
     TFloodFillList Fills;
 };
 
-// Saves a whole kind-3 file at path; every element of functions must be a
-// TGraph3DFuncObj. True only when the file was completely written.
-bool Write3DGraph(const std::string& path, const TWindow3DHead& head, const TFuncList& functions,
-                  const TLabelList& labels, const TFloodFillList& fills);
+// What a 3D window writes after the bitmap size.
+struct TWindow3DBody {
+    const TView3D& View;
+    const TSettings3D& Settings;
+    const TFontSpec& LabelFont;
+    const TFuncList& Functions; // each a TGraph3DFuncObj
+    const TLabelList& Labels;
+    const TFloodFillList& Fills;
+};
+
+// The body of a kind-3 file after the bitmap size.
+void Write3DGraphBody(TGraphFileWriter& writer, const TWindow3DBody& body);
 
 // The body of a kind-3 file whose Open succeeded, then Close. On failure the
 // file is closed, the message has been shown and data is left as it was.

@@ -19,7 +19,7 @@ bool ChooseGraphToOpen(std::string& path)
 
 void SaveDocument(TFuncWinAncestor& window)
 {
-    if (window.FileName.empty())
+    if (window.FileName().empty())
         SaveDocumentAs(window);
     else
         window.SaveGraph();
@@ -48,8 +48,8 @@ void SaveDocumentBitmap(TFuncWinAncestor& window)
 void PrintDocument(TFuncWinAncestor& window)
 {
     TPrintRequest request;
-    request.SelectionAllowed = window.RegionSelected;
-    request.SelectionChosen = window.RegionSelected;
+    request.SelectionAllowed = window.RegionSelected();
+    request.SelectionChosen = window.RegionSelected();
     if (!Choosers().ChoosePrint(request))
         return;
     const std::unique_ptr<TPrinterTarget> target = Choosers().PrintTarget();

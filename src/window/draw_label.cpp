@@ -82,18 +82,18 @@ void KeepSpanOnBmp(int& low, int& high, int size)
 
 int TDrawLabel::DistanceFromPix(int x, int y) const
 {
-    const bool inX = X1 <= x && x <= X2;
-    const bool inY = Y1 <= y && y <= Y2;
+    const bool inX = FirstX <= x && x <= SecondX;
+    const bool inY = FirstY <= y && y <= SecondY;
     if (inX || inY) {
         int best = std::numeric_limits<int>::max();
         if (inX)
-            best = std::min({best, AbsDiff(y, Y1), AbsDiff(y, Y2)});
+            best = std::min({best, AbsDiff(y, FirstY), AbsDiff(y, SecondY)});
         if (inY)
-            best = std::min({best, AbsDiff(x, X1), AbsDiff(x, X2)});
+            best = std::min({best, AbsDiff(x, FirstX), AbsDiff(x, SecondX)});
         return best;
     }
-    const int h = x <= X1 ? AbsDiff(x, X1) : AbsDiff(x, X2);
-    const int v = y <= Y1 ? AbsDiff(y, Y1) : AbsDiff(y, Y2);
+    const int h = x <= FirstX ? AbsDiff(x, FirstX) : AbsDiff(x, SecondX);
+    const int v = y <= FirstY ? AbsDiff(y, FirstY) : AbsDiff(y, SecondY);
     if (h > LabelSelectDistance)
         return h;
     if (v > LabelSelectDistance)
@@ -103,78 +103,95 @@ int TDrawLabel::DistanceFromPix(int x, int y) const
 
 void TDrawLabel::ToggleSelectMarks(TCanvas& canvas) const
 {
-    const bool wide = AbsDiff(X1, X2) >= 9;
-    const bool high = AbsDiff(Y1, Y2) >= 9;
-    DrawMark(canvas, X1, Y1);
+    const bool wide = AbsDiff(FirstX, SecondX) >= 9;
+    const bool high = AbsDiff(FirstY, SecondY) >= 9;
+    DrawMark(canvas, FirstX, FirstY);
     if (wide)
-        DrawMark(canvas, X2, Y1);
+        DrawMark(canvas, SecondX, FirstY);
     if (high)
-        DrawMark(canvas, X1, Y2);
+        DrawMark(canvas, FirstX, SecondY);
     if (wide && high)
-        DrawMark(canvas, X2, Y2);
+        DrawMark(canvas, SecondX, SecondY);
 }
 
-bool TDrawLabel::IsLabelOnBmp(int height, int width) const
+bool TDrawLabel::IsLabelOnBmp(QSize bitmap) const
 {
-    const std::int64_t maxX = std::int64_t{width} - 1;
-    const std::int64_t maxY = std::int64_t{height} - 1;
-    return (X1 >= 0 || X2 >= 0) && (X1 <= maxX || X2 <= maxX) && (Y1 >= 0 || Y2 >= 0) && (Y1 <= maxY || Y2 <= maxY);
+    const std::int64_t maxX = std::int64_t{bitmap.width()} - 1;
+    const std::int64_t maxY = std::int64_t{bitmap.height()} - 1;
+    return (FirstX >= 0 || SecondX >= 0) && (FirstX <= maxX || SecondX <= maxX) && (FirstY >= 0 || SecondY >= 0) &&
+           (FirstY <= maxY || SecondY <= maxY);
+}
+
+void TDrawLabel::SetPoints(int x1, int y1, int x2, int y2)
+{
+    FirstX = x1;
+    FirstY = y1;
+    SecondX = x2;
+    SecondY = y2;
+}
+
+void TDrawLabel::SetPen(const TLabelPen& pen)
+{
+    StyleCode = static_cast<std::uint8_t>(pen.Style);
+    PaletteIndex = pen.ColorIndex;
+    Color = pen.Color;
+    Width = pen.Width;
 }
 
 void TDrawLabel::Normalize()
 {
-    if (X1 > X2)
-        std::swap(X1, X2);
-    if (Y1 > Y2)
-        std::swap(Y1, Y2);
+    if (FirstX > SecondX)
+        std::swap(FirstX, SecondX);
+    if (FirstY > SecondY)
+        std::swap(FirstY, SecondY);
 }
 
 void TDrawLabel::MoveBy(int dx, int dy)
 {
-    X1 += dx;
-    X2 += dx;
-    Y1 += dy;
-    Y2 += dy;
+    FirstX += dx;
+    SecondX += dx;
+    FirstY += dy;
+    SecondY += dy;
 }
 
 void TDrawLabel::ApplyPen(TCanvas& canvas, TPenMode mode) const
 {
     canvas.SetPenMode(mode);
     // An unknown style draws solid.
-    const bool known = PenStyle <= static_cast<std::uint8_t>(TPenStyle::DashDotDot);
-    canvas.SetPenStyle(known ? static_cast<TPenStyle>(PenStyle) : TPenStyle::Solid);
-    canvas.SetPenColor(PenColor);
-    canvas.SetPenWidth(PenWidth);
+    const bool known = StyleCode <= static_cast<std::uint8_t>(TPenStyle::DashDotDot);
+    canvas.SetPenStyle(known ? static_cast<TPenStyle>(StyleCode) : TPenStyle::Solid);
+    canvas.SetPenColor(Color);
+    canvas.SetPenWidth(Width);
 }
 
 void TDrawLine::Draw(TCanvas& canvas, TPenMode mode) const
 {
     ApplyPen(canvas, mode);
-    canvas.MoveTo(X1, Y1);
-    canvas.LineTo(X2, Y2);
+    canvas.MoveTo(X1(), Y1());
+    canvas.LineTo(X2(), Y2());
 }
 
 int TDrawLine::DistanceFromPix(int x, int y) const
 {
-    const bool inX = std::min(X1, X2) <= x && x <= std::max(X1, X2);
-    const bool inY = std::min(Y1, Y2) <= y && y <= std::max(Y1, Y2);
-    const int toEnd = std::min(PointDistance(x, y, X1, Y1), PointDistance(x, y, X2, Y2));
-    if (Y1 == Y2)
-        return inX ? AbsDiff(y, Y1) : toEnd;
-    if (X1 == X2)
-        return inY ? AbsDiff(x, X1) : toEnd;
+    const bool inX = std::min(X1(), X2()) <= x && x <= std::max(X1(), X2());
+    const bool inY = std::min(Y1(), Y2()) <= y && y <= std::max(Y1(), Y2());
+    const int toEnd = std::min(PointDistance(x, y, X1(), Y1()), PointDistance(x, y, X2(), Y2()));
+    if (Y1() == Y2())
+        return inX ? AbsDiff(y, Y1()) : toEnd;
+    if (X1() == X2())
+        return inY ? AbsDiff(x, X1()) : toEnd;
     // Only the range of the dominant axis limits the band, so that a point
     // just beside a shallow or steep line is near it (as for level lines).
-    const long double m = (static_cast<long double>(Y1) - Y2) / (static_cast<long double>(X1) - X2);
+    const long double m = (static_cast<long double>(Y1()) - Y2()) / (static_cast<long double>(X1()) - X2());
     std::int64_t d = 0;
     if (std::fabs(m) > 1) {
         if (!inY)
             return toEnd;
-        d = std::llabs(x - (X2 + RoundEven((static_cast<long double>(y) - Y2) / m)));
+        d = std::llabs(x - (X2() + RoundEven((static_cast<long double>(y) - Y2()) / m)));
     } else {
         if (!inX)
             return toEnd;
-        d = std::llabs(y - (Y2 + RoundEven((static_cast<long double>(x) - X2) * m)));
+        d = std::llabs(y - (Y2() + RoundEven((static_cast<long double>(x) - X2()) * m)));
     }
     // A slanted line's band reaches one pixel further: 6 counts as 5.
     return d == 6 ? 5 : ClampToInt(d);
@@ -182,77 +199,83 @@ int TDrawLine::DistanceFromPix(int x, int y) const
 
 void TDrawLine::ToggleSelectMarks(TCanvas& canvas) const
 {
-    DrawMark(canvas, X1, Y1);
-    const int minX = std::min(X1, X2);
-    const int minY = std::min(Y1, Y2);
-    const int halfX = AbsDiff(X1, X2) / 2;
-    const int halfY = AbsDiff(Y1, Y2) / 2;
-    if (AbsDiff(X1, X2) <= 8 && AbsDiff(Y1, Y2) <= 8)
+    DrawMark(canvas, X1(), Y1());
+    const int minX = std::min(X1(), X2());
+    const int minY = std::min(Y1(), Y2());
+    const int halfX = AbsDiff(X1(), X2()) / 2;
+    const int halfY = AbsDiff(Y1(), Y2()) / 2;
+    if (AbsDiff(X1(), X2()) <= 8 && AbsDiff(Y1(), Y2()) <= 8)
         return;
-    DrawMark(canvas, X2, Y2);
+    DrawMark(canvas, X2(), Y2());
     if (halfX > 12 || halfY > 12)
         DrawMark(canvas, minX + halfX, minY + halfY);
 }
 
-bool TDrawLine::IsLabelOnBmp(int height, int width) const
+bool TDrawLine::IsLabelOnBmp(QSize bitmap) const
 {
-    return SegmentMeetsRect(X1, Y1, X2, Y2, width - 1, height - 1);
+    return SegmentMeetsRect(X1(), Y1(), X2(), Y2(), bitmap.width() - 1, bitmap.height() - 1);
 }
 
 void TDrawRectangle::Draw(TCanvas& canvas, TPenMode mode) const
 {
     ApplyPen(canvas, mode);
-    canvas.Rectangle(X1, Y1, X2, Y2);
+    canvas.Rectangle(X1(), Y1(), X2(), Y2());
 }
 
 void TDrawEllipse::Draw(TCanvas& canvas, TPenMode mode) const
 {
     ApplyPen(canvas, mode);
-    canvas.Ellipse(X1, Y1, X2, Y2);
+    canvas.Ellipse(X1(), Y1(), X2(), Y2());
 }
 
 void TDrawRoundRect::Draw(TCanvas& canvas, TPenMode mode) const
 {
     ApplyPen(canvas, mode);
-    canvas.RoundRect(X1, Y1, X2, Y2, (X2 - X1) / 2, (Y2 - Y1) / 2);
+    canvas.RoundRect(X1(), Y1(), X2(), Y2(), (X2() - X1()) / 2, (Y2() - Y1()) / 2);
 }
 
 void TDrawText::Draw(TCanvas& canvas, TPenMode mode) const
 {
     canvas.SetPenMode(mode);
     if (mode == TPenMode::Copy) {
-        canvas.SetFont(TheTextFont);
-        canvas.TextOut(X1, Y1, Text);
+        canvas.SetFont(Font);
+        canvas.TextOut(X1(), Y1(), Content);
         return;
     }
     canvas.SetPenStyle(TPenStyle::Dot);
     canvas.SetPenColor(clBlack);
     canvas.SetPenWidth(1);
-    canvas.Rectangle(X1, Y1, X2, Y2);
+    canvas.Rectangle(X1(), Y1(), X2(), Y2());
 }
 
 int TDrawText::DistanceFromPix(int x, int y) const
 {
-    if (X1 <= x && x <= X2 && Y1 <= y && y <= Y2)
+    if (X1() <= x && x <= X2() && Y1() <= y && y <= Y2())
         return 0;
     return TDrawLabel::DistanceFromPix(x, y);
 }
 
-void TDrawText::SetText(const std::string& text) { Text = text.substr(0, MaxTextLength); }
+void TDrawText::SetOrigin(int x, int y)
+{
+    SetPoints(x, y, X2(), Y2());
+}
+
+void TDrawText::SetText(const std::string& text) { Content = text.substr(0, MaxTextLength); }
 
 void TDrawText::MeasureBox(TCanvas& canvas)
 {
     const TFontSpec saved = canvas.Font();
-    canvas.SetFont(TheTextFont);
-    X2 = X1 + canvas.TextWidth(Text);
-    Y2 = Y1 + canvas.TextHeight(Text);
+    canvas.SetFont(Font);
+    SetPoints(X1(), Y1(), X1() + canvas.TextWidth(Content), Y1() + canvas.TextHeight(Content));
     canvas.SetFont(saved);
 }
 
-void TDrawText::ForceTextToStayOnBmp(int height, int width)
+void TDrawText::ForceTextToStayOnBmp(QSize bitmap)
 {
-    KeepSpanOnBmp(X1, X2, width);
-    KeepSpanOnBmp(Y1, Y2, height);
+    int x1 = X1(), y1 = Y1(), x2 = X2(), y2 = Y2();
+    KeepSpanOnBmp(x1, x2, bitmap.width());
+    KeepSpanOnBmp(y1, y2, bitmap.height());
+    SetPoints(x1, y1, x2, y2);
 }
 
 std::unique_ptr<TDrawLabel> CreateLabel(int typeCode)

@@ -6,6 +6,9 @@
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/font.h"
+#include "window/tool_state.h"
+
+#include <QSize>
 
 #include <cstdint>
 #include <memory>
@@ -38,25 +41,42 @@ public:
     virtual int DistanceFromPix(int x, int y) const;
     // Marks in NotXor (a second call removes them); leaves the pen mode Copy.
     virtual void ToggleSelectMarks(TCanvas& canvas) const;
-    // The label overlaps 0..width-1 x 0..height-1.
-    virtual bool IsLabelOnBmp(int height, int width) const;
+    // The label overlaps the bitmap, 0..width-1 x 0..height-1.
+    virtual bool IsLabelOnBmp(QSize bitmap) const;
     virtual int LabelTypeCode() const = 0;
     // Orders the box corners; a line keeps its endpoint order.
     virtual void Normalize();
 
     void MoveBy(int dx, int dy);
 
-    std::uint8_t PenStyle = 0; // TPenStyle
-    int ColorIndex = 0;
-    TColor PenColor = clBlack;
-    int PenWidth = 1;
-    int X1 = 0;
-    int Y1 = 0;
-    int X2 = 0;
-    int Y2 = 0;
+    // The two points: the box corners, or a line's endpoints in their order.
+    int X1() const { return FirstX; }
+    int Y1() const { return FirstY; }
+    int X2() const { return SecondX; }
+    int Y2() const { return SecondY; }
+    void SetPoints(int x1, int y1, int x2, int y2);
+
+    // The pen: style (a TPenStyle, kept as one byte), palette index, colour, width.
+    TLabelPen Pen() const { return {StyleCode, PaletteIndex, Color, Width}; }
+    void SetPen(const TLabelPen& pen);
+    std::uint8_t PenStyle() const { return StyleCode; }
+    int ColorIndex() const { return PaletteIndex; }
+    TColor PenColor() const { return Color; }
+    int PenWidth() const { return Width; }
+    void SetPenColor(TColor color) { Color = color; }
 
 protected:
     void ApplyPen(TCanvas& canvas, TPenMode mode) const;
+
+private:
+    int FirstX = 0;
+    int FirstY = 0;
+    int SecondX = 0;
+    int SecondY = 0;
+    std::uint8_t StyleCode = 0;
+    int PaletteIndex = 0;
+    TColor Color = clBlack;
+    int Width = 1;
 };
 
 // (X1, Y1) and (X2, Y2) are the endpoints, in the order they were given.
@@ -65,7 +85,7 @@ public:
     void Draw(TCanvas& canvas, TPenMode mode) const override;
     int DistanceFromPix(int x, int y) const override;
     void ToggleSelectMarks(TCanvas& canvas) const override;
-    bool IsLabelOnBmp(int height, int width) const override;
+    bool IsLabelOnBmp(QSize bitmap) const override;
     int LabelTypeCode() const override { return LabelCodeLine; }
     void Normalize() override {}
 };
@@ -95,7 +115,7 @@ class TDrawText final : public TDrawLabel {
 public:
     static constexpr int MaxTextLength = 255;
 
-    TDrawText() : TheTextFont(CreateSystemFont()) {}
+    TDrawText() : Font(CreateSystemFont()) {}
 
     // Copy mode writes the text; any other mode draws the box dotted (drag outline).
     void Draw(TCanvas& canvas, TPenMode mode) const override;
@@ -103,16 +123,22 @@ public:
     int DistanceFromPix(int x, int y) const override;
     int LabelTypeCode() const override { return LabelCodeText; }
 
+    const std::string& Text() const { return Content; }
     // Stores text cut to MaxTextLength characters.
     void SetText(const std::string& text);
-    // X2, Y2 from the size of Text in TheTextFont; the canvas font is kept.
+    const TFontSpec& TextFont() const { return Font; }
+    void SetTextFont(const TFontSpec& font) { Font = font; }
+    // Moves the box's origin; MeasureBox sets the far corner.
+    void SetOrigin(int x, int y);
+    // X2, Y2 from the size of the text in its font; the canvas font is kept.
     void MeasureBox(TCanvas& canvas);
     // Shifts a box lying wholly off the bitmap in an axis so that one pixel
     // column (row) of it is on the bitmap; an overlapping axis is left alone.
-    void ForceTextToStayOnBmp(int height, int width);
+    void ForceTextToStayOnBmp(QSize bitmap);
 
-    std::string Text;
-    TFontSpec TheTextFont;
+private:
+    std::string Content;
+    TFontSpec Font;
 };
 
 using TLabelList = std::vector<std::unique_ptr<TDrawLabel>>;

@@ -1,11 +1,13 @@
 #include "window/func_win_ancestor.h"
 
-#include "platform/printer.h"
-#include "platform/prompt.h"
-#include "platform/safe_file.h"
 #include "window/document_commands.h"
 #include "window/print_scale.h"
 #include "window/window_dialogs.h"
+#include "window/window_kind.h"
+#include "window/window_records.h"
+#include "platform/printer.h"
+#include "platform/prompt.h"
+#include "platform/safe_file.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -46,7 +48,7 @@ int ScaledSide(int side, int percent)
 
 } // namespace
 
-TFuncWinAncestor::TFuncWinAncestor() : CanvasPtr(std::make_unique<TCanvas>(GraphImage)) {}
+TFuncWinAncestor::TFuncWinAncestor() : CanvasPtr(std::make_unique<TCanvas>(Bitmap)) {}
 
 TFuncWinAncestor::~TFuncWinAncestor() { ClearSelections(); }
 
@@ -56,27 +58,44 @@ void TFuncWinAncestor::AttachHost(TWindowHost* host)
     CurrentHost->SetCaption(CaptionText.empty() ? FormCaption() : CaptionText);
 }
 
-bool TFuncWinAncestor::IsColorInUse(TColor color) const { return color == BackgroundColor; }
+TMouseMode TFuncWinAncestor::MouseMode() const
+{
+    return OwnMouseMode != TMouseMode::Idle ? OwnMouseMode : LabelEditor.Mode();
+}
+
+void TFuncWinAncestor::SetMouseMode(TMouseMode mode)
+{
+    LabelEditor.DropGesture();
+    OwnMouseMode = mode;
+}
+
+bool TFuncWinAncestor::SaveGraphToFile(const std::string& name)
+{
+    return WriteGraphFile(name, KindEntry().Code, BitmapSize(),
+                          [this](TGraphFileWriter& file) { WriteGraphBody(file); });
+}
+
+bool TFuncWinAncestor::IsColorInUse(TColor color) const { return color == Background; }
 
 void TFuncWinAncestor::SetFileName(const std::string& name)
 {
-    FileName = name.substr(0, 255);
-    CaptionText = GetGraphKindName() + " - [" + FileNamePart(FileName) + "]";
+    FilePath = name.substr(0, 255);
+    CaptionText = GetGraphKindName() + " - [" + FileNamePart(FilePath) + "]";
     Host().SetCaption(CaptionText);
 }
 
 void TFuncWinAncestor::SaveGraph()
 {
     ClearSelections();
-    if (SaveGraphToFile(FileName))
-        Modified = false;
+    if (SaveGraphToFile(FilePath))
+        ModifiedFlag = false;
 }
 
 void TFuncWinAncestor::SaveGraphAs(const std::string& name)
 {
     ClearSelections();
     if (SaveGraphToFile(name)) {
-        Modified = false;
+        ModifiedFlag = false;
         SetFileName(name);
     }
 }
@@ -86,9 +105,9 @@ void TFuncWinAncestor::SaveGraphAs(const std::string& name)
 bool TFuncWinAncestor::QuerySaveChanges()
 {
     ClearSelections();
-    if (!Modified)
+    if (!ModifiedFlag)
         return true;
-    const std::string name = FileName.empty() ? FormCaption() : FileNamePart(FileName);
+    const std::string name = FilePath.empty() ? FormCaption() : FileNamePart(FilePath);
     const TMsgResult answer =
         Prompt().Show(TMsgKind::Confirmation, "Save Changes To Graph " + name + "?", mbYes | mbNo | mbCancel);
     if (answer == TMsgResult::No)
@@ -96,15 +115,15 @@ bool TFuncWinAncestor::QuerySaveChanges()
     if (answer != TMsgResult::Yes)
         return false;
     ClearSelections();
-    if (FileName.empty()) {
+    if (FilePath.empty()) {
         std::string path;
         if (!ChooseGraphSaveName(path) || !SaveGraphToFile(path))
             return false;
         SetFileName(path);
-    } else if (!SaveGraphToFile(FileName)) {
+    } else if (!SaveGraphToFile(FilePath)) {
         return false;
     }
-    Modified = false;
+    ModifiedFlag = false;
     return true;
 }
 
@@ -119,12 +138,12 @@ TColor TFuncWinAncestor::PickFunctionColor(int index) const
     // A curve in the background colour would be invisible: take the next entry.
     const std::size_t entry = static_cast<std::size_t>(index) % FunctionPalette.size();
     const TColor color = FunctionPalette[entry];
-    return color == BackgroundColor ? FunctionPalette[(entry + 1) % FunctionPalette.size()] : color;
+    return color == Background ? FunctionPalette[(entry + 1) % FunctionPalette.size()] : color;
 }
 
 bool TFuncWinAncestor::CheckFunctionLimit() const
 {
-    if (FuncList.size() < MaxFunctions)
+    if (FunctionList.size() < MaxFunctions)
         return true;
     ShowError("This Window Can Not Accept More Than 50 Functions");
     return false;
@@ -135,17 +154,17 @@ void TFuncWinAncestor::NewFunction()
     if (!CheckFunctionLimit())
         return;
     std::unique_ptr<TGraphFuncObj> object = CreateFunction();
-    if (!object || !object->RunAddDialog(PickFunctionColor(static_cast<int>(FuncList.size()))))
+    if (!object || !object->RunAddDialog(PickFunctionColor(static_cast<int>(FunctionList.size()))))
         return;
-    FuncList.push_back(std::move(object));
+    FunctionList.push_back(std::move(object));
     RedrawGraph();
 }
 
 bool TFuncWinAncestor::AddFunction(std::unique_ptr<TGraphFuncObj> object)
 {
-    if (FuncList.size() >= MaxFunctions)
+    if (FunctionList.size() >= MaxFunctions)
         return false;
-    FuncList.push_back(std::move(object));
+    FunctionList.push_back(std::move(object));
     return true;
 }
 
@@ -154,22 +173,22 @@ void TFuncWinAncestor::ApplyBitmapSize(int width, int height)
     SetBitmapSize(width, height);
     CenterBitmap();
     RedrawGraph();
-    Modified = false;
+    ModifiedFlag = false;
 }
 
-void TFuncWinAncestor::AdoptLoadedOverlay(TLabelList labels, TFloodFillList fills, int width, int height)
+void TFuncWinAncestor::AdoptLoadedOverlay(TLabelList labels, TFloodFillList fills, QSize size)
 {
-    LabelList = std::move(labels);
-    FloodFillList = std::move(fills);
     // Text boxes follow the fonts of this machine and stay on the bitmap.
-    for (auto& label : LabelList) {
+    for (auto& label : labels) {
         if (label->LabelTypeCode() != LabelCodeText)
             continue;
         auto& text = static_cast<TDrawText&>(*label);
         text.MeasureBox(Canvas());
-        text.ForceTextToStayOnBmp(height, width);
+        text.ForceTextToStayOnBmp(size);
     }
-    ApplyBitmapSize(width, height);
+    LabelEditor.Replace(std::move(labels));
+    FillList = std::move(fills);
+    ApplyBitmapSize(size.width(), size.height());
 }
 
 void TFuncWinAncestor::ClearBitmap(TColor color)
@@ -181,8 +200,8 @@ void TFuncWinAncestor::ClearBitmap(TColor color)
     canvas.SetPenWidth(1);
     canvas.SetBrushStyle(TBrushStyle::Solid);
     canvas.SetBrushColor(color);
-    BackgroundColor = color;
-    canvas.FillRect(QRect(0, 0, BmpWidth, BmpHeight));
+    Background = color;
+    canvas.FillRect(QRect(0, 0, Bitmap.width(), Bitmap.height()));
     canvas.SetBrushStyle(TBrushStyle::Clear);
 }
 
@@ -190,25 +209,24 @@ void TFuncWinAncestor::DrawLabelsAndFills()
 {
     TCanvas& canvas = Canvas();
     canvas.SetBrushStyle(TBrushStyle::Clear);
-    for (const auto& label : LabelList)
-        label->Draw(canvas, TPenMode::Copy);
-    if (!FloodFillList.empty()) {
+    LabelEditor.DrawLabels(canvas);
+    if (!FillList.empty()) {
         canvas.SetPenMode(TPenMode::Copy);
-        ReplayFloodFills(canvas, FloodFillList);
+        ReplayFloodFills(canvas, FillList);
     }
-    if (RegionSelected)
-        DrawRegionFrame(canvas, RegionTopLeft, RegionBottomRight, TPenMode::NotXor);
+    if (Region.Selected)
+        DrawRegionFrame(canvas, Region.TopLeft, Region.BottomRight, TPenMode::NotXor);
     LabelEditor.DrawSelectionMarks();
 }
 
 void TFuncWinAncestor::RedrawWith(TColor background, const std::function<void()>& drawKind)
 {
-    Modified = true;
+    ModifiedFlag = true;
     TBusyBracket busy(Host().Listener());
     ClearBitmap(background);
     drawKind();
     DrawLabelsAndFills();
-    Host().ImageChanged(GraphImage.rect());
+    Host().ImageChanged(Bitmap.rect());
     RecordView();
     UpdateTrace(false);
     ShowStatus();
@@ -219,8 +237,7 @@ void TFuncWinAncestor::RedrawWith(TColor background, const std::function<void()>
 void TFuncWinAncestor::CenterBitmap()
 {
     const QSize client = Host().ClientSize();
-    Host().SetScrollPosition(
-        QPoint(std::abs(BmpWidth - client.width()) / 2, std::abs(BmpHeight - client.height()) / 2));
+    Host().SetScrollPosition(QPoint(std::abs(Bitmap.width() - client.width()) / 2, std::abs(Bitmap.height() - client.height()) / 2));
 }
 
 void TFuncWinAncestor::SetBitmapSize(int width, int height)
@@ -230,18 +247,16 @@ void TFuncWinAncestor::SetBitmapSize(int width, int height)
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         throw std::bad_alloc();
-    image.fill(ToRgb32(BackgroundColor));
+    image.fill(ToRgb32(Background));
     CanvasPtr.reset();
-    GraphImage = std::move(image);
-    CanvasPtr = std::make_unique<TCanvas>(GraphImage);
-    BmpWidth = GraphImage.width();
-    BmpHeight = GraphImage.height();
+    Bitmap = std::move(image);
+    CanvasPtr = std::make_unique<TCanvas>(Bitmap);
     Host().ImageResized();
 }
 
 void TFuncWinAncestor::ChangeBitmapSize()
 {
-    int width = BmpWidth, height = BmpHeight;
+    int width = Bitmap.width(), height = Bitmap.height();
     if (!WindowDialogs().EditBitmapSize(width, height))
         return;
     ClearSelections();
@@ -250,30 +265,29 @@ void TFuncWinAncestor::ChangeBitmapSize()
 
 void TFuncWinAncestor::ResizeBitmap(int width, int height)
 {
-    const int oldWidth = BmpWidth, oldHeight = BmpHeight;
+    const int oldWidth = Bitmap.width(), oldHeight = Bitmap.height();
     try {
         SetBitmapSize(width, height);
     } catch (const std::bad_alloc&) {
         ShowError("Out of Memory");
     }
-    if (BmpWidth < oldWidth || BmpHeight < oldHeight)
-        DropLabelsAndFillsBeyond(BmpWidth, BmpHeight);
+    if (Bitmap.width() < oldWidth || Bitmap.height() < oldHeight)
+        DropLabelsAndFillsBeyond(Bitmap.size());
     CenterBitmap();
     RedrawGraph();
 }
 
-void TFuncWinAncestor::DropLabelsAndFillsBeyond(int width, int height)
+void TFuncWinAncestor::DropLabelsAndFillsBeyond(QSize size)
 {
-    std::erase_if(LabelList, [=](const auto& label) {
-        return (label->X1 > width - 1 && label->X2 > width - 1) || (label->Y1 > height - 1 && label->Y2 > height - 1);
-    });
-    std::erase_if(FloodFillList, [=](const TFloodFillRec& fill) { return fill.X > width - 1 || fill.Y > height - 1; });
+    LabelEditor.DropLabelsBeyond(size);
+    const int width = size.width(), height = size.height();
+    std::erase_if(FillList, [=](const TFloodFillRec& fill) { return fill.X > width - 1 || fill.Y > height - 1; });
 }
 
 QImage TFuncWinAncestor::RegionImage() const
 {
-    const QRect region = RegionRect(RegionTopLeft, RegionBottomRight);
-    QImage image = GraphImage.copy(region);
+    const QRect region = RegionRect(Region.TopLeft, Region.BottomRight);
+    QImage image = Bitmap.copy(region);
     if (image.isNull())
         throw std::bad_alloc();
     return image;
@@ -281,12 +295,12 @@ QImage TFuncWinAncestor::RegionImage() const
 
 void TFuncWinAncestor::PrintGraph(bool selectionOnly, int copies, TPrinterTarget& printer)
 {
-    const bool useRegion = selectionOnly && RegionSelected;
+    const bool useRegion = selectionOnly && Region.Selected;
     ClearSelections();
     const int percent = PrintScalePercent;
     QImage source;
     try {
-        source = useRegion ? RegionImage() : GraphImage;
+        source = useRegion ? RegionImage() : Bitmap;
     } catch (const std::bad_alloc&) {
         ShowError("Out of Memory");
         return;
@@ -307,9 +321,9 @@ void TFuncWinAncestor::PrintGraph(bool selectionOnly, int copies, TPrinterTarget
 // With a region selected, asks whether it or the whole bitmap is wanted.
 bool TFuncWinAncestor::ChooseOutputImage(bool forClipboard, QImage& image)
 {
-    if (!RegionSelected) {
+    if (!Region.Selected) {
         ClearSelections();
-        image = GraphImage;
+        image = Bitmap;
         return true;
     }
     bool useSelected = true;
@@ -317,7 +331,7 @@ bool TFuncWinAncestor::ChooseOutputImage(bool forClipboard, QImage& image)
         return false;
     ClearSelections();
     try {
-        image = useSelected ? RegionImage() : GraphImage;
+        image = useSelected ? RegionImage() : Bitmap;
     } catch (const std::bad_alloc&) {
         ShowError("Out of Memory");
         return false;
@@ -358,15 +372,15 @@ bool TFuncWinAncestor::WriteBitmapFile(const QImage& image, const std::string& n
 
 void TFuncWinAncestor::ClearSelections()
 {
-    if (RegionSelected) {
+    if (Region.Selected) {
         Host().Listener().TextEditingChanged(false);
         Host().Listener().LabelPenReleased();
-        RegionSelected = false;
-        DrawRegionFrame(Canvas(), RegionTopLeft, RegionBottomRight, TPenMode::NotXor);
-        Host().ImageChanged(GraphImage.rect());
+        Region.Selected = false;
+        DrawRegionFrame(Canvas(), Region.TopLeft, Region.BottomRight, TPenMode::NotXor);
+        Host().ImageChanged(Bitmap.rect());
     }
     LabelEditor.ClearLabelSelection();
-    if (MouseMode == TMouseMode::Typing) {
+    if (MouseMode() == TMouseMode::Typing) {
         Host().Listener().LabelPenReleased();
         LabelEditor.FinishTyping();
     }
@@ -407,7 +421,7 @@ void TFuncWinAncestor::GraphMouseDown(const TToolState& tools, unsigned shift, i
 
 void TFuncWinAncestor::GraphMouseMove(const TToolState& tools, unsigned, int x, int y)
 {
-    switch (MouseMode) {
+    switch (MouseMode()) {
     case TMouseMode::RubberBand: LabelEditor.DragShape(tools, x, y); break;
     case TMouseMode::LabelDrag: LabelEditor.MoveDraggedLabel(x, y); break;
     case TMouseMode::RegionDrag: MoveRegion(x, y); break;
@@ -422,20 +436,20 @@ void TFuncWinAncestor::GraphMouseMove(const TToolState& tools, unsigned, int x, 
 void TFuncWinAncestor::GraphMouseUp(const TToolState& tools, unsigned, int x, int y)
 {
     EndRotateDrag();
-    switch (MouseMode) {
+    switch (MouseMode()) {
     case TMouseMode::RubberBand: LabelEditor.EndShape(tools); break;
     case TMouseMode::LabelDrag: LabelEditor.EndLabelDrag(tools.Tool); break;
     case TMouseMode::RegionDrag: EndRegion(); break;
     case TMouseMode::ZoomBox: EndZoomBox(x, y); break;
     default: break;
     }
-    if (MouseMode != TMouseMode::Typing)
-        MouseMode = TMouseMode::Idle;
+    if (MouseMode() != TMouseMode::Typing)
+        SetMouseMode(TMouseMode::Idle);
 }
 
 void TFuncWinAncestor::GraphKeyPress(char key)
 {
-    if (MouseMode == TMouseMode::ZoomBox && key == 27)
+    if (MouseMode() == TMouseMode::ZoomBox && key == 27)
         CancelZoomBox();
     LabelEditor.TypeKey(key);
 }
@@ -443,16 +457,14 @@ void TFuncWinAncestor::GraphKeyPress(char key)
 void TFuncWinAncestor::MouseMovedOverImage(const TToolState& tools, unsigned shift, int x, int y)
 {
     GraphMouseMove(tools, shift, x, y);
-    LastMouseX = x;
-    LastMouseY = y;
+    LastMouse = QPoint(x, y);
     TraceAtPointer(tools, x, y);
     ShowStatus();
 }
 
 void TFuncWinAncestor::Activated()
 {
-    LastMouseX = -1;
-    LastMouseY = -1;
+    LastMouse = QPoint(-1, -1);
     ShowStatus();
 }
 

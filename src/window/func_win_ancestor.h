@@ -28,7 +28,9 @@
 namespace curvex {
 
 class TGraphFileReader;
+class TGraphFileWriter;
 class TPrinterTarget;
+struct TWindowKindEntry;
 
 // The function colours in the order new functions take them.
 inline constexpr std::array<TColor, 15> FunctionPalette = {
@@ -42,15 +44,6 @@ enum class TImageFormat { Bmp, Png };
 // case); otherwise fallback.
 TImageFormat ImageFormatFor(const std::string& path, TImageFormat fallback);
 
-enum class TMouseMode : std::uint8_t {
-    Idle = 0,
-    RubberBand = 1,
-    Typing = 2,
-    RegionDrag = 3,
-    LabelDrag = 4,
-    ZoomBox = 5, // dragging out a zoom box
-};
-
 enum class TZoomStep : std::uint8_t { In, Out };
 
 enum TShiftState : unsigned {
@@ -62,7 +55,7 @@ enum TShiftState : unsigned {
     ssMiddle = 32,
 };
 
-class TFuncWinAncestor {
+class TFuncWinAncestor : private TLabelSite {
 public:
     TFuncWinAncestor();
     virtual ~TFuncWinAncestor();
@@ -74,7 +67,11 @@ public:
     virtual void InitNewGraph() = 0;
     // Reads the body of an opened graph file and closes it.
     virtual bool LoadGraphData(TGraphFileReader& file) = 0;
-    virtual bool SaveGraphToFile(const std::string& name) = 0;
+    // Writes the whole file: the header with the kind's code, the bitmap
+    // size, then the kind's body. True only when the file was completely
+    // written and replaced the previous one. Test windows replace it to see
+    // where a window is saved.
+    virtual bool SaveGraphToFile(const std::string& name);
     virtual bool IsColorInUse(TColor color) const;
     virtual void RedrawGraph() = 0;
     virtual void EditGraphSettings() = 0;
@@ -82,6 +79,8 @@ public:
 
     // The caption before a file name is set ("2D Cartesian Graph Window").
     virtual std::string FormCaption() const = 0;
+    // The kind's registered entry, whose code heads the window's files.
+    virtual const TWindowKindEntry& KindEntry() const = 0;
 
     // Mouse navigation: one zoom step about bitmap pixel (x, y), keeping the
     // graph point there where the view allows; moving the view with a drag
@@ -132,15 +131,19 @@ public:
     // What the screen shows: the bitmap with the trace marker and zoom box
     // over it, all of it or the part in area.
     bool HasOverlay() const;
-    QImage ShownImage() const { return ShownImage(GraphImage.rect()); }
+    QImage ShownImage() const { return ShownImage(Bitmap.rect()); }
     QImage ShownImage(const QRect& area) const;
 
     // The view that shows this window; a headless host until one attaches.
     void AttachHost(TWindowHost* host);
-    TWindowHost& Host() { return *CurrentHost; }
+    TWindowHost& Host() override { return *CurrentHost; }
     std::string Caption() const { return CaptionText; }
 
+    // The file the window was opened from or saved to; empty for none.
+    const std::string& FileName() const { return FilePath; }
     void SetFileName(const std::string& name);
+    bool Modified() const { return ModifiedFlag; }
+    void SetModified(bool modified) { ModifiedFlag = modified; }
     void SaveGraph();
     void SaveGraphAs(const std::string& name);
     // True when the window may close; asks to save a changed window.
@@ -164,7 +167,20 @@ public:
     void PrintGraph(bool selectionOnly, int copies, TPrinterTarget& printer);
     bool SaveBitmapToFile(const std::string& name, TImageFormat format = TImageFormat::Bmp);
     void CopyBitmapToClipboard();
-    void ClearSelections();
+    void ClearSelections() override;
+
+    // The bitmap: its size, width before height, and its pixels.
+    QSize BitmapSize() const override { return Bitmap.size(); }
+    const QImage& Image() const { return Bitmap; }
+    TColor BackgroundColor() const override { return Background; }
+    // The functions, each of the kind's own function object type.
+    const TFuncList& Functions() const { return FunctionList; }
+    // For the function list editor and the kind's own changes.
+    TFuncList& MutableFunctions() { return FunctionList; }
+    // The last pointer position over the image, (-1, -1) after activation.
+    QPoint LastMousePosition() const { return LastMouse; }
+    // The label editor's mode while it has one, else the window's own.
+    TMouseMode MouseMode() const;
 
     // Mouse and keys over the image, in bitmap pixels, with the tool bar's state.
     void GraphMouseDown(const TToolState& tools, unsigned shift, int x, int y);
@@ -178,40 +194,37 @@ public:
     void Activated();
     void Deactivated();
 
-    TCanvas& Canvas() { return *CanvasPtr; }
+    TCanvas& Canvas() override { return *CanvasPtr; }
 
-    // Labels: creating, selecting, dragging, restyling, typing, deleting.
+    // Labels: the list, creating, selecting, dragging, restyling, typing, deleting.
     TLabelEditor& Labels() { return LabelEditor; }
+    const TLabelEditor& Labels() const { return LabelEditor; }
     // Flood fills and the region.
+    const TFloodFillList& FloodFills() const { return FillList; }
+    // Appends a fill as it is, replayed at the next redraw.
+    void AppendFillRecord(const TFloodFillRec& fill) { FillList.push_back(fill); }
     void AddFloodFill(int x, int y, TColor color);
     void DeleteLastFloodFill();
     void DeleteAllFloodFills();
     void StartRegion(int x, int y);
     void EditRegionByDialog();
-
-    TFuncList FuncList; // each of the kind's own function object type
-    TLabelList LabelList;
-    TFloodFillList FloodFillList;
-    std::string FileName;
-    bool Modified = false;
-    int BmpWidth = 0;
-    int BmpHeight = 0;
-    int LastMouseX = -1;
-    int LastMouseY = -1;
-    QImage GraphImage;
-    TColor BackgroundColor = clWhite;
-    TMouseMode MouseMode = TMouseMode::Idle;
-    bool RegionSelected = false;
-    QPoint RegionTopLeft;
-    QPoint RegionBottomRight;
+    // Selects the region between two corners (top left, bottom right) and frames it.
+    void SelectRegion(QPoint topLeft, QPoint bottomRight);
+    bool RegionSelected() const { return Region.Selected; }
+    QPoint RegionTopLeft() const { return Region.TopLeft; }
+    QPoint RegionBottomRight() const { return Region.BottomRight; }
 
 protected:
+    // The kind's part of its file after the bitmap size, the mirror of LoadGraphData.
+    virtual void WriteGraphBody(TGraphFileWriter& file) const = 0;
+    // The bitmap the kind draws into besides the canvas.
+    QImage& MutableImage() { return Bitmap; }
     // A new, empty function object of the kind, for the add flow; nullptr
     // for a kind without functions.
     virtual std::unique_ptr<TGraphFuncObj> CreateFunction() const { return nullptr; }
     // Takes the labels and fills of a loaded body, fits text boxes to this
     // machine's fonts and to the bitmap, then applies the bitmap size.
-    void AdoptLoadedOverlay(TLabelList labels, TFloodFillList fills, int width, int height);
+    void AdoptLoadedOverlay(TLabelList labels, TFloodFillList fills, QSize size);
     // Resizes the bitmap (each side 1..2000 is kept as asked) and reads the size back.
     void SetBitmapSize(int width, int height);
     // The redraw cycle every kind's RedrawGraph runs: mark modified, busy
@@ -219,13 +232,21 @@ protected:
     void RedrawWith(TColor background, const std::function<void()>& drawKind);
 
 private:
+    // What the label editor sees of the window.
+    void Redraw() override { RedrawGraph(); }
+    void MarkModified() override { ModifiedFlag = true; }
+    bool HasFloodFills() const override { return !FillList.empty(); }
+    void DropWindowGesture() override { OwnMouseMode = TMouseMode::Idle; }
+    // Takes the mouse for one of the window's own modes (or gives it back).
+    void SetMouseMode(TMouseMode mode);
+
     QImage RegionImage() const;
     bool ChooseOutputImage(bool forClipboard, QImage& image);
     void MoveRegion(int x, int y);
     void EndRegion();
-    void ImageChanged() { Host().ImageChanged(GraphImage.rect()); }
+    void ImageChanged() { Host().ImageChanged(Bitmap.rect()); }
     // Drops the labels and fills that lie wholly beyond a smaller bitmap.
-    void DropLabelsAndFillsBeyond(int width, int height);
+    void DropLabelsAndFillsBeyond(QSize size);
     bool WriteBitmapFile(const QImage& image, const std::string& name, TImageFormat format);
     // Resizes the bitmap (a new size from the user), drops what lies beyond it and redraws.
     void ResizeBitmap(int width, int height);
@@ -258,6 +279,23 @@ private:
         TViewHistory History;
     };
     TViewToolState Tools;
+
+    struct TRegion {
+        bool Selected = false;
+        QPoint TopLeft;
+        QPoint BottomRight;
+    };
+
+    TFuncList FunctionList;
+    TFloodFillList FillList;
+    std::string FilePath;
+    bool ModifiedFlag = false;
+    QImage Bitmap;
+    TColor Background = clWhite;
+    QPoint LastMouse{-1, -1};
+    // RegionDrag, ZoomBox or Idle; the label editor keeps the label modes.
+    TMouseMode OwnMouseMode = TMouseMode::Idle;
+    TRegion Region;
 
     std::unique_ptr<TCanvas> CanvasPtr;
     THeadlessHost HeadlessHost;

@@ -11,10 +11,10 @@ namespace curvex {
 
 void TFuncWinAncestor::AddFloodFill(int x, int y, TColor color)
 {
-    MouseMode = TMouseMode::Idle;
+    SetMouseMode(TMouseMode::Idle);
     try {
-        if (AppendFloodFill(FloodFillList, Canvas(), x, y, color, FloodFillStyle)) {
-            Modified = true;
+        if (AppendFloodFill(FillList, Canvas(), x, y, color, FloodFillStyle)) {
+            ModifiedFlag = true;
             ImageChanged();
         }
     } catch (const std::bad_alloc&) {
@@ -25,66 +25,71 @@ void TFuncWinAncestor::AddFloodFill(int x, int y, TColor color)
 void TFuncWinAncestor::DeleteLastFloodFill()
 {
     ClearSelections();
-    if (FloodFillList.empty())
+    if (FillList.empty())
         return;
-    FloodFillList.pop_back();
+    FillList.pop_back();
     RedrawGraph();
 }
 
 void TFuncWinAncestor::DeleteAllFloodFills()
 {
     ClearSelections();
-    if (ConfirmAndClear(FloodFillList, "Delete All Flood Fills From This Window?"))
+    if (ConfirmAndClear(FillList, "Delete All Flood Fills From This Window?"))
         RedrawGraph();
 }
 
 void TFuncWinAncestor::StartRegion(int x, int y)
 {
     Host().Listener().LabelToolsReleased();
-    MouseMode = TMouseMode::RegionDrag;
-    RegionTopLeft = ClampToBitmap(QPoint(x, y), BmpWidth, BmpHeight);
-    RegionBottomRight = RegionTopLeft;
+    SetMouseMode(TMouseMode::RegionDrag);
+    Region.TopLeft = ClampToBitmap(QPoint(x, y), Bitmap.width(), Bitmap.height());
+    Region.BottomRight = Region.TopLeft;
     // Drawn now, so that every later step erases exactly what it drew.
-    DrawRegionFrame(Canvas(), RegionTopLeft, RegionBottomRight, TPenMode::NotXor);
+    DrawRegionFrame(Canvas(), Region.TopLeft, Region.BottomRight, TPenMode::NotXor);
     ImageChanged();
 }
 
 void TFuncWinAncestor::MoveRegion(int x, int y)
 {
-    DrawRegionFrame(Canvas(), RegionTopLeft, RegionBottomRight, TPenMode::NotXor);
-    RegionBottomRight = ClampToBitmap(QPoint(x, y), BmpWidth, BmpHeight);
-    DrawRegionFrame(Canvas(), RegionTopLeft, RegionBottomRight, TPenMode::NotXor);
+    DrawRegionFrame(Canvas(), Region.TopLeft, Region.BottomRight, TPenMode::NotXor);
+    Region.BottomRight = ClampToBitmap(QPoint(x, y), Bitmap.width(), Bitmap.height());
+    DrawRegionFrame(Canvas(), Region.TopLeft, Region.BottomRight, TPenMode::NotXor);
     ImageChanged();
 }
 
 void TFuncWinAncestor::EndRegion()
 {
-    MouseMode = TMouseMode::Idle;
-    const std::optional<QRect> region = FinishRegionDrag(RegionTopLeft, RegionBottomRight, BmpWidth, BmpHeight);
+    SetMouseMode(TMouseMode::Idle);
+    const std::optional<QRect> region = FinishRegionDrag(Region.TopLeft, Region.BottomRight, Bitmap.width(), Bitmap.height());
     if (!region) {
-        RegionSelected = false;
-        DrawRegionFrame(Canvas(), RegionTopLeft, RegionBottomRight, TPenMode::NotXor);
+        Region.Selected = false;
+        DrawRegionFrame(Canvas(), Region.TopLeft, Region.BottomRight, TPenMode::NotXor);
         ImageChanged();
         return;
     }
     // The frame was drawn between the corners as dragged; it stays where it is.
-    RegionTopLeft = region->topLeft();
-    RegionBottomRight = region->bottomRight();
-    RegionSelected = true;
+    Region.TopLeft = region->topLeft();
+    Region.BottomRight = region->bottomRight();
+    Region.Selected = true;
 }
 
 void TFuncWinAncestor::EditRegionByDialog()
 {
-    bool hasRegion = RegionSelected;
-    QPoint topLeft = RegionTopLeft, bottomRight = RegionBottomRight;
-    if (!WindowDialogs().EditRegion(hasRegion, topLeft, bottomRight, BmpWidth, BmpHeight))
+    bool hasRegion = Region.Selected;
+    QPoint topLeft = Region.TopLeft, bottomRight = Region.BottomRight;
+    if (!WindowDialogs().EditRegion(hasRegion, topLeft, bottomRight, Bitmap.width(), Bitmap.height()))
         return;
+    SelectRegion(topLeft, bottomRight);
+}
+
+void TFuncWinAncestor::SelectRegion(QPoint topLeft, QPoint bottomRight)
+{
     Host().Listener().LabelToolsReleased();
     ClearSelections();
-    RegionSelected = true;
-    RegionTopLeft = topLeft;
-    RegionBottomRight = bottomRight;
-    DrawRegionFrame(Canvas(), RegionTopLeft, RegionBottomRight, TPenMode::NotXor);
+    Region.Selected = true;
+    Region.TopLeft = topLeft;
+    Region.BottomRight = bottomRight;
+    DrawRegionFrame(Canvas(), Region.TopLeft, Region.BottomRight, TPenMode::NotXor);
     ImageChanged();
 }
 

@@ -19,26 +19,26 @@ void TFuncWinAncestor::ShowStatus()
         SetStatusPanelText(StatusPanelMouse, Tools.Sample.Text);
 }
 
-void TFuncWinAncestor::OverlayChanged(const QRect& rect) { Host().ImageChanged(rect & GraphImage.rect()); }
+void TFuncWinAncestor::OverlayChanged(const QRect& rect) { Host().ImageChanged(rect & Bitmap.rect()); }
 
 bool TFuncWinAncestor::HasOverlay() const
 {
-    return MouseMode == TMouseMode::ZoomBox || (TracedCurve() && Tools.Sample.Defined);
+    return MouseMode() == TMouseMode::ZoomBox || (TracedCurve() && Tools.Sample.Defined);
 }
 
 QImage TFuncWinAncestor::ShownImage(const QRect& area) const
 {
-    const QRect part = area & GraphImage.rect();
-    if (part == GraphImage.rect() && !HasOverlay())
-        return GraphImage;
-    QImage shown = GraphImage.copy(part);
+    const QRect part = area & Bitmap.rect();
+    if (part == Bitmap.rect() && !HasOverlay())
+        return Bitmap;
+    QImage shown = Bitmap.copy(part);
     if (!HasOverlay() || shown.isNull())
         return shown;
     TCanvas canvas(shown);
     const QPoint origin = part.topLeft();
     if (TracedCurve() && Tools.Sample.Defined)
         DrawTraceMarker(canvas, Tools.Sample.Marker - origin);
-    if (MouseMode == TMouseMode::ZoomBox)
+    if (MouseMode() == TMouseMode::ZoomBox)
         DrawZoomBoxFrame(canvas, Tools.BoxStart - origin, Tools.BoxEnd - origin);
     return shown;
 }
@@ -50,8 +50,8 @@ void TFuncWinAncestor::SetTrace(bool on)
     if (on == Tools.TraceOn || (on && !CanTrace()))
         return;
     Tools.TraceOn = on;
-    if (on && LastMouseX >= 0 && LastMouseY >= 0 && MouseMode == TMouseMode::Idle) {
-        Tools.TracePointer = QPoint(LastMouseX, LastMouseY);
+    if (on && LastMouse.x() >= 0 && LastMouse.y() >= 0 && MouseMode() == TMouseMode::Idle) {
+        Tools.TracePointer = LastMouse;
         Tools.TraceSteps = 0;
         Tools.TraceHasPointer = true;
         UpdateTrace(true);
@@ -84,7 +84,7 @@ void TFuncWinAncestor::TraceAtPointer(const TToolState& tools, int x, int y)
 {
     if (!Tools.TraceOn)
         return;
-    if (tools.Tool != TLabelTool::Off || tools.RegionSelect || MouseMode != TMouseMode::Idle) {
+    if (tools.Tool != TLabelTool::Off || tools.RegionSelect || MouseMode() != TMouseMode::Idle) {
         HideTrace();
         return;
     }
@@ -102,7 +102,7 @@ void TFuncWinAncestor::UpdateTrace(bool pick)
         return;
     const QRect old = TracedCurve() && Tools.Sample.Defined ? TraceMarkerRect(Tools.Sample.Marker) : QRect();
     Tools.TraceSteps = ClampTraceSteps(Tools.TracePointer, Tools.TraceSteps);
-    const std::size_t count = FuncList.size();
+    const std::size_t count = FunctionList.size();
     std::optional<std::size_t> chosen = Tools.TraceIndex;
     if (chosen && *chosen >= count)
         chosen.reset();
@@ -151,7 +151,7 @@ bool TFuncWinAncestor::TraceKey(TTraceKey key)
         return true;
     }
     // Up and Down step through the curves drawn here, in list order.
-    const std::size_t count = FuncList.size();
+    const std::size_t count = FunctionList.size();
     std::size_t index = *Tools.TraceIndex;
     for (std::size_t n = 1; n < count; ++n) {
         const std::size_t next = key == TTraceKey::Down ? (index + n) % count : (index + count - n) % count;
@@ -183,7 +183,7 @@ bool TFuncWinAncestor::StartZoomBox(unsigned shift, int x, int y)
         return false;
     ClearSelections();
     HideTrace();
-    MouseMode = TMouseMode::ZoomBox;
+    SetMouseMode(TMouseMode::ZoomBox);
     Tools.BoxStart = Tools.BoxEnd = QPoint(x, y);
     OverlayChanged(ZoomBoxRect(Tools.BoxStart, Tools.BoxEnd));
     return true;
@@ -200,7 +200,7 @@ void TFuncWinAncestor::EndZoomBox(int x, int y)
 {
     Tools.BoxEnd = QPoint(x, y);
     const QRect box = ZoomBoxRect(Tools.BoxStart, Tools.BoxEnd);
-    MouseMode = TMouseMode::Idle;
+    SetMouseMode(TMouseMode::Idle);
     Tools.BoxArmed = false;
     if (!ZoomToBox(Tools.BoxStart, Tools.BoxEnd))
         OverlayChanged(box);
@@ -209,7 +209,7 @@ void TFuncWinAncestor::EndZoomBox(int x, int y)
 
 void TFuncWinAncestor::CancelZoomBox()
 {
-    MouseMode = TMouseMode::Idle;
+    SetMouseMode(TMouseMode::Idle);
     Tools.BoxArmed = false;
     OverlayChanged(ZoomBoxRect(Tools.BoxStart, Tools.BoxEnd));
     Host().ViewToolsChanged();
@@ -279,7 +279,7 @@ void TFuncWinAncestor::FitBitmapToWindow()
     const QSize client = Host().AvailableClientSize();
     const int width = std::clamp(client.width(), MinFitSide, MaxFitSide);
     const int height = std::clamp(client.height(), MinFitSide, MaxFitSide);
-    if (width == BmpWidth && height == BmpHeight)
+    if (width == Bitmap.width() && height == Bitmap.height())
         return;
     ClearSelections();
     ResizeBitmap(width, height);

@@ -34,7 +34,7 @@ public:
     void UpdateSize()
     {
         const qreal ratio = View->DevicePixelRatio();
-        const QImage& image = View->Window().GraphImage;
+        const QImage& image = View->Window().Image();
         setFixedSize(static_cast<int>(std::ceil(image.width() / ratio)), static_cast<int>(std::ceil(image.height() / ratio)));
     }
 
@@ -45,14 +45,14 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), palette().window());
         if (!View->Window().HasOverlay()) {
-            QImage image = View->Window().GraphImage;
+            QImage image = View->Window().Image();
             image.setDevicePixelRatio(ratio);
             painter.drawImage(QPoint(0, 0), image);
         } else {
             // Only the exposed part is copied to carry the overlay.
             const QRectF exposed = QRectF(event->rect()).adjusted(-1, -1, 1, 1);
             const QRect area = QRectF(exposed.topLeft() * ratio, exposed.bottomRight() * ratio).toAlignedRect() &
-                               View->Window().GraphImage.rect();
+                               View->Window().Image().rect();
             QImage image = View->Window().ShownImage(area);
             image.setDevicePixelRatio(ratio);
             painter.drawImage(QPointF(area.topLeft()) / ratio, image);
@@ -198,7 +198,7 @@ TGraphWindowView::TGraphWindowView(std::unique_ptr<TFuncWinAncestor> window, QWi
 TGraphWindowView::~TGraphWindowView()
 {
     if (ClosingReport)
-        ClosingReport(GraphWindow->FileName);
+        ClosingReport(GraphWindow->FileName());
     GraphWindow->AttachHost(nullptr);
 }
 
@@ -210,7 +210,7 @@ void TGraphWindowView::ImageChanged(const QRect&)
     SyncModified();
 }
 
-void TGraphWindowView::SyncModified() { setWindowModified(GraphWindow->Modified); }
+void TGraphWindowView::SyncModified() { setWindowModified(GraphWindow->Modified()); }
 
 void TGraphWindowView::ImageResized() { ImageWidget->UpdateSize(); }
 
@@ -290,7 +290,7 @@ QAction* TGraphWindowView::AddItem(QMenu* menu, const char* name, const QString&
 void TGraphWindowView::EditFunctions()
 {
     bool modified = false, deleted = false, moved = false;
-    EditFunctionList(Window().FuncList, modified, deleted, moved, this);
+    EditFunctionList(Window().MutableFunctions(), modified, deleted, moved, this);
     if (modified || deleted || moved)
         FunctionListEdited();
 }

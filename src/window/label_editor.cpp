@@ -1,8 +1,7 @@
 #include "window/label_editor.h"
 
-#include "platform/prompt.h"
-#include "window/func_win_ancestor.h"
 #include "window/window_dialogs.h"
+#include "platform/prompt.h"
 
 #include <algorithm>
 #include <new>
@@ -13,61 +12,77 @@ namespace {
 constexpr int MaxTypedText = 250;
 constexpr int NoSelection = 32000;
 
-QRect BoxOf(const TDrawLabel& label) { return QRect(QPoint(label.X1, label.Y1), QPoint(label.X2, label.Y2)); }
+QRect BoxOf(const TDrawLabel& label) { return QRect(QPoint(label.X1(), label.Y1()), QPoint(label.X2(), label.Y2())); }
 
 void SetBox(TDrawLabel& label, const QRect& box)
 {
-    label.X1 = box.left();
-    label.Y1 = box.top();
-    label.X2 = box.right();
-    label.Y2 = box.bottom();
+    label.SetPoints(box.left(), box.top(), box.right(), box.bottom());
 }
 
 } // namespace
 
-void TLabelEditor::ImageChanged() { Window.Host().ImageChanged(Window.GraphImage.rect()); }
+void TLabelEditor::ImageChanged() { Site.Host().ImageChanged(QRect(QPoint(0, 0), Site.BitmapSize())); }
 
-bool TLabelEditor::Typing() const { return Window.MouseMode == TMouseMode::Typing; }
+void TLabelEditor::SetMode(TMouseMode mode)
+{
+    Site.DropWindowGesture();
+    MouseMode = mode;
+}
+
+void TLabelEditor::DropLabelsBeyond(QSize size)
+{
+    const int width = size.width(), height = size.height();
+    std::erase_if(LabelList, [=](const auto& label) {
+        return (label->X1() > width - 1 && label->X2() > width - 1) ||
+               (label->Y1() > height - 1 && label->Y2() > height - 1);
+    });
+}
+
+void TLabelEditor::DrawLabels(TCanvas& canvas) const
+{
+    for (const auto& label : LabelList)
+        label->Draw(canvas, TPenMode::Copy);
+}
 
 TDrawText* TLabelEditor::SelectedText()
 {
-    if (SelectedLabel < 0 || SelectedLabel >= static_cast<int>(Window.LabelList.size()) ||
-        Window.LabelList[SelectedLabel]->LabelTypeCode() != LabelCodeText)
+    if (Selected < 0 || Selected >= static_cast<int>(LabelList.size()) ||
+        LabelList[Selected]->LabelTypeCode() != LabelCodeText)
         return nullptr;
-    return static_cast<TDrawText*>(Window.LabelList[SelectedLabel].get());
+    return static_cast<TDrawText*>(LabelList[Selected].get());
 }
 
 void TLabelEditor::RefitText(TDrawText& text)
 {
-    text.MeasureBox(Window.Canvas());
-    text.ForceTextToStayOnBmp(Window.BmpHeight, Window.BmpWidth);
-    Window.RedrawGraph();
+    text.MeasureBox(Site.Canvas());
+    text.ForceTextToStayOnBmp(Site.BitmapSize());
+    Site.Redraw();
 }
 
 void TLabelEditor::ClearLabelSelection()
 {
-    if (SelectedLabel == -1)
+    if (Selected == -1)
         return;
-    Window.Host().Listener().TextEditingChanged(false);
-    Window.Host().Listener().LabelPenReleased();
-    if (SelectedLabel < static_cast<int>(Window.LabelList.size()))
-        Window.LabelList[SelectedLabel]->ToggleSelectMarks(Window.Canvas());
-    SelectedLabel = -1;
+    Site.Host().Listener().TextEditingChanged(false);
+    Site.Host().Listener().LabelPenReleased();
+    if (Selected < static_cast<int>(LabelList.size()))
+        LabelList[Selected]->ToggleSelectMarks(Site.Canvas());
+    Selected = -1;
     ImageChanged();
 }
 
 void TLabelEditor::DrawSelectionMarks()
 {
-    if (SelectedLabel >= 0 && SelectedLabel < static_cast<int>(Window.LabelList.size()))
-        Window.LabelList[SelectedLabel]->ToggleSelectMarks(Window.Canvas());
+    if (HasSelection())
+        LabelList[Selected]->ToggleSelectMarks(Site.Canvas());
 }
 
 void TLabelEditor::StartShape(int x, int y)
 {
-    Window.MouseMode = TMouseMode::Idle;
+    SetMode(TMouseMode::Idle);
     if (!CheckLabelLimit())
         return;
-    Window.MouseMode = TMouseMode::RubberBand;
+    SetMode(TMouseMode::RubberBand);
     DragStart = DragEnd = QPoint(x, y);
 }
 
@@ -88,7 +103,7 @@ void TLabelEditor::TypeKey(char key)
 {
     if (!Typing())
         return;
-    Window.Canvas().SetFont(TextFont);
+    Site.Canvas().SetFont(Font);
     if (key == 8)
         EraseTypedCharacter();
     else if (key == 13 || key == 27)
@@ -99,7 +114,7 @@ void TLabelEditor::TypeKey(char key)
 
 bool TLabelEditor::CheckLabelLimit()
 {
-    if (static_cast<int>(Window.LabelList.size()) < MaxLabels)
+    if (static_cast<int>(LabelList.size()) < MaxLabels)
         return true;
     ShowError("This Window Can Not Accept More Than " + std::to_string(MaxLabels) + " Labels");
     return false;
@@ -107,10 +122,10 @@ bool TLabelEditor::CheckLabelLimit()
 
 void TLabelEditor::SelectNearestLabel(int x, int y)
 {
-    Window.MouseMode = TMouseMode::Idle;
+    SetMode(TMouseMode::Idle);
     int nearest = -1, best = NoSelection;
-    for (int i = 0; i < static_cast<int>(Window.LabelList.size()); ++i) {
-        const int distance = std::abs(Window.LabelList[i]->DistanceFromPix(x, y));
+    for (int i = 0; i < static_cast<int>(LabelList.size()); ++i) {
+        const int distance = std::abs(LabelList[i]->DistanceFromPix(x, y));
         if (distance <= best) {
             best = distance;
             nearest = i;
@@ -122,62 +137,60 @@ void TLabelEditor::SelectNearestLabel(int x, int y)
 
 void TLabelEditor::SelectLabel(int index)
 {
-    SelectedLabel = index;
-    const TDrawLabel& label = *Window.LabelList[index];
-    label.ToggleSelectMarks(Window.Canvas());
+    Selected = index;
+    const TDrawLabel& label = *LabelList[index];
+    label.ToggleSelectMarks(Site.Canvas());
     if (label.LabelTypeCode() == LabelCodeText)
-        Window.Host().Listener().TextEditingChanged(true);
+        Site.Host().Listener().TextEditingChanged(true);
     else
-        Window.Host().Listener().LabelPenSelected({label.PenStyle, label.ColorIndex, label.PenColor, label.PenWidth});
+        Site.Host().Listener().LabelPenSelected(label.Pen());
     ImageChanged();
 }
 
 void TLabelEditor::SelectLastLabel()
 {
-    Window.ClearSelections();
-    if (!Window.LabelList.empty())
-        SelectLabel(static_cast<int>(Window.LabelList.size()) - 1);
+    Site.ClearSelections();
+    if (!LabelList.empty())
+        SelectLabel(static_cast<int>(LabelList.size()) - 1);
 }
 
 void TLabelEditor::DeleteSelectedLabel()
 {
-    const int index = SelectedLabel;
-    Window.ClearSelections();
-    if (index < 0 || index >= static_cast<int>(Window.LabelList.size()))
+    const int index = Selected;
+    Site.ClearSelections();
+    if (index < 0 || index >= static_cast<int>(LabelList.size()))
         return;
-    Window.LabelList.erase(Window.LabelList.begin() + index);
-    Window.RedrawGraph();
+    LabelList.erase(LabelList.begin() + index);
+    Site.Redraw();
 }
 
 void TLabelEditor::DeleteAllLabels()
 {
-    Window.ClearSelections();
-    if (ConfirmAndClear(Window.LabelList, "Delete All Labels From This Window?"))
-        Window.RedrawGraph();
+    Site.ClearSelections();
+    if (ConfirmAndClear(LabelList, "Delete All Labels From This Window?"))
+        Site.Redraw();
 }
 
 void TLabelEditor::ApplyPenToSelectedLabel(int style, TColor color, int width, int colorIndex)
 {
-    if (SelectedLabel < 0 || SelectedLabel >= static_cast<int>(Window.LabelList.size()))
+    if (!HasSelection())
         return;
-    TDrawLabel& label = *Window.LabelList[SelectedLabel];
-    if (label.PenStyle == style && label.PenColor == color && label.PenWidth == width && label.ColorIndex == colorIndex)
+    TDrawLabel& label = *LabelList[Selected];
+    if (label.PenStyle() == style && label.PenColor() == color && label.PenWidth() == width &&
+        label.ColorIndex() == colorIndex)
         return;
-    const bool shapeChanges = label.PenStyle != style || label.PenWidth != width;
+    const bool shapeChanges = label.PenStyle() != style || label.PenWidth() != width;
     if (!shapeChanges)
-        label.ToggleSelectMarks(Window.Canvas());
-    label.PenStyle = static_cast<std::uint8_t>(style);
-    label.PenColor = color;
-    label.PenWidth = width;
-    label.ColorIndex = colorIndex;
+        label.ToggleSelectMarks(Site.Canvas());
+    label.SetPen({style, colorIndex, color, width});
     if (shapeChanges) {
-        Window.RedrawGraph();
+        Site.Redraw();
         return;
     }
-    Window.Canvas().SetBrushStyle(TBrushStyle::Clear);
-    label.Draw(Window.Canvas(), TPenMode::Copy);
-    label.ToggleSelectMarks(Window.Canvas());
-    Window.Modified = true;
+    Site.Canvas().SetBrushStyle(TBrushStyle::Clear);
+    label.Draw(Site.Canvas(), TPenMode::Copy);
+    label.ToggleSelectMarks(Site.Canvas());
+    Site.MarkModified();
     ImageChanged();
 }
 
@@ -188,17 +201,12 @@ void TLabelEditor::DrawShape(const TToolState& tools, QPoint a, QPoint b, TPenMo
     if (!shape || tool == LabelCodeText)
         return;
     const TLabelPen& pen = tools.Pen;
-    shape->PenStyle = static_cast<std::uint8_t>(pen.Style);
-    shape->PenColor = pen.Color;
-    shape->PenWidth = pen.Width;
-    shape->X1 = a.x();
-    shape->Y1 = a.y();
-    shape->X2 = b.x();
-    shape->Y2 = b.y();
+    shape->SetPen({pen.Style, 0, pen.Color, pen.Width});
+    shape->SetPoints(a.x(), a.y(), b.x(), b.y());
     shape->Normalize();
-    Window.Canvas().SetBrushStyle(TBrushStyle::Clear);
-    shape->Draw(Window.Canvas(), mode);
-    Window.Canvas().SetPenMode(TPenMode::Copy);
+    Site.Canvas().SetBrushStyle(TBrushStyle::Clear);
+    shape->Draw(Site.Canvas(), mode);
+    Site.Canvas().SetPenMode(TPenMode::Copy);
     ImageChanged();
 }
 
@@ -210,49 +218,43 @@ bool TLabelEditor::CreateShapeLabel(const TToolState& tools)
         auto label = CreateLabel(static_cast<int>(tools.Tool));
         if (!label)
             return false;
-        Window.Modified = true;
+        Site.MarkModified();
         const TLabelPen& pen = tools.Pen;
-        label->PenStyle = static_cast<std::uint8_t>(pen.Style);
-        label->ColorIndex = pen.ColorIndex;
-        label->PenColor = pen.Color;
-        label->PenWidth = pen.Width;
+        label->SetPen(pen);
         const bool startFirst =
             DragStart.y() < DragEnd.y() || (DragStart.y() == DragEnd.y() && DragStart.x() <= DragEnd.x());
         const QPoint first = startFirst ? DragStart : DragEnd, second = startFirst ? DragEnd : DragStart;
-        label->X1 = first.x();
-        label->Y1 = first.y();
-        label->X2 = second.x();
-        label->Y2 = second.y();
+        label->SetPoints(first.x(), first.y(), second.x(), second.y());
         label->Normalize();
-        Window.LabelList.push_back(std::move(label));
+        LabelList.push_back(std::move(label));
     } catch (const std::bad_alloc&) {
         ShowError("Out of Memory");
         return false;
     }
-    if (!Window.FloodFillList.empty())
-        Window.RedrawGraph();
+    if (Site.HasFloodFills())
+        Site.Redraw();
     return true;
 }
 
 bool TLabelEditor::TryStartLabelDrag(TLabelTool tool, int x, int y)
 {
-    if (SelectedLabel < 0 || SelectedLabel >= static_cast<int>(Window.LabelList.size()) || tool != TLabelTool::Off)
+    if (!HasSelection() || tool != TLabelTool::Off)
         return false;
-    TDrawLabel& label = *Window.LabelList[SelectedLabel];
+    TDrawLabel& label = *LabelList[Selected];
     if (label.DistanceFromPix(x, y) > LabelSelectDistance)
         return false;
     LabelMoved = false;
-    Window.MouseMode = TMouseMode::LabelDrag;
-    label.ToggleSelectMarks(Window.Canvas());
+    SetMode(TMouseMode::LabelDrag);
+    label.ToggleSelectMarks(Site.Canvas());
     DragOrigRect = BoxOf(label);
     DragLastPoint = QPoint(x, y);
-    const TColor color = label.PenColor;
-    label.PenColor = Window.BackgroundColor;
-    label.Draw(Window.Canvas(), TPenMode::Copy);
-    label.PenColor = color;
-    label.Draw(Window.Canvas(), TPenMode::NotXor);
-    Window.Canvas().SetPenMode(TPenMode::Copy);
-    Window.Host().SetImageCursor(TCursorKind::Drag);
+    const TColor color = label.PenColor();
+    label.SetPenColor(Site.BackgroundColor());
+    label.Draw(Site.Canvas(), TPenMode::Copy);
+    label.SetPenColor(color);
+    label.Draw(Site.Canvas(), TPenMode::NotXor);
+    Site.Canvas().SetPenMode(TPenMode::Copy);
+    Site.Host().SetImageCursor(TCursorKind::Drag);
     DragOnBitmap = true;
     ImageChanged();
     return true;
@@ -260,72 +262,72 @@ bool TLabelEditor::TryStartLabelDrag(TLabelTool tool, int x, int y)
 
 void TLabelEditor::MoveDraggedLabel(int x, int y)
 {
-    TDrawLabel& label = *Window.LabelList[SelectedLabel];
+    TDrawLabel& label = *LabelList[Selected];
     LabelMoved = true;
-    label.Draw(Window.Canvas(), TPenMode::NotXor);
+    label.Draw(Site.Canvas(), TPenMode::NotXor);
     label.MoveBy(x - DragLastPoint.x(), y - DragLastPoint.y());
     DragLastPoint = QPoint(x, y);
-    label.Draw(Window.Canvas(), TPenMode::NotXor);
-    Window.Canvas().SetPenMode(TPenMode::Copy);
-    const bool onBitmap = label.IsLabelOnBmp(Window.BmpHeight, Window.BmpWidth);
+    label.Draw(Site.Canvas(), TPenMode::NotXor);
+    Site.Canvas().SetPenMode(TPenMode::Copy);
+    const bool onBitmap = label.IsLabelOnBmp(Site.BitmapSize());
     if (onBitmap != DragOnBitmap) {
         DragOnBitmap = onBitmap;
-        Window.Host().SetImageCursor(onBitmap ? TCursorKind::Drag : TCursorKind::NoDrop);
+        Site.Host().SetImageCursor(onBitmap ? TCursorKind::Drag : TCursorKind::NoDrop);
     }
     ImageChanged();
 }
 
 void TLabelEditor::EndLabelDrag(TLabelTool tool)
 {
-    Window.MouseMode = TMouseMode::Idle;
+    SetMode(TMouseMode::Idle);
     DragOnBitmap = true;
-    Window.Host().SetImageCursor(tool == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
-    TDrawLabel& label = *Window.LabelList[SelectedLabel];
+    Site.Host().SetImageCursor(tool == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
+    TDrawLabel& label = *LabelList[Selected];
     if (LabelMoved) {
-        if (!label.IsLabelOnBmp(Window.BmpHeight, Window.BmpWidth))
+        if (!label.IsLabelOnBmp(Site.BitmapSize()))
             SetBox(label, DragOrigRect);
-        if (SelectedLabel != static_cast<int>(Window.LabelList.size()) - 1) {
-            auto moved = std::move(Window.LabelList[SelectedLabel]);
-            Window.LabelList.erase(Window.LabelList.begin() + SelectedLabel);
-            Window.LabelList.push_back(std::move(moved));
-            SelectedLabel = static_cast<int>(Window.LabelList.size()) - 1;
+        if (Selected != static_cast<int>(LabelList.size()) - 1) {
+            auto moved = std::move(LabelList[Selected]);
+            LabelList.erase(LabelList.begin() + Selected);
+            LabelList.push_back(std::move(moved));
+            Selected = static_cast<int>(LabelList.size()) - 1;
         }
-        Window.RedrawGraph();
+        Site.Redraw();
         return;
     }
     if (label.LabelTypeCode() == LabelCodeText)
-        label.Draw(Window.Canvas(), TPenMode::NotXor);
+        label.Draw(Site.Canvas(), TPenMode::NotXor);
     else
-        label.Draw(Window.Canvas(), TPenMode::Copy);
-    Window.Canvas().SetPenMode(TPenMode::Copy);
-    label.ToggleSelectMarks(Window.Canvas());
+        label.Draw(Site.Canvas(), TPenMode::Copy);
+    Site.Canvas().SetPenMode(TPenMode::Copy);
+    label.ToggleSelectMarks(Site.Canvas());
     ImageChanged();
 }
 
 void TLabelEditor::StartTyping(const TToolState& tools, int x, int y)
 {
-    Window.MouseMode = TMouseMode::Idle;
+    SetMode(TMouseMode::Idle);
     if (!CheckLabelLimit())
         return;
-    Window.MouseMode = TMouseMode::Typing;
+    SetMode(TMouseMode::Typing);
     TypingNeedsRedraw = false;
-    TextFont = tools.TextFont;
-    Window.Canvas().SetFont(TextFont);
+    Font = tools.TextFont;
+    Site.Canvas().SetFont(Font);
     DragStart = QPoint(x, y);
-    TypedText.clear();
+    Typed.clear();
     HideTypingCaret();
     ShowTypingCaret();
-    Window.Host().Listener().TextEditingChanged(true);
+    Site.Host().Listener().TextEditingChanged(true);
 }
 
 void TLabelEditor::ShowTypingCaret()
 {
     if (CaretShown || !Typing())
         return;
-    Window.Canvas().SetFont(TextFont);
+    Site.Canvas().SetFont(Font);
     CaretShown = true;
-    Window.Host().ShowCaret(QPoint(DragStart.x() + Window.Canvas().TextWidth(TypedText), DragStart.y()),
-                            Window.Canvas().TextHeight("ABCDE"));
+    Site.Host().ShowCaret(QPoint(DragStart.x() + Site.Canvas().TextWidth(Typed), DragStart.y()),
+                            Site.Canvas().TextHeight("ABCDE"));
 }
 
 void TLabelEditor::HideTypingCaret()
@@ -333,21 +335,21 @@ void TLabelEditor::HideTypingCaret()
     if (!CaretShown)
         return;
     CaretShown = false;
-    Window.Host().HideCaret();
+    Site.Host().HideCaret();
 }
 
 void TLabelEditor::TypeCharacter(char key)
 {
-    if (static_cast<int>(TypedText.size()) >= MaxTypedText)
+    if (static_cast<int>(Typed.size()) >= MaxTypedText)
         return;
-    TCanvas& canvas = Window.Canvas();
-    canvas.SetFont(TextFont);
+    TCanvas& canvas = Site.Canvas();
+    canvas.SetFont(Font);
     // Measured on the bitmap: the text may not run past its right edge.
-    if (canvas.TextWidth(TypedText + key) + DragStart.x() > Window.BmpWidth)
+    if (canvas.TextWidth(Typed + key) + DragStart.x() > Site.BitmapSize().width())
         return;
-    TypedText += key;
+    Typed += key;
     canvas.SetBrushStyle(TBrushStyle::Clear);
-    canvas.TextOut(DragStart.x(), DragStart.y(), TypedText);
+    canvas.TextOut(DragStart.x(), DragStart.y(), Typed);
     HideTypingCaret();
     ShowTypingCaret();
     ImageChanged();
@@ -356,18 +358,18 @@ void TLabelEditor::TypeCharacter(char key)
 // Overdraws the text in the background colour, then writes it one shorter.
 void TLabelEditor::EraseTypedCharacter()
 {
-    if (TypedText.empty())
+    if (Typed.empty())
         return;
-    TCanvas& canvas = Window.Canvas();
-    TFontSpec erase = TextFont;
-    erase.Color = Window.BackgroundColor;
+    TCanvas& canvas = Site.Canvas();
+    TFontSpec erase = Font;
+    erase.Color = Site.BackgroundColor();
     canvas.SetBrushStyle(TBrushStyle::Clear);
     canvas.SetFont(erase);
-    canvas.TextOut(DragStart.x(), DragStart.y(), TypedText);
-    canvas.SetFont(TextFont);
-    TypedText.pop_back();
+    canvas.TextOut(DragStart.x(), DragStart.y(), Typed);
+    canvas.SetFont(Font);
+    Typed.pop_back();
     TypingNeedsRedraw = true;
-    canvas.TextOut(DragStart.x(), DragStart.y(), TypedText);
+    canvas.TextOut(DragStart.x(), DragStart.y(), Typed);
     HideTypingCaret();
     ShowTypingCaret();
     ImageChanged();
@@ -377,61 +379,60 @@ void TLabelEditor::FinishTyping()
 {
     if (!Typing())
         return;
-    Window.Host().Listener().TextEditingChanged(false);
-    Window.MouseMode = TMouseMode::Idle;
+    Site.Host().Listener().TextEditingChanged(false);
+    SetMode(TMouseMode::Idle);
     HideTypingCaret();
     bool created = false;
-    if (!TypedText.empty()) {
+    if (!Typed.empty()) {
         try {
-            Window.Modified = true;
+            Site.MarkModified();
             auto label = std::make_unique<TDrawText>();
-            label->X1 = DragStart.x();
-            label->Y1 = DragStart.y();
-            label->SetText(TypedText);
-            label->TheTextFont = TextFont;
-            label->MeasureBox(Window.Canvas());
-            label->ForceTextToStayOnBmp(Window.BmpHeight, Window.BmpWidth);
-            Window.LabelList.push_back(std::move(label));
-            TypedText.clear();
+            label->SetOrigin(DragStart.x(), DragStart.y());
+            label->SetText(Typed);
+            label->SetTextFont(Font);
+            label->MeasureBox(Site.Canvas());
+            label->ForceTextToStayOnBmp(Site.BitmapSize());
+            LabelList.push_back(std::move(label));
+            Typed.clear();
             created = true;
         } catch (const std::bad_alloc&) {
             ShowError("Out of Memory");
             TypingNeedsRedraw = false;
-            Window.RedrawGraph();
+            Site.Redraw();
             return;
         }
     }
-    const bool redraw = TypingNeedsRedraw || (created && !Window.FloodFillList.empty());
+    const bool redraw = TypingNeedsRedraw || (created && Site.HasFloodFills());
     TypingNeedsRedraw = false;
     if (redraw)
-        Window.RedrawGraph();
+        Site.Redraw();
 }
 
 bool TLabelEditor::GetEditableFont(TFontSpec& font)
 {
     if (Typing()) {
-        font = TextFont;
+        font = Font;
         return true;
     }
     const TDrawText* text = SelectedText();
     if (!text)
         return false;
-    TextFont = text->TheTextFont;
-    font = TextFont;
+    Font = text->TextFont();
+    font = Font;
     return true;
 }
 
 void TLabelEditor::ApplyFontChange(const TFontSpec& font)
 {
-    TextFont = font;
+    Font = font;
     if (Typing()) {
         HideTypingCaret();
         ShowTypingCaret();
-        Window.RedrawGraph();
+        Site.Redraw();
         return;
     }
     if (TDrawText* text = SelectedText()) {
-        text->TheTextFont = TextFont;
+        text->SetTextFont(Font);
         RefitText(*text);
     }
 }
@@ -439,19 +440,19 @@ void TLabelEditor::ApplyFontChange(const TFontSpec& font)
 void TLabelEditor::EditSelectedText()
 {
     if (Typing()) {
-        if (!WindowDialogs().EditLabelText(TypedText, TDrawText::MaxTextLength))
+        if (!WindowDialogs().EditLabelText(Typed, TDrawText::MaxTextLength))
             return;
-        Window.Canvas().SetFont(TextFont);
-        if (DragStart.x() + Window.Canvas().TextWidth(TypedText) > Window.BmpWidth)
+        Site.Canvas().SetFont(Font);
+        if (DragStart.x() + Site.Canvas().TextWidth(Typed) > Site.BitmapSize().width())
             FinishTyping();
         else
-            Window.RedrawGraph();
+            Site.Redraw();
         return;
     }
     TDrawText* text = SelectedText();
     if (!text)
         return;
-    std::string edited = text->Text;
+    std::string edited = text->Text();
     if (!WindowDialogs().EditLabelText(edited, TDrawText::MaxTextLength))
         return;
     text->SetText(edited);

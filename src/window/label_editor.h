@@ -1,24 +1,37 @@
 #pragma once
 
-// The label editing of a graph window: selecting, dragging, restyling and
-// deleting labels, drawing new shapes and typing new text. The window owns
-// one and hands it the mouse and keys while a label is being made or moved;
-// the labels themselves stay in the window's LabelList.
+// The labels of a graph window and their editing: selecting, dragging,
+// restyling and deleting labels, drawing new shapes and typing new text. The
+// window owns one editor, hands it the mouse and keys while a label is being
+// made or moved, and lets it see the window only through TLabelSite.
 
+#include "window/draw_label.h"
+#include "window/tool_state.h"
+#include "window/window_host.h"
 #include "platform/canvas.h"
 #include "platform/font.h"
 #include "platform/prompt.h"
-#include "window/tool_state.h"
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace curvex {
 
-class TDrawText;
-class TFuncWinAncestor;
+// What the mouse is doing over a window's image. Shape, LabelDrag and Typing
+// belong to the label editor, RegionDrag and ZoomBox to the window.
+enum class TMouseMode : std::uint8_t {
+    Idle = 0,
+    RubberBand = 1,
+    Typing = 2,
+    RegionDrag = 3,
+    LabelDrag = 4,
+    ZoomBox = 5, // dragging out a zoom box
+};
 
 // Empties a non-empty list of labels or fills once the user confirms; true when it did.
 template <class List> bool ConfirmAndClear(List& list, const char* question)
@@ -29,11 +42,52 @@ template <class List> bool ConfirmAndClear(List& list, const char* question)
     return true;
 }
 
+// What the label editor sees of its window.
+class TLabelSite {
+public:
+    virtual TCanvas& Canvas() = 0;
+    virtual QSize BitmapSize() const = 0;
+    virtual TColor BackgroundColor() const = 0;
+    virtual TWindowHost& Host() = 0;
+    // Redraws the whole graph, the labels included.
+    virtual void Redraw() = 0;
+    virtual void MarkModified() = 0;
+    virtual bool HasFloodFills() const = 0;
+    // Drops the region and label selections and ends typing.
+    virtual void ClearSelections() = 0;
+    // The editor took the mouse, or gave it back: a drag of the window's own ends.
+    virtual void DropWindowGesture() = 0;
+
+protected:
+    ~TLabelSite() = default;
+};
+
 class TLabelEditor {
 public:
-    explicit TLabelEditor(TFuncWinAncestor& window) : Window(window) {}
+    explicit TLabelEditor(TLabelSite& site) : Site(site) {}
     TLabelEditor(const TLabelEditor&) = delete;
     TLabelEditor& operator=(const TLabelEditor&) = delete;
+
+    // The labels in drawing order.
+    const TLabelList& List() const { return LabelList; }
+    // Appends a label as it is, with no limit check (loading, tests).
+    void Append(std::unique_ptr<TDrawLabel> label) { LabelList.push_back(std::move(label)); }
+    // Takes the labels of a loaded file in place of the present ones.
+    void Replace(TLabelList labels) { LabelList = std::move(labels); }
+    // Drops the labels that lie wholly beyond a bitmap of size.
+    void DropLabelsBeyond(QSize size);
+    // Draws every label in copy mode.
+    void DrawLabels(TCanvas& canvas) const;
+
+    // The editor's own mouse mode; Idle while it has none.
+    TMouseMode Mode() const { return MouseMode; }
+    // The window took the mouse: the editor's mode ends where it stands.
+    void DropGesture() { MouseMode = TMouseMode::Idle; }
+
+    // The selected label's index, or -1.
+    int SelectedLabel() const { return Selected; }
+    const std::string& TypedText() const { return Typed; }
+    const TFontSpec& TextFont() const { return Font; }
 
     void SelectNearestLabel(int x, int y);
     // Only with the label tools off.
@@ -69,17 +123,14 @@ public:
     void ApplyFontChange(const TFontSpec& font);
     void EditSelectedText();
 
-    int SelectedLabel = -1;
-    std::string TypedText;
-    TFontSpec TextFont = CreateSystemFont();
-
 private:
     // False, after saying so, when the window holds the most labels it may.
     bool CheckLabelLimit();
     // The rubber band of the tool between a and b, in the new-label pen.
     void DrawShape(const TToolState& tools, QPoint a, QPoint b, TPenMode mode);
     bool CreateShapeLabel(const TToolState& tools);
-    bool Typing() const;
+    bool Typing() const { return MouseMode == TMouseMode::Typing; }
+    bool HasSelection() const { return Selected >= 0 && Selected < static_cast<int>(LabelList.size()); }
     // The selected label when it is a text label, else nullptr.
     TDrawText* SelectedText();
     // Fits a changed text label's box to its font and the bitmap, and redraws.
@@ -87,8 +138,15 @@ private:
     void TypeCharacter(char key);
     void EraseTypedCharacter();
     void ImageChanged();
+    // Takes the mouse for mode (or gives it back with Idle).
+    void SetMode(TMouseMode mode);
 
-    TFuncWinAncestor& Window;
+    TLabelSite& Site;
+    TLabelList LabelList;
+    TMouseMode MouseMode = TMouseMode::Idle;
+    int Selected = -1;
+    std::string Typed;
+    TFontSpec Font = CreateSystemFont();
     QPoint DragStart;
     QPoint DragEnd;
     QRect DragOrigRect;

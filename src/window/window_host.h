@@ -65,9 +65,9 @@ public:
 
 class THeadlessHost : public TWindowHost, public TWindowListener {
 public:
-    void ImageChanged(const QRect&) override { ++ChangeCount; }
+    void ImageChanged(const QRect&) override { ++Changes; }
     void ImageResized() override {}
-    void SetCaption(const std::string& caption) override { Caption = caption; }
+    void SetCaption(const std::string& caption) override { ShownCaption = caption; }
     QSize ClientSize() const override { return Client; }
     QPoint ScrollPosition() const override { return Scroll; }
     void SetScrollPosition(const QPoint& position) override { Scroll = position; }
@@ -76,38 +76,57 @@ public:
     void HideCaret() override { Caret = QRect(); }
     TWindowListener& Listener() override { return *this; }
 
-    std::string Caption;
+    // The client area a test gives the window.
+    void SetClientSize(QSize size) { Client = size; }
+    const std::string& Caption() const { return ShownCaption; }
+    TCursorKind ImageCursor() const { return Cursor; }
+    QRect CaretRect() const { return Caret; }
+    // How many times the window said its bitmap changed.
+    int ChangeCount() const { return Changes; }
+
+private:
+    std::string ShownCaption;
     QSize Client{600, 400};
     QPoint Scroll;
     TCursorKind Cursor = TCursorKind::Default;
     QRect Caret;
-    int ChangeCount = 0;
+    int Changes = 0;
 };
 
 // A headless host that also holds the tool state tests hand to the window's
 // events, and records what the window reports.
 class THeadlessFrame : public THeadlessHost {
 public:
-    void BusyChanged(bool busy) override { BusyDepth = busy ? BusyDepth + 1 : 0; }
-    void TextEditingChanged(bool editable) override { EditTextEnabled = editable; }
+    void BusyChanged(bool busy) override { Busy = busy ? Busy + 1 : 0; }
+    void TextEditingChanged(bool editable) override { TextEditable = editable; }
     void LabelPenSelected(const TLabelPen& pen) override
     {
-        SelectedPenShown = true;
-        SelectedPen = pen;
+        PenShown = true;
+        ShownPen = pen;
     }
-    void LabelPenReleased() override { SelectedPenShown = false; }
-    void RegionToggleUsed() override { RegionChecked = false; }
-    void LabelToolsReleased() override { Tool = TLabelTool::Off; }
-    TToolState Tools() const { return {Tool, RegionChecked, Pen, TextFont}; }
+    void LabelPenReleased() override { PenShown = false; }
+    void RegionToggleUsed() override { State.RegionSelect = false; }
+    void LabelToolsReleased() override { State.Tool = TLabelTool::Off; }
 
-    int BusyDepth = 0;
-    TLabelTool Tool = TLabelTool::Off;
-    bool RegionChecked = false;
-    bool EditTextEnabled = false;
-    TLabelPen Pen;
-    TFontSpec TextFont = CreateSystemFont();
-    bool SelectedPenShown = false;
-    TLabelPen SelectedPen;
+    // The tool bar's state, as the frame hands it with each event.
+    TToolState Tools() const { return State; }
+    void SetTool(TLabelTool tool) { State.Tool = tool; }
+    void SetPen(const TLabelPen& pen) { State.Pen = pen; }
+    void SetPenColor(TColor color) { State.Pen.Color = color; }
+
+    // What the window reported: redraws still open, Edit Text enabled, and
+    // the selected label's pen while one is shown.
+    int BusyDepth() const { return Busy; }
+    bool EditTextEnabled() const { return TextEditable; }
+    bool SelectedPenShown() const { return PenShown; }
+    const TLabelPen& SelectedPen() const { return ShownPen; }
+
+private:
+    TToolState State;
+    int Busy = 0;
+    bool TextEditable = false;
+    bool PenShown = false;
+    TLabelPen ShownPen;
 };
 
 } // namespace curvex

@@ -4,8 +4,53 @@
 #include "persist/record_block.h"
 #include "platform/canvas.h"
 
+#include <string>
+
 namespace curvex {
 namespace {
+
+// A label's record: the pen (unused by text) and the two points, then a text
+// label's text and font.
+struct TLabelRecord {
+    std::uint8_t PenStyle = 0;
+    int ColorIndex = 0;
+    TColor PenColor = clBlack;
+    int PenWidth = 1;
+    int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    std::string Text;
+    TFontSpec Font;
+};
+
+TLabelRecord RecordOf(const TDrawLabel& label)
+{
+    TLabelRecord record;
+    record.PenStyle = label.PenStyle();
+    record.ColorIndex = label.ColorIndex();
+    record.PenColor = label.PenColor();
+    record.PenWidth = label.PenWidth();
+    record.X1 = label.X1();
+    record.Y1 = label.Y1();
+    record.X2 = label.X2();
+    record.Y2 = label.Y2();
+    if (label.LabelTypeCode() == LabelCodeText) {
+        const auto& text = static_cast<const TDrawText&>(label);
+        record.Text = text.Text();
+        record.Font = text.TextFont();
+    }
+    return record;
+}
+
+void TakeRecord(TDrawLabel& label, const TLabelRecord& record)
+{
+    label.SetPoints(record.X1, record.Y1, record.X2, record.Y2);
+    if (label.LabelTypeCode() != LabelCodeText) {
+        label.SetPen({record.PenStyle, record.ColorIndex, record.PenColor, record.PenWidth});
+        return;
+    }
+    auto& text = static_cast<TDrawText&>(label);
+    text.SetText(record.Text);
+    text.SetTextFont(record.Font);
+}
 
 template <class Io, class Label> void PenLabelFields(Io& io, Label& label)
 {
@@ -26,7 +71,7 @@ template <class Io, class Label> void TextLabelFields(Io& io, Label& label)
     io.Int16(label.X2);
     io.Int16(label.Y2);
     io.Str(label.Text, TDrawText::MaxTextLength);
-    FontFields(io, label.TheTextFont);
+    FontFields(io, label.Font);
 }
 
 // Style: a fill style, never Clear.
@@ -68,11 +113,11 @@ void WriteLabel(TGraphFileWriter& writer, const TDrawLabel& label)
 {
     const std::uint8_t type = static_cast<std::uint8_t>(label.LabelTypeCode());
     writer.WriteBlock(&type, 1);
+    const TLabelRecord record = RecordOf(label);
     if (type == LabelCodeText)
-        WriteRecord(writer, TextLabelRecordSize,
-                    [&](TRecordEncoder& io) { TextLabelFields(io, static_cast<const TDrawText&>(label)); });
+        WriteRecord(writer, TextLabelRecordSize, [&](TRecordEncoder& io) { TextLabelFields(io, record); });
     else
-        WriteRecord(writer, PenLabelRecordSize, [&](TRecordEncoder& io) { PenLabelFields(io, label); });
+        WriteRecord(writer, PenLabelRecordSize, [&](TRecordEncoder& io) { PenLabelFields(io, record); });
 }
 
 bool ReadLabel(TGraphFileReader& reader, std::unique_ptr<TDrawLabel>& label)
@@ -85,10 +130,14 @@ bool ReadLabel(TGraphFileReader& reader, std::unique_ptr<TDrawLabel>& label)
         ReportCorruptFile();
         return false;
     }
-    if (type == LabelCodeText)
-        return ReadRecord(reader, TextLabelRecordSize,
-                          [&](TRecordDecoder& io) { TextLabelFields(io, static_cast<TDrawText&>(*label)); });
-    return ReadRecord(reader, PenLabelRecordSize, [&](TRecordDecoder& io) { PenLabelFields(io, *label); });
+    TLabelRecord record = RecordOf(*label);
+    const bool read =
+        type == LabelCodeText
+            ? ReadRecord(reader, TextLabelRecordSize, [&](TRecordDecoder& io) { TextLabelFields(io, record); })
+            : ReadRecord(reader, PenLabelRecordSize, [&](TRecordDecoder& io) { PenLabelFields(io, record); });
+    if (read)
+        TakeRecord(*label, record);
+    return read;
 }
 
 void WriteFloodFill(TGraphFileWriter& writer, const TFloodFillRec& fill)
@@ -96,12 +145,12 @@ void WriteFloodFill(TGraphFileWriter& writer, const TFloodFillRec& fill)
     WriteRecord(writer, FloodFillRecordSize, [&](TRecordEncoder& io) { FloodFillFields(io, fill); });
 }
 
-bool ReadFloodFill(TGraphFileReader& reader, int bmpWidth, int bmpHeight, TFloodFillRec& fill)
+bool ReadFloodFill(TGraphFileReader& reader, QSize bitmap, TFloodFillRec& fill)
 {
     return ReadRecord(reader, FloodFillRecordSize, [&](TRecordDecoder& io) {
         FloodFillFields(io, fill);
         io.Check(fill.Style != static_cast<std::uint8_t>(TBrushStyle::Clear));
-        io.Check(fill.X >= 0 && fill.X < bmpWidth && fill.Y >= 0 && fill.Y < bmpHeight);
+        io.Check(fill.X >= 0 && fill.X < bitmap.width() && fill.Y >= 0 && fill.Y < bitmap.height());
     });
 }
 
@@ -115,8 +164,7 @@ void WriteLabelsAndFills(TGraphFileWriter& writer, const TLabelList& labels, con
         WriteFloodFill(writer, fill);
 }
 
-bool ReadLabelsAndFills(TGraphFileReader& reader, int bmpWidth, int bmpHeight, TLabelList& labels,
-                        TFloodFillList& fills)
+bool ReadLabelsAndFills(TGraphFileReader& reader, QSize bitmap, TLabelList& labels, TFloodFillList& fills)
 {
     int count = 0;
     if (!reader.ReadCount(count, 0, MaxLabels))
@@ -131,11 +179,33 @@ bool ReadLabelsAndFills(TGraphFileReader& reader, int bmpWidth, int bmpHeight, T
         return false;
     for (int i = 0; i < count; ++i) {
         TFloodFillRec fill{};
-        if (!ReadFloodFill(reader, bmpWidth, bmpHeight, fill))
+        if (!ReadFloodFill(reader, bitmap, fill))
             return false;
         fills.push_back(fill);
     }
     return true;
+}
+
+bool ReadBitmapSize(TGraphFileReader& reader, QSize& size)
+{
+    int height = 0, width = 0;
+    if (!reader.ReadCount(height, MinBmpSize, MaxBmpSize) || !reader.ReadCount(width, MinBmpSize, MaxBmpSize))
+        return false;
+    size = QSize(width, height);
+    return true;
+}
+
+bool WriteGraphFile(const std::string& path, int kindCode, QSize bitmap,
+                    const std::function<void(TGraphFileWriter&)>& writeBody)
+{
+    TGraphFileWriter writer;
+    if (!writer.Create(path))
+        return false;
+    writer.WriteHeader(kindCode);
+    writer.WriteInt16(bitmap.height());
+    writer.WriteInt16(bitmap.width());
+    writeBody(writer);
+    return writer.Finish();
 }
 
 } // namespace curvex

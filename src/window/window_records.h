@@ -11,7 +11,11 @@
 #include "persist/graph_file.h"
 #include "platform/canvas.h"
 
+#include <QSize>
+
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace curvex {
 
@@ -35,11 +39,21 @@ bool ReadLabel(TGraphFileReader& reader, std::unique_ptr<TDrawLabel>& label);
 
 // The seed must lie on a bitmap of the given size.
 void WriteFloodFill(TGraphFileWriter& writer, const TFloodFillRec& fill);
-bool ReadFloodFill(TGraphFileReader& reader, int bmpWidth, int bmpHeight, TFloodFillRec& fill);
+bool ReadFloodFill(TGraphFileReader& reader, QSize bitmap, TFloodFillRec& fill);
+
+// The bitmap size after the header, height then width in the file, each
+// MinBmpSize..MaxBmpSize.
+bool ReadBitmapSize(TGraphFileReader& reader, QSize& size);
+
+// Writes a whole graph file at path: the header with the kind's code, the
+// bitmap size (height, then width), then writeBody. True only when the file
+// was completely written and replaced the previous one; on failure the
+// previous file is left untouched.
+bool WriteGraphFile(const std::string& path, int kindCode, QSize bitmap,
+                    const std::function<void(TGraphFileWriter&)>& writeBody);
 
 // The sections every window kind ends its body with: the labels, then the fills.
 void WriteLabelsAndFills(TGraphFileWriter& writer, const TLabelList& labels, const TFloodFillList& fills);
-bool ReadLabelsAndFills(TGraphFileReader& reader, int bmpWidth, int bmpHeight, TLabelList& labels,
-                        TFloodFillList& fills);
+bool ReadLabelsAndFills(TGraphFileReader& reader, QSize bitmap, TLabelList& labels, TFloodFillList& fills);
 
 } // namespace curvex

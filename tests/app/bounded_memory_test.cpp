@@ -51,7 +51,7 @@ TEST(BoundedMemory, HugeFontsOnALargeGraphOpenAndDrawUnder200Mb)
     const std::string path = dir.filePath("huge-fonts.cxf").toStdString();
     {
         TFunc2DWin window;
-        window.LabelFont.Size = 32767;
+        window.MutableLabelFont().Size = 32767;
         window.ApplyBitmapSize(2000, 2000);
         for (const char* definition : {"sin(x)/x", "x^2/10", "tan(x)"}) {
             auto function = std::make_unique<TFunc2DObj>();
@@ -60,9 +60,11 @@ TEST(BoundedMemory, HugeFontsOnALargeGraphOpenAndDrawUnder200Mb)
         }
         auto label = CreateLabel(LabelCodeText);
         auto& text = static_cast<TDrawText&>(*label);
-        text.TheTextFont.Size = 32767;
+        TFontSpec font = text.TextFont();
+        font.Size = 32767;
+        text.SetTextFont(font);
         text.SetText(std::string(250, 'W'));
-        window.LabelList.push_back(std::move(label));
+        window.Labels().Append(std::move(label));
         ASSERT_TRUE(window.SaveGraphToFile(path));
     }
     const std::string picture = dir.filePath("huge-fonts.png").toStdString();

@@ -164,7 +164,7 @@ TEST_P(Corruption, IsRefusedWithAFileMessageOrLoadsAndDraws)
         const bool ok = window != nullptr;
         if (ok) {
             ASSERT_TRUE(prompt.First.empty()) << prompt.First;
-            ASSERT_FALSE(window->GraphImage.isNull());
+            ASSERT_FALSE(window->Image().isNull());
             ++loaded;
         } else {
             ASSERT_TRUE(IsFileMessage(prompt.First)) << "[" << prompt.First << "]";
@@ -196,13 +196,15 @@ TEST(HostileFonts, LargestSizesLoadAndDrawInBoundedMemory)
     const std::string path = dir.filePath("fonts.cxf").toStdString();
     {
         TFunc2DWin window;
-        window.LabelFont.Size = 32767;
+        window.MutableLabelFont().Size = 32767;
         window.ApplyBitmapSize(2000, 2000);
         auto label = CreateLabel(LabelCodeText);
         auto& text = static_cast<TDrawText&>(*label);
-        text.TheTextFont.Size = 32767;
+        TFontSpec font = text.TextFont();
+        font.Size = 32767;
+        text.SetTextFont(font);
         text.SetText(std::string(250, 'W'));
-        window.LabelList.push_back(std::move(label));
+        window.Labels().Append(std::move(label));
         ASSERT_TRUE(window.SaveGraphToFile(path));
     }
     const long before = PeakRssMb();

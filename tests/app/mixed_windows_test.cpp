@@ -31,7 +31,7 @@ protected:
     ~MixedWindows() override
     {
         for (TGraphWindowView* view : Form.Views())
-            view->Window().Modified = false;
+            view->Window().SetModified(false);
     }
     // Runs the deletions that closing a window leaves for the event loop.
     static void FinishClosing() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -167,18 +167,18 @@ TYPED_TEST(NewFunction, AddsWithThePaletteColourAndStopsAtFifty)
         Child<QPushButton>(dialog, "OKBtn")->click();
     });
     window.NewFunction();
-    ASSERT_EQ(window.FuncList.size(), 1u);
+    ASSERT_EQ(window.Functions().size(), 1u);
     EXPECT_EQ(window.Function(0).Settings().Color, clBlue);
-    EXPECT_TRUE(window.Modified);
-    EXPECT_EQ(window.GraphImage.pixel(TFlow::CurvePixel), 0xFF0000FFu);
+    EXPECT_TRUE(window.Modified());
+    EXPECT_EQ(window.Image().pixel(TFlow::CurvePixel), 0xFF0000FFu);
     testing::OnModal<TDialog>([](TDialog* dialog) { dialog->reject(); });
     window.NewFunction();
-    EXPECT_EQ(window.FuncList.size(), 1u);
-    while (window.FuncList.size() < MaxFunctions)
-        window.FuncList.push_back(std::make_unique<typename TFlow::Object>());
+    EXPECT_EQ(window.Functions().size(), 1u);
+    while (window.Functions().size() < MaxFunctions)
+        window.MutableFunctions().push_back(std::make_unique<typename TFlow::Object>());
     prompt.Expect("This Window Can Not Accept More Than 50 Functions");
     window.NewFunction();
-    EXPECT_EQ(window.FuncList.size(), 50u);
+    EXPECT_EQ(window.Functions().size(), 50u);
     SetDialogs2D(nullptr);
 }
 

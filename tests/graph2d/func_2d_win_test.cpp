@@ -9,13 +9,13 @@
 namespace curvex {
 namespace {
 
-bool IsBlack(const TFunc2DWin& w, int x, int y) { return w.GraphImage.pixel(x, y) == 0xFF000000u; }
+bool IsBlack(const TFunc2DWin& w, int x, int y) { return w.Image().pixel(x, y) == 0xFF000000u; }
 
 // Columns of the x axis row that are black, from first to last.
 std::vector<int> BlackColumnsInRow(const TFunc2DWin& w, int row)
 {
     std::vector<int> columns;
-    for (int x = 0; x < w.BmpWidth; ++x)
+    for (int x = 0; x < w.BitmapSize().width(); ++x)
         if (IsBlack(w, x, row))
             columns.push_back(x);
     return columns;
@@ -24,8 +24,8 @@ std::vector<int> BlackColumnsInRow(const TFunc2DWin& w, int row)
 // Columns where an x tick reaches up to row 499 - 5.
 std::vector<int> XTickColumns(const TFunc2DWin& w)
 {
-    const TViewMap2D map(w.View, w.BmpWidth, w.BmpHeight);
-    return BlackColumnsInRow(w, map.PixToRow(0) - w.Settings.TickLength);
+    const TViewMap2D map(w.View(), w.BitmapSize().width(), w.BitmapSize().height());
+    return BlackColumnsInRow(w, map.PixToRow(0) - w.Settings().TickLength);
 }
 
 class Func2DWinTest : public ::testing::Test {
@@ -36,17 +36,17 @@ protected:
 
 TEST_F(Func2DWinTest, NewWindowDefaults)
 {
-    EXPECT_EQ(Window.BmpWidth, 1000);
-    EXPECT_EQ(Window.BmpHeight, 1000);
-    EXPECT_FALSE(Window.Modified);
-    EXPECT_EQ(Window.View.Zoom, 35.0L);
+    EXPECT_EQ(Window.BitmapSize().width(), 1000);
+    EXPECT_EQ(Window.BitmapSize().height(), 1000);
+    EXPECT_FALSE(Window.Modified());
+    EXPECT_EQ(Window.View().Zoom, 35.0L);
     EXPECT_EQ(Window.Caption(), "");
     EXPECT_EQ(Window.FormCaption(), "2D Cartesian Graph Window");
 }
 
 TEST_F(Func2DWinTest, ViewTransformBothWays)
 {
-    const TViewMap2D map(Window.View, 1000, 1000);
+    const TViewMap2D map(Window.View(), 1000, 1000);
     EXPECT_EQ(map.MidColumn, 499);
     EXPECT_EQ(map.MidRow, 499);
     EXPECT_EQ(map.PixToColumn(35), 534);
@@ -60,7 +60,7 @@ TEST_F(Func2DWinTest, ViewTransformBothWays)
     EXPECT_EQ(map.PixToColumn(-1.5L), 497);
     EXPECT_EQ(map.PixToColumn(0.49999999999999999995L), 499);
     EXPECT_EQ(map.PixToRow(2.5L), 497);
-    const TViewMap2D odd(Window.View, 999, 999);
+    const TViewMap2D odd(Window.View(), 999, 999);
     EXPECT_EQ(odd.MidColumn, 498);
     EXPECT_EQ(odd.PixToColumn(0), 498);
 }
@@ -90,7 +90,7 @@ TEST_F(Func2DWinTest, AxesAndTicksOfTheDefaultView)
 
 TEST_F(Func2DWinTest, TickSpacingBelowFivePixelsDrawsNoTicks)
 {
-    Window.View.Zoom = 4;
+    Window.MutableView().Zoom = 4;
     Window.RedrawGraph();
     EXPECT_EQ(XTickColumns(Window), std::vector<int>{499}); // only the y axis crosses that row
     EXPECT_EQ(BlackColumnsInRow(Window, 499).size(), 1000u); // axes still drawn
@@ -98,7 +98,7 @@ TEST_F(Func2DWinTest, TickSpacingBelowFivePixelsDrawsNoTicks)
 
 TEST_F(Func2DWinTest, AxesOffRemovesTicksAndLabels)
 {
-    Window.Settings.ShowAxisLines = false;
+    Window.MutableSettings().ShowAxisLines = false;
     Window.RedrawGraph();
     for (int y = 0; y < 1000; y += 7)
         for (int x = 0; x < 1000; x += 3)
@@ -107,8 +107,8 @@ TEST_F(Func2DWinTest, AxesOffRemovesTicksAndLabels)
 
 TEST_F(Func2DWinTest, OriginOutsideTheView)
 {
-    Window.View.CenterPixX = 35000; // centred on x = 1000
-    Window.Settings.ShowLabels = false;
+    Window.MutableView().CenterPixX = 35000; // centred on x = 1000
+    Window.MutableSettings().ShowLabels = false;
     Window.RedrawGraph();
     const auto ticks = XTickColumns(Window);
     ASSERT_FALSE(ticks.empty());
@@ -129,28 +129,28 @@ TYPED_TEST_SUITE(View2DPaging, testing::TKinds2D, testing::TKindNames);
 
 TYPED_TEST(View2DPaging, PagingAndCentring)
 {
-    const TView2D start = this->Window.View;
+    const TView2D start = this->Window.View();
     this->Window.PageViewUp();
-    EXPECT_EQ(this->Window.View.CenterPixY, 500.0L);
+    EXPECT_EQ(this->Window.View().CenterPixY, 500.0L);
     this->Window.PageViewDown();
-    EXPECT_EQ(this->Window.View.CenterPixY, start.CenterPixY);
+    EXPECT_EQ(this->Window.View().CenterPixY, start.CenterPixY);
     this->Window.PageViewRight();
     this->Window.PageViewLeft();
-    EXPECT_EQ(this->Window.View.CenterPixX, start.CenterPixX);
+    EXPECT_EQ(this->Window.View().CenterPixX, start.CenterPixX);
 
-    this->Window.View.CenterPixX = 999800;
+    this->Window.MutableView().CenterPixX = 999800;
     this->Window.PageViewRight();
-    EXPECT_EQ(this->Window.View.CenterPixX, 1000000.0L);
-    this->Window.View.CenterPixY = -999999;
+    EXPECT_EQ(this->Window.View().CenterPixX, 1000000.0L);
+    this->Window.MutableView().CenterPixY = -999999;
     this->Window.PageViewDown();
-    EXPECT_EQ(this->Window.View.CenterPixY, -1000000.0L);
+    EXPECT_EQ(this->Window.View().CenterPixY, -1000000.0L);
 
     this->Window.CenterFunctionView();
-    EXPECT_EQ(this->Window.View.CenterPixX, 0.0L);
-    EXPECT_EQ(this->Window.View.CenterPixY, 0.0L);
-    this->Window.Modified = false;
+    EXPECT_EQ(this->Window.View().CenterPixX, 0.0L);
+    EXPECT_EQ(this->Window.View().CenterPixY, 0.0L);
+    this->Window.SetModified(false);
     this->Window.CenterFunctionView(); // already centred: no redraw
-    EXPECT_FALSE(this->Window.Modified);
+    EXPECT_FALSE(this->Window.Modified());
 }
 
 TEST(TickLabel, Texts)
@@ -213,16 +213,16 @@ TEST(Func2DWinZoom, StepsRedrawOnlyWhenTheZoomChanges)
     TFunc2DWin window;
     window.InitNewGraph();
     window.ZoomIn();
-    EXPECT_GT(window.View.Zoom, 35.0L);
-    EXPECT_TRUE(window.Modified);
-    window.View.Zoom = 10000;
-    window.Modified = false;
+    EXPECT_GT(window.View().Zoom, 35.0L);
+    EXPECT_TRUE(window.Modified());
+    window.MutableView().Zoom = 10000;
+    window.SetModified(false);
     window.ZoomIn();
-    EXPECT_EQ(window.View.Zoom, 10000.0L);
-    EXPECT_FALSE(window.Modified);
+    EXPECT_EQ(window.View().Zoom, 10000.0L);
+    EXPECT_FALSE(window.Modified());
     window.ZoomOut();
-    EXPECT_LT(window.View.Zoom, 10000.0L);
-    EXPECT_TRUE(window.Modified);
+    EXPECT_LT(window.View().Zoom, 10000.0L);
+    EXPECT_TRUE(window.Modified());
 }
 
 } // namespace

@@ -13,14 +13,14 @@ namespace {
 constexpr QRgb Black = 0xFF000000u;
 constexpr QRgb Blue = 0xFF0000FFu;
 
-bool Is(const TFuncPolarWin& w, int x, int y, QRgb colour) { return w.GraphImage.pixel(x, y) == colour; }
+bool Is(const TFuncPolarWin& w, int x, int y, QRgb colour) { return w.Image().pixel(x, y) == colour; }
 
 // Some pixel within one of (x, y) has colour.
 bool Near(const TFuncPolarWin& w, int x, int y, QRgb colour)
 {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-            if (w.GraphImage.rect().contains(x + dx, y + dy) && Is(w, x + dx, y + dy, colour))
+            if (w.Image().rect().contains(x + dx, y + dy) && Is(w, x + dx, y + dy, colour))
                 return true;
     return false;
 }
@@ -28,14 +28,14 @@ bool Near(const TFuncPolarWin& w, int x, int y, QRgb colour)
 int CountInRow(const TFuncPolarWin& w, int row, QRgb colour, int from = 0, int to = -1)
 {
     int count = 0;
-    for (int x = from; x <= (to < 0 ? w.BmpWidth - 1 : to); ++x)
+    for (int x = from; x <= (to < 0 ? w.BitmapSize().width() - 1 : to); ++x)
         count += Is(w, x, row, colour);
     return count;
 }
 
 bool AnyInBox(const TFuncPolarWin& w, QRect box, QRgb colour)
 {
-    box &= w.GraphImage.rect();
+    box &= w.Image().rect();
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
             if (Is(w, x, y, colour))
@@ -63,8 +63,8 @@ protected:
     // Curves only: no axes, no ticks.
     void CurvesOnly()
     {
-        Window.Settings.AxisCount = 0;
-        Window.Settings.TickType = 2;
+        Window.MutableSettings().AxisCount = 0;
+        Window.MutableSettings().TickType = 2;
     }
 
     TFuncPolarWin Window;
@@ -120,7 +120,7 @@ TEST_F(FuncPolarWinTest, DefaultGridHasEightAxesWithDashesEvery35Pixels)
 {
     EXPECT_EQ(Window.FormCaption(), "Polar Graph Window");
     EXPECT_EQ(Window.GetGraphKindName(), "Polar");
-    EXPECT_FALSE(Window.Modified);
+    EXPECT_FALSE(Window.Modified());
     // Axes 0 and 180 cover row 499; 90 and 270 column 499.
     EXPECT_EQ(CountInRow(Window, 499, Black), 1000);
     for (int y : {0, 250, 999})
@@ -149,7 +149,7 @@ TEST_F(FuncPolarWinTest, DefaultGridHasEightAxesWithDashesEvery35Pixels)
 
 TEST_F(FuncPolarWinTest, ViewWithoutTheOriginDrawsOnlyCrossingAxes)
 {
-    Window.View.CenterPixX = 2000; // x from 1501 to 2500 pixels, y across 0
+    Window.MutableView().CenterPixX = 2000; // x from 1501 to 2500 pixels, y across 0
     Window.RedrawGraph();
     EXPECT_TRUE(Window.AxisSegment(0).Visible);
     for (int i = 1; i < 8; ++i)
@@ -164,15 +164,15 @@ TEST_F(FuncPolarWinTest, ViewWithoutTheOriginDrawsOnlyCrossingAxes)
 
 TEST_F(FuncPolarWinTest, RestrictRadiusEndsAxesAndCirclesButNotCurves)
 {
-    Window.Settings.RestrictRadius = true; // 5 units, 175 pixels
+    Window.MutableSettings().RestrictRadius = true; // 5 units, 175 pixels
     Window.RedrawGraph();
     EXPECT_TRUE(Is(Window, 674, 499, Black));
     EXPECT_EQ(CountInRow(Window, 499, Black, 675), 0);
     EXPECT_TRUE(Is(Window, 499, 324, Black));
     EXPECT_FALSE(Is(Window, 499, 323, Black));
 
-    Window.Settings.TickType = 1;
-    Window.Settings.ShowLabels = false;
+    Window.MutableSettings().TickType = 1;
+    Window.MutableSettings().ShowLabels = false;
     AddCurve("8"); // a circle of 280 pixels
     Window.RedrawGraph();
     EXPECT_TRUE(Near(Window, 499 + 175, 499 - 1, Black)); // the circle of radius 5
@@ -185,8 +185,8 @@ TEST_F(FuncPolarWinTest, TickTypeNoneAndSmallSpacingDrawNoTicksOrLabels)
 {
     for (const auto& [type, zoom] : {std::pair(2, 35.0L), std::pair(0, 4.0L), std::pair(1, 4.0L)}) {
         SCOPED_TRACE(type);
-        Window.Settings.TickType = static_cast<std::uint8_t>(type);
-        Window.View.Zoom = zoom;
+        Window.MutableSettings().TickType = static_cast<std::uint8_t>(type);
+        Window.MutableView().Zoom = zoom;
         Window.RedrawGraph();
         EXPECT_EQ(CountInRow(Window, 499, Black), 1000); // axes still drawn
         EXPECT_FALSE(AnyInBox(Window, QRect(527, 500, 40, 20), Black));
@@ -196,7 +196,7 @@ TEST_F(FuncPolarWinTest, TickTypeNoneAndSmallSpacingDrawNoTicksOrLabels)
 
 TEST_F(FuncPolarWinTest, CirclesWithTheOriginInViewAndTheirLabels)
 {
-    Window.Settings.TickType = 1;
+    Window.MutableSettings().TickType = 1;
     Window.RedrawGraph();
     for (int k = 1; k <= 3; ++k) {
         const int r = 35 * k;
@@ -215,9 +215,9 @@ TEST_F(FuncPolarWinTest, CirclesWithTheOriginInViewAndTheirLabels)
 
 TEST_F(FuncPolarWinTest, LargeCircleIsDrawnAsItsVisibleArc)
 {
-    Window.View.CenterPixX = 5000; // left edge 4501 pixels from the origin
-    Window.Settings.TickType = 1;
-    Window.Settings.AxisCount = 0;
+    Window.MutableView().CenterPixX = 5000; // left edge 4501 pixels from the origin
+    Window.MutableSettings().TickType = 1;
+    Window.MutableSettings().AxisCount = 0;
     Window.RedrawGraph();
     // 4501 / 35 = 128.6: circles from 129 * 35 = 4515 pixels on.
     const struct {
@@ -233,11 +233,11 @@ TEST_F(FuncPolarWinTest, LargeCircleIsDrawnAsItsVisibleArc)
 
 TEST_F(FuncPolarWinTest, AxisZeroWithTheOriginOnTheLeftEdge)
 {
-    Window.View.CenterPixX = 499; // left edge at 0
-    Window.Settings.AxisCount = 2;
-    Window.Settings.AxisAngles[0] = 0;
-    Window.Settings.AxisAngles[1] = 180;
-    Window.Settings.TickType = 2;
+    Window.MutableView().CenterPixX = 499; // left edge at 0
+    Window.MutableSettings().AxisCount = 2;
+    Window.MutableSettings().AxisAngles[0] = 0;
+    Window.MutableSettings().AxisAngles[1] = 180;
+    Window.MutableSettings().TickType = 2;
     Window.RedrawGraph();
     EXPECT_TRUE(Window.AxisSegment(0).Visible);
     EXPECT_EQ(Window.AxisSegment(0).X1, 0.0L);
@@ -258,14 +258,14 @@ TEST_F(FuncPolarWinTest, CurvesClosedPolygonsPolesAndGaps)
             << degrees;
     }
 
-    Window.FuncList.clear();
+    Window.MutableFunctions().clear();
     AddCurve("1", 10); // a decagon: the middle of an edge lies inside the circle
     Window.RedrawGraph();
     EXPECT_TRUE(Is(Window, 531, 489, Blue));
     EXPECT_FALSE(Is(Window, 533, 488, Blue));
     EXPECT_TRUE(Is(Window, 534, 499, Blue));
 
-    Window.FuncList.clear();
+    Window.MutableFunctions().clear();
     AddCurve("1/cos(theta)"); // the line x = 1, clipped at the top and bottom edges
     Window.RedrawGraph();
     for (int y : {0, 250, 499, 750, 999}) {
@@ -273,19 +273,19 @@ TEST_F(FuncPolarWinTest, CurvesClosedPolygonsPolesAndGaps)
         EXPECT_EQ(CountInRow(Window, y, Blue), 1) << y;
     }
 
-    Window.FuncList.clear();
+    Window.MutableFunctions().clear();
     AddCurve("sqrt(cos(x))"); // no value on the left half: a gap, not a chord
     Window.RedrawGraph();
     EXPECT_TRUE(Is(Window, 534, 499, Blue));
     EXPECT_EQ(CountInRow(Window, 499, Blue, 0, 498), 0);
 
-    Window.FuncList.clear();
+    Window.MutableFunctions().clear();
     AddCurve("20", 10); // every vertex outside: chords cut through the top right corner
     Window.RedrawGraph();
     EXPECT_TRUE(Near(Window, 971, 20, Blue));
     EXPECT_EQ(CountInRow(Window, 499, Blue), 0);
 
-    Window.FuncList.clear();
+    Window.MutableFunctions().clear();
     AddCurve("1", 360, 1, 1); // equal bounds draw nothing
     Window.RedrawGraph();
     EXPECT_FALSE(AnyInBox(Window, QRect(450, 450, 100, 100), Blue));
@@ -296,28 +296,25 @@ TEST_F(FuncPolarWinTest, LabelsAndFillsAreDrawnOverTheCurves)
     CurvesOnly();
     AddCurve("1");
     auto label = CreateLabel(LabelCodeRectangle); // its left side runs over the circle at (534, 499)
-    label->X1 = 534;
-    label->Y1 = 480;
-    label->X2 = 560;
-    label->Y2 = 520;
-    Window.LabelList.push_back(std::move(label));
-    Window.FloodFillList.push_back({499, 499, clRed, 0}); // inside the circle
+    label->SetPoints(534, 480, 560, 520);
+    Window.Labels().Append(std::move(label));
+    Window.AppendFillRecord({499, 499, clRed, 0}); // inside the circle
     Window.RedrawGraph();
-    EXPECT_EQ(Window.GraphImage.pixel(534, 499), 0xFF000000u);
-    EXPECT_EQ(Window.GraphImage.pixel(499, 499), 0xFFFF0000u);
-    EXPECT_EQ(Window.GraphImage.pixel(510, 510), 0xFFFF0000u);
+    EXPECT_EQ(Window.Image().pixel(534, 499), 0xFF000000u);
+    EXPECT_EQ(Window.Image().pixel(499, 499), 0xFFFF0000u);
+    EXPECT_EQ(Window.Image().pixel(510, 510), 0xFFFF0000u);
     EXPECT_TRUE(Is(Window, 499, 464, Blue)); // the circle bounds the fill
-    EXPECT_EQ(Window.GraphImage.pixel(499, 430), 0xFFFFFFFFu);
+    EXPECT_EQ(Window.Image().pixel(499, 430), 0xFFFFFFFFu);
 }
 
 TEST_F(FuncPolarWinTest, SharedWindowCommands)
 {
     Window.PageViewRight();
-    EXPECT_EQ(Window.View.CenterPixX, 500.0L);
+    EXPECT_EQ(Window.View().CenterPixX, 500.0L);
     Window.ZoomIn();
-    EXPECT_GT(Window.View.Zoom, 35.0L);
+    EXPECT_GT(Window.View().Zoom, 35.0L);
     Window.CenterFunctionView();
-    EXPECT_EQ(Window.View.CenterPixX, 0.0L);
+    EXPECT_EQ(Window.View().CenterPixX, 0.0L);
     for (int i = 0; i < MaxFunctions; ++i)
         AddCurve("1");
     EXPECT_FALSE(Window.AddFunction(std::make_unique<TPolarFuncObj>()));

@@ -93,12 +93,12 @@ TYPED_TEST(MainFormKind, PagingMovesTheCentreByHalfTheBitmap)
     ASSERT_NE(pageUp, nullptr);
     EXPECT_EQ(pageUp->shortcut(), QKeySequence(Qt::Key_F5));
     pageUp->trigger();
-    EXPECT_EQ(window.View.CenterPixY, 500.0L);
+    EXPECT_EQ(window.View().CenterPixY, 500.0L);
     EXPECT_EQ(this->Form.PanelCaption(1), expected.CentrePagedUp);
     this->Item(view, "PageViewDown1")->trigger();
     EXPECT_EQ(this->Form.PanelCaption(1), expected.Centre);
     this->Item(view, "PageViewRight1")->trigger();
-    EXPECT_EQ(window.View.CenterPixX, 500.0L);
+    EXPECT_EQ(window.View().CenterPixX, 500.0L);
     EXPECT_EQ(this->Form.PanelCaption(1), expected.CentrePagedRight);
 }
 
@@ -106,7 +106,7 @@ TYPED_TEST(MainFormKind, ZoomKeysStepTheActiveWindow)
 {
     auto* view = this->NewView();
     this->Item(view, "ZoomIn1")->trigger();
-    EXPECT_EQ(TypeParam::WindowOf(*view).View.Zoom, 40.0L); // a step of 5 between 20 and 100
+    EXPECT_EQ(TypeParam::WindowOf(*view).View().Zoom, 40.0L); // a step of 5 between 20 and 100
     EXPECT_EQ(this->Form.PanelCaption(0), "Zoom: 40");
     this->Item(view, "ZoomOut1")->trigger();
     EXPECT_EQ(this->Form.PanelCaption(0), "Zoom: 35");
@@ -132,8 +132,8 @@ TYPED_TEST(MainFormKind, GraphSettingsRunTheKindsDialogAndRedraw)
     SetDialogs2D(&dialogs);
     this->Form.Item("GraphSettings1")->trigger();
     SetDialogs2D(nullptr);
-    EXPECT_EQ(TypeParam::WindowOf(*view).Settings.BackColor, clYellow);
-    EXPECT_EQ(view->Window().GraphImage.pixel(Expected<TypeParam>.Background), 0xFFFFFF00u);
+    EXPECT_EQ(TypeParam::WindowOf(*view).Settings().BackColor, clYellow);
+    EXPECT_EQ(view->Window().Image().pixel(Expected<TypeParam>.Background), 0xFFFFFF00u);
 }
 
 } // namespace

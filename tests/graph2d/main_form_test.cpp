@@ -1,6 +1,7 @@
 #include "shell/main_form.h"
 
 #include "graph2d/func_2d_view.h"
+#include "window/window_kind.h"
 #include "graph2d/graph2d_kind.h"
 #include "graph2d/graph2d_kind_view.h"
 #include "persist/graph_file.h"
@@ -85,17 +86,26 @@ TEST_F(MainFormTest, WindowCommandsWithNoActiveWindowGoToTheCurrentOne)
     EXPECT_FALSE(area->subWindowList().contains(current));
 }
 
+// The entry the test windows name; they are made by hand, never registered.
+const TWindowKindEntry TestKind{};
+
 // A kind whose new windows cannot get their bitmap.
 class TNoMemoryWindow : public TFuncWinAncestor {
 public:
     std::string GetGraphKindName() const override { return "No Memory"; }
     std::string FormCaption() const override { return "No Memory Graph Window"; }
+    const TWindowKindEntry& KindEntry() const override { return TestKind; }
     void InitNewGraph() override { throw std::bad_alloc(); }
     bool LoadGraphData(TGraphFileReader&) override { return false; }
     bool SaveGraphToFile(const std::string&) override { return false; }
     void RedrawGraph() override {}
     void EditGraphSettings() override {}
     void UpdateStatusLine() override {}
+
+protected:
+    void WriteGraphBody(TGraphFileWriter&) const override {}
+
+public:
 };
 
 TEST_F(MainFormTest, AWindowOutOfMemoryLeavesNoEmptyFrame)
@@ -148,8 +158,8 @@ TEST_F(MainFormTest, MouseOverTheImageIsInBitmapPixels)
     QMouseEvent move(QEvent::MouseMove, QPointF(10, 20), image->mapToGlobal(QPointF(10, 20)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(image, &move);
-    EXPECT_EQ(view->Window().LastMouseX, static_cast<int>(10 * ratio));
-    EXPECT_EQ(view->Window().LastMouseY, static_cast<int>(20 * ratio));
+    EXPECT_EQ(view->Window().LastMousePosition().x(), static_cast<int>(10 * ratio));
+    EXPECT_EQ(view->Window().LastMousePosition().y(), static_cast<int>(20 * ratio));
     EXPECT_EQ(image->width(), static_cast<int>(std::ceil(1000 / ratio)));
     EXPECT_TRUE(Form.PanelCaption(2).startsWith("Mouse X:"));
 }
@@ -279,9 +289,9 @@ TEST_F(MainFormTest, LeavingTheTextToolFinishesTypingEverywhere)
     }
     Form.SetLabelTool(TLabelTool::Line);
     for (auto* view : {first, second}) {
-        EXPECT_EQ(view->Window().MouseMode, TMouseMode::Idle);
-        ASSERT_EQ(view->Window().LabelList.size(), 1u);
-        EXPECT_EQ(view->Window().LabelList[0]->LabelTypeCode(), LabelCodeText);
+        EXPECT_EQ(view->Window().MouseMode(), TMouseMode::Idle);
+        ASSERT_EQ(view->Window().Labels().List().size(), 1u);
+        EXPECT_EQ(view->Window().Labels().List()[0]->LabelTypeCode(), LabelCodeText);
     }
 }
 
@@ -304,14 +314,14 @@ TEST_F(MainFormTest, TheToolBarRestylesTheSelectedLabel)
     window.GraphMouseDown(Form.Tools(), ssLeft, 100, 100);
     window.GraphMouseMove(Form.Tools(), ssLeft, 200, 150);
     window.GraphMouseUp(Form.Tools(), ssLeft, 200, 150);
-    ASSERT_EQ(window.LabelList.size(), 1u);
+    ASSERT_EQ(window.Labels().List().size(), 1u);
     Form.SetLabelTool(TLabelTool::Off);
     window.GraphMouseDown(Form.Tools(), ssLeft, 100, 120);
     window.GraphMouseUp(Form.Tools(), ssLeft, 100, 120);
-    ASSERT_EQ(window.Labels().SelectedLabel, 0);
+    ASSERT_EQ(window.Labels().SelectedLabel(), 0);
     EXPECT_TRUE(Form.LabelBar().SelLabelShown);
     Form.findChild<QAbstractButton*>("DashPen")->click();
-    EXPECT_EQ(window.LabelList[0]->PenStyle, 1);
+    EXPECT_EQ(window.Labels().List()[0]->PenStyle(), 1);
     EXPECT_EQ(Form.LabelBar().NewPenStyle, 0); // the pen for new labels is untouched
     window.ClearSelections();
     EXPECT_FALSE(Form.LabelBar().SelLabelShown);
@@ -329,13 +339,13 @@ TEST_F(MainFormTest, KeysTypedIntoTheViewReachTheText)
     Form.SetLabelTool(TLabelTool::Text);
     QWidget* image = view->findChild<QWidget*>("Image1");
     QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(30, 30));
-    ASSERT_EQ(view->Window().MouseMode, TMouseMode::Typing);
+    ASSERT_EQ(view->Window().MouseMode(), TMouseMode::Typing);
     EXPECT_FALSE(view->CaretRect().isEmpty());
     QTest::keyClicks(view, "xy");
     QTest::keyClick(view, Qt::Key_Backspace);
-    EXPECT_EQ(view->Window().Labels().TypedText, "x");
+    EXPECT_EQ(view->Window().Labels().TypedText(), "x");
     QTest::keyClick(view, Qt::Key_Return);
-    EXPECT_EQ(view->Window().LabelList.size(), 1u);
+    EXPECT_EQ(view->Window().Labels().List().size(), 1u);
     EXPECT_TRUE(view->CaretRect().isEmpty());
 }
 
@@ -375,12 +385,12 @@ TEST_F(MainFormTest, SaveOpenAndReopenFromTheRecentList)
     auto object = std::make_unique<TFunc2DObj>();
     ASSERT_TRUE(object->Calc().SetFunction(TVarSet::vsX, "sin(x)"));
     view->Window2D().AddFunction(std::move(object));
-    view->Window2D().View.Zoom = 70;
+    view->Window2D().MutableView().Zoom = 70;
     view->Window2D().RedrawGraph();
     Form.Item("SaveFile1")->trigger(); // never saved: Save As
     EXPECT_EQ(view->windowTitle(), "2D Cartesian - [sine.cxf][*]");
     EXPECT_FALSE(view->isWindowModified());
-    EXPECT_FALSE(view->Window().Modified);
+    EXPECT_FALSE(view->Window().Modified());
     Form.Item("CloseFile1")->trigger();
     QApplication::processEvents();
     ASSERT_EQ(Form.RecentFiles.Paths(), std::vector<std::string>{path});
@@ -390,10 +400,10 @@ TEST_F(MainFormTest, SaveOpenAndReopenFromTheRecentList)
     ASSERT_EQ(Form.WindowCount(), 1);
     EXPECT_TRUE(Form.RecentFiles.Paths().empty());
     auto* reopened = static_cast<TFunc2DView*>(Form.ActiveView());
-    EXPECT_EQ(reopened->Window2D().View.Zoom, 70.0L);
-    ASSERT_EQ(reopened->Window2D().FuncList.size(), 1u);
+    EXPECT_EQ(reopened->Window2D().View().Zoom, 70.0L);
+    ASSERT_EQ(reopened->Window2D().Functions().size(), 1u);
     EXPECT_EQ(reopened->Window2D().Function(0).Calc().FuncStr(), "sin(x)");
-    EXPECT_FALSE(reopened->Window().Modified);
+    EXPECT_FALSE(reopened->Window().Modified());
 
     Form.Item("OpenFile1")->trigger(); // the same file twice
     EXPECT_EQ(Form.WindowCount(), 2);

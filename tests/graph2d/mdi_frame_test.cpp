@@ -44,7 +44,7 @@ protected:
     ~MdiFrameTest() override
     {
         for (TGraphWindowView* view : Form.Views())
-            view->Window().Modified = false;
+            view->Window().SetModified(false);
     }
     QMdiArea* Area() { return Form.findChild<QMdiArea*>("MdiArea"); }
     QMdiSubWindow* Sub(TGraphWindowView* view) { return qobject_cast<QMdiSubWindow*>(view->parentWidget()); }
@@ -77,7 +77,7 @@ TEST_F(MdiFrameTest, TheWindowMenuListsTheWindowsAndPicksOne)
     TGraphWindowView* first = Form.Maker().NewWindow(Cartesian2DKind().Code);
     Form.Maker().NewWindow(Cartesian2DKind().Code);
     TGraphWindowView* third = Form.Maker().NewWindow(Cartesian2DKind().Code);
-    third->Window().Modified = true;
+    third->Window().SetModified(true);
     third->Window().RedrawGraph();
     QList<QAction*> items = WindowList();
     ASSERT_EQ(items.size(), 3);
@@ -198,8 +198,8 @@ TEST_F(MdiFrameTest, AFillClickBesideASmallBitmapFillsFromTheNearestEdge)
     });
     Form.Item("BitmapSize1")->trigger();
     SetWindowDialogs(previous);
-    ASSERT_EQ(view->Window().BmpWidth, 200);
-    ASSERT_EQ(view->Window().BmpHeight, 150);
+    ASSERT_EQ(view->Window().BitmapSize().width(), 200);
+    ASSERT_EQ(view->Window().BitmapSize().height(), 150);
     QWidget* viewport = view->findChild<QScrollArea*>("ScrollBox1")->viewport();
     QWidget* image = view->findChild<QWidget*>("Image1");
     const QPoint beside = image->geometry().bottomRight() + QPoint(40, 30);
@@ -207,12 +207,12 @@ TEST_F(MdiFrameTest, AFillClickBesideASmallBitmapFillsFromTheNearestEdge)
 
     // Other tools ignore the grey area.
     QTest::mouseClick(viewport, Qt::LeftButton, {}, beside);
-    EXPECT_TRUE(view->Window().LabelList.empty());
+    EXPECT_TRUE(view->Window().Labels().List().empty());
     Form.findChild<QAbstractButton*>("FloodFillButton")->click();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, beside);
-    ASSERT_EQ(view->Window().FloodFillList.size(), 1u);
-    EXPECT_EQ(view->Window().FloodFillList[0].X, 199);
-    EXPECT_EQ(view->Window().FloodFillList[0].Y, 149);
+    ASSERT_EQ(view->Window().FloodFills().size(), 1u);
+    EXPECT_EQ(view->Window().FloodFills()[0].X, 199);
+    EXPECT_EQ(view->Window().FloodFills()[0].Y, 149);
     EXPECT_TRUE(view->isWindowModified());
 }
 
@@ -271,7 +271,7 @@ TEST_F(MdiFrameTest, SaveAsBitmapWritesTheFormatTheNameOrFilterAsksFor)
         file.close();
         // Either format holds the bitmap pixel for pixel.
         EXPECT_EQ(QImage(path, nullptr).convertToFormat(QImage::Format_RGB32),
-                  view->Window().GraphImage.convertToFormat(QImage::Format_RGB32))
+                  view->Window().Image().convertToFormat(QImage::Format_RGB32))
             << c.Name;
         file.remove();
     }
@@ -294,7 +294,7 @@ QString ShownTitle(const QWidget& widget)
 TEST_F(MdiFrameTest, TheFrameTitleNamesAMaximisedGraphOnceWithItsMarker)
 {
     TGraphWindowView* changed = Form.Maker().NewWindow(Cartesian2DKind().Code);
-    changed->Window().Modified = true;
+    changed->Window().SetModified(true);
     changed->SyncModified();
     TGraphWindowView* saved = Form.Maker().NewWindow(Cartesian2DKind().Code);
     saved->Window().SetFileName("/tmp/curves.cxf");

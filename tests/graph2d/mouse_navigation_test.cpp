@@ -27,9 +27,9 @@ using testing::TKinds2D;
 // The graph point under bitmap pixel (column, row).
 QPointF GraphPointAt(const TFuncWin2DBase& window, int column, int row)
 {
-    const TViewMap2D map(window.View, window.BmpWidth, window.BmpHeight);
-    const long double x = (column - map.MidColumn + window.View.CenterPixX) / window.View.Zoom;
-    const long double y = (map.MidRow - row + window.View.CenterPixY) / window.View.Zoom;
+    const TViewMap2D map(window.View(), window.BitmapSize().width(), window.BitmapSize().height());
+    const long double x = (column - map.MidColumn + window.View().CenterPixX) / window.View().Zoom;
+    const long double y = (map.MidRow - row + window.View().CenterPixY) / window.View().Zoom;
     return QPointF(static_cast<double>(x), static_cast<double>(y));
 }
 
@@ -54,18 +54,18 @@ TYPED_TEST(MouseZoom, KeepsTheGraphPointUnderThePixel)
     for (const auto& c : cases) {
         typename TypeParam::Window window;
         window.InitNewGraph();
-        window.View = {c.Zoom, c.CenterX, c.CenterY};
+        window.MutableView() = {c.Zoom, c.CenterX, c.CenterY};
         const QPointF before = GraphPointAt(window, c.Column, c.Row);
         long double expectedZoom = c.Zoom;
         c.Step == TZoomStep::In ? ZoomIn2D(expectedZoom) : ZoomOut2D(expectedZoom);
-        window.Modified = false;
+        window.SetModified(false);
         ASSERT_TRUE(window.ZoomAtPixel(c.Step, c.Column, c.Row)) << c.Why;
-        EXPECT_EQ(window.View.Zoom, expectedZoom) << c.Why;
-        EXPECT_TRUE(window.Modified) << c.Why;
+        EXPECT_EQ(window.View().Zoom, expectedZoom) << c.Why;
+        EXPECT_TRUE(window.Modified()) << c.Why;
         // The centre stays on a whole pixel, so the point moves by under half of one.
-        EXPECT_EQ(window.View.CenterPixX, std::nearbyint(window.View.CenterPixX)) << c.Why;
+        EXPECT_EQ(window.View().CenterPixX, std::nearbyint(window.View().CenterPixX)) << c.Why;
         const QPointF after = GraphPointAt(window, c.Column, c.Row);
-        const double halfPixel = 0.5 / static_cast<double>(window.View.Zoom) + 1e-12;
+        const double halfPixel = 0.5 / static_cast<double>(window.View().Zoom) + 1e-12;
         EXPECT_LE(std::abs(after.x() - before.x()), halfPixel) << c.Why;
         EXPECT_LE(std::abs(after.y() - before.y()), halfPixel) << c.Why;
     }
@@ -75,17 +75,17 @@ TEST(MouseZoom2D, LimitsOfZoomAndCentre)
 {
     TFunc2DWin window;
     window.InitNewGraph();
-    window.View.Zoom = MaxZoom2D;
-    window.Modified = false;
+    window.MutableView().Zoom = MaxZoom2D;
+    window.SetModified(false);
     EXPECT_FALSE(window.ZoomAtPixel(TZoomStep::In, 900, 900));
-    EXPECT_EQ(window.View.CenterPixX, 0.0L);
-    EXPECT_FALSE(window.Modified);
+    EXPECT_EQ(window.View().CenterPixX, 0.0L);
+    EXPECT_FALSE(window.Modified());
 
     // Near the centre's limit the point cannot stay: the centre is clamped.
-    window.View = {100, 999000, -999000};
+    window.MutableView() = {100, 999000, -999000};
     EXPECT_TRUE(window.ZoomAtPixel(TZoomStep::In, 999, 999));
-    EXPECT_EQ(window.View.CenterPixX, MaxCenterPix);
-    EXPECT_EQ(window.View.CenterPixY, -MaxCenterPix);
+    EXPECT_EQ(window.View().CenterPixX, MaxCenterPix);
+    EXPECT_EQ(window.View().CenterPixY, -MaxCenterPix);
 }
 
 template <class Kind> class MouseDrag : public ::testing::Test {
@@ -110,13 +110,13 @@ TYPED_TEST(MouseDrag, MovesTheViewWithThePicture)
     for (const auto& c : cases) {
         typename TypeParam::Window window;
         window.InitNewGraph();
-        window.View.CenterPixX = c.CenterX;
-        window.View.CenterPixY = c.CenterY;
-        window.Modified = false;
+        window.MutableView().CenterPixX = c.CenterX;
+        window.MutableView().CenterPixY = c.CenterY;
+        window.SetModified(false);
         EXPECT_EQ(window.DragView(c.Dx, c.Dy), c.Changes) << c.Why;
-        EXPECT_EQ(window.Modified, c.Changes) << c.Why;
-        EXPECT_EQ(window.View.CenterPixX, c.ExpectedX) << c.Why;
-        EXPECT_EQ(window.View.CenterPixY, c.ExpectedY) << c.Why;
+        EXPECT_EQ(window.Modified(), c.Changes) << c.Why;
+        EXPECT_EQ(window.View().CenterPixX, c.ExpectedX) << c.Why;
+        EXPECT_EQ(window.View().CenterPixY, c.ExpectedY) << c.Why;
     }
 }
 
@@ -169,7 +169,7 @@ TYPED_TEST(MouseNavigation, ThePlainWheelScrollsTheBitmap)
     const int before = scroll->value();
     this->Wheel(QPoint(50, 50), -120, Qt::NoModifier);
     EXPECT_GT(scroll->value(), before);
-    EXPECT_EQ(this->Window().View.Zoom, 35.0L);
+    EXPECT_EQ(this->Window().View().Zoom, 35.0L);
 }
 
 TYPED_TEST(MouseNavigation, CtrlWheelStepsLikeTheZoomKeysAboutThePointer)
@@ -180,7 +180,7 @@ TYPED_TEST(MouseNavigation, CtrlWheelStepsLikeTheZoomKeysAboutThePointer)
     const int scrollBefore = this->VerticalScrollBar()->value();
     const QPointF before = GraphPointAt(window, pixel.x(), pixel.y());
     this->Wheel(at, 120, Qt::ControlModifier);
-    EXPECT_EQ(window.View.Zoom, 40.0L); // the F3 step
+    EXPECT_EQ(window.View().Zoom, 40.0L); // the F3 step
     EXPECT_EQ(this->Form.PanelCaption(0), "Zoom: 40");
     EXPECT_EQ(this->VerticalScrollBar()->value(), scrollBefore);
     const QPointF after = GraphPointAt(window, pixel.x(), pixel.y());
@@ -188,12 +188,12 @@ TYPED_TEST(MouseNavigation, CtrlWheelStepsLikeTheZoomKeysAboutThePointer)
     EXPECT_NEAR(after.y(), before.y(), 0.5 / 40);
     // Half notches, as touchpads send, add up to one step.
     this->Wheel(at, -60, Qt::ControlModifier);
-    EXPECT_EQ(window.View.Zoom, 40.0L);
+    EXPECT_EQ(window.View().Zoom, 40.0L);
     this->Wheel(at, -60, Qt::ControlModifier);
-    EXPECT_EQ(window.View.Zoom, 35.0L);
+    EXPECT_EQ(window.View().Zoom, 35.0L);
     // Two notches in one event are two steps.
     this->Wheel(at, 240, Qt::ControlModifier);
-    EXPECT_EQ(window.View.Zoom, 45.0L);
+    EXPECT_EQ(window.View().Zoom, 45.0L);
 }
 
 TYPED_TEST(MouseNavigation, MiddleDragMovesTheViewAndLeavesTheLabelToolsAlone)
@@ -205,10 +205,10 @@ TYPED_TEST(MouseNavigation, MiddleDragMovesTheViewAndLeavesTheLabelToolsAlone)
     this->Mouse(QEvent::MouseMove, QPoint(130, 80), Qt::NoButton, Qt::MiddleButton);
     this->Mouse(QEvent::MouseButtonRelease, QPoint(130, 80), Qt::MiddleButton, Qt::NoButton);
     const QPoint moved = this->Pixel(QPoint(130, 80)) - this->Pixel(QPoint(100, 100));
-    EXPECT_EQ(window.View.CenterPixX, -moved.x());
-    EXPECT_EQ(window.View.CenterPixY, moved.y());
-    EXPECT_TRUE(window.LabelList.empty());
-    EXPECT_EQ(window.MouseMode, TMouseMode::Idle);
+    EXPECT_EQ(window.View().CenterPixX, -moved.x());
+    EXPECT_EQ(window.View().CenterPixY, moved.y());
+    EXPECT_TRUE(window.Labels().List().empty());
+    EXPECT_EQ(window.MouseMode(), TMouseMode::Idle);
     EXPECT_NE(this->Image->cursor().shape(), Qt::ClosedHandCursor);
 
     // The left button still draws a line, and a middle press during it does not pan.
@@ -217,8 +217,8 @@ TYPED_TEST(MouseNavigation, MiddleDragMovesTheViewAndLeavesTheLabelToolsAlone)
     this->Mouse(QEvent::MouseMove, QPoint(60, 50), Qt::NoButton, Qt::LeftButton | Qt::MiddleButton);
     this->Mouse(QEvent::MouseButtonRelease, QPoint(60, 50), Qt::MiddleButton, Qt::LeftButton);
     this->Mouse(QEvent::MouseButtonRelease, QPoint(60, 50), Qt::LeftButton, Qt::NoButton);
-    ASSERT_EQ(window.LabelList.size(), 1u);
-    EXPECT_EQ(window.View.CenterPixX, -moved.x());
+    ASSERT_EQ(window.Labels().List().size(), 1u);
+    EXPECT_EQ(window.View().CenterPixX, -moved.x());
 }
 
 } // namespace

@@ -35,13 +35,13 @@ protected:
         return added;
     }
 
-    bool IsRed(int x, int y) const { return Window.GraphImage.pixel(x, y) == Red; }
+    bool IsRed(int x, int y) const { return Window.Image().pixel(x, y) == Red; }
 
     std::set<int> RedColumns(int fromRow = 0, int toRow = 999) const
     {
         std::set<int> columns;
         for (int y = fromRow; y <= toRow; ++y)
-            for (int x = 0; x < Window.BmpWidth; ++x)
+            for (int x = 0; x < Window.BitmapSize().width(); ++x)
                 if (IsRed(x, y))
                     columns.insert(x);
         return columns;
@@ -78,7 +78,7 @@ TEST_F(PlotTest, BoundsChooseTheColumns)
         {"30", "40", -1, -1},    // right of the view
     };
     for (const auto& c : cases) {
-        Window.FuncList.clear();
+        Window.MutableFunctions().clear();
         Add("0.5", c.Lo, c.Hi, false);
         const std::set<int> columns = RedColumns();
         if (c.First < 0) {
@@ -94,15 +94,15 @@ TEST_F(PlotTest, BoundsChooseTheColumns)
 
 TEST_F(PlotTest, OneOverXWithAndWithoutTheFixUp)
 {
-    Window.View.CenterPixX = 0.5L; // no column falls on x = 0
+    Window.MutableView().CenterPixX = 0.5L; // no column falls on x = 0
     // Columns 496..501 hold no part of either branch within rows 300..700.
     Add("1/x", "", "", true);
     EXPECT_EQ(RedInRect(496, 501, 300, 700), 0);
-    Window.FuncList.clear();
+    Window.MutableFunctions().clear();
     Add("1/x", "", "", false);
     EXPECT_GT(RedInRect(496, 501, 300, 700), 300); // the vertical joining line
     // On the default view column 499 is x = 0: the division error leaves a gap.
-    Window.View.CenterPixX = 0;
+    Window.MutableView().CenterPixX = 0;
     Window.RedrawGraph();
     EXPECT_EQ(RedInRect(496, 501, 300, 700), 0);
 }
@@ -112,7 +112,7 @@ TEST_F(PlotTest, TangentPolesHaveNoVerticalLines)
     // Around the pole at column 554 the curve itself is far off the bitmap.
     Add("tan(x)", "", "", true);
     EXPECT_EQ(RedInRect(551, 557, 250, 480), 0);
-    Window.FuncList.clear();
+    Window.MutableFunctions().clear();
     Add("tan(x)", "", "", false);
     EXPECT_GT(RedInRect(551, 557, 250, 480), 200);
 }
@@ -131,14 +131,14 @@ TEST_F(PlotTest, AnIsolatedColumnIsOnePixelOnlyWithAThinPen)
     Add("sqrt(-square(x-1))"); // defined at x = 1 only: column 534
     EXPECT_EQ(RedColumns(), std::set<int>{534});
     EXPECT_TRUE(IsRed(534, 499));
-    Window.FuncList.clear();
+    Window.MutableFunctions().clear();
     Add("sqrt(-square(x-1))", "", "", true, 2);
     EXPECT_TRUE(RedColumns().empty());
 }
 
 TEST_F(PlotTest, RowsAreClampedSixteenPixelsBeyondTheBitmap)
 {
-    const TViewMap2D map(Window.View, 1000, 1000);
+    const TViewMap2D map(Window.View(), 1000, 1000);
     EXPECT_EQ(CurveRow(map, 1), 464);
     EXPECT_EQ(CurveRow(map, 1e6L), -16);
     EXPECT_EQ(CurveRow(map, -1e6L), 1015);
@@ -150,10 +150,10 @@ TEST_F(PlotTest, RowsAreClampedSixteenPixelsBeyondTheBitmap)
 TEST_F(PlotTest, LongCurvesAreContinuousAcrossPolylineJoints)
 {
     for (const bool fixUp : {false, true}) {
-        Window.FuncList.clear();
+        Window.MutableFunctions().clear();
         Add("x/10", "", "", fixUp);
         EXPECT_EQ(RedColumns().size(), 1000u) << "fix-up " << fixUp;
-        Window.FuncList.clear();
+        Window.MutableFunctions().clear();
         Add("x*x/4-6", "", "", fixUp); // steep at the sides: rows joined inside each column
         for (int x = 200; x < 800; ++x)
             ASSERT_GT(RedInRect(x, x, 0, 999), 0) << x << " fix-up " << fixUp;
@@ -166,7 +166,7 @@ TEST_F(PlotTest, ASingleColumnZigzagIsBrokenUpByTheFixUp)
     // Each drawn step crosses the middle row once.
     Add("cos(x*35*pi)*3", "", "", true);
     const int withFixUp = RedInRect(0, 999, 499, 499);
-    Window.FuncList.clear();
+    Window.MutableFunctions().clear();
     Add("cos(x*35*pi)*3", "", "", false);
     const int without = RedInRect(0, 999, 499, 499);
     EXPECT_GT(without, 900);

@@ -39,8 +39,8 @@ protected:
     void MakeSample()
     {
         Window.ApplyBitmapSize(400, 300);
-        Window.View = {12.5L, -70, 35.5L};
-        TSettingsPolar& s = Window.Settings;
+        Window.MutableView() = {12.5L, -70, 35.5L};
+        TSettingsPolar& s = Window.MutableSettings();
         s.BackColor = MakeColor(1, 2, 3);
         s.AxisCount = 3;
         s.AxisAngles = {10, 22.5L, 359.5L, 7, 7}; // beyond the count: ignored
@@ -71,8 +71,8 @@ protected:
             object->SetSettings(settings);
             ASSERT_TRUE(Window.AddFunction(std::move(object)));
         }
-        Window.LabelList.push_back(CreateLabel(LabelCodeLine));
-        Window.FloodFillList.push_back({5, 6, clRed, 2});
+        Window.Labels().Append(CreateLabel(LabelCodeLine));
+        Window.AppendFillRecord({5, 6, clRed, 2});
     }
 
     TFuncPolarWin Window;
@@ -105,11 +105,11 @@ TEST_F(PolarFileTest, RoundTripKeepsEveryFieldAndTheBytes)
     ASSERT_TRUE(reader.Open(path, kind));
     TFuncPolarWin loaded;
     ASSERT_TRUE(loaded.LoadGraphData(reader));
-    EXPECT_EQ(loaded.BmpWidth, 400);
-    EXPECT_EQ(loaded.BmpHeight, 300);
-    EXPECT_EQ(loaded.View.CenterPixY, 35.5L);
-    const TSettingsPolar& s = loaded.Settings;
-    const TSettingsPolar& e = Window.Settings;
+    EXPECT_EQ(loaded.BitmapSize().width(), 400);
+    EXPECT_EQ(loaded.BitmapSize().height(), 300);
+    EXPECT_EQ(loaded.View().CenterPixY, 35.5L);
+    const TSettingsPolar& s = loaded.Settings();
+    const TSettingsPolar& e = Window.Settings();
     EXPECT_EQ(s.AxisCount, 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(s.AxisAngles[static_cast<std::size_t>(i)], e.AxisAngles[static_cast<std::size_t>(i)]);
@@ -130,7 +130,7 @@ TEST_F(PolarFileTest, RoundTripKeepsEveryFieldAndTheBytes)
     EXPECT_EQ(s.RestrictRadius, e.RestrictRadius);
     EXPECT_EQ(s.RestrictAmtStr, e.RestrictAmtStr);
     EXPECT_EQ(s.RestrictAmt, e.RestrictAmt);
-    ASSERT_EQ(loaded.FuncList.size(), 2u);
+    ASSERT_EQ(loaded.Functions().size(), 2u);
     const TPolarFuncObj& f = loaded.Function(1);
     EXPECT_EQ(f.GetDescription(), "R=f(Theta)=x/2");
     EXPECT_EQ(f.Settings().LoBoundStr, "-100pi");
@@ -139,9 +139,9 @@ TEST_F(PolarFileTest, RoundTripKeepsEveryFieldAndTheBytes)
     EXPECT_EQ(f.Settings().Samples, 10000);
     EXPECT_EQ(f.Settings().Color, MakeColor(200, 100, 0));
     EXPECT_EQ(f.Settings().LineWidth, 10);
-    EXPECT_EQ(loaded.LabelList.size(), 1u);
-    EXPECT_EQ(loaded.FloodFillList.size(), 1u);
-    EXPECT_FALSE(loaded.Modified);
+    EXPECT_EQ(loaded.Labels().List().size(), 1u);
+    EXPECT_EQ(loaded.FloodFills().size(), 1u);
+    EXPECT_FALSE(loaded.Modified());
 
     ASSERT_TRUE(loaded.SaveGraphToFile(path));
     EXPECT_EQ(ReadAll(path), first);

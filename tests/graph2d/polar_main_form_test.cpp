@@ -55,7 +55,7 @@ TEST_F(PolarMainFormTest, SavedPolarFileOpensAsAPolarWindow)
     auto object = std::make_unique<TPolarFuncObj>();
     ASSERT_TRUE(object->Calc().SetFunction(TVarSet::vsPolar, "2sin(3theta)"));
     view->WindowPolar().AddFunction(std::move(object));
-    view->WindowPolar().Settings.TickType = 1;
+    view->WindowPolar().MutableSettings().TickType = 1;
     view->Window().RedrawGraph();
     view->Window().SaveGraphAs(path);
     EXPECT_EQ(view->windowTitle(), "Polar - [rose.cxf][*]");
@@ -63,10 +63,10 @@ TEST_F(PolarMainFormTest, SavedPolarFileOpensAsAPolarWindow)
     auto* reopened = dynamic_cast<TFuncPolarView*>(Form.ActiveView());
     ASSERT_NE(reopened, nullptr);
     EXPECT_NE(reopened, view);
-    EXPECT_EQ(reopened->WindowPolar().Settings.TickType, 1);
-    ASSERT_EQ(reopened->WindowPolar().FuncList.size(), 1u);
+    EXPECT_EQ(reopened->WindowPolar().Settings().TickType, 1);
+    ASSERT_EQ(reopened->WindowPolar().Functions().size(), 1u);
     EXPECT_EQ(reopened->WindowPolar().Function(0).GetDescription(), "R=f(Theta)=2sin(3theta)");
-    EXPECT_EQ(reopened->Window().GraphImage, view->Window().GraphImage);
+    EXPECT_EQ(reopened->Window().Image(), view->Window().Image());
 }
 
 } // namespace

@@ -89,7 +89,7 @@ TEST_F(ViewTools2D, TraceShowsTheEngineValueAtThePointersColumn)
         {"on the lower bound", "X", "0", 499, "x=0   f(x)=0   Y=f(x)=X"},
     };
     for (const auto& c : cases) {
-        Window.FuncList.clear();
+        Window.MutableFunctions().clear();
         Window.SetTrace(false);
         MoveTo(c.Column, 100);
         const std::string plainMouse = Panels.Captions[StatusPanelMouse];
@@ -161,7 +161,7 @@ TEST_F(ViewTools2D, TraceStandsAsideForTheLabelToolsAndFollowsTheView)
     ASSERT_TRUE(Window.TracedCurve());
     // A new view re-reads the same column.
     Window.ZoomIn();
-    EXPECT_EQ(Panels.Captions[StatusPanelMouse], EngineText(static_cast<TFunc2DObj&>(*Window.FuncList[0]), 35 / 40.0L));
+    EXPECT_EQ(Panels.Captions[StatusPanelMouse], EngineText(static_cast<TFunc2DObj&>(*Window.Functions()[0]), 35 / 40.0L));
     Window.SetTrace(false);
     EXPECT_FALSE(Window.TracedCurve());
     EXPECT_FALSE(Window.HasOverlay());
@@ -170,11 +170,11 @@ TEST_F(ViewTools2D, TraceStandsAsideForTheLabelToolsAndFollowsTheView)
 TEST_F(ViewTools2D, MarkerAndZoomBoxNeverReachTheBitmap)
 {
     Add("X");
-    const QImage before = Window.GraphImage.copy();
+    const QImage before = Window.Image().copy();
     Window.SetTrace(true);
     MoveTo(534, 470);
     ASSERT_TRUE(Window.HasOverlay());
-    EXPECT_TRUE(SameBytes(Window.GraphImage, before));
+    EXPECT_TRUE(SameBytes(Window.Image(), before));
     const QImage shown = Window.ShownImage();
     // The cross inverts what lies under it, its centre once.
     for (const QPoint p : {QPoint(534, 464), QPoint(529, 464), QPoint(539, 464), QPoint(534, 459), QPoint(534, 469)})
@@ -189,12 +189,12 @@ TEST_F(ViewTools2D, MarkerAndZoomBoxNeverReachTheBitmap)
     TToolState tools;
     Window.GraphMouseDown(tools, ssCtrl | ssLeft, 100, 100);
     Window.GraphMouseMove(tools, ssCtrl | ssLeft, 200, 150);
-    EXPECT_EQ(Window.MouseMode, TMouseMode::ZoomBox);
+    EXPECT_EQ(Window.MouseMode(), TMouseMode::ZoomBox);
     EXPECT_EQ(Window.ShownImage().pixel(150, 100) & 0xFFFFFF, ~before.pixel(150, 100) & 0xFFFFFF);
-    EXPECT_TRUE(SameBytes(Window.GraphImage, before));
+    EXPECT_TRUE(SameBytes(Window.Image(), before));
     Window.GraphKeyPress(27);
     Window.GraphMouseUp(tools, ssCtrl, 200, 150);
-    EXPECT_EQ(Window.View.Zoom, 35.0L);
+    EXPECT_EQ(Window.View().Zoom, 35.0L);
     EXPECT_TRUE(SameBytes(Window.ShownImage(), before));
 
     Window.SetTrace(false);
@@ -273,19 +273,19 @@ TYPED_TEST(ViewToolsOfBothKinds, ZoomBoxAndHistory)
     TToolState tools;
     window.GraphMouseDown(tools, ssCtrl | ssLeft, 534, 464);
     window.GraphMouseUp(tools, ssCtrl, 569, 429);
-    EXPECT_EQ(window.View.Zoom, 998.0L);
-    EXPECT_EQ(window.View.CenterPixX, 1497.0L);
+    EXPECT_EQ(window.View().Zoom, 998.0L);
+    EXPECT_EQ(window.View().CenterPixX, 1497.0L);
     ASSERT_TRUE(window.PreviousView());
-    EXPECT_EQ(window.View.Zoom, 35.0L);
-    EXPECT_EQ(window.View.CenterPixX, 0.0L);
+    EXPECT_EQ(window.View().Zoom, 35.0L);
+    EXPECT_EQ(window.View().CenterPixX, 0.0L);
     ASSERT_TRUE(window.NextView());
-    EXPECT_EQ(window.View.CenterPixY, 1497.0L);
+    EXPECT_EQ(window.View().CenterPixY, 1497.0L);
 }
 
 TYPED_TEST(ViewToolsOfBothKinds, HistoryStepsBackAndForwardExactly)
 {
-    std::vector<TView2D> views{this->Window.View};
-    const auto changed = [&] { views.push_back(this->Window.View); };
+    std::vector<TView2D> views{this->Window.View()};
+    const auto changed = [&] { views.push_back(this->Window.View()); };
     this->Window.ZoomIn();
     changed();
     this->Window.PageViewRight();
@@ -296,7 +296,7 @@ TYPED_TEST(ViewToolsOfBothKinds, HistoryStepsBackAndForwardExactly)
     this->Window.GraphMouseUp(tools, 0, 700, 350);
     changed();
     EXPECT_FALSE(this->Window.ZoomBoxArmed());
-    this->Window.View.CenterPixX = 1.0L / 3; // as the view dialog sets it
+    this->Window.MutableView().CenterPixX = 1.0L / 3; // as the view dialog sets it
     this->Window.RedrawGraph();
     changed();
     this->Window.ZoomAtPixel(TZoomStep::Out, 10, 20);
@@ -314,13 +314,13 @@ TYPED_TEST(ViewToolsOfBothKinds, HistoryStepsBackAndForwardExactly)
     };
     for (std::size_t i = views.size() - 1; i-- > 0;) {
         ASSERT_TRUE(this->Window.PreviousView()) << i;
-        EXPECT_TRUE(same(this->Window.View, views[i])) << i;
+        EXPECT_TRUE(same(this->Window.View(), views[i])) << i;
     }
     EXPECT_FALSE(this->Window.CanGoToPreviousView());
     EXPECT_FALSE(this->Window.PreviousView());
     for (std::size_t i = 1; i < views.size(); ++i) {
         ASSERT_TRUE(this->Window.NextView()) << i;
-        EXPECT_TRUE(same(this->Window.View, views[i])) << i;
+        EXPECT_TRUE(same(this->Window.View(), views[i])) << i;
     }
     EXPECT_FALSE(this->Window.NextView());
     // A new view after stepping back drops the ones ahead.
@@ -329,7 +329,7 @@ TYPED_TEST(ViewToolsOfBothKinds, HistoryStepsBackAndForwardExactly)
     this->Window.CenterFunctionView();
     EXPECT_FALSE(this->Window.CanGoToNextView());
     ASSERT_TRUE(this->Window.PreviousView());
-    EXPECT_TRUE(same(this->Window.View, views[views.size() - 3]));
+    EXPECT_TRUE(same(this->Window.View(), views[views.size() - 3]));
 }
 
 TEST(ViewHistory, KeepsTheNewestViewsUpToItsLimit)
@@ -353,19 +353,19 @@ TEST(ViewHistory, KeepsTheNewestViewsUpToItsLimit)
 TEST_F(ViewTools2D, FitTakesTheClientSizeWithinTheLimitsAndKeepsTheCentre)
 {
     auto& host = static_cast<THeadlessHost&>(Window.Host());
-    Window.View = {35, 350, -70};
+    Window.MutableView() = {35, 350, -70};
     const struct {
         QSize Client, Expected;
     } cases[] = {{{600, 400}, {600, 400}}, {{10, 5000}, {20, 2000}}, {{2400, 19}, {2000, 20}}};
     for (const auto& c : cases) {
-        host.Client = c.Client;
+        host.SetClientSize(c.Client);
         Window.FitBitmapToWindow();
-        EXPECT_EQ(QSize(Window.BmpWidth, Window.BmpHeight), c.Expected);
-        EXPECT_EQ(Window.GraphImage.size(), c.Expected);
-        EXPECT_EQ(Window.View.CenterPixX, 350.0L);
-        EXPECT_EQ(Window.View.CenterPixY, -70.0L);
+        EXPECT_EQ(Window.BitmapSize(), c.Expected);
+        EXPECT_EQ(Window.Image().size(), c.Expected);
+        EXPECT_EQ(Window.View().CenterPixX, 350.0L);
+        EXPECT_EQ(Window.View().CenterPixY, -70.0L);
         // The centre's graph point is shown at the middle pixel.
-        const TViewMap2D map(Window.View, Window.BmpWidth, Window.BmpHeight);
+        const TViewMap2D map(Window.View(), Window.BitmapSize().width(), Window.BitmapSize().height());
         EXPECT_EQ(map.ColumnToGraphX(map.MidColumn), 10.0L);
     }
 }

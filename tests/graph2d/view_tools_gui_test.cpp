@@ -38,7 +38,7 @@ protected:
     {
         // One by one, as the user closes them, with nothing to save.
         while (Form.WindowCount() > 0 && Form.ActiveView()) {
-            Form.ActiveView()->Window().Modified = false;
+            Form.ActiveView()->Window().SetModified(false);
             Form.Item("CloseFile1")->trigger();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
@@ -131,7 +131,7 @@ TEST_F(ViewToolsGui, TraceFollowsThePointerAndTheArrowKeys)
     const QPoint marker = window.TraceSample().Marker;
     // Grabbed in device pixels, which are bitmap pixels.
     const QImage shown = Image(View)->grab().toImage();
-    EXPECT_EQ(shown.pixel(marker) & 0xFFFFFF, ~window.GraphImage.pixel(marker) & 0xFFFFFF);
+    EXPECT_EQ(shown.pixel(marker) & 0xFFFFFF, ~window.Image().pixel(marker) & 0xFFFFFF);
 
     View->setFocus();
     QTest::keyClick(View, Qt::Key_Right);
@@ -146,7 +146,7 @@ TEST_F(ViewToolsGui, TraceFollowsThePointerAndTheArrowKeys)
     EXPECT_FALSE(window.TraceOn());
     EXPECT_TRUE(Form.PanelCaption(2).startsWith("Mouse X:"));
     const QImage plain = Image(View)->grab().toImage();
-    EXPECT_EQ(plain.pixel(marker), window.GraphImage.pixel(marker));
+    EXPECT_EQ(plain.pixel(marker), window.Image().pixel(marker));
 }
 
 TEST_F(ViewToolsGui, ZoomBoxDragAndTheHistoryKeys)
@@ -156,10 +156,10 @@ TEST_F(ViewToolsGui, ZoomBoxDragAndTheHistoryKeys)
     TFunc2DWin& window = View->Window2D();
     // Graph (1, 1) to (2, 2) with Ctrl held.
     Drag(View, QPoint(534, 464), QPoint(569, 429), Qt::ControlModifier);
-    EXPECT_EQ(window.View.Zoom, 998.0L);
-    EXPECT_EQ(window.View.CenterPixX, 1497.0L);
-    EXPECT_EQ(window.View.CenterPixY, 1497.0L);
-    EXPECT_TRUE(window.LabelList.empty());
+    EXPECT_EQ(window.View().Zoom, 998.0L);
+    EXPECT_EQ(window.View().CenterPixX, 1497.0L);
+    EXPECT_EQ(window.View().CenterPixY, 1497.0L);
+    EXPECT_TRUE(window.Labels().List().empty());
     EXPECT_TRUE(ViewItem(View, "PreviousView1")->isEnabled());
     EXPECT_FALSE(ViewItem(View, "NextView1")->isEnabled());
 
@@ -167,20 +167,20 @@ TEST_F(ViewToolsGui, ZoomBoxDragAndTheHistoryKeys)
     ViewItem(View, "ZoomBox1")->trigger();
     EXPECT_TRUE(window.ZoomBoxArmed());
     Drag(View, QPoint(0, 0), QPoint(998, 499));
-    EXPECT_EQ(window.View.Zoom, 998.0L);
-    EXPECT_EQ(window.View.CenterPixY, 1497.0L + 249.5L);
+    EXPECT_EQ(window.View().Zoom, 998.0L);
+    EXPECT_EQ(window.View().CenterPixY, 1497.0L + 249.5L);
     EXPECT_FALSE(ViewItem(View, "ZoomBox1")->isChecked());
 
     View->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
-    EXPECT_EQ(window.View.CenterPixY, 1497.0L);
+    EXPECT_EQ(window.View().CenterPixY, 1497.0L);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
-    EXPECT_EQ(window.View.Zoom, 35.0L);
-    EXPECT_EQ(window.View.CenterPixX, 0.0L);
+    EXPECT_EQ(window.View().Zoom, 35.0L);
+    EXPECT_EQ(window.View().CenterPixX, 0.0L);
     EXPECT_FALSE(ViewItem(View, "PreviousView1")->isEnabled());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::AltModifier);
-    EXPECT_EQ(window.View.Zoom, 998.0L);
-    EXPECT_EQ(window.View.CenterPixY, 1497.0L);
+    EXPECT_EQ(window.View().Zoom, 998.0L);
+    EXPECT_EQ(window.View().CenterPixY, 1497.0L);
 
     // Each window keeps its own history.
     TFunc2DView* other = Open();
@@ -191,13 +191,13 @@ TEST_F(ViewToolsGui, ZoomBoxDragAndTheHistoryKeys)
 TEST_F(ViewToolsGui, FitBitmapToWindowTakesTheClientArea)
 {
     TFunc2DWin& window = View->Window2D();
-    window.View.CenterPixX = 70;
+    window.MutableView().CenterPixX = 70;
     auto* scrollBox = View->findChild<QScrollArea*>("ScrollBox1");
     Form.Item("FitBitmapToWindow1")->trigger();
     const qreal ratio = View->DevicePixelRatio();
     const QSize client = scrollBox->maximumViewportSize() * ratio;
-    EXPECT_EQ(QSize(window.BmpWidth, window.BmpHeight), client);
-    EXPECT_EQ(window.View.CenterPixX, 70.0L);
+    EXPECT_EQ(window.BitmapSize(), client);
+    EXPECT_EQ(window.View().CenterPixX, 70.0L);
     QApplication::processEvents();
     EXPECT_FALSE(scrollBox->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(scrollBox->verticalScrollBar()->isVisible());
@@ -230,10 +230,10 @@ TEST_F(ViewToolsGui, LabelToolsAndTheRegionAreUnchanged)
             ViewItem(view, "ZoomBox1")->trigger();
         Mouse(view, QEvent::MouseButtonPress, QPoint(102, 101), Qt::LeftButton, Qt::LeftButton);
         Mouse(view, QEvent::MouseButtonRelease, QPoint(102, 101), Qt::LeftButton, Qt::NoButton);
-        const int selected = window.Labels().SelectedLabel;
+        const int selected = window.Labels().SelectedLabel();
         Drag(view, QPoint(50, 60), QPoint(250, 260), Qt::ShiftModifier);
-        return TOutcome{window.GraphImage.copy(), window.LabelList.size(), window.RegionTopLeft,
-                        window.RegionBottomRight, selected};
+        return TOutcome{window.Image().copy(), window.Labels().List().size(), window.RegionTopLeft(),
+                        window.RegionBottomRight(), selected};
     };
     const TOutcome plain = work(View, false);
     const TOutcome withTools = work(Open(), true);

@@ -95,7 +95,7 @@ TEST_F(PolarTrace, KeysStepAlongTheCircleAndBoundsAndErrorsAreShown)
     MoveTo(499, 600);
     EXPECT_EQ(Window.TracedCurve(), 1u);
     EXPECT_TRUE(Window.TraceSample().Defined);
-    EXPECT_FALSE(TracePolar(Window.Function(0), TViewMap2D(Window.View, 1000, 1000), {499, 600}, 0).InRange);
+    EXPECT_FALSE(TracePolar(Window.Function(0), TViewMap2D(Window.View(), 1000, 1000), {499, 600}, 0).InRange);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ protected:
     ~Func3DViewTest() override
     {
         for (TGraphWindowView* view : Form.Views())
-            view->Window().Modified = false;
+            view->Window().SetModified(false);
     }
     TFunc3DView* NewView()
     {
@@ -177,13 +177,13 @@ TEST_F(Func3DViewTest, TheAddCommandsAppendWhatTheirDialogsAccept)
     dialogs.Accept = false;
     view->findChild<QAction*>("New2DRotation1")->trigger();
     SetDialogs3D(nullptr);
-    ASSERT_EQ(window.FuncList.size(), 2u);
+    ASSERT_EQ(window.Functions().size(), 2u);
     EXPECT_EQ(window.Function(0).GetDescription(), "X=f(y,z)=y*z");
     EXPECT_EQ(window.Function(1).GetDescription(), "Y=f(x)=x");
-    EXPECT_EQ(window.WireStore.FuncColors()[0], clBlue);
-    EXPECT_EQ(window.WireStore.FuncColors()[1], clRed);
-    EXPECT_GT(window.WireStore.SegmentCount(), 0);
-    EXPECT_TRUE(window.Modified);
+    EXPECT_EQ(window.WireStore().FuncColors()[0], clBlue);
+    EXPECT_EQ(window.WireStore().FuncColors()[1], clRed);
+    EXPECT_GT(window.WireStore().SegmentCount(), 0);
+    EXPECT_TRUE(window.Modified());
 }
 
 TEST_F(Func3DViewTest, GraphSettingsRedrawOnlyAfterOk)
@@ -192,14 +192,14 @@ TEST_F(Func3DViewTest, GraphSettingsRedrawOnlyAfterOk)
     dialogs.Accept = false;
     SetDialogs3D(&dialogs);
     TFunc3DView* view = NewView();
-    view->Window().Modified = false;
+    view->Window().SetModified(false);
     Form.Item("GraphSettings1")->trigger();
-    EXPECT_FALSE(view->Window().Modified);
+    EXPECT_FALSE(view->Window().Modified());
     dialogs.Accept = true;
     Form.Item("GraphSettings1")->trigger();
     SetDialogs3D(nullptr);
-    EXPECT_EQ(view->Window3D().Settings.BackColor, clYellow);
-    EXPECT_EQ(view->Window().GraphImage.pixel(10, 10), 0xFFFFFF00u);
+    EXPECT_EQ(view->Window3D().Settings().BackColor, clYellow);
+    EXPECT_EQ(view->Window().Image().pixel(10, 10), 0xFFFFFF00u);
 }
 
 TEST_F(Func3DViewTest, EditingTheFunctionListRebuildsTheStore)
@@ -208,16 +208,16 @@ TEST_F(Func3DViewTest, EditingTheFunctionListRebuildsTheStore)
     TFunc3DWin& window = view->Window3D();
     window.AppendFunction(Surface("x"));
     window.AppendFunction(Surface("y"));
-    const int both = window.WireStore.SegmentCount();
+    const int both = window.WireStore().SegmentCount();
     testing::OnModal<TFuncListDlg>([](TFuncListDlg* dialog) {
         dialog->DeleteSelected();
         QTest::mouseClick(testing::Child<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
     });
     view->findChild<QAction*>("EditFuctionList1")->trigger();
-    ASSERT_EQ(window.FuncList.size(), 1u);
+    ASSERT_EQ(window.Functions().size(), 1u);
     EXPECT_EQ(window.Function(0).GetDescription(), "Z=f(x,y)=y");
-    EXPECT_EQ(window.WireStore.SegmentCount(), both / 2);
-    EXPECT_EQ(window.WireStore.FuncColors()[0], static_cast<TC3DFuncObj&>(window.Function(0)).Settings().Color);
+    EXPECT_EQ(window.WireStore().SegmentCount(), both / 2);
+    EXPECT_EQ(window.WireStore().FuncColors()[0], static_cast<TC3DFuncObj&>(window.Function(0)).Settings().Color);
 }
 
 TEST_F(Func3DViewTest, ModifyingThroughTheListRegeneratesThatFunction)
@@ -234,12 +234,12 @@ TEST_F(Func3DViewTest, ModifyingThroughTheListRegeneratesThatFunction)
     });
     view->findChild<QAction*>("EditFuctionList1")->trigger();
     SetDialogs3D(nullptr);
-    ASSERT_EQ(window.FuncList.size(), 2u);
+    ASSERT_EQ(window.Functions().size(), 2u);
     EXPECT_EQ(window.Function(0).GetDescription(), "X=f(y,z)=y*z");
     EXPECT_EQ(window.Function(1).GetDescription(), "Z=f(x,y)=y");
     // Z=f(x,y)=x had X = Z at every vertex; X=f(y,z)=y*z has not.
     bool regenerated = false;
-    for (const TWireSegment& segment : window.WireStore.Segments())
+    for (const TWireSegment& segment : window.WireStore().Segments())
         regenerated |= segment.FuncIndex == 0 && segment.VertexA->Pos.X != segment.VertexA->Pos.Z;
     EXPECT_TRUE(regenerated);
 }
@@ -250,15 +250,15 @@ TEST_F(Func3DViewTest, SavedAndOpenedThroughTheFrame)
     const std::string path = dir.filePath("surface.cxf").toStdString();
     TFunc3DView* view = NewView();
     view->Window3D().AppendFunction(Surface("x*y"));
-    view->Window3D().View.AngleX = 30;
+    view->Window3D().MutableView().AngleX = 30;
     view->Window3D().SaveGraphAs(path);
     EXPECT_EQ(view->windowTitle(), "3D Cartesian - [surface.cxf][*]");
     ASSERT_TRUE(Form.Maker().OpenGraphFile(path));
     auto* opened = static_cast<TFunc3DView*>(Form.ActiveView());
     ASSERT_NE(opened, view);
-    EXPECT_EQ(opened->Window3D().View.AngleX, 30);
-    EXPECT_EQ(opened->Window3D().WireStore.SegmentCount(), view->Window3D().WireStore.SegmentCount());
-    EXPECT_FALSE(opened->Window().Modified);
+    EXPECT_EQ(opened->Window3D().View().AngleX, 30);
+    EXPECT_EQ(opened->Window3D().WireStore().SegmentCount(), view->Window3D().WireStore().SegmentCount());
+    EXPECT_FALSE(opened->Window().Modified());
 }
 
 TEST_F(Func3DViewTest, AFullStoreFileOpensAfterTheMessage)
@@ -269,8 +269,8 @@ TEST_F(Func3DViewTest, AFullStoreFileOpensAfterTheMessage)
     ASSERT_TRUE(Form.Maker().OpenGraphFile(fixture.toStdString()));
     prompt.VerifyAllShown();
     auto* view = static_cast<TFunc3DView*>(Form.ActiveView());
-    EXPECT_EQ(view->Window3D().FuncList.size(), 4u);
-    EXPECT_GT(view->Window3D().WireStore.SegmentCount(), 65000);
+    EXPECT_EQ(view->Window3D().Functions().size(), 4u);
+    EXPECT_GT(view->Window3D().WireStore().SegmentCount(), 65000);
 }
 
 } // namespace

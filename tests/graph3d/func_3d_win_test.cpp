@@ -32,21 +32,21 @@ protected:
         RotationAmount3D = DefaultRotationAmount3D;
         ZoomIncrements3D = DefaultZoomIncrements3D;
         Window.InitNewGraph();
-        Window.WireStore.SetFuncColor(0, SegmentColor);
+        Window.MutableWireStore().SetFuncColor(0, SegmentColor);
     }
 
     // A segment of function 0 straight into the store.
     void AddSegment(const TWirePoint& a, const TWirePoint& b)
     {
         PWireVertex va = nullptr, vb = nullptr;
-        ASSERT_EQ(Window.WireStore.AddSegment(0, a, b, va, vb), StoreAdded);
+        ASSERT_EQ(Window.MutableWireStore().AddSegment(0, a, b, va, vb), StoreAdded);
     }
-    TColor At(int x, int y) const { return FromRgb32(Window.GraphImage.pixel(x, y)); }
+    TColor At(int x, int y) const { return FromRgb32(Window.Image().pixel(x, y)); }
     int CountOf(TColor color) const
     {
         int n = 0;
-        for (int y = 0; y < Window.BmpHeight; ++y)
-            for (int x = 0; x < Window.BmpWidth; ++x)
+        for (int y = 0; y < Window.BitmapSize().height(); ++y)
+            for (int x = 0; x < Window.BitmapSize().width(); ++x)
                 n += At(x, y) == color;
         return n;
     }
@@ -66,13 +66,13 @@ TEST_F(Func3DWinTest, NewWindowDefaults)
 {
     EXPECT_EQ(Window.GetGraphKindName(), "3D Cartesian");
     EXPECT_EQ(Window.FormCaption(), "3D Cartesian Graph Window");
-    EXPECT_EQ(Window.BmpWidth, 1000);
-    EXPECT_EQ(Window.BmpHeight, 1000);
-    EXPECT_EQ(Window.View.Zoom, 20);
-    EXPECT_EQ(Window.View.AngleX, 0);
-    EXPECT_EQ(Window.Settings, TSettings3D{});
-    EXPECT_EQ(Window.LabelFont.Name, "System");
-    EXPECT_FALSE(Window.Modified);
+    EXPECT_EQ(Window.BitmapSize().width(), 1000);
+    EXPECT_EQ(Window.BitmapSize().height(), 1000);
+    EXPECT_EQ(Window.View().Zoom, 20);
+    EXPECT_EQ(Window.View().AngleX, 0);
+    EXPECT_EQ(Window.Settings(), TSettings3D{});
+    EXPECT_EQ(Window.LabelFont().Name, "System");
+    EXPECT_FALSE(Window.Modified());
 }
 
 TEST_F(Func3DWinTest, AnEmptyWindowDrawsNoAxes)
@@ -85,7 +85,7 @@ TEST_F(Func3DWinTest, ModelPointsProjectAtTheDefaultZoom)
 {
     AddSegment(P(1, 0, 0), P(0, 1, 0));
     Window.RedrawGraph();
-    const TWireSegment& segment = Window.WireStore.Segments()[0];
+    const TWireSegment& segment = Window.WireStore().Segments()[0];
     EXPECT_EQ(QPoint(segment.VertexA->ScreenX, segment.VertexA->ScreenY), QPoint(520, 500));
     EXPECT_EQ(QPoint(segment.VertexB->ScreenX, segment.VertexB->ScreenY), QPoint(500, 480));
 }
@@ -94,7 +94,7 @@ TEST_F(Func3DWinTest, ModelPointsProjectAtTheDefaultZoom)
 // the viewer; the labels sit beyond the axis ends.
 TEST_F(Func3DWinTest, AxesAndLabelsAtZeroAngles)
 {
-    Window.LabelFont.Color = clRed;
+    Window.MutableLabelFont().Color = clRed;
     AddSegment(P(1, 2, 1), P(1, 2, 1));
     AddSegment(P(-1, -2, -1), P(-1, -2, -1));
     Window.RedrawGraph();
@@ -108,7 +108,7 @@ TEST_F(Func3DWinTest, AxesAndLabelsAtZeroAngles)
     EXPECT_EQ(At(499, 499), clWhite);
     EXPECT_EQ(At(501, 501), clWhite);
     TCanvas& canvas = Window.Canvas();
-    canvas.SetFont(Window.LabelFont);
+    canvas.SetFont(Window.LabelFont());
     const int w = canvas.TextWidth("+X"), h = canvas.TextHeight("+X");
     EXPECT_TRUE(AnyIn(QRect(521, 500 - h, w, h), clRed)) << "+X right of and above the right end";
     EXPECT_FALSE(AnyIn(QRect(521, 501, w, h), clRed));
@@ -119,9 +119,9 @@ TEST_F(Func3DWinTest, AxesAndLabelsAtZeroAngles)
 
 TEST_F(Func3DWinTest, AllPointsOnXZeroGiveAOnePixelXAxisWithoutLabels)
 {
-    Window.LabelFont.Color = clRed;
-    Window.Settings.ShowYLine = Window.Settings.ShowZLine = false;
-    Window.View = {30, 40, 50, 20};
+    Window.MutableLabelFont().Color = clRed;
+    Window.MutableSettings().ShowYLine = Window.MutableSettings().ShowZLine = false;
+    Window.MutableView() = {30, 40, 50, 20};
     AddSegment(P(0, 1, 1), P(0, 1, -1));
     Window.RedrawGraph();
     EXPECT_EQ(CountOf(clBlack), 1);
@@ -131,8 +131,9 @@ TEST_F(Func3DWinTest, AllPointsOnXZeroGiveAOnePixelXAxisWithoutLabels)
 
 TEST_F(Func3DWinTest, HiddenAxisLinesTakeTheirLabelsAlong)
 {
-    Window.LabelFont.Color = clRed;
-    Window.Settings.ShowXLine = Window.Settings.ShowYLine = Window.Settings.ShowZLine = false;
+    Window.MutableLabelFont().Color = clRed;
+    Window.MutableSettings().ShowXLine = Window.MutableSettings().ShowYLine = Window.MutableSettings().ShowZLine =
+        false;
     AddSegment(P(1, 1, 1), P(-1, -1, -1));
     Window.RedrawGraph();
     EXPECT_EQ(CountOf(clBlack), 0);
@@ -185,11 +186,11 @@ class Func3DWinRotate : public Func3DWinTest, public ::testing::WithParamInterfa
 TEST_P(Func3DWinRotate, StepsByTheRotationAmountAndWraps)
 {
     const TRotateCase& c = GetParam();
-    long double* angles[] = {&Window.View.AngleX, &Window.View.AngleY, &Window.View.AngleZ};
+    long double* angles[] = {&Window.MutableView().AngleX, &Window.MutableView().AngleY, &Window.MutableView().AngleZ};
     *angles[static_cast<int>(c.Axis)] = c.From;
     Window.Rotate(c.Axis, c.Sign);
     EXPECT_EQ(*angles[static_cast<int>(c.Axis)], c.To);
-    EXPECT_TRUE(Window.Modified);
+    EXPECT_TRUE(Window.Modified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Func3DWinRotate, ::testing::ValuesIn(RotateCases),
@@ -197,37 +198,37 @@ INSTANTIATE_TEST_SUITE_P(Table, Func3DWinRotate, ::testing::ValuesIn(RotateCases
 
 TEST_F(Func3DWinTest, RotateAllAxisToZeroDoesNothingWhenTheyAre)
 {
-    const int changes = static_cast<THeadlessHost&>(Window.Host()).ChangeCount;
-    Window.View.Zoom = 55;
+    const int changes = static_cast<THeadlessHost&>(Window.Host()).ChangeCount();
+    Window.MutableView().Zoom = 55;
     Window.RotateAllAxisToZero();
-    EXPECT_FALSE(Window.Modified);
-    EXPECT_EQ(static_cast<THeadlessHost&>(Window.Host()).ChangeCount, changes);
-    Window.View.AngleY = 12;
+    EXPECT_FALSE(Window.Modified());
+    EXPECT_EQ(static_cast<THeadlessHost&>(Window.Host()).ChangeCount(), changes);
+    Window.MutableView().AngleY = 12;
     Window.RotateAllAxisToZero();
-    EXPECT_TRUE(Window.Modified);
-    EXPECT_EQ(Window.View.AngleY, 0);
-    EXPECT_EQ(Window.View.Zoom, 55);
+    EXPECT_TRUE(Window.Modified());
+    EXPECT_EQ(Window.View().AngleY, 0);
+    EXPECT_EQ(Window.View().Zoom, 55);
 }
 
 TEST_F(Func3DWinTest, ZoomRedrawsOnlyWhenItChanges)
 {
-    Window.View.Zoom = 1000;
+    Window.MutableView().Zoom = 1000;
     Window.ZoomIn();
-    EXPECT_FALSE(Window.Modified);
+    EXPECT_FALSE(Window.Modified());
     Window.ZoomOut();
-    EXPECT_EQ(Window.View.Zoom, 980);
-    EXPECT_TRUE(Window.Modified);
+    EXPECT_EQ(Window.View().Zoom, 980);
+    EXPECT_TRUE(Window.Modified());
 }
 
 TEST_F(Func3DWinTest, CtrlWheelStepsTheZoomAndStopsAtTheLimits)
 {
-    Window.View.Zoom = 1000;
+    Window.MutableView().Zoom = 1000;
     EXPECT_FALSE(Window.ZoomAtPixel(TZoomStep::In, 10, 10));
-    EXPECT_FALSE(Window.Modified);
+    EXPECT_FALSE(Window.Modified());
     EXPECT_TRUE(Window.ZoomAtPixel(TZoomStep::Out, 10, 10));
-    EXPECT_EQ(Window.View.Zoom, 980);
-    EXPECT_TRUE(Window.Modified);
-    Window.View.Zoom = 1;
+    EXPECT_EQ(Window.View().Zoom, 980);
+    EXPECT_TRUE(Window.Modified());
+    Window.MutableView().Zoom = 1;
     EXPECT_FALSE(Window.ZoomAtPixel(TZoomStep::Out, 500, 500));
 }
 
@@ -236,30 +237,30 @@ TEST_F(Func3DWinTest, MiddleDragTurnsTheNearEndWithThePointer)
 {
     AddSegment(P(0, 0, 0), P(0, 0, 10));
     EXPECT_FALSE(Window.DragView(0, 0));
-    EXPECT_FALSE(Window.Modified);
+    EXPECT_FALSE(Window.Modified());
     EXPECT_TRUE(Window.DragView(40, 0));
-    EXPECT_EQ(Window.View.AngleY, 20);
-    EXPECT_EQ(Window.View.AngleX, 0);
-    const TWireVertex& end = *Window.WireStore.Segments()[0].VertexB;
+    EXPECT_EQ(Window.View().AngleY, 20);
+    EXPECT_EQ(Window.View().AngleX, 0);
+    const TWireVertex& end = *Window.WireStore().Segments()[0].VertexB;
     EXPECT_GT(end.ScreenX, 500);
     EXPECT_EQ(end.ScreenY, 500);
-    Window.View.AngleY = 0;
+    Window.MutableView().AngleY = 0;
     EXPECT_TRUE(Window.DragView(0, 40));
-    EXPECT_EQ(Window.View.AngleX, 20);
+    EXPECT_EQ(Window.View().AngleX, 20);
     EXPECT_EQ(end.ScreenX, 500);
     EXPECT_GT(end.ScreenY, 500);
 }
 
 TEST_F(Func3DWinTest, MiddleDragWrapsTheAnglesWithinAFullTurn)
 {
-    Window.View.AngleY = 359.5L;
-    Window.View.AngleX = -359.5L;
+    Window.MutableView().AngleY = 359.5L;
+    Window.MutableView().AngleX = -359.5L;
     Window.DragView(2, -3);
-    EXPECT_EQ(Window.View.AngleY, 0.5L);
-    EXPECT_EQ(Window.View.AngleX, -1.0L);
+    EXPECT_EQ(Window.View().AngleY, 0.5L);
+    EXPECT_EQ(Window.View().AngleX, -1.0L);
     Window.DragView(-2000, 2000);
-    EXPECT_GT(Window.View.AngleY, -360);
-    EXPECT_LT(Window.View.AngleX, 360);
+    EXPECT_GT(Window.View().AngleY, -360);
+    EXPECT_LT(Window.View().AngleX, 360);
 }
 
 std::unique_ptr<TC3DFuncObj> Surface(const std::string& definition, int lines = 6)
@@ -284,7 +285,7 @@ TEST_F(Func3DWinTest, FiftyFunctionsAndNoMore)
     prompt.Expect("This Window Can Not Accept More Than 50 Functions");
     Window.NewRotation();
     prompt.VerifyAllShown();
-    EXPECT_EQ(Window.FuncList.size(), 50u);
+    EXPECT_EQ(Window.Functions().size(), 50u);
 }
 
 TEST_F(Func3DWinTest, ColoursInUseAreTheStoresForItsFunctions)
@@ -304,13 +305,13 @@ TEST_F(Func3DWinTest, EditingTheListRebuildsTheStoreInListOrder)
 {
     Window.AppendFunction(Surface("x", 2));
     Window.AppendFunction(Surface("y", 3));
-    const int segments = Window.WireStore.SegmentCount();
-    std::swap(Window.FuncList[0], Window.FuncList[1]);
+    const int segments = Window.WireStore().SegmentCount();
+    std::swap(Window.MutableFunctions()[0], Window.MutableFunctions()[1]);
     Window.FunctionListChanged();
-    EXPECT_EQ(Window.WireStore.SegmentCount(), segments);
-    EXPECT_EQ(Window.WireStore.FuncColors()[0], Window.Function(0).GetDescription() == "Z=f(x,y)=y"
-                                                    ? static_cast<TC3DFuncObj&>(Window.Function(0)).Settings().Color
-                                                    : 0u);
+    EXPECT_EQ(Window.WireStore().SegmentCount(), segments);
+    EXPECT_EQ(Window.WireStore().FuncColors()[0], Window.Function(0).GetDescription() == "Z=f(x,y)=y"
+                                                      ? static_cast<TC3DFuncObj&>(Window.Function(0)).Settings().Color
+                                                      : 0u);
 }
 
 // Files.
@@ -333,16 +334,15 @@ protected:
         auto rotated = std::make_unique<TRotFuncObj>();
         ASSERT_TRUE(rotated->Calc().SetFunction(TVarSet::vsX, "x^2"));
         Window.AppendFunction(std::move(rotated));
-        Window.View = {30, -12.5L, 45, 120};
-        Window.Settings.BackColor = clYellow;
-        Window.Settings.LabelNegY = false;
+        Window.MutableView() = {30, -12.5L, 45, 120};
+        Window.MutableSettings().BackColor = clYellow;
+        Window.MutableSettings().LabelNegY = false;
         auto text = std::make_unique<TDrawText>();
         text->SetText("peak");
-        text->X1 = 10;
-        text->Y1 = 20;
+        text->SetOrigin(10, 20);
         text->MeasureBox(Window.Canvas());
-        Window.LabelList.push_back(std::move(text));
-        Window.FloodFillList.push_back({5, 5, clGreen, 2});
+        Window.Labels().Append(std::move(text));
+        Window.AppendFillRecord({5, 5, clGreen, 2});
         Window.RedrawGraph();
     }
 
@@ -365,13 +365,13 @@ TEST_F(Func3DFileTest, RoundTripKeepsEveryByteAndRebuildsTheStore)
     ASSERT_TRUE(Window.SaveGraphToFile(first));
     TFunc3DWin loaded;
     ASSERT_TRUE(Load(first, loaded));
-    EXPECT_FALSE(loaded.Modified);
-    EXPECT_EQ(loaded.FuncList.size(), 2u);
-    EXPECT_EQ(loaded.WireStore.SegmentCount(), Window.WireStore.SegmentCount());
-    EXPECT_EQ(loaded.View.AngleY, -12.5L);
-    EXPECT_EQ(loaded.View.Zoom, 120);
-    EXPECT_EQ(loaded.Settings, Window.Settings);
-    EXPECT_EQ(loaded.GraphImage, Window.GraphImage);
+    EXPECT_FALSE(loaded.Modified());
+    EXPECT_EQ(loaded.Functions().size(), 2u);
+    EXPECT_EQ(loaded.WireStore().SegmentCount(), Window.WireStore().SegmentCount());
+    EXPECT_EQ(loaded.View().AngleY, -12.5L);
+    EXPECT_EQ(loaded.View().Zoom, 120);
+    EXPECT_EQ(loaded.Settings(), Window.Settings());
+    EXPECT_EQ(loaded.Image(), Window.Image());
     ASSERT_TRUE(loaded.SaveGraphToFile(second));
     EXPECT_EQ(testing::ReadAll(first), testing::ReadAll(second));
 }
@@ -468,7 +468,7 @@ TEST_F(Func3DFileTest, AFullStoreOpensPartiallyAfterItsMessage)
         auto settings = surface->Settings();
         settings.Var1Detail = settings.Var2Detail = 0;
         surface->SetSettings(settings);
-        Window.FuncList.push_back(std::move(surface));
+        Window.MutableFunctions().push_back(std::move(surface));
     }
     const std::string path = PathOf("full.cxf");
     ASSERT_TRUE(Window.SaveGraphToFile(path));
@@ -477,9 +477,9 @@ TEST_F(Func3DFileTest, AFullStoreOpensPartiallyAfterItsMessage)
     TFunc3DWin loaded;
     ASSERT_TRUE(Load(path, loaded));
     prompt.VerifyAllShown();
-    EXPECT_EQ(loaded.FuncList.size(), 4u);
-    EXPECT_GT(loaded.WireStore.SegmentCount(), 60000);
-    EXPECT_FALSE(loaded.Modified);
+    EXPECT_EQ(loaded.Functions().size(), 4u);
+    EXPECT_GT(loaded.WireStore().SegmentCount(), 60000);
+    EXPECT_FALSE(loaded.Modified());
 }
 
 } // namespace

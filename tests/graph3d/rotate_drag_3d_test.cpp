@@ -41,7 +41,7 @@ protected:
     {
         RotationAmount3D = DefaultRotationAmount3D;
         for (TGraphWindowView* view : Form.Views())
-            view->Window().Modified = false;
+            view->Window().SetModified(false);
     }
     void Mouse(QEvent::Type type, QPoint pixel, Qt::MouseButton button, Qt::MouseButtons buttons)
     {
@@ -75,13 +75,13 @@ TEST_F(RotateDrag3D, TurnsByTheAmountPerTenPixels)
     };
     for (const auto& c : cases) {
         TFunc3DWin& window = View->Window3D();
-        window.View = TView3D{};
+        window.MutableView() = TView3D{};
         window.RedrawGraph();
         Drag(c.Path);
-        EXPECT_EQ(window.View.AngleX, c.AngleX) << c.Why;
-        EXPECT_EQ(window.View.AngleY, c.AngleY) << c.Why;
-        EXPECT_EQ(window.View.AngleZ, 0.0L) << c.Why;
-        EXPECT_EQ(window.MouseMode, TMouseMode::Idle) << c.Why;
+        EXPECT_EQ(window.View().AngleX, c.AngleX) << c.Why;
+        EXPECT_EQ(window.View().AngleY, c.AngleY) << c.Why;
+        EXPECT_EQ(window.View().AngleZ, 0.0L) << c.Why;
+        EXPECT_EQ(window.MouseMode(), TMouseMode::Idle) << c.Why;
     }
 }
 
@@ -90,22 +90,22 @@ TEST_F(RotateDrag3D, ALabelToolKeepsTheLeftButtonAndTheHistoryTakesTheDragOnce)
     TFunc3DWin& window = View->Window3D();
     Form.SetLabelTool(TLabelTool::Line);
     Drag({{100, 100}, {150, 130}});
-    EXPECT_EQ(window.LabelList.size(), 1u);
-    EXPECT_EQ(window.View.AngleY, 0.0L);
+    EXPECT_EQ(window.Labels().List().size(), 1u);
+    EXPECT_EQ(window.View().AngleY, 0.0L);
     Form.SetLabelTool(TLabelTool::Off);
 
     Drag({{300, 300}, {310, 300}, {320, 300}, {330, 310}});
-    EXPECT_EQ(window.View.AngleY, 15.0L);
-    EXPECT_EQ(window.View.AngleX, 5.0L);
+    EXPECT_EQ(window.View().AngleY, 15.0L);
+    EXPECT_EQ(window.View().AngleX, 5.0L);
     window.Rotate(TAxis3D::Z, 1);
     QAction* previous = View->KindMenus().at(1)->findChild<QAction*>("PreviousView1");
     ASSERT_NE(previous, nullptr);
     previous->trigger();
-    EXPECT_EQ(window.View.AngleZ, 0.0L);
-    EXPECT_EQ(window.View.AngleY, 15.0L);
+    EXPECT_EQ(window.View().AngleZ, 0.0L);
+    EXPECT_EQ(window.View().AngleY, 15.0L);
     previous->trigger();
-    EXPECT_EQ(window.View.AngleY, 0.0L);
-    EXPECT_EQ(window.View.AngleX, 0.0L);
+    EXPECT_EQ(window.View().AngleY, 0.0L);
+    EXPECT_EQ(window.View().AngleX, 0.0L);
     EXPECT_FALSE(previous->isEnabled());
     // Neither the trace nor the zoom box belongs to a 3D window.
     EXPECT_EQ(View->KindMenus().at(1)->findChild<QAction*>("Trace1"), nullptr);

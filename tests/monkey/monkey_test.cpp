@@ -450,7 +450,7 @@ TEST(Monkey, RandomUserActionsLeaveEveryWindowSavable)
         for (TGraphWindowView* view : form.Views()) {
             const QString path = dir.filePath(QStringLiteral("end%1.cxf").arg(index++));
             ASSERT_TRUE(view->Window().SaveGraphToFile(path.toStdString()));
-            view->Window().Modified = false;
+            view->Window().SetModified(false);
             first.push_back(path);
         }
         for (QMdiSubWindow* window : form.findChildren<QMdiSubWindow*>())
@@ -464,7 +464,7 @@ TEST(Monkey, RandomUserActionsLeaveEveryWindowSavable)
             const QString again = path + ".again";
             ASSERT_TRUE(form.ActiveView()->Window().SaveGraphToFile(again.toStdString()));
             EXPECT_EQ(Contents(path), Contents(again)) << path.toStdString();
-            form.ActiveView()->Window().Modified = false;
+            form.ActiveView()->Window().SetModified(false);
             form.Item("CloseFile1")->trigger();
             QApplication::processEvents();
         }

@@ -21,8 +21,7 @@ TFontSpec MakeFont(const std::string& name, TColor color, std::uint8_t style, in
 TSample2D FullSample()
 {
     TSample2D sample;
-    sample.BmpHeight = 2000;
-    sample.BmpWidth = 20;
+    sample.BitmapSize = QSize(20, 2000);
     sample.View = {0.0001L, -123.456789L, 1e6L};
     TSettings2D& s = sample.Settings;
     s = {false, MakeColor(1, 2, 3), 10, 4, MakeColor(4, 5, 6), false, "1/3", 1.0L / 3.0L, MakeColor(7, 8, 9),
@@ -46,19 +45,13 @@ TSample2D FullSample()
     const int codes[] = {LabelCodeLine, LabelCodeRectangle, LabelCodeEllipse, LabelCodeRoundRect, LabelCodeText};
     for (int i = 0; i < MaxLabels; ++i) {
         auto label = CreateLabel(codes[i % 5]);
-        label->X1 = -32768 + i;
-        label->Y1 = -i;
-        label->X2 = 32767 - i;
-        label->Y2 = i;
+        label->SetPoints(-32768 + i, -i, 32767 - i, i);
         if (label->LabelTypeCode() == LabelCodeText) {
             auto& text = static_cast<TDrawText&>(*label);
             text.SetText(std::string(255, static_cast<char>('a' + i % 26)));
-            text.TheTextFont = MakeFont("Serif" + std::to_string(i), MakeColor(i, 0, 255), fsItalic, 1 + i);
+            text.SetTextFont(MakeFont("Serif" + std::to_string(i), MakeColor(i, 0, 255), fsItalic, 1 + i));
         } else {
-            label->PenStyle = static_cast<std::uint8_t>(i % 5);
-            label->ColorIndex = i - 100;
-            label->PenColor = MakeColor(255, i, 0);
-            label->PenWidth = 1 + i % 10;
+            label->SetPen({i % 5, i - 100, MakeColor(255, i, 0), 1 + i % 10});
         }
         sample.Labels.push_back(std::move(label));
     }
@@ -72,21 +65,21 @@ TSample2D FullSample()
 void ExpectSameLabel(const TDrawLabel& read, const TDrawLabel& saved)
 {
     ASSERT_EQ(read.LabelTypeCode(), saved.LabelTypeCode());
-    EXPECT_EQ(read.X1, saved.X1);
-    EXPECT_EQ(read.Y1, saved.Y1);
-    EXPECT_EQ(read.X2, saved.X2);
-    EXPECT_EQ(read.Y2, saved.Y2);
+    EXPECT_EQ(read.X1(), saved.X1());
+    EXPECT_EQ(read.Y1(), saved.Y1());
+    EXPECT_EQ(read.X2(), saved.X2());
+    EXPECT_EQ(read.Y2(), saved.Y2());
     if (saved.LabelTypeCode() == LabelCodeText) {
         const auto& readText = static_cast<const TDrawText&>(read);
         const auto& savedText = static_cast<const TDrawText&>(saved);
-        EXPECT_EQ(readText.Text, savedText.Text);
-        EXPECT_EQ(readText.TheTextFont, savedText.TheTextFont);
+        EXPECT_EQ(readText.Text(), savedText.Text());
+        EXPECT_EQ(readText.TextFont(), savedText.TextFont());
         return;
     }
-    EXPECT_EQ(read.PenStyle, saved.PenStyle);
-    EXPECT_EQ(read.ColorIndex, saved.ColorIndex);
-    EXPECT_EQ(read.PenColor, saved.PenColor);
-    EXPECT_EQ(read.PenWidth, saved.PenWidth);
+    EXPECT_EQ(read.PenStyle(), saved.PenStyle());
+    EXPECT_EQ(read.ColorIndex(), saved.ColorIndex());
+    EXPECT_EQ(read.PenColor(), saved.PenColor());
+    EXPECT_EQ(read.PenWidth(), saved.PenWidth());
 }
 
 TEST_F(Graph2DFileTest, EveryFieldSurvivesSaveAndLoad)
@@ -99,9 +92,9 @@ TEST_F(Graph2DFileTest, EveryFieldSurvivesSaveAndLoad)
     ASSERT_EQ(ReadAll(path).size(), expectedSize);
 
     TGraph2DData read;
-    ASSERT_TRUE(Read2DGraph(path, NewFunc2D, read));
-    EXPECT_EQ(read.BmpHeight, 2000);
-    EXPECT_EQ(read.BmpWidth, 20);
+    ASSERT_TRUE(Load2DFile(path, read));
+    EXPECT_EQ(read.BitmapSize.height(), 2000);
+    EXPECT_EQ(read.BitmapSize.width(), 20);
     EXPECT_EQ(read.View.Zoom, saved.View.Zoom);
     EXPECT_EQ(read.View.CenterPixX, saved.View.CenterPixX);
     EXPECT_EQ(read.View.CenterPixY, saved.View.CenterPixY);
@@ -148,7 +141,7 @@ TEST_F(Graph2DFileTest, EveryFieldSurvivesSaveAndLoad)
         SCOPED_TRACE(i);
         ExpectSameLabel(*read.Labels[i], *saved.Labels[i]);
     }
-    EXPECT_LT(read.Labels[4]->X1, 0); // a text label partly left of the bitmap
+    EXPECT_LT(read.Labels[4]->X1(), 0); // a text label partly left of the bitmap
 
     ASSERT_EQ(read.Fills.size(), 200u);
     for (std::size_t i = 0; i < read.Fills.size(); ++i) {
@@ -168,9 +161,16 @@ TEST_F(Graph2DFileTest, SavingAgainReplacesTheFileWithTheSameBytes)
     ASSERT_TRUE(sample.Save(path));
     const TFileBytes first = ReadAll(path);
     TGraph2DData read;
-    ASSERT_TRUE(Read2DGraph(path, NewFunc2D, read));
-    ASSERT_TRUE(Write2DGraph(path, read.BmpHeight, read.BmpWidth, read.View, read.Settings, read.LabelFont,
-                             read.Functions, read.Labels, read.Fills));
+    ASSERT_TRUE(Load2DFile(path, read));
+    TSample2D again;
+    again.BitmapSize = read.BitmapSize;
+    again.View = read.View;
+    again.Settings = read.Settings;
+    again.LabelFont = read.LabelFont;
+    again.Functions = std::move(read.Functions);
+    again.Labels = std::move(read.Labels);
+    again.Fills = std::move(read.Fills);
+    ASSERT_TRUE(again.Save(path));
     EXPECT_EQ(ReadAll(path), first);
 }
 

@@ -33,7 +33,7 @@ TSample2D SmallSample()
     function->SetSettings(settings);
     sample.Functions.push_back(std::move(function));
     auto line = CreateLabel(LabelCodeLine);
-    line->X2 = 10;
+    line->SetPoints(0, 0, 10, 0);
     sample.Labels.push_back(std::move(line));
     auto text = CreateLabel(LabelCodeText);
     static_cast<TDrawText&>(*text).SetText("a");
@@ -59,11 +59,11 @@ protected:
         TScriptedPrompt prompt;
         prompt.Expect(message);
         TGraph2DData data;
-        EXPECT_FALSE(Read2DGraph(path, NewFunc2D, data));
+        EXPECT_FALSE(Load2DFile(path, data));
         EXPECT_TRUE(data.Functions.empty());
         EXPECT_TRUE(data.Labels.empty());
         EXPECT_TRUE(data.Fills.empty());
-        EXPECT_EQ(data.BmpWidth, 0);
+        EXPECT_EQ(data.BitmapSize.width(), 0);
     }
 };
 
@@ -86,8 +86,8 @@ TEST_F(GraphFileTest, NewEmptyWindowSavesTo227Bytes)
     EXPECT_EQ(Int16At(bytes, 65), 400);
 
     TGraph2DData data;
-    EXPECT_TRUE(Read2DGraph(path, NewFunc2D, data));
-    EXPECT_EQ(data.BmpHeight, 300);
+    EXPECT_TRUE(Load2DFile(path, data));
+    EXPECT_EQ(data.BitmapSize.height(), 300);
     EXPECT_EQ(data.LabelFont, CreateSystemFont());
 }
 
@@ -159,7 +159,7 @@ TEST_F(GraphFileTest, ChangeKeepingTheByteSumInFillersIsAccepted)
     WriteAll(path, bytes);
     TScriptedPrompt prompt;
     TGraph2DData data;
-    EXPECT_TRUE(Read2DGraph(path, NewFunc2D, data));
+    EXPECT_TRUE(Load2DFile(path, data));
     EXPECT_EQ(data.Settings.TickIncrStr, "1");
 }
 
@@ -303,7 +303,7 @@ TEST_F(GraphFileTest, OpenMissingFileOffersRetry)
     prompt.Expect("Error Opening File\nNo such file or directory", TMsgResult::Retry);
     prompt.Expect("Error Opening File\nNo such file or directory", TMsgResult::Abort);
     TGraph2DData data;
-    EXPECT_FALSE(Read2DGraph(PathOf("none.cxf"), NewFunc2D, data));
+    EXPECT_FALSE(Load2DFile(PathOf("none.cxf"), data));
     ASSERT_EQ(prompt.Shown.size(), 2u);
     EXPECT_EQ(prompt.Shown[0].Buttons, unsigned{mbAbort | mbRetry});
 }

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "graph2d/func_2d_obj.h"
+#include "graph2d/func_2d_win.h"
 #include "graph2d/graph_2d_file.h"
+#include "persist/graph_file.h"
+#include "window/window_kind.h"
+#include "window/window_records.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -76,8 +80,7 @@ inline std::unique_ptr<TFunc2DObj> MakeFunc2D(const std::string& text)
 
 // The content of a window, ready to be saved.
 struct TSample2D {
-    int BmpHeight = 300;
-    int BmpWidth = 400;
+    QSize BitmapSize{400, 300};
     TView2D View;
     TSettings2D Settings;
     TFontSpec LabelFont = CreateSystemFont();
@@ -85,11 +88,31 @@ struct TSample2D {
     TLabelList Labels;
     TFloodFillList Fills;
 
+    // The file a 2D window holding this content writes.
     bool Save(const std::string& path) const
     {
-        return Write2DGraph(path, BmpHeight, BmpWidth, View, Settings, LabelFont, Functions, Labels, Fills);
+        return WriteGraphFile(path, Cartesian2DKind().Code, BitmapSize,
+                              [this](TGraphFileWriter& writer) {
+            Write2DGraphBody(writer, {View, LabelFont, Functions, Labels, Fills}, Settings);
+        });
     }
 };
+
+// Reads a 2D file as opening it does: the container, the kind code (another
+// kind is refused as corrupt), then the body the 2D window reads.
+inline bool Load2DFile(const std::string& path, TGraph2DData& data)
+{
+    TGraphFileReader reader;
+    int kind = 0;
+    if (!reader.Open(path, kind))
+        return false;
+    if (kind != Cartesian2DKind().Code) {
+        ReportCorruptFile();
+        reader.Close();
+        return false;
+    }
+    return Load2DGraphData(reader, NewFunc2D, data);
+}
 
 class TPersistTest : public ::testing::Test {
 protected:

@@ -23,6 +23,15 @@ public:
     void RedrawGraph() override {}
     void EditGraphSettings() override {}
     void UpdateStatusLine() override {}
+    // Made by hand, never saved: an entry of no kind.
+    const TWindowKindEntry& KindEntry() const override
+    {
+        static const TWindowKindEntry entry{};
+        return entry;
+    }
+
+protected:
+    void WriteGraphBody(TGraphFileWriter&) const override {}
 };
 
 // Core entries for codes 801 to 803, once for the process.
@@ -83,7 +92,7 @@ TEST_F(WindowMakerTest, TheNewItemsAreTheAddedKindsInCodeOrder)
     Form.Item("NewPlain802")->trigger();
     ASSERT_EQ(Form.WindowCount(), 1);
     ASSERT_NE(Form.ActiveWindow(), nullptr);
-    EXPECT_EQ(Form.ActiveWindow()->BmpWidth, 40);
+    EXPECT_EQ(Form.ActiveWindow()->BitmapSize().width(), 40);
     EXPECT_EQ(Form.ActiveView()->windowTitle(), "Plain Graph Window[*]");
 }
 

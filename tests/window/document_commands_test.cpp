@@ -1,9 +1,10 @@
 #include "window/document_commands.h"
 
+#include "window/func_win_ancestor.h"
+#include "window/window_kind.h"
 #include "platform/choosers.h"
 #include "platform/printer.h"
 #include "scripted_prompt.h"
-#include "window/func_win_ancestor.h"
 
 #include <QFile>
 #include <QImage>
@@ -17,12 +18,16 @@ namespace {
 
 using testing::TScriptedPrompt;
 
+// The entry the test windows name; they are made by hand, never registered.
+const TWindowKindEntry TestKind{};
+
 // A window that records where it was saved.
 class TSavingWindow : public TFuncWinAncestor {
 public:
     TSavingWindow() { InitNewGraph(); }
     std::string GetGraphKindName() const override { return "Test Kind"; }
     std::string FormCaption() const override { return "Test Graph Window"; }
+    const TWindowKindEntry& KindEntry() const override { return TestKind; }
     void InitNewGraph() override { ApplyBitmapSize(30, 20); }
     bool LoadGraphData(TGraphFileReader&) override { return false; }
     bool SaveGraphToFile(const std::string& name) override
@@ -36,6 +41,11 @@ public:
     }
     void EditGraphSettings() override {}
     void UpdateStatusLine() override {}
+
+protected:
+    void WriteGraphBody(TGraphFileWriter&) const override {}
+
+public:
     std::vector<std::string> SavedTo;
 };
 
@@ -120,7 +130,7 @@ TEST(DocumentCommands, SaveAsksForANameOnlyWhenTheWindowHasNone)
     choosers.Answer = true;
     choosers.Path = "/tmp/first.cxf";
     SaveDocument(window);
-    EXPECT_EQ(window.FileName, "/tmp/first.cxf");
+    EXPECT_EQ(window.FileName(), "/tmp/first.cxf");
     EXPECT_EQ(window.Caption(), "Test Kind - [first.cxf]");
     choosers.Path = "/tmp/other.cxf";
     SaveDocument(window); // named now: no chooser
@@ -166,9 +176,7 @@ TEST(DocumentCommands, PrintOffersTheRegionPrintsTheCopiesAndNamesTheFile)
 
     choosers.Answer = true;
     choosers.Copies = 2;
-    window.RegionSelected = true;
-    window.RegionTopLeft = QPoint(1, 1);
-    window.RegionBottomRight = QPoint(9, 9);
+    window.SelectRegion(QPoint(1, 1), QPoint(9, 9));
     PrintDocument(window);
     EXPECT_TRUE(choosers.Asked.SelectionAllowed);
     EXPECT_TRUE(choosers.Asked.SelectionChosen);

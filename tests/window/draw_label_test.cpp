@@ -19,10 +19,7 @@ struct TBox {
 template <class T> T MakeLabel(TBox box)
 {
     T label;
-    label.X1 = box.X1;
-    label.Y1 = box.Y1;
-    label.X2 = box.X2;
-    label.Y2 = box.Y2;
+    label.SetPoints(box.X1, box.Y1, box.X2, box.Y2);
     return label;
 }
 
@@ -64,14 +61,14 @@ TEST(DrawLabel, FactoryMakesEachKindAndNothingForOtherCodes)
 TEST(DrawLabel, NewLabelHasBlackOnePixelSolidPenAtOrigin)
 {
     const TDrawRectangle label;
-    EXPECT_EQ(label.PenStyle, 0);
-    EXPECT_EQ(label.ColorIndex, 0);
-    EXPECT_EQ(label.PenColor, clBlack);
-    EXPECT_EQ(label.PenWidth, 1);
-    EXPECT_EQ(label.X1 | label.Y1 | label.X2 | label.Y2, 0);
+    EXPECT_EQ(label.PenStyle(), 0);
+    EXPECT_EQ(label.ColorIndex(), 0);
+    EXPECT_EQ(label.PenColor(), clBlack);
+    EXPECT_EQ(label.PenWidth(), 1);
+    EXPECT_EQ(label.X1() | label.Y1() | label.X2() | label.Y2(), 0);
     const TDrawText text;
-    EXPECT_EQ(text.TheTextFont, CreateSystemFont());
-    EXPECT_TRUE(text.Text.empty());
+    EXPECT_EQ(text.TextFont(), CreateSystemFont());
+    EXPECT_TRUE(text.Text().empty());
     EXPECT_EQ(MaxLabels, 200);
 }
 
@@ -79,16 +76,16 @@ TEST(DrawLabel, LineKeepsEndpointOrderBoxesNormalize)
 {
     TDrawLine line = MakeLabel<TDrawLine>({120, 90, 10, 20});
     line.Normalize();
-    EXPECT_EQ(line.X1, 120);
-    EXPECT_EQ(line.Y1, 90);
-    EXPECT_EQ(line.X2, 10);
-    EXPECT_EQ(line.Y2, 20);
+    EXPECT_EQ(line.X1(), 120);
+    EXPECT_EQ(line.Y1(), 90);
+    EXPECT_EQ(line.X2(), 10);
+    EXPECT_EQ(line.Y2(), 20);
     TDrawEllipse ellipse = MakeLabel<TDrawEllipse>({120, 20, 10, 90});
     ellipse.Normalize();
-    EXPECT_EQ(ellipse.X1, 10);
-    EXPECT_EQ(ellipse.Y1, 20);
-    EXPECT_EQ(ellipse.X2, 120);
-    EXPECT_EQ(ellipse.Y2, 90);
+    EXPECT_EQ(ellipse.X1(), 10);
+    EXPECT_EQ(ellipse.Y1(), 20);
+    EXPECT_EQ(ellipse.X2(), 120);
+    EXPECT_EQ(ellipse.Y2(), 90);
 }
 
 struct TDistanceRow {
@@ -187,10 +184,7 @@ class LabelSelectMarks : public ::testing::TestWithParam<TMarkRow> {};
 std::unique_ptr<TDrawLabel> MakeMarkLabel(const TMarkRow& row)
 {
     std::unique_ptr<TDrawLabel> label = CreateLabel(row.Line ? LabelCodeLine : LabelCodeRectangle);
-    label->X1 = row.Box.X1;
-    label->Y1 = row.Box.Y1;
-    label->X2 = row.Box.X2;
-    label->Y2 = row.Box.Y2;
+    label->SetPoints(row.Box.X1, row.Box.Y1, row.Box.X2, row.Box.Y2);
     return label;
 }
 
@@ -302,10 +296,8 @@ TEST_P(LabelDrawPen, UsesTheLabelsPenAndModeAndNotXorUndoes)
     const TPenRow& row = GetParam();
     const TBox box{20, 15, 170, 130};
     std::unique_ptr<TDrawLabel> label = CreateLabel(row.TypeCode);
-    label->X1 = box.X1, label->Y1 = box.Y1, label->X2 = box.X2, label->Y2 = box.Y2;
-    label->PenStyle = row.Style;
-    label->PenColor = row.Color;
-    label->PenWidth = row.Width;
+    label->SetPoints(box.X1, box.Y1, box.X2, box.Y2);
+    label->SetPen({row.Style, 0, row.Color, row.Width});
     TBitmap bmp;
     label->Draw(bmp.Canvas, TPenMode::Copy);
     TBitmap reference;
@@ -336,8 +328,7 @@ TDrawText MakeText(TCanvas& canvas)
 {
     TDrawText text;
     text.SetText("Label 42");
-    text.X1 = 30;
-    text.Y1 = 40;
+    text.SetOrigin(30, 40);
     text.MeasureBox(canvas);
     return text;
 }
@@ -351,22 +342,24 @@ TEST(DrawLabel, TextMeasuresBoxInItsOwnFont)
     const int otherWidth = bmp.Canvas.TextWidth("Label 42");
     const TDrawText text = MakeText(bmp.Canvas);
     EXPECT_EQ(bmp.Canvas.Font(), other);
-    bmp.Canvas.SetFont(text.TheTextFont);
-    EXPECT_EQ(text.X2, 30 + bmp.Canvas.TextWidth("Label 42"));
-    EXPECT_EQ(text.Y2, 40 + bmp.Canvas.TextHeight("Label 42"));
-    EXPECT_LT(text.X2 - text.X1, otherWidth);
+    bmp.Canvas.SetFont(text.TextFont());
+    EXPECT_EQ(text.X2(), 30 + bmp.Canvas.TextWidth("Label 42"));
+    EXPECT_EQ(text.Y2(), 40 + bmp.Canvas.TextHeight("Label 42"));
+    EXPECT_LT(text.X2() - text.X1(), otherWidth);
 }
 
 TEST(DrawLabel, TextCopyWritesTextInsideItsBox)
 {
     TBitmap bmp;
     TDrawText text = MakeText(bmp.Canvas);
-    text.TheTextFont.Color = clRed;
+    TFontSpec font = text.TextFont();
+    font.Color = clRed;
+    text.SetTextFont(font);
     text.Draw(bmp.Canvas, TPenMode::Copy);
-    EXPECT_GT(bmp.CountNonWhite(text.X1, text.Y1, text.X2, text.Y2), 0);
-    EXPECT_EQ(bmp.CountNonWhite(text.X1, text.Y1, text.X2, text.Y2), bmp.CountNonWhite());
+    EXPECT_GT(bmp.CountNonWhite(text.X1(), text.Y1(), text.X2(), text.Y2()), 0);
+    EXPECT_EQ(bmp.CountNonWhite(text.X1(), text.Y1(), text.X2(), text.Y2()), bmp.CountNonWhite());
     TBitmap reference;
-    reference.Canvas.SetFont(text.TheTextFont);
+    reference.Canvas.SetFont(text.TextFont());
     reference.Canvas.TextOut(30, 40, "Label 42");
     EXPECT_EQ(bmp.Image, reference.Image);
 }
@@ -375,15 +368,17 @@ TEST(DrawLabel, TextOtherModeDrawsDottedBoxInsteadOfText)
 {
     TBitmap bmp;
     TDrawText text = MakeText(bmp.Canvas);
-    text.TheTextFont.Color = clRed;
+    TFontSpec font = text.TextFont();
+    font.Color = clRed;
+    text.SetTextFont(font);
     text.Draw(bmp.Canvas, TPenMode::NotXor);
     TBitmap reference;
     reference.Canvas.SetPenMode(TPenMode::NotXor);
     reference.Canvas.SetPenStyle(TPenStyle::Dot);
-    reference.Canvas.Rectangle(text.X1, text.Y1, text.X2, text.Y2);
+    reference.Canvas.Rectangle(text.X1(), text.Y1(), text.X2(), text.Y2());
     EXPECT_EQ(bmp.Image, reference.Image);
-    EXPECT_EQ(bmp.CountNonWhite(text.X1 + 1, text.Y1 + 1, text.X2 - 1, text.Y2 - 1), 0);
-    const int outline = 2 * (text.X2 - text.X1) + 2 * (text.Y2 - text.Y1) - 4;
+    EXPECT_EQ(bmp.CountNonWhite(text.X1() + 1, text.Y1() + 1, text.X2() - 1, text.Y2() - 1), 0);
+    const int outline = 2 * (text.X2() - text.X1()) + 2 * (text.Y2() - text.Y1()) - 4;
     EXPECT_GT(bmp.CountNonWhite(), outline / 3);
     EXPECT_LT(bmp.CountNonWhite(), outline * 2 / 3);
     text.Draw(bmp.Canvas, TPenMode::NotXor);
@@ -394,9 +389,9 @@ TEST(DrawLabel, TextIsCutTo255Characters)
 {
     TDrawText text;
     text.SetText(std::string(300, 'x'));
-    EXPECT_EQ(text.Text.size(), 255u);
+    EXPECT_EQ(text.Text().size(), 255u);
     text.SetText("short");
-    EXPECT_EQ(text.Text, "short");
+    EXPECT_EQ(text.Text(), "short");
 }
 
 struct TOnBmpRow {
@@ -413,11 +408,11 @@ class LabelOnBitmap : public ::testing::TestWithParam<TOnBmpRow> {};
 TEST_P(LabelOnBitmap, OverlapsTheBitmap)
 {
     const TOnBmpRow& row = GetParam();
-    EXPECT_EQ(MakeLabel<TDrawRectangle>(row.Box).IsLabelOnBmp(150, 200), row.BoxOn);
-    EXPECT_EQ(MakeLabel<TDrawText>(row.Box).IsLabelOnBmp(150, 200), row.BoxOn);
-    EXPECT_EQ(MakeLabel<TDrawLine>(row.Box).IsLabelOnBmp(150, 200), row.LineOn);
+    EXPECT_EQ(MakeLabel<TDrawRectangle>(row.Box).IsLabelOnBmp(QSize(200, 150)), row.BoxOn);
+    EXPECT_EQ(MakeLabel<TDrawText>(row.Box).IsLabelOnBmp(QSize(200, 150)), row.BoxOn);
+    EXPECT_EQ(MakeLabel<TDrawLine>(row.Box).IsLabelOnBmp(QSize(200, 150)), row.LineOn);
     const TBox reversed{row.Box.X2, row.Box.Y2, row.Box.X1, row.Box.Y1};
-    EXPECT_EQ(MakeLabel<TDrawLine>(reversed).IsLabelOnBmp(150, 200), row.LineOn) << "reversed";
+    EXPECT_EQ(MakeLabel<TDrawLine>(reversed).IsLabelOnBmp(QSize(200, 150)), row.LineOn) << "reversed";
 }
 
 // Boxes are normalised; the line runs corner to corner of the same box.
@@ -441,15 +436,15 @@ INSTANTIATE_TEST_SUITE_P(Rows, LabelOnBitmap, ::testing::ValuesIn(OnBmpRows),
 TEST(DrawLabel, LineOnBitmapFollowsTheSegmentNotItsBox)
 {
     // The box overlaps the bitmap's top-left corner but the segment passes beside it.
-    EXPECT_FALSE(MakeLabel<TDrawLine>({-20, 10, 10, -20}).IsLabelOnBmp(150, 200));
-    EXPECT_TRUE(MakeLabel<TDrawLine>({-10, 10, 10, -10}).IsLabelOnBmp(150, 200));
-    EXPECT_TRUE(MakeLabel<TDrawRectangle>({-20, -20, 10, 10}).IsLabelOnBmp(150, 200));
-    EXPECT_TRUE(MakeLabel<TDrawLine>({100, 160, 300, -100}).IsLabelOnBmp(150, 200));
-    EXPECT_FALSE(MakeLabel<TDrawLine>({180, 160, 300, 100}).IsLabelOnBmp(150, 200));
+    EXPECT_FALSE(MakeLabel<TDrawLine>({-20, 10, 10, -20}).IsLabelOnBmp(QSize(200, 150)));
+    EXPECT_TRUE(MakeLabel<TDrawLine>({-10, 10, 10, -10}).IsLabelOnBmp(QSize(200, 150)));
+    EXPECT_TRUE(MakeLabel<TDrawRectangle>({-20, -20, 10, 10}).IsLabelOnBmp(QSize(200, 150)));
+    EXPECT_TRUE(MakeLabel<TDrawLine>({100, 160, 300, -100}).IsLabelOnBmp(QSize(200, 150)));
+    EXPECT_FALSE(MakeLabel<TDrawLine>({180, 160, 300, 100}).IsLabelOnBmp(QSize(200, 150)));
     const TDrawLine line = MakeLabel<TDrawLine>({-50, 70, 250, 80});
-    EXPECT_TRUE(line.IsLabelOnBmp(150, 200));
-    EXPECT_EQ(line.X1, -50);
-    EXPECT_EQ(line.X2, 250);
+    EXPECT_TRUE(line.IsLabelOnBmp(QSize(200, 150)));
+    EXPECT_EQ(line.X1(), -50);
+    EXPECT_EQ(line.X2(), 250);
 }
 
 struct TStayRow {
@@ -466,12 +461,12 @@ TEST_P(LabelTextStaysOnBitmap, ShiftsOnlyAxesWhollyOff)
 {
     const TStayRow& row = GetParam();
     TDrawText text = MakeLabel<TDrawText>(row.Box);
-    text.ForceTextToStayOnBmp(150, 200);
-    EXPECT_EQ(text.X1, row.Expected.X1);
-    EXPECT_EQ(text.Y1, row.Expected.Y1);
-    EXPECT_EQ(text.X2, row.Expected.X2);
-    EXPECT_EQ(text.Y2, row.Expected.Y2);
-    EXPECT_TRUE(text.IsLabelOnBmp(150, 200));
+    text.ForceTextToStayOnBmp(QSize(200, 150));
+    EXPECT_EQ(text.X1(), row.Expected.X1);
+    EXPECT_EQ(text.Y1(), row.Expected.Y1);
+    EXPECT_EQ(text.X2(), row.Expected.X2);
+    EXPECT_EQ(text.Y2(), row.Expected.Y2);
+    EXPECT_TRUE(text.IsLabelOnBmp(QSize(200, 150)));
 }
 
 const TStayRow StayRows[] = {

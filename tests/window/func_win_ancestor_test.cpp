@@ -1,11 +1,14 @@
 #include "window/func_win_ancestor.h"
+#include "window/window_kind.h"
 
+#include "window/print_scale.h"
+#include "persist/graph_file.h"
+#include "window/window_dialogs.h"
 #include "platform/printer.h"
 #include "scripted_prompt.h"
-#include "window/print_scale.h"
-#include "window/window_dialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -19,16 +22,20 @@ namespace {
 
 using testing::TScriptedPrompt;
 
+// The entry the test windows name; they are made by hand, never registered.
+const TWindowKindEntry TestKind{};
+
 // The smallest window kind: a coloured bitmap and a set of function colours.
 class TTestWindow : public TFuncWinAncestor {
 public:
     std::string GetGraphKindName() const override { return "Test Kind"; }
     std::string FormCaption() const override { return "Test Graph Window"; }
+    const TWindowKindEntry& KindEntry() const override { return TestKind; }
     void InitNewGraph() override
     {
         SetBitmapSize(40, 30);
         RedrawGraph();
-        Modified = false;
+        SetModified(false);
     }
     bool LoadGraphData(TGraphFileReader&) override { return false; }
     bool SaveGraphToFile(const std::string& name) override
@@ -48,10 +55,16 @@ public:
     void EditGraphSettings() override {}
     void UpdateStatusLine() override {}
 
+protected:
+    void WriteGraphBody(TGraphFileWriter& file) const override { file.WriteInt16(BodyMark); }
+
+public:
+
     std::set<TColor> Used;
     std::vector<std::string> SavedTo;
     bool SaveSucceeds = true;
     int Redraws = 0;
+    static constexpr int BodyMark = 0x1234;
 };
 
 class TScriptedSize : public TWindowDialogs {
@@ -161,7 +174,7 @@ TEST_F(AncestorTest, PickFunctionColorTakesTheFirstFreePaletteColour)
 TEST_F(AncestorTest, CaptionAndFileName)
 {
     Window.SetFileName("/tmp/some dir/graph.cxf");
-    EXPECT_EQ(Window.FileName, "/tmp/some dir/graph.cxf");
+    EXPECT_EQ(Window.FileName(), "/tmp/some dir/graph.cxf");
     EXPECT_EQ(Window.Caption(), "Test Kind - [graph.cxf]");
 }
 
@@ -169,16 +182,16 @@ TEST_F(AncestorTest, CloseQuestion)
 {
     TScriptedPrompt prompt;
     // Never saved but changed: asked by its caption; Yes with the name chooser cancelled keeps it open.
-    Window.Modified = true;
+    Window.SetModified(true);
     prompt.Expect("Save Changes To Graph Test Graph Window?", TMsgResult::Yes);
     EXPECT_FALSE(Window.QuerySaveChanges());
     prompt.Expect("Save Changes To Graph Test Graph Window?", TMsgResult::No);
     EXPECT_TRUE(Window.QuerySaveChanges());
     Window.SetFileName("/tmp/a.cxf");
-    Window.Modified = false;
+    Window.SetModified(false);
     EXPECT_TRUE(Window.QuerySaveChanges());
 
-    Window.Modified = true;
+    Window.SetModified(true);
     prompt.Expect("Save Changes To Graph a.cxf?", TMsgResult::Cancel);
     EXPECT_FALSE(Window.QuerySaveChanges());
     prompt.Expect("Save Changes To Graph a.cxf?", TMsgResult::No);
@@ -187,11 +200,11 @@ TEST_F(AncestorTest, CloseQuestion)
     Window.SaveSucceeds = false;
     prompt.Expect("Save Changes To Graph a.cxf?", TMsgResult::Yes);
     EXPECT_FALSE(Window.QuerySaveChanges());
-    EXPECT_TRUE(Window.Modified);
+    EXPECT_TRUE(Window.Modified());
     Window.SaveSucceeds = true;
     prompt.Expect("Save Changes To Graph a.cxf?", TMsgResult::Yes);
     EXPECT_TRUE(Window.QuerySaveChanges());
-    EXPECT_FALSE(Window.Modified);
+    EXPECT_FALSE(Window.Modified());
     EXPECT_EQ(Window.SavedTo, (std::vector<std::string>{"/tmp/a.cxf", "/tmp/a.cxf"}));
     ASSERT_EQ(prompt.Shown.size(), 6u);
     EXPECT_EQ(prompt.Shown[0].Kind, TMsgKind::Confirmation);
@@ -201,24 +214,24 @@ TEST_F(AncestorTest, CloseQuestion)
 TEST_F(AncestorTest, FailedSaveAsKeepsTheOldName)
 {
     Window.SetFileName("/tmp/old.cxf");
-    Window.Modified = true;
+    Window.SetModified(true);
     Window.SaveSucceeds = false;
     Window.SaveGraphAs("/tmp/new.cxf");
-    EXPECT_EQ(Window.FileName, "/tmp/old.cxf");
-    EXPECT_TRUE(Window.Modified);
+    EXPECT_EQ(Window.FileName(), "/tmp/old.cxf");
+    EXPECT_TRUE(Window.Modified());
     Window.SaveSucceeds = true;
     Window.SaveGraphAs("/tmp/new.cxf");
-    EXPECT_EQ(Window.FileName, "/tmp/new.cxf");
-    EXPECT_FALSE(Window.Modified);
+    EXPECT_EQ(Window.FileName(), "/tmp/new.cxf");
+    EXPECT_FALSE(Window.Modified());
 }
 
 TEST_F(AncestorTest, RedrawMarksModifiedAndBalancesTheBusyCursor)
 {
     Window.RedrawGraph();
-    EXPECT_TRUE(Window.Modified);
-    EXPECT_EQ(Frame.BusyDepth, 0);
-    EXPECT_EQ(Window.GraphImage.pixel(0, 0), 0xFFFF0000u);
-    EXPECT_EQ(Window.GraphImage.pixel(1, 0), 0xFFFFFFFFu);
+    EXPECT_TRUE(Window.Modified());
+    EXPECT_EQ(Frame.BusyDepth(), 0);
+    EXPECT_EQ(Window.Image().pixel(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(Window.Image().pixel(1, 0), 0xFFFFFFFFu);
 }
 
 TEST_F(AncestorTest, ChangeBitmapSize)
@@ -231,19 +244,19 @@ TEST_F(AncestorTest, ChangeBitmapSize)
     EXPECT_EQ(Window.Redraws, redraws); // unchanged OK or Cancel: nothing happens
     size.Answer = true;
     Window.ChangeBitmapSize();
-    EXPECT_EQ(Window.BmpWidth, 100);
-    EXPECT_EQ(Window.BmpHeight, 50);
-    EXPECT_EQ(Window.GraphImage.size(), QSize(100, 50));
+    EXPECT_EQ(Window.BitmapSize().width(), 100);
+    EXPECT_EQ(Window.BitmapSize().height(), 50);
+    EXPECT_EQ(Window.Image().size(), QSize(100, 50));
     EXPECT_EQ(Window.Redraws, redraws + 1);
 }
 
 TEST_F(AncestorTest, CenterBitmapShowsTheMiddle)
 {
     THeadlessHost host;
-    host.Client = QSize(30, 100);
+    host.SetClientSize(QSize(30, 100));
     Window.AttachHost(&host);
     Window.CenterBitmap();
-    EXPECT_EQ(host.Scroll, QPoint(5, 35)); // |40 - 30| div 2, |30 - 100| div 2
+    EXPECT_EQ(host.ScrollPosition(), QPoint(5, 35)); // |40 - 30| div 2, |30 - 100| div 2
     Window.AttachHost(nullptr);
 }
 
@@ -291,34 +304,31 @@ namespace {
 std::unique_ptr<TDrawLabel> Box(int code, int x1, int y1, int x2, int y2)
 {
     auto label = CreateLabel(code);
-    label->X1 = x1;
-    label->Y1 = y1;
-    label->X2 = x2;
-    label->Y2 = y2;
+    label->SetPoints(x1, y1, x2, y2);
     return label;
 }
 
 TEST_F(AncestorTest, LabelsAreDrawnAndFillsReplayedAfterThem)
 {
-    Window.LabelList.push_back(Box(LabelCodeRectangle, 5, 5, 20, 20));
-    Window.FloodFillList.push_back(MakeFloodFill(10, 10, Window.BmpWidth, Window.BmpHeight, clLime, 0));
+    Window.Labels().Append(Box(LabelCodeRectangle, 5, 5, 20, 20));
+    Window.AppendFillRecord(MakeFloodFill(10, 10, Window.BitmapSize().width(), Window.BitmapSize().height(), clLime, 0));
     Window.RedrawGraph();
-    EXPECT_EQ(Window.GraphImage.pixel(5, 5), 0xFF000000u);   // the rectangle's outline
-    EXPECT_EQ(Window.GraphImage.pixel(10, 10), 0xFF00FF00u); // flooded inside it
-    EXPECT_EQ(Window.GraphImage.pixel(30, 25), 0xFFFFFFFFu); // not outside
+    EXPECT_EQ(Window.Image().pixel(5, 5), 0xFF000000u);  // the rectangle's outline
+    EXPECT_EQ(Window.Image().pixel(10, 10), 0xFF00FF00u); // flooded inside it
+    EXPECT_EQ(Window.Image().pixel(30, 25), 0xFFFFFFFFu); // not outside
 }
 
 TEST_F(AncestorTest, SelectionMarksComeAndGoWithoutATrace)
 {
-    Window.LabelList.push_back(Box(LabelCodeRectangle, 5, 5, 30, 25));
+    Window.Labels().Append(Box(LabelCodeRectangle, 5, 5, 30, 25));
     Window.RedrawGraph();
-    const QImage plain = Window.GraphImage.copy();
-    Window.Labels().SelectedLabel = 0;
+    const QImage plain = Window.Image().copy();
+    Window.Labels().SelectLabel(0);
     Window.RedrawGraph();
-    EXPECT_NE(Window.GraphImage, plain);
+    EXPECT_NE(Window.Image(), plain);
     Window.ClearSelections();
-    EXPECT_EQ(Window.Labels().SelectedLabel, -1);
-    EXPECT_EQ(Window.GraphImage, plain);
+    EXPECT_EQ(Window.Labels().SelectedLabel(), -1);
+    EXPECT_EQ(Window.Image(), plain);
 }
 
 TEST_F(AncestorTest, ShrinkingTheBitmapDropsWhatLiesWhollyBeyond)
@@ -326,15 +336,15 @@ TEST_F(AncestorTest, ShrinkingTheBitmapDropsWhatLiesWhollyBeyond)
     TScriptedSize size;
     size.NewWidth = 30;
     size.NewHeight = 30;
-    Window.LabelList.push_back(Box(LabelCodeRectangle, 32, 2, 38, 8)); // wholly right of the new edge
-    Window.LabelList.push_back(Box(LabelCodeEllipse, 25, 2, 35, 8));   // straddles it
-    Window.FloodFillList.push_back({35, 5, clRed, 0});
-    Window.FloodFillList.push_back({5, 5, clRed, 0});
+    Window.Labels().Append(Box(LabelCodeRectangle, 32, 2, 38, 8)); // wholly right of the new edge
+    Window.Labels().Append(Box(LabelCodeEllipse, 25, 2, 35, 8));   // straddles it
+    Window.AppendFillRecord({35, 5, clRed, 0});
+    Window.AppendFillRecord({5, 5, clRed, 0});
     Window.ChangeBitmapSize();
-    ASSERT_EQ(Window.LabelList.size(), 1u);
-    EXPECT_EQ(Window.LabelList[0]->LabelTypeCode(), LabelCodeEllipse);
-    ASSERT_EQ(Window.FloodFillList.size(), 1u);
-    EXPECT_EQ(Window.FloodFillList[0].X, 5);
+    ASSERT_EQ(Window.Labels().List().size(), 1u);
+    EXPECT_EQ(Window.Labels().List()[0]->LabelTypeCode(), LabelCodeEllipse);
+    ASSERT_EQ(Window.FloodFills().size(), 1u);
+    EXPECT_EQ(Window.FloodFills()[0].X, 5);
 }
 
 } // namespace
@@ -350,11 +360,11 @@ protected:
         AncestorTest::SetUp();
         TScriptedSize size; // 100 x 50 is room enough for the cases
         Window.ChangeBitmapSize();
-        Blank = Window.GraphImage.copy();
+        Blank = Window.Image().copy();
     }
     void Drag(TLabelTool tool, QPoint from, QPoint to, unsigned shift = ssLeft)
     {
-        Frame.Tool = tool;
+        Frame.SetTool(tool);
         Window.GraphMouseDown(Frame.Tools(), shift, from.x(), from.y());
         Window.GraphMouseMove(Frame.Tools(), shift, (from.x() + to.x()) / 2, (from.y() + to.y()) / 2);
         Window.GraphMouseMove(Frame.Tools(), shift, to.x(), to.y());
@@ -370,20 +380,20 @@ TEST_F(WindowLabelsTest, ShapesFromTheRubberBand)
     Window.GraphMouseDown(Frame.Tools(), ssLeft, 10, 10);
     Window.GraphMouseMove(Frame.Tools(), ssLeft, 11, 11);
     Window.GraphMouseUp(Frame.Tools(), ssLeft, 11, 11);
-    EXPECT_TRUE(Window.LabelList.empty());
-    EXPECT_EQ(Window.GraphImage, Blank);
+    EXPECT_TRUE(Window.Labels().List().empty());
+    EXPECT_EQ(Window.Image(), Blank);
 
-    Frame.Pen = {2, 4, clRed, 3};
+    Frame.SetPen({2, 4, clRed, 3});
     Drag(TLabelTool::Line, {60, 40}, {20, 5}); // drawn from bottom right to top left
-    ASSERT_EQ(Window.LabelList.size(), 1u);
-    const TDrawLabel& line = *Window.LabelList[0];
-    EXPECT_EQ(std::make_tuple(line.X1, line.Y1, line.X2, line.Y2), std::make_tuple(20, 5, 60, 40));
-    EXPECT_EQ(std::make_tuple(int(line.PenStyle), line.ColorIndex, line.PenColor, line.PenWidth),
+    ASSERT_EQ(Window.Labels().List().size(), 1u);
+    const TDrawLabel& line = *Window.Labels().List()[0];
+    EXPECT_EQ(std::make_tuple(line.X1(), line.Y1(), line.X2(), line.Y2()), std::make_tuple(20, 5, 60, 40));
+    EXPECT_EQ(std::make_tuple(int(line.PenStyle()), line.ColorIndex(), line.PenColor(), line.PenWidth()),
               std::make_tuple(2, 4, clRed, 3));
     Drag(TLabelTool::Ellipse, {50, 30}, {10, 20});
-    const TDrawLabel& ellipse = *Window.LabelList[1];
-    EXPECT_EQ(std::make_tuple(ellipse.X1, ellipse.Y1, ellipse.X2, ellipse.Y2), std::make_tuple(10, 20, 50, 30));
-    EXPECT_TRUE(Window.Modified);
+    const TDrawLabel& ellipse = *Window.Labels().List()[1];
+    EXPECT_EQ(std::make_tuple(ellipse.X1(), ellipse.Y1(), ellipse.X2(), ellipse.Y2()), std::make_tuple(10, 20, 50, 30));
+    EXPECT_TRUE(Window.Modified());
 }
 
 TEST_F(WindowLabelsTest, SelectingAndDragging)
@@ -391,89 +401,89 @@ TEST_F(WindowLabelsTest, SelectingAndDragging)
     Drag(TLabelTool::Rectangle, {10, 10}, {30, 30});
     Drag(TLabelTool::Rectangle, {10, 10}, {30, 30}); // the same box: the later one wins a tie
     Click(TLabelTool::Off, {10, 20});
-    EXPECT_EQ(Window.Labels().SelectedLabel, 1);
-    EXPECT_TRUE(Frame.SelectedPenShown);
+    EXPECT_EQ(Window.Labels().SelectedLabel(), 1);
+    EXPECT_TRUE(Frame.SelectedPenShown());
     Window.ClearSelections();
     Drag(TLabelTool::Rectangle, {60, 10}, {80, 30});
     Click(TLabelTool::Off, {10, 20});
-    ASSERT_EQ(Window.Labels().SelectedLabel, 1);
+    ASSERT_EQ(Window.Labels().SelectedLabel(), 1);
     Drag(TLabelTool::Off, {10, 20}, {15, 22}); // dragging a label puts it on top
-    ASSERT_EQ(Window.LabelList.size(), 3u);
-    EXPECT_EQ(Window.Labels().SelectedLabel, 2);
-    EXPECT_EQ(Window.LabelList[2]->X1, 15);
-    EXPECT_EQ(Window.LabelList[2]->Y1, 12);
+    ASSERT_EQ(Window.Labels().List().size(), 3u);
+    EXPECT_EQ(Window.Labels().SelectedLabel(), 2);
+    EXPECT_EQ(Window.Labels().List()[2]->X1(), 15);
+    EXPECT_EQ(Window.Labels().List()[2]->Y1(), 12);
     Drag(TLabelTool::Off, {15, 22}, {500, 22}); // dropped off the bitmap: back where it was
-    EXPECT_EQ(Window.LabelList[2]->X1, 15);
+    EXPECT_EQ(Window.Labels().List()[2]->X1(), 15);
 }
 
 TEST_F(WindowLabelsTest, TypingATextLabel)
 {
     Click(TLabelTool::Text, {5, 5});
-    ASSERT_EQ(Window.MouseMode, TMouseMode::Typing);
-    EXPECT_TRUE(Frame.EditTextEnabled);
+    ASSERT_EQ(Window.MouseMode(), TMouseMode::Typing);
+    EXPECT_TRUE(Frame.EditTextEnabled());
     for (const char c : std::string("ab\bcd"))
         Window.GraphKeyPress(c);
-    EXPECT_EQ(Window.Labels().TypedText, "acd");
+    EXPECT_EQ(Window.Labels().TypedText(), "acd");
     Window.GraphKeyPress(13);
-    ASSERT_EQ(Window.LabelList.size(), 1u);
-    const auto& text = static_cast<const TDrawText&>(*Window.LabelList[0]);
-    EXPECT_EQ(text.Text, "acd");
-    EXPECT_GT(text.X2, text.X1);
-    EXPECT_EQ(Window.LabelList[0]->DistanceFromPix(6, 7), 0); // inside its box
+    ASSERT_EQ(Window.Labels().List().size(), 1u);
+    const auto& text = static_cast<const TDrawText&>(*Window.Labels().List()[0]);
+    EXPECT_EQ(text.Text(), "acd");
+    EXPECT_GT(text.X2(), text.X1());
+    EXPECT_EQ(Window.Labels().List()[0]->DistanceFromPix(6, 7), 0); // inside its box
     Click(TLabelTool::Text, {5, 30});
     Window.GraphKeyPress(27); // nothing typed: no label
-    EXPECT_EQ(Window.LabelList.size(), 1u);
+    EXPECT_EQ(Window.Labels().List().size(), 1u);
     // The bitmap's width limits the text.
     Click(TLabelTool::Text, {60, 30});
     for (int i = 0; i < 40; ++i)
         Window.GraphKeyPress('m');
-    EXPECT_LT(Window.Labels().TypedText.size(), 40u);
-    EXPECT_LE(Window.Canvas().TextWidth(Window.Labels().TypedText) + 60, Window.BmpWidth);
+    EXPECT_LT(Window.Labels().TypedText().size(), 40u);
+    EXPECT_LE(Window.Canvas().TextWidth(Window.Labels().TypedText()) + 60, Window.BitmapSize().width());
 }
 
 TEST_F(WindowLabelsTest, TheLabelLimit)
 {
     TScriptedPrompt prompt;
-    while (Window.LabelList.size() < MaxLabels)
-        Window.LabelList.push_back(CreateLabel(LabelCodeLine));
+    while (Window.Labels().List().size() < MaxLabels)
+        Window.Labels().Append(CreateLabel(LabelCodeLine));
     prompt.Expect("This Window Can Not Accept More Than 200 Labels");
     Drag(TLabelTool::Rectangle, {10, 10}, {30, 30});
-    EXPECT_EQ(Window.LabelList.size(), 200u);
+    EXPECT_EQ(Window.Labels().List().size(), 200u);
     prompt.Expect("Delete All Labels From This Window?", TMsgResult::Cancel);
     Window.Labels().DeleteAllLabels();
-    EXPECT_EQ(Window.LabelList.size(), 200u);
+    EXPECT_EQ(Window.Labels().List().size(), 200u);
     prompt.Expect("Delete All Labels From This Window?", TMsgResult::Yes);
     Window.Labels().DeleteAllLabels();
-    EXPECT_TRUE(Window.LabelList.empty());
+    EXPECT_TRUE(Window.Labels().List().empty());
 }
 
 TEST_F(WindowLabelsTest, FloodFills)
 {
-    Frame.Pen.Color = clWhite; // the fill's own colour: recorded all the same
+    Frame.SetPenColor(clWhite); // the fill's own colour: recorded all the same
     Click(TLabelTool::FloodFill, {20, 20});
-    ASSERT_EQ(Window.FloodFillList.size(), 1u);
-    Frame.Pen.Color = clRed;
+    ASSERT_EQ(Window.FloodFills().size(), 1u);
+    Frame.SetPenColor(clRed);
     Click(TLabelTool::FloodFill, {500, -7}); // the seed is clamped to the edge
-    ASSERT_EQ(Window.FloodFillList.size(), 2u);
-    EXPECT_EQ(Window.FloodFillList[1].X, Window.BmpWidth - 1);
-    EXPECT_EQ(Window.FloodFillList[1].Y, 0);
+    ASSERT_EQ(Window.FloodFills().size(), 2u);
+    EXPECT_EQ(Window.FloodFills()[1].X, Window.BitmapSize().width() - 1);
+    EXPECT_EQ(Window.FloodFills()[1].Y, 0);
     Window.RedrawGraph();
-    EXPECT_EQ(Window.GraphImage.pixel(50, 25), 0xFFFF0000u);
+    EXPECT_EQ(Window.Image().pixel(50, 25), 0xFFFF0000u);
     Window.DeleteLastFloodFill();
-    EXPECT_EQ(Window.FloodFillList.size(), 1u);
-    EXPECT_EQ(Window.GraphImage.pixel(50, 25), 0xFFFFFFFFu);
+    EXPECT_EQ(Window.FloodFills().size(), 1u);
+    EXPECT_EQ(Window.Image().pixel(50, 25), 0xFFFFFFFFu);
 }
 
 TEST_F(WindowLabelsTest, TheRegionByMouseAndItsOutput)
 {
     Drag(TLabelTool::Off, {10, 10}, {14, 30}, ssShift | ssLeft); // 4 pixels wide: vanishes
-    EXPECT_FALSE(Window.RegionSelected);
-    EXPECT_EQ(Window.GraphImage, Blank);
+    EXPECT_FALSE(Window.RegionSelected());
+    EXPECT_EQ(Window.Image(), Blank);
     Drag(TLabelTool::Rectangle, {30, 20}, {10, 5}, ssShift | ssLeft); // 5 or more: kept, ordered
-    ASSERT_TRUE(Window.RegionSelected);
-    EXPECT_EQ(Window.RegionTopLeft, QPoint(10, 5));
-    EXPECT_EQ(Window.RegionBottomRight, QPoint(30, 20));
-    EXPECT_EQ(Frame.Tool, TLabelTool::Off);
+    ASSERT_TRUE(Window.RegionSelected());
+    EXPECT_EQ(Window.RegionTopLeft(), QPoint(10, 5));
+    EXPECT_EQ(Window.RegionBottomRight(), QPoint(30, 20));
+    EXPECT_EQ(Frame.Tools().Tool, TLabelTool::Off);
 
     TScriptedSize dialogs;
     QTemporaryDir dir;
@@ -481,8 +491,59 @@ TEST_F(WindowLabelsTest, TheRegionByMouseAndItsOutput)
     ASSERT_TRUE(Window.SaveBitmapToFile(path));
     EXPECT_FALSE(dialogs.AskedForClipboard);
     EXPECT_EQ(QImage(QString::fromStdString(path)).size(), QSize(21, 16)); // (|dx| + 1) x (|dy| + 1)
-    EXPECT_FALSE(Window.RegionSelected);
-    EXPECT_EQ(Window.GraphImage, Blank); // the frame never reaches the bitmap's output
+    EXPECT_FALSE(Window.RegionSelected());
+    EXPECT_EQ(Window.Image(), Blank); // the frame never reaches the bitmap's output
+}
+
+TEST_F(AncestorTest, SavingWritesTheHeaderWithTheKindsCodeTheBitmapSizeThenTheBody)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("body.cxf").toStdString();
+    Window.ApplyBitmapSize(70, 30);
+    ASSERT_TRUE(Window.TFuncWinAncestor::SaveGraphToFile(path)); // the base's writing, not the test's record
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const auto int16At = [&](int offset) {
+        return static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[offset]) |
+                                         static_cast<std::uint8_t>(bytes[offset + 1]) << 8);
+    };
+    ASSERT_EQ(bytes.size(), GraphHeaderSize + 3 * 2 + GraphTrailerSize);
+    EXPECT_EQ(int16At(53), TestKind.Code);
+    EXPECT_EQ(int16At(GraphHeaderSize), 30); // height, then width
+    EXPECT_EQ(int16At(GraphHeaderSize + 2), 70);
+    EXPECT_EQ(int16At(GraphHeaderSize + 4), TTestWindow::BodyMark);
+    TGraphFileReader reader;
+    int kind = 0;
+    ASSERT_TRUE(reader.Open(path, kind));
+    EXPECT_EQ(kind, TestKind.Code);
+    reader.Close();
+}
+
+// One gesture has the mouse at a time, whether the label editor or the window owns it.
+TEST_F(WindowLabelsTest, ALabelGestureAndARegionDragTakeTheMouseFromEachOther)
+{
+    Frame.SetTool(TLabelTool::Rectangle);
+    Window.GraphMouseDown(Frame.Tools(), ssShift | ssLeft, 10, 10); // a region drag
+    ASSERT_EQ(Window.MouseMode(), TMouseMode::RegionDrag);
+    Frame.SetTool(TLabelTool::Rectangle); // the region turned the tools off
+    Window.GraphMouseDown(Frame.Tools(), ssLeft, 40, 10); // a shape takes over
+    EXPECT_EQ(Window.MouseMode(), TMouseMode::RubberBand);
+    Window.GraphMouseMove(Frame.Tools(), ssLeft, 60, 30);
+    Window.GraphMouseUp(Frame.Tools(), ssLeft, 60, 30);
+    EXPECT_EQ(Window.MouseMode(), TMouseMode::Idle);
+    EXPECT_FALSE(Window.RegionSelected());
+    ASSERT_EQ(Window.Labels().List().size(), 1u);
+
+    Window.GraphMouseDown(Frame.Tools(), ssLeft, 10, 40); // a shape, then a region takes over
+    ASSERT_EQ(Window.MouseMode(), TMouseMode::RubberBand);
+    Window.GraphMouseDown(Frame.Tools(), ssShift | ssLeft, 5, 5);
+    EXPECT_EQ(Window.MouseMode(), TMouseMode::RegionDrag);
+    EXPECT_EQ(Window.Labels().Mode(), TMouseMode::Idle);
+    Window.GraphMouseMove(Frame.Tools(), ssShift | ssLeft, 30, 30);
+    Window.GraphMouseUp(Frame.Tools(), ssShift | ssLeft, 30, 30);
+    EXPECT_TRUE(Window.RegionSelected());
+    EXPECT_EQ(Window.Labels().List().size(), 1u);
 }
 
 } // namespace

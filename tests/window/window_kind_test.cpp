@@ -29,7 +29,16 @@ public:
     void RedrawGraph() override {}
     void EditGraphSettings() override {}
     void UpdateStatusLine() override {}
+    // Made by hand, never saved: an entry of no kind.
+    const TWindowKindEntry& KindEntry() const override
+    {
+        static const TWindowKindEntry entry{};
+        return entry;
+    }
     int Number = 0;
+
+protected:
+    void WriteGraphBody(TGraphFileWriter&) const override {}
 };
 
 class TOtherWindow : public TNumberWindow {};
