@@ -98,8 +98,8 @@ void BM_Engine(benchmark::State& state, const TCase& c)
     std::vector<long double> ys(SampleCount);
     std::vector<std::int32_t> errors(SampleCount);
     for (auto _ : state) {
-        CurProgram = calc.Code.get();
-        CurProgramLen = calc.CodeLen;
+        CurProgram = calc.Code();
+        CurProgramLen = calc.CodeLen();
         // As the 2D plot evaluates its columns.
         RunCurrentProgramAtEach(xs.data(), ys.data(), errors.data(), SampleCount);
         long double sum = 0.0L;

@@ -42,9 +42,11 @@ void BM_RedrawPolar(benchmark::State& state)
     if (state.range(0)) {
         for (int k = 1; k <= CurveCount; ++k) {
             auto object = std::make_unique<TPolarFuncObj>();
-            object->Calc.SetFunction(TVarSet::vsPolar, CurveDefinition(k));
-            object->Samples = Samples;
-            object->Color = window.PickFunctionColor(k - 1);
+            object->Calc().SetFunction(TVarSet::vsPolar, CurveDefinition(k));
+            auto settings = object->Settings();
+            settings.Samples = Samples;
+            settings.Color = window.PickFunctionColor(k - 1);
+            object->SetSettings(settings);
             window.AddFunction(std::move(object));
         }
     }

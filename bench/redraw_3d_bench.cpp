@@ -30,10 +30,12 @@ void Fill(TFunc3DWin& window)
     const char* definitions[] = {"sin(3x)*cos(3y)/2", "x*y", "(x^2-y^2)/2"};
     for (const char* definition : definitions) {
         auto surface = std::make_unique<TC3DFuncObj>();
-        surface->DepVar = TVarSet::vsXY;
-        surface->Var1Lines = surface->Var2Lines = 100;
-        surface->Var1Detail = surface->Var2Detail = 0;
-        surface->Calc.SetFunction(TVarSet::vsXY, definition);
+        auto settings = surface->Settings();
+        settings.DepVar = TVarSet::vsXY;
+        settings.Var1Lines = settings.Var2Lines = 100;
+        settings.Var1Detail = settings.Var2Detail = 0;
+        surface->SetSettings(settings);
+        surface->Calc().SetFunction(TVarSet::vsXY, definition);
         window.AppendFunction(std::move(surface));
     }
 }

@@ -78,9 +78,11 @@ void AddCurves(TFunc2DWin& window, bool fixUp)
 {
     for (int k = 1; k <= CurveCount; ++k) {
         auto object = std::make_unique<TFunc2DObj>();
-        object->Calc.SetFunction(TVarSet::vsX, "sin(" + std::to_string(k) + "*x)+x/" + std::to_string(k));
-        object->AsymFixUp = fixUp;
-        object->Color = window.PickFunctionColor(k - 1);
+        object->Calc().SetFunction(TVarSet::vsX, "sin(" + std::to_string(k) + "*x)+x/" + std::to_string(k));
+        auto settings = object->Settings();
+        settings.AsymFixUp = fixUp;
+        settings.Color = window.PickFunctionColor(k - 1);
+        object->SetSettings(settings);
         window.AddFunction(std::move(object));
     }
 }

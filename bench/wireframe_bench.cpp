@@ -33,11 +33,13 @@ struct TFullScene {
     {
         for (int i = 0; i < 3; ++i) {
             TC3DFuncObj& s = Surfaces[i];
-            s.Calc.SetFunction(TVarSet::vsXZ, Definitions[i]);
-            s.Var1Lines = s.Var2Lines = 100;
-            s.Var1Detail = s.Var2Detail = 0;
-            s.Var1Lo = s.Var2Lo = -2.0L;
-            s.Var1Hi = s.Var2Hi = 2.0L;
+            s.Calc().SetFunction(TVarSet::vsXZ, Definitions[i]);
+            auto settings = s.Settings();
+            settings.Var1Lines = settings.Var2Lines = 100;
+            settings.Var1Detail = settings.Var2Detail = 0;
+            settings.Var1Lo = settings.Var2Lo = -2.0L;
+            settings.Var1Hi = settings.Var2Hi = 2.0L;
+            s.SetSettings(settings);
         }
     }
     void Generate(TLineObj& store)
@@ -78,13 +80,13 @@ void BM_GenerateLimitPlainArray(benchmark::State& state)
     for (auto _ : state) {
         segments.clear();
         for (TC3DFuncObj& s : scene.Surfaces) {
-            CurProgram = s.Calc.Code.get();
-            CurProgramLen = s.Calc.CodeLen;
+            CurProgram = s.Calc().Code();
+            CurProgramLen = s.Calc().CodeLen();
             for (int r = 0; r < 100; ++r) {
-                const long double b = s.Var2Lo + r / 99.0L * (s.Var2Hi - s.Var2Lo);
+                const long double b = s.Settings().Var2Lo + r / 99.0L * (s.Settings().Var2Hi - s.Settings().Var2Lo);
                 previous.swap(current);
                 for (int c = 0; c < 100; ++c) {
-                    const long double a = s.Var1Lo + c / 99.0L * (s.Var1Hi - s.Var1Lo);
+                    const long double a = s.Settings().Var1Lo + c / 99.0L * (s.Settings().Var1Hi - s.Settings().Var1Lo);
                     CalcVars[1] = a;
                     CalcVars[2] = b;
                     RunCurrentProgram();

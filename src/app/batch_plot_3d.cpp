@@ -61,7 +61,9 @@ template <class Object, class Check> bool Append(TFunc3DWin& window, std::unique
     }
     if (!window.CheckFunctionLimit())
         return false;
-    object->Color = window.PickFunctionColor(static_cast<int>(window.Functions().size()));
+    auto settings = object->Settings();
+    settings.Color = window.PickFunctionColor(static_cast<int>(window.Functions().size()));
+    object->SetSettings(settings);
     window.AppendFunction(std::move(object));
     return true;
 }
@@ -102,17 +104,20 @@ std::unique_ptr<TFunc3DWin> Plot3D(const QCommandLineParser& parser, const TPlot
     window->ApplyBitmapSize(width, height);
     for (const QString& definition : parser.values(options.Surface)) {
         auto object = std::make_unique<TC3DFuncObj>();
-        const TC3DTexts texts{Latin1(definition), object->Var1LoStr, object->Var1HiStr, object->Var2LoStr,
-                              object->Var2HiStr};
+        TC3DSettings settings = object->Settings();
+        const TC3DTexts texts{Latin1(definition), settings.Var1LoStr, settings.Var1HiStr, settings.Var2LoStr,
+                              settings.Var2HiStr};
         const TC3DCheck check = CheckC3DFields(*object, depVar, texts);
-        object->DepVar = depVar;
+        settings.DepVar = depVar;
+        object->SetSettings(settings);
         if (!Append(*window, std::move(object), check))
             return nullptr;
     }
     for (const QString& definition : parser.values(options.Rotate)) {
         auto object = std::make_unique<TRotFuncObj>();
-        const TRotTexts texts{Latin1(definition), object->BeginXStr,  object->EndXStr,   object->LineP1XStr,
-                              object->LineP1YStr, object->LineP2XStr, object->LineP2YStr};
+        const TRotSettings& settings = object->Settings();
+        const TRotTexts texts{Latin1(definition),  settings.BeginXStr,  settings.EndXStr,   settings.LineP1XStr,
+                              settings.LineP1YStr, settings.LineP2XStr, settings.LineP2YStr};
         const TRotCheck check = CheckRotFields(*object, texts);
         if (!Append(*window, std::move(object), check))
             return nullptr;

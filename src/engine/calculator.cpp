@@ -17,7 +17,7 @@ TCalcOutcome CalculateFunction(TFuncCalc& calc, const std::string& definition, c
                                const std::string& zText, TResultFormat format)
 {
     if (!calc.SetFunction(TVarSet::vsXZ, definition))
-        return Message("Function Definition: ", calc.ErrorCode, TCalcFocus::FunctionStr);
+        return Message("Function Definition: ", calc.ErrorCode(), TCalcFocus::FunctionStr);
     ExprError error = 0;
     const long double x = EvalConstExpr(xText, error);
     if (error)
@@ -25,7 +25,7 @@ TCalcOutcome CalculateFunction(TFuncCalc& calc, const std::string& definition, c
     const long double z = EvalConstExpr(zText, error);
     if (error)
         return Message("Variable Z: ", error, TCalcFocus::VariableZ);
-    const long double value = RunProgram(calc.Code.get(), calc.CodeLen, x, z, error);
+    const long double value = RunProgram(calc.Code(), calc.CodeLen(), x, z, error);
     if (error)
         return Message("Error: ", error, TCalcFocus::Unchanged);
     std::string text = format == TResultFormat::Decimal ? RealToFixedText(value, 20, 20) : RealToSciText(value);

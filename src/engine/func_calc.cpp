@@ -25,8 +25,8 @@ bool TFuncCalc::SetFunction(std::uint8_t set, const std::string& text)
     const auto varSet = static_cast<TVarSet>(set);
     std::unique_ptr<TCalcInstr[]> code;
     int codeLen = 0;
-    ErrorCode = CompileExpression(text, VariableNames(varSet), code, codeLen);
-    if (ErrorCode != 0)
+    Error = CompileExpression(text, VariableNames(varSet), code, codeLen);
+    if (Error != 0)
         return false;
     if (varSet == TVarSet::vsPolar) {
         // X and THETA are two names for the one angle in slot 1.
@@ -36,11 +36,11 @@ bool TFuncCalc::SetFunction(std::uint8_t set, const std::string& text)
         }
         BindRoutines(code.get(), codeLen);
     }
-    Code = std::move(code);
-    CodeLen = codeLen;
-    Kind = varSet;
-    FuncStr = text.substr(0, MaxExprLen);
-    HasCode = true;
+    Program = std::move(code);
+    ProgramLen = codeLen;
+    VarSet = varSet;
+    Text = text.substr(0, MaxExprLen);
+    Compiled = true;
     return true;
 }
 

@@ -30,12 +30,22 @@ public:
     bool SetFunction(std::uint8_t set, const std::string& text);
     bool SetFunction(TVarSet set, const std::string& text) { return SetFunction(static_cast<std::uint8_t>(set), text); }
 
-    TVarSet Kind = TVarSet::vsX;
-    std::string FuncStr;
-    ExprError ErrorCode = 0;
-    bool HasCode = false;
-    std::unique_ptr<TCalcInstr[]> Code;
-    int CodeLen = 0;
+    TVarSet Kind() const { return VarSet; }
+    // The accepted definition, at most MaxExprLen characters.
+    const std::string& FuncStr() const { return Text; }
+    // The last SetFunction's error; 0 after a success.
+    ExprError ErrorCode() const { return Error; }
+    bool HasCode() const { return Compiled; }
+    const TCalcInstr* Code() const { return Program.get(); }
+    int CodeLen() const { return ProgramLen; }
+
+private:
+    TVarSet VarSet = TVarSet::vsX;
+    std::string Text;
+    ExprError Error = 0;
+    bool Compiled = false;
+    std::unique_ptr<TCalcInstr[]> Program;
+    int ProgramLen = 0;
 };
 
 } // namespace curvex

@@ -18,13 +18,13 @@ namespace curvex {
 TAdd2DFuncDlg::TAdd2DFuncDlg(TFunc2DObj& object, bool addMode, QWidget* parent)
     : TAddFuncDlg("Add2DFuncDlg", "Add 2D Function", "Modify 2D Function", addMode, parent), Object(object)
 {
-    DefinitionEdit = MakeLineEdit("EUserFuncStr", 250, object.Calc.FuncStr, this);
+    DefinitionEdit = MakeLineEdit("EUserFuncStr", 250, object.Calc().FuncStr(), this);
     DefinitionEdit->setMinimumWidth(420);
-    LoBoundEdit = MakeLineEdit("ELoBoundStr", 50, object.LoBoundStr, this);
-    HiBoundEdit = MakeLineEdit("EHiBoundStr", 50, object.HiBoundStr, this);
+    LoBoundEdit = MakeLineEdit("ELoBoundStr", 50, object.Settings().LoBoundStr, this);
+    HiBoundEdit = MakeLineEdit("EHiBoundStr", 50, object.Settings().HiBoundStr, this);
     AsymptoteFixCheck = Named(new QCheckBox("Vertical Asymptote Fix up.", this), "EAsymFixUp");
-    AsymptoteFixCheck->setChecked(object.AsymFixUp);
-    const TCurvePenControls pen = MakeCurvePenControls(this, object.Color, object.LineWidth);
+    AsymptoteFixCheck->setChecked(object.Settings().AsymFixUp);
+    const TCurvePenControls pen = MakeCurvePenControls(this, object.Settings().Color, object.Settings().LineWidth);
     ColorSample = pen.Sample;
     LineWidthBar = pen.Width;
 
@@ -55,12 +55,14 @@ bool TAdd2DFuncDlg::StoreFields()
         RefuseField(check.Message, FieldOf(check.Focus, LoBoundEdit, HiBoundEdit, DefinitionEdit));
         return false;
     }
-    StoreCurveFields(Object, LoBoundEdit, HiBoundEdit, ColorSample, LineWidthBar);
-    Object.NoLoBound = check.NoLoBound;
-    Object.NoHiBound = check.NoHiBound;
-    Object.LoBound = check.LoBound;
-    Object.HiBound = check.HiBound;
-    Object.AsymFixUp = AsymptoteFixCheck->isChecked();
+    TFunc2DSettings settings = Object.Settings();
+    StoreCurveFields(settings, LoBoundEdit, HiBoundEdit, ColorSample, LineWidthBar);
+    settings.NoLoBound = check.NoLoBound;
+    settings.NoHiBound = check.NoHiBound;
+    settings.LoBound = check.LoBound;
+    settings.HiBound = check.HiBound;
+    settings.AsymFixUp = AsymptoteFixCheck->isChecked();
+    Object.SetSettings(settings);
     return true;
 }
 

@@ -17,12 +17,12 @@ namespace curvex {
 TAddPolarFuncDlg::TAddPolarFuncDlg(TPolarFuncObj& object, bool addMode, QWidget* parent)
     : TAddFuncDlg("AddPolarFuncDlg", "Add Polar Function", "Modify Polar Function", addMode, parent), Object(object)
 {
-    DefinitionEdit = MakeLineEdit("EUserFuncStr", 250, object.Calc.FuncStr, this);
+    DefinitionEdit = MakeLineEdit("EUserFuncStr", 250, object.Calc().FuncStr(), this);
     DefinitionEdit->setMinimumWidth(420);
-    LoBoundEdit = MakeLineEdit("ELoBoundStr", 50, object.LoBoundStr, this);
-    HiBoundEdit = MakeLineEdit("EHiBoundStr", 50, object.HiBoundStr, this);
-    SamplesEdit = MakeSpinEdit("ESamples", MinPolarSamples, MaxPolarSamples, 5, object.Samples, this);
-    const TCurvePenControls pen = MakeCurvePenControls(this, object.Color, object.LineWidth);
+    LoBoundEdit = MakeLineEdit("ELoBoundStr", 50, object.Settings().LoBoundStr, this);
+    HiBoundEdit = MakeLineEdit("EHiBoundStr", 50, object.Settings().HiBoundStr, this);
+    SamplesEdit = MakeSpinEdit("ESamples", MinPolarSamples, MaxPolarSamples, 5, object.Settings().Samples, this);
+    const TCurvePenControls pen = MakeCurvePenControls(this, object.Settings().Color, object.Settings().LineWidth);
     ColorSample = pen.Sample;
     LineWidthBar = pen.Width;
 
@@ -56,10 +56,12 @@ bool TAddPolarFuncDlg::StoreFields()
         RefuseField(check.Message, FieldOf(check.Focus, LoBoundEdit, HiBoundEdit, DefinitionEdit));
         return false;
     }
-    StoreCurveFields(Object, LoBoundEdit, HiBoundEdit, ColorSample, LineWidthBar);
-    Object.LoBound = check.LoBound;
-    Object.HiBound = check.HiBound;
-    Object.Samples = SamplesEdit->Value();
+    TPolarFuncSettings settings = Object.Settings();
+    StoreCurveFields(settings, LoBoundEdit, HiBoundEdit, ColorSample, LineWidthBar);
+    settings.LoBound = check.LoBound;
+    settings.HiBound = check.HiBound;
+    settings.Samples = SamplesEdit->Value();
+    Object.SetSettings(settings);
     return true;
 }
 

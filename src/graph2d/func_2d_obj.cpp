@@ -17,11 +17,11 @@ bool CheckBound(const std::string& text, const char* name, TFuncField field, boo
 
 } // namespace
 
-std::string TFunc2DObj::GetDescription() const { return ("Y=f(x)=" + Calc.FuncStr).substr(0, 255); }
+std::string TFunc2DObj::GetDescription() const { return ("Y=f(x)=" + Definition.FuncStr()).substr(0, 255); }
 
 bool TFunc2DObj::RunAddDialog(TColor defaultColor)
 {
-    Color = defaultColor;
+    FuncSettings.Color = defaultColor;
     return Dialogs2D().EditFunction(*this, true);
 }
 
@@ -50,7 +50,7 @@ bool CheckCurveBoundOrder(TCurveCheck& check)
 bool CompileCurveDefinition(TFuncCalc& calc, TVarSet vars, const std::string& definition, TCurveCheck& check)
 {
     if (!calc.SetFunction(vars, definition)) {
-        check.Message = "The Function Definition: " + ErrorText(calc.ErrorCode);
+        check.Message = "The Function Definition: " + ErrorText(calc.ErrorCode());
         check.Focus = TFuncField::Definition;
         return false;
     }
@@ -67,7 +67,7 @@ TFunc2DCheck CheckFunc2DFields(TFunc2DObj& object, const std::string& definition
         return check;
     if (!check.NoLoBound && !check.NoHiBound && !CheckCurveBoundOrder(check))
         return check;
-    CompileCurveDefinition(object.Calc, TVarSet::vsX, definition, check);
+    CompileCurveDefinition(object.Calc(), TVarSet::vsX, definition, check);
     return check;
 }
 

@@ -10,13 +10,8 @@
 
 namespace curvex {
 
-class TFunc2DObj : public TGraphFuncObj {
-public:
-    std::string GetDescription() const override;
-    bool RunAddDialog(TColor defaultColor) override;
-    bool RunModifyDialog() override;
-
-    TFuncCalc Calc;
+// What a curve holds besides its definition, as its dialog and its file record have it.
+struct TFunc2DSettings {
     std::string LoBoundStr; // as typed, at most 50 characters
     std::string HiBoundStr;
     bool NoLoBound = true;
@@ -26,6 +21,13 @@ public:
     bool AsymFixUp = true;
     TColor Color = clBlue;
     int LineWidth = 1; // 1..10
+};
+
+class TFunc2DObj : public TDefinedFuncObj<TGraphFuncObj, TFunc2DSettings> {
+public:
+    std::string GetDescription() const override;
+    bool RunAddDialog(TColor defaultColor) override;
+    bool RunModifyDialog() override;
 };
 
 // Where a failed check of a curve dialog sends the focus.

@@ -61,7 +61,9 @@ const TWindowKindEntry& Cartesian2DKind()
         .Key = "2d",
         .NewCurve = [](const std::string& definition, TColor color) -> std::unique_ptr<TGraphFuncObj> {
             auto object = std::make_unique<TFunc2DObj>();
-            object->Color = color;
+            TFunc2DSettings settings;
+            settings.Color = color;
+            object->SetSettings(settings);
             const TFunc2DCheck check = CheckFunc2DFields(*object, definition, "", "");
             if (check.Ok)
                 return object;

@@ -33,7 +33,7 @@ protected:
     std::unique_ptr<TGraphFuncObj> CreateFunction() const override;
     TColor FunctionColor(const TGraphFuncObj& object) const override
     {
-        return static_cast<const TFunc2DObj&>(object).Color;
+        return static_cast<const TFunc2DObj&>(object).Settings().Color;
     }
 
 private:

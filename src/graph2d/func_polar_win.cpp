@@ -101,9 +101,11 @@ const TWindowKindEntry& PolarKind()
         .Key = "polar",
         .NewCurve = [](const std::string& definition, TColor color) -> std::unique_ptr<TGraphFuncObj> {
             auto object = std::make_unique<TPolarFuncObj>();
-            object->Color = color;
+            TPolarFuncSettings settings;
+            settings.Color = color;
+            object->SetSettings(settings);
             const TPolarFuncCheck check =
-                CheckPolarFuncFields(*object, definition, object->LoBoundStr, object->HiBoundStr);
+                CheckPolarFuncFields(*object, definition, settings.LoBoundStr, settings.HiBoundStr);
             if (check.Ok)
                 return object;
             ShowError(check.Message);

@@ -49,7 +49,7 @@ protected:
     std::unique_ptr<TGraphFuncObj> CreateFunction() const override;
     TColor FunctionColor(const TGraphFuncObj& object) const override
     {
-        return static_cast<const TPolarFuncObj&>(object).Color;
+        return static_cast<const TPolarFuncObj&>(object).Settings().Color;
     }
 
 private:

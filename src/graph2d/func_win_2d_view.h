@@ -3,8 +3,6 @@
 #include "window/graph_window_view.h"
 #include "graph2d/func_win_2d_base.h"
 
-#include <QKeySequence>
-
 #include <functional>
 
 namespace curvex {
@@ -26,14 +24,11 @@ public:
     ~TFuncWin2DView() override;
 
     TFuncWin2DBase& WindowBase() { return static_cast<TFuncWin2DBase&>(Window()); }
-    QList<QMenu*> KindMenus() override { return {Function1, View1}; }
+    QList<QMenu*> KindMenus() override { return {FunctionMenu, ViewMenu}; }
 
 private:
-    QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
-                     std::function<void()> command);
-    void EditFunctions();
-    QMenu* Function1;
-    QMenu* View1;
+    QMenu* FunctionMenu;
+    QMenu* ViewMenu;
 };
 
 } // namespace curvex

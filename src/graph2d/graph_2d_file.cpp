@@ -40,14 +40,16 @@ TView2DRecords Records2D(TSettings2D& settings, const TFunc2DFactory& newFunc)
     return {
         [&settings](TGraphFileWriter& writer) { WriteSettings2D(writer, settings); },
         [&settings](TGraphFileReader& reader) { return ReadSettings2D(reader, settings); },
-        [](TGraphFileWriter& writer, const TGraphFuncObj& f) { WriteFunc2D(writer, static_cast<const TFunc2DObj&>(f)); },
+        [](TGraphFileWriter& writer, const TGraphFuncObj& f) {
+        WriteFunc2D(writer, static_cast<const TFunc2DObj&>(f));
+        },
         [&newFunc](TGraphFileReader& reader) -> std::unique_ptr<TGraphFuncObj> {
             std::unique_ptr<TFunc2DObj> function = newFunc();
             if (!ReadFunc2D(reader, *function))
                 return nullptr;
             return function;
         },
-    };
+        };
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "graph2d/view_2d.h"
 #include "persist/graph_file.h"
 #include "platform/font.h"
+#include "window/window_kind.h"
 
 #include <QSize>
 

@@ -18,10 +18,10 @@ constexpr int ChunkSize = 128; // columns evaluated in one batch
 class TCurvePlotter {
 public:
     TCurvePlotter(TCanvas& canvas, const TFunc2DObj& object, const TViewMap2D& map)
-        : Buffer(canvas, object.Color, object.LineWidth == 1), Map(map)
+        : Buffer(canvas, object.Settings().Color, object.Settings().LineWidth == 1), Map(map)
     {
-        CurProgram = object.Calc.Code.get();
-        CurProgramLen = object.Calc.CodeLen;
+        CurProgram = object.Calc().Code();
+        CurProgramLen = object.Calc().CodeLen();
     }
 
     // The columns are evaluated a chunk at a time, in order, up to EvaluateEnd:
@@ -54,8 +54,6 @@ private:
 
     TPointBuffer Buffer;
     const TViewMap2D& Map;
-    QPoint* const Points = Buffer.Points;
-    int& Count = Buffer.Count;
     long double Xs[ChunkSize], Ys[ChunkSize];
     std::int32_t Errors[ChunkSize];
     int ChunkFirst = 0, ChunkCount = 0;
@@ -104,32 +102,32 @@ void TCurvePlotter::PlotWithFixUp(int first, int last)
 // asymptote: the points on each side are drawn, the jump is not.
 void TCurvePlotter::AppendChecked(int column, int row)
 {
-    Points[Count++] = QPoint(column, row);
+    Buffer.Push(QPoint(column, row));
+    const int count = Buffer.Length();
     const bool jump = (D1 == Falling && D2 == Rising && D3 == Falling) || (D1 == Rising && D2 == Falling && D3 == Rising);
     if (jump) {
-        if (Count < 3)
+        if (count < 3)
             return;
-        if (Count - 2 >= 2) {
-            Buffer.DrawPoints(0, Count - 3);
-            Buffer.MarkPoint(Count - 3);
+        if (count - 2 >= 2) {
+            Buffer.DrawPoints(0, count - 3);
+            Buffer.MarkPoint(count - 3);
         }
-        Points[0] = Points[Count - 2];
-        Points[1] = Points[Count - 1];
-        Count = 2;
+        Buffer.KeepLast(2);
         D2 = Unknown;
-    } else if (Count == TPointBuffer::Size) {
+    } else if (count == TPointBuffer::Size) {
         Buffer.DrawPoints(0, TPointBuffer::Size - 2);
-        Points[0] = Points[TPointBuffer::Size - 2];
-        Points[1] = Points[TPointBuffer::Size - 1];
-        Count = 2;
+        Buffer.KeepLast(2);
     }
 }
 
 // The look-ahead column only gives a direction; it is never drawn.
 void TCurvePlotter::FlushFixUp(int lookAhead)
 {
-    if (Count > 0 && Points[Count - 1].x() == lookAhead && --Count == 0)
-        return;
+    if (Buffer.Length() > 0 && Buffer.Last().x() == lookAhead) {
+        Buffer.DropLast();
+        if (Buffer.Length() == 0)
+            return;
+    }
     Buffer.Flush();
 }
 
@@ -137,12 +135,12 @@ void TCurvePlotter::FlushFixUp(int lookAhead)
 // would be drawn.
 bool ColumnRange(const TFunc2DObj& object, const TViewMap2D& map, int bmpWidth, int& first, int& last)
 {
-    const long double lo = object.LoBound * map.View.Zoom;
-    const long double hi = object.HiBound * map.View.Zoom;
+    const long double lo = object.Settings().LoBound * map.View.Zoom;
+    const long double hi = object.Settings().HiBound * map.View.Zoom;
     const bool unbounded = !std::isfinite(lo) || !std::isfinite(hi);
     first = 0;
     last = bmpWidth - 1;
-    if (!unbounded && !object.NoLoBound) {
+    if (!unbounded && !object.Settings().NoLoBound) {
         if (lo > map.RightEdge)
             return false;
         if (lo > map.LeftEdge) {
@@ -152,7 +150,7 @@ bool ColumnRange(const TFunc2DObj& object, const TViewMap2D& map, int bmpWidth, 
             first = static_cast<int>(v) + map.MidColumn;
         }
     }
-    if (!unbounded && !object.NoHiBound) {
+    if (!unbounded && !object.Settings().NoHiBound) {
         if (hi < map.LeftEdge)
             return false;
         if (hi < map.RightEdge) {
@@ -169,15 +167,15 @@ bool ColumnRange(const TFunc2DObj& object, const TViewMap2D& map, int bmpWidth, 
 
 void PlotFunction2D(TCanvas& canvas, const TFunc2DObj& object, const TViewMap2D& map, int bmpWidth)
 {
-    if (!object.Calc.HasCode)
+    if (!object.Calc().HasCode())
         return;
     int first = 0, last = 0;
-    canvas.SetPenColor(object.Color);
-    canvas.SetPenWidth(object.LineWidth);
+    canvas.SetPenColor(object.Settings().Color);
+    canvas.SetPenWidth(object.Settings().LineWidth);
     if (!ColumnRange(object, map, bmpWidth, first, last))
         return;
     TCurvePlotter plotter(canvas, object, map);
-    if (object.AsymFixUp)
+    if (object.Settings().AsymFixUp)
         plotter.PlotWithFixUp(first, last);
     else
         plotter.PlotPlain(first, last);

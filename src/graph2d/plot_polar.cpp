@@ -33,7 +33,7 @@ struct TPolarSample {
 class TPolarPlotter {
 public:
     TPolarPlotter(TCanvas& canvas, const TPolarFuncObj& object, const TViewMap2D& map)
-        : Buffer(canvas, object.Color, object.LineWidth == 1),
+        : Buffer(canvas, object.Settings().Color, object.Settings().LineWidth == 1),
           Map(map), View{map.LeftEdge, map.RightEdge, map.BottomEdge, map.TopEdge}
     {
     }
@@ -130,18 +130,20 @@ bool ClipSegmentToView(long double& x1, long double& y1, long double& x2, long d
 
 void PlotPolarFunction(TCanvas& canvas, const TPolarFuncObj& object, const TViewMap2D& map)
 {
-    canvas.SetPenColor(object.Color);
-    canvas.SetPenWidth(object.LineWidth);
-    if (!object.Calc.HasCode || !(object.LoBound < object.HiBound) || object.Samples <= 0)
+    canvas.SetPenColor(object.Settings().Color);
+    canvas.SetPenWidth(object.Settings().LineWidth);
+    if (!object.Calc().HasCode() || !(object.Settings().LoBound < object.Settings().HiBound) ||
+        object.Settings().Samples <= 0)
         return;
     TPolarPlotter plotter(canvas, object, map);
-    CurProgram = object.Calc.Code.get();
-    CurProgramLen = object.Calc.CodeLen;
-    const long double span = object.HiBound - object.LoBound;
+    CurProgram = object.Calc().Code();
+    CurProgramLen = object.Calc().CodeLen();
+    const long double span = object.Settings().HiBound - object.Settings().LoBound;
     const long double zoom = map.View.Zoom;
     const TScaledRect view{map.LeftEdge, map.RightEdge, map.BottomEdge, map.TopEdge};
-    for (int i = 0; i <= object.Samples; ++i) {
-        const long double theta = static_cast<long double>(i) / object.Samples * span + object.LoBound;
+    for (int i = 0; i <= object.Settings().Samples; ++i) {
+        const long double theta =
+            static_cast<long double>(i) / object.Settings().Samples * span + object.Settings().LoBound;
         CalcVars[1] = theta;
         RunCurrentProgram();
         TPolarSample sample;

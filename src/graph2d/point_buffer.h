@@ -53,10 +53,23 @@ public:
             Canvas.SetPixel(Points[index].x(), Points[index].y(), Color);
     }
 
-    QPoint Points[Size];
-    int Count = 0;
+    // For a plotter that decides itself when to draw: adds point without
+    // drawing (the buffer must not be full), and keeps only the last keep
+    // points as the start of the next polyline.
+    void Push(QPoint point) { Points[Count++] = point; }
+    void KeepLast(int keep)
+    {
+        for (int i = 0; i < keep; ++i)
+            Points[i] = Points[Count - keep + i];
+        Count = keep;
+    }
+    void DropLast() { --Count; }
+    int Length() const { return Count; }
+    QPoint Last() const { return Points[Count - 1]; }
 
 private:
+    QPoint Points[Size];
+    int Count = 0;
     TCanvas& Canvas;
     const TColor Color;
     const bool SetLastPixel;

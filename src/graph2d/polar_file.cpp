@@ -13,7 +13,7 @@ namespace {
 
 constexpr int MaxTickType = static_cast<int>(TPolarTickType::None);
 
-template <class Io, class Object> void PolarFuncFields(Io& io, Object& object)
+template <class Io, class Settings> void PolarFuncFields(Io& io, Settings& object)
 {
     const TExtRange bounds{-PolarBoundLimit, PolarBoundLimit};
     io.Skip(4); // calculator reference: written as zeros, ignored on reading
@@ -85,19 +85,19 @@ TView2DRecords PolarRecords(TSettingsPolar& settings)
 
 void WritePolarFunc(TGraphFileWriter& writer, const TPolarFuncObj& object)
 {
-    WriteRecord(writer, PolarFuncRecordSize, [&](TRecordEncoder& io) { PolarFuncFields(io, object); });
-    WriteFuncCalc(writer, object.Calc);
+    WriteRecord(writer, PolarFuncRecordSize, [&](TRecordEncoder& io) { PolarFuncFields(io, object.Settings()); });
+    WriteFuncCalc(writer, object.Calc());
 }
 
 bool ReadPolarFunc(TGraphFileReader& reader, TPolarFuncObj& object)
 {
-    return ReadRecord(
-               reader, PolarFuncRecordSize,
-               [&](TRecordDecoder& io) {
-        PolarFuncFields(io, object);
-        io.Check(object.LoBound <= object.HiBound);
-               }) &&
-        ReadFuncCalc(reader, TVarSet::vsPolar, object.Calc);
+    TPolarFuncSettings settings = object.Settings();
+    const bool read = ReadRecord(reader, PolarFuncRecordSize, [&](TRecordDecoder& io) {
+        PolarFuncFields(io, settings);
+        io.Check(settings.LoBound <= settings.HiBound);
+    });
+    object.SetSettings(settings);
+    return read && ReadFuncCalc(reader, TVarSet::vsPolar, object.Calc());
 }
 
 void WriteSettingsPolar(TGraphFileWriter& writer, const TSettingsPolar& settings)

@@ -20,11 +20,11 @@ bool CheckBound(const std::string& text, const char* name, TFuncField field, lon
 
 } // namespace
 
-std::string TPolarFuncObj::GetDescription() const { return ("R=f(Theta)=" + Calc.FuncStr).substr(0, 255); }
+std::string TPolarFuncObj::GetDescription() const { return ("R=f(Theta)=" + Definition.FuncStr()).substr(0, 255); }
 
 bool TPolarFuncObj::RunAddDialog(TColor defaultColor)
 {
-    Color = defaultColor;
+    FuncSettings.Color = defaultColor;
     return Dialogs2D().EditPolarFunction(*this, true);
 }
 
@@ -38,7 +38,7 @@ TPolarFuncCheck CheckPolarFuncFields(TPolarFuncObj& object, const std::string& d
         !CheckBound(hiText, "Upper Bound", TFuncField::HiBound, check.HiBound, check))
         return check;
     if (CheckCurveBoundOrder(check))
-        CompileCurveDefinition(object.Calc, TVarSet::vsPolar, definition, check);
+        CompileCurveDefinition(object.Calc(), TVarSet::vsPolar, definition, check);
     return check;
 }
 

@@ -15,13 +15,8 @@ inline constexpr int MaxPolarSamples = 10000;
 // Both bounds lie within -100 pi .. 100 pi.
 inline constexpr long double PolarBoundLimit = 100.0L * 3.141592653589793238462643383279502884L;
 
-class TPolarFuncObj : public TGraphFuncObj {
-public:
-    std::string GetDescription() const override;
-    bool RunAddDialog(TColor defaultColor) override;
-    bool RunModifyDialog() override;
-
-    TFuncCalc Calc;
+// What a polar curve holds besides its definition, as its dialog and its file record have it.
+struct TPolarFuncSettings {
     std::string LoBoundStr = "0"; // as typed, at most 50 characters
     std::string HiBoundStr = "2pi";
     long double LoBound = 0.0L;
@@ -29,6 +24,13 @@ public:
     int Samples = 360; // MinPolarSamples..MaxPolarSamples
     TColor Color = clBlue;
     int LineWidth = 1; // 1..10
+};
+
+class TPolarFuncObj : public TDefinedFuncObj<TGraphFuncObj, TPolarFuncSettings> {
+public:
+    std::string GetDescription() const override;
+    bool RunAddDialog(TColor defaultColor) override;
+    bool RunModifyDialog() override;
 };
 
 // The outcome of checking the add dialog's fields, in the dialog's order.

@@ -37,8 +37,8 @@ QGridLayout* MakeBoundsGrid(const char* loCaption, const char* hiCaption, const 
 QLineEdit* FieldOf(TFuncField field, QLineEdit* lo, QLineEdit* hi, QLineEdit* definition);
 
 // The fields both curve objects have: bound texts (cut to 50), colour, width.
-template <class Object> void StoreCurveFields(Object& object, const QLineEdit* lo, const QLineEdit* hi,
-                                              const TColorSample* sample, const QScrollBar* width)
+template <class Settings> void StoreCurveFields(Settings& object, const QLineEdit* lo, const QLineEdit* hi,
+                                                const TColorSample* sample, const QScrollBar* width)
 {
     object.LoBoundStr = Latin1(lo).substr(0, 50);
     object.HiBoundStr = Latin1(hi).substr(0, 50);

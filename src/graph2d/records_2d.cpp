@@ -7,7 +7,7 @@
 namespace curvex {
 namespace {
 
-template <class Io, class Object> void Func2DFields(Io& io, Object& object)
+template <class Io, class Settings> void Func2DFields(Io& io, Settings& object)
 {
     io.Skip(4); // calculator reference: written as zeros, ignored on reading
     io.Str(object.LoBoundStr, StrCapacity50);
@@ -48,18 +48,19 @@ template <class Io, class Settings> void Settings2DFields(Io& io, Settings& sett
 
 void WriteFunc2D(TGraphFileWriter& writer, const TFunc2DObj& object)
 {
-    WriteRecord(writer, Func2DRecordSize, [&](TRecordEncoder& io) { Func2DFields(io, object); });
-    WriteFuncCalc(writer, object.Calc);
+    WriteRecord(writer, Func2DRecordSize, [&](TRecordEncoder& io) { Func2DFields(io, object.Settings()); });
+    WriteFuncCalc(writer, object.Calc());
 }
 
 bool ReadFunc2D(TGraphFileReader& reader, TFunc2DObj& object)
 {
-    return ReadRecord(reader, Func2DRecordSize,
-                      [&](TRecordDecoder& io) {
-                          Func2DFields(io, object);
-                          io.Check(object.NoLoBound || object.NoHiBound || object.LoBound <= object.HiBound);
-                      }) &&
-           ReadFuncCalc(reader, TVarSet::vsX, object.Calc);
+    TFunc2DSettings settings = object.Settings();
+    const bool read = ReadRecord(reader, Func2DRecordSize, [&](TRecordDecoder& io) {
+        Func2DFields(io, settings);
+        io.Check(settings.NoLoBound || settings.NoHiBound || settings.LoBound <= settings.HiBound);
+    });
+    object.SetSettings(settings);
+    return read && ReadFuncCalc(reader, TVarSet::vsX, object.Calc());
 }
 
 void WriteView2D(TGraphFileWriter& writer, const TView2D& view)

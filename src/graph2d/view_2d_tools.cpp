@@ -43,17 +43,17 @@ TTraceSample TraceFunc2D(const TFunc2DObj& object, const TViewMap2D& map, int co
 {
     TTraceSample sample;
     // The bounds as the plot takes them: in scaled units, ignored when they overflow.
-    const long double lo = object.LoBound * map.View.Zoom;
-    const long double hi = object.HiBound * map.View.Zoom;
+    const long double lo = object.Settings().LoBound * map.View.Zoom;
+    const long double hi = object.Settings().HiBound * map.View.Zoom;
     const bool unbounded = !std::isfinite(lo) || !std::isfinite(hi);
     const long double scaledX = column - map.MidColumn + map.View.CenterPixX;
-    sample.InRange = object.Calc.HasCode &&
-                     (unbounded || ((object.NoLoBound || scaledX >= lo) && (object.NoHiBound || scaledX <= hi)));
+    sample.InRange = object.Calc().HasCode() && (unbounded || ((object.Settings().NoLoBound || scaledX >= lo) &&
+                                                               (object.Settings().NoHiBound || scaledX <= hi)));
     if (!sample.InRange)
         return sample;
     const long double x = map.ColumnToGraphX(column);
     std::int32_t error = 0;
-    const long double y = RunProgram(object.Calc.Code.get(), object.Calc.CodeLen, x, 0.0L, error);
+    const long double y = RunProgram(object.Calc().Code(), object.Calc().CodeLen(), x, 0.0L, error);
     // The digits first, where a narrow status line still shows them.
     sample.Text = "x=" + TraceValueText(x);
     if (error) {
@@ -88,7 +88,7 @@ struct TPolarPoint {
 TPolarPoint EvaluatePolar(const TPolarFuncObj& object, long double theta, long double zoom)
 {
     TPolarPoint point;
-    point.R = RunProgram(object.Calc.Code.get(), object.Calc.CodeLen, theta, 0.0L, point.Error);
+    point.R = RunProgram(object.Calc().Code(), object.Calc().CodeLen(), theta, 0.0L, point.Error);
     if (point.Error)
         return point;
     long double s = 0.0L, c = 0.0L;
@@ -104,7 +104,7 @@ TPolarPoint EvaluatePolar(const TPolarFuncObj& object, long double theta, long d
 TTraceSample TracePolar(const TPolarFuncObj& object, const TViewMap2D& map, QPoint pointer, int steps)
 {
     TTraceSample sample;
-    if (!object.Calc.HasCode || !(object.LoBound < object.HiBound))
+    if (!object.Calc().HasCode() || !(object.Settings().LoBound < object.Settings().HiBound))
         return sample;
     const long double px = map.View.CenterPixX + pointer.x() - map.MidColumn;
     const long double py = map.View.CenterPixY + map.MidRow - pointer.y();
@@ -114,13 +114,13 @@ TTraceSample TracePolar(const TPolarFuncObj& object, const TViewMap2D& map, QPoi
         angle += TwoPi;
     angle += steps / radius;
     // The first turn at or above the lower bound.
-    const long double first = angle + TwoPi * std::ceil((object.LoBound - angle) / TwoPi);
+    const long double first = angle + TwoPi * std::ceil((object.Settings().LoBound - angle) / TwoPi);
     std::optional<long double> chosen;
     TPolarPoint best;
     long double bestDistance = 0.0L;
     for (int k = 0; k < MaxTraceTurns; ++k) {
         const long double theta = first + TwoPi * k;
-        if (theta > object.HiBound)
+        if (theta > object.Settings().HiBound)
             break;
         const TPolarPoint point = EvaluatePolar(object, theta, map.View.Zoom);
         const long double distance = point.Defined ? std::hypot(point.X - px, point.Y - py) : HUGE_VALL;

@@ -75,23 +75,23 @@ TAdd3DDlg::TAdd3DDlg(TC3DFuncObj& object, bool addMode, QWidget* parent)
     DependentVarCombo->setEditable(true);
     DependentVarCombo->setInsertPolicy(QComboBox::NoInsert);
     DependentVarCombo->addItems({"Y=f(x,z)=", "X=f(y,z)=", "Z=f(x,y)="});
-    DefinitionEdit = MakeLineEdit("EUserFuncString", 250, object.Calc.FuncStr, this);
+    DefinitionEdit = MakeLineEdit("EUserFuncString", 250, object.Calc().FuncStr(), this);
     DefinitionEdit->setMinimumWidth(360);
-    ColorSample = MakeColorSample("EFuncSample", object.Color, this);
+    ColorSample = MakeColorSample("EFuncSample", object.Settings().Color, this);
     auto* colorButton = Named(new QPushButton("Color", this), "EColor");
 
-    Var1LoEdit = MakeLineEdit("EBeginVar1Str", 50, object.Var1LoStr, this);
-    Var1HiEdit = MakeLineEdit("EEndVar1Str", 50, object.Var1HiStr, this);
-    Var1LinesEdit = MakeWireCountEdit("EVar1Lines", 100, object.Var1Lines, this);
+    Var1LoEdit = MakeLineEdit("EBeginVar1Str", 50, object.Settings().Var1LoStr, this);
+    Var1HiEdit = MakeLineEdit("EEndVar1Str", 50, object.Settings().Var1HiStr, this);
+    Var1LinesEdit = MakeWireCountEdit("EVar1Lines", 100, object.Settings().Var1Lines, this);
     Var1LinesLabel = Named(new QLabel(this), "EVar1LinesLabel");
-    Var1DetailEdit =
-        MakeWireCountEdit("EVar1Detail", std::max(MaxWireDetail(object.Var2Lines), 0), object.Var1Detail, this);
-    Var2LoEdit = MakeLineEdit("EBeginVar2Str", 50, object.Var2LoStr, this);
-    Var2HiEdit = MakeLineEdit("EEndVar2Str", 50, object.Var2HiStr, this);
-    Var2LinesEdit = MakeWireCountEdit("EVar2Lines", 100, object.Var2Lines, this);
+    Var1DetailEdit = MakeWireCountEdit("EVar1Detail", std::max(MaxWireDetail(object.Settings().Var2Lines), 0),
+                                       object.Settings().Var1Detail, this);
+    Var2LoEdit = MakeLineEdit("EBeginVar2Str", 50, object.Settings().Var2LoStr, this);
+    Var2HiEdit = MakeLineEdit("EEndVar2Str", 50, object.Settings().Var2HiStr, this);
+    Var2LinesEdit = MakeWireCountEdit("EVar2Lines", 100, object.Settings().Var2Lines, this);
     Var2LinesLabel = Named(new QLabel(this), "EVar2LinesLabel");
-    Var2DetailEdit =
-        MakeWireCountEdit("EVar2Detail", std::max(MaxWireDetail(object.Var1Lines), 0), object.Var2Detail, this);
+    Var2DetailEdit = MakeWireCountEdit("EVar2Detail", std::max(MaxWireDetail(object.Settings().Var1Lines), 0),
+                                       object.Settings().Var2Detail, this);
     Var1GroupBox =
         MakeVarGroup("Var1GroupBox", Var1LoEdit, Var1HiEdit, Var1LinesLabel, Var1LinesEdit, Var1DetailEdit, this);
     Var2GroupBox =
@@ -102,7 +102,7 @@ TAdd3DDlg::TAdd3DDlg(TC3DFuncObj& object, bool addMode, QWidget* parent)
     auto* values = Named(new QGroupBox("Values > 700", this), "ValuesGroupBox");
     auto* dontDrawButton = Named(new QRadioButton("Don't Draw", values), "ERadioDontDraw");
     RoundDownButton = Named(new QRadioButton("Round Down", values), "ERadioRoundDown");
-    (object.RoundDown ? RoundDownButton : dontDrawButton)->setChecked(true);
+    (object.Settings().RoundDown ? RoundDownButton : dontDrawButton)->setChecked(true);
     auto* valuesLayout = new QVBoxLayout(values);
     valuesLayout->addWidget(dontDrawButton);
     valuesLayout->addWidget(RoundDownButton);
@@ -110,7 +110,7 @@ TAdd3DDlg::TAdd3DDlg(TC3DFuncObj& object, bool addMode, QWidget* parent)
     // A new dialog shows Y=f(x,z); the object's choice then sets the captions.
     DepVar = TVarSet::vsX;
     SetDependentVar(TVarSet::vsXZ);
-    SetDependentVar(object.DepVar);
+    SetDependentVar(object.Settings().DepVar);
 
     connect(DependentVarCombo, &QComboBox::activated, this, [this](int index) { SetDependentVar(ComboVars[index]); });
     connect(DependentVarCombo->lineEdit(), &QLineEdit::editingFinished, this, [this] { ReadDependentVarText(); });
@@ -195,21 +195,23 @@ bool TAdd3DDlg::StoreFields()
         RefuseField(check.Message, fields[static_cast<int>(check.Focus)]);
         return false;
     }
-    Object.DepVar = DepVar;
-    Object.Color = ColorSample->Color();
-    Object.Var1LoStr = texts.Var1Lo.substr(0, 50);
-    Object.Var1HiStr = texts.Var1Hi.substr(0, 50);
-    Object.Var2LoStr = texts.Var2Lo.substr(0, 50);
-    Object.Var2HiStr = texts.Var2Hi.substr(0, 50);
-    Object.Var1Lo = check.Var1Lo;
-    Object.Var1Hi = check.Var1Hi;
-    Object.Var2Lo = check.Var2Lo;
-    Object.Var2Hi = check.Var2Hi;
-    Object.Var1Lines = Var1LinesEdit->Value();
-    Object.Var1Detail = Var1DetailEdit->Value();
-    Object.Var2Lines = Var2LinesEdit->Value();
-    Object.Var2Detail = Var2DetailEdit->Value();
-    Object.RoundDown = RoundDownButton->isChecked();
+    TC3DSettings settings = Object.Settings();
+    settings.DepVar = DepVar;
+    settings.Color = ColorSample->Color();
+    settings.Var1LoStr = texts.Var1Lo.substr(0, 50);
+    settings.Var1HiStr = texts.Var1Hi.substr(0, 50);
+    settings.Var2LoStr = texts.Var2Lo.substr(0, 50);
+    settings.Var2HiStr = texts.Var2Hi.substr(0, 50);
+    settings.Var1Lo = check.Var1Lo;
+    settings.Var1Hi = check.Var1Hi;
+    settings.Var2Lo = check.Var2Lo;
+    settings.Var2Hi = check.Var2Hi;
+    settings.Var1Lines = Var1LinesEdit->Value();
+    settings.Var1Detail = Var1DetailEdit->Value();
+    settings.Var2Lines = Var2LinesEdit->Value();
+    settings.Var2Detail = Var2DetailEdit->Value();
+    settings.RoundDown = RoundDownButton->isChecked();
+    Object.SetSettings(settings);
     return true;
 }
 

@@ -41,10 +41,10 @@ TAddRotateDlg::TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent)
       Object(object)
 {
     auto* functionBox = Named(new QGroupBox("Enter the 2D Function to be Rotated Here", this), "FunctionGroupBox");
-    DefinitionEdit = MakeEdit("EUserFuncStr", 250, object.Calc.FuncStr, functionBox);
+    DefinitionEdit = MakeEdit("EUserFuncStr", 250, object.Calc().FuncStr(), functionBox);
     DefinitionEdit->setMinimumWidth(360);
-    LoBoundEdit = MakeEdit("EBeginXStr", 50, object.BeginXStr, functionBox);
-    HiBoundEdit = MakeEdit("EEndXStr", 50, object.EndXStr, functionBox);
+    LoBoundEdit = MakeEdit("EBeginXStr", 50, object.Settings().BeginXStr, functionBox);
+    HiBoundEdit = MakeEdit("EEndXStr", 50, object.Settings().EndXStr, functionBox);
     auto* functionLayout = new QGridLayout(functionBox);
     functionLayout->addWidget(new QLabel("Y= f(x) =", functionBox), 0, 0);
     functionLayout->addWidget(DefinitionEdit, 0, 1, 1, 3);
@@ -55,19 +55,20 @@ TAddRotateDlg::TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent)
     functionLayout->addWidget(HiBoundEdit, 2, 3);
 
     auto* axisBox = Named(new QGroupBox("Axis of Rotation", this), "AxisGroupBox");
-    AboutXButton = MakeRadio("ERotX", "X Axis", object.RotAxis == RotAboutX, axisBox);
-    AboutYButton = MakeRadio("ERotY", "Y Axis", object.RotAxis == RotAboutY, axisBox);
-    auto* aboutLineButton = MakeRadio("ERotSpecified", "Specified Line", object.RotAxis == RotAboutLine, axisBox);
+    AboutXButton = MakeRadio("ERotX", "X Axis", object.Settings().RotAxis == RotAboutX, axisBox);
+    AboutYButton = MakeRadio("ERotY", "Y Axis", object.Settings().RotAxis == RotAboutY, axisBox);
+    auto* aboutLineButton =
+        MakeRadio("ERotSpecified", "Specified Line", object.Settings().RotAxis == RotAboutLine, axisBox);
     auto* axisLayout = new QVBoxLayout(axisBox);
     axisLayout->addWidget(AboutXButton);
     axisLayout->addWidget(AboutYButton);
     axisLayout->addWidget(aboutLineButton);
 
     auto* lineBox = Named(new QGroupBox("Specified Rotation Line", this), "LineGroupBox");
-    Point1XEdit = MakeEdit("ELineP1XStr", 50, object.LineP1XStr, lineBox);
-    Point1YEdit = MakeEdit("ELineP1YStr", 50, object.LineP1YStr, lineBox);
-    Point2XEdit = MakeEdit("ELineP2XStr", 50, object.LineP2XStr, lineBox);
-    Point2YEdit = MakeEdit("ELineP2YStr", 50, object.LineP2YStr, lineBox);
+    Point1XEdit = MakeEdit("ELineP1XStr", 50, object.Settings().LineP1XStr, lineBox);
+    Point1YEdit = MakeEdit("ELineP1YStr", 50, object.Settings().LineP1YStr, lineBox);
+    Point2XEdit = MakeEdit("ELineP2XStr", 50, object.Settings().LineP2XStr, lineBox);
+    Point2YEdit = MakeEdit("ELineP2YStr", 50, object.Settings().LineP2YStr, lineBox);
     auto* lineLayout = new QGridLayout(lineBox);
     lineLayout->addWidget(MakeCenteredLabel("X", lineBox), 0, 1);
     lineLayout->addWidget(MakeCenteredLabel("Y", lineBox), 0, 2);
@@ -79,15 +80,15 @@ TAddRotateDlg::TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent)
     lineLayout->addWidget(Point2YEdit, 2, 2);
 
     auto* appearanceBox = Named(new QGroupBox("Function Appearance", this), "AppearanceGroupBox");
-    LinesEdit = MakeWireCountEdit("ELines", 100, object.Lines, appearanceBox);
-    CirclesEdit = MakeWireCountEdit("ECircles", 100, object.Circles, appearanceBox);
-    CircleDetailEdit = MakeWireCountEdit("ECircleDetail", std::max(MaxWireDetail(object.Lines), 0), object.CircleDetail,
-                                         appearanceBox);
-    LineDetailEdit =
-        MakeWireCountEdit("ELineDetail", std::max(MaxWireDetail(object.Circles), 0), object.LineDetail, appearanceBox);
+    LinesEdit = MakeWireCountEdit("ELines", 100, object.Settings().Lines, appearanceBox);
+    CirclesEdit = MakeWireCountEdit("ECircles", 100, object.Settings().Circles, appearanceBox);
+    CircleDetailEdit = MakeWireCountEdit("ECircleDetail", std::max(MaxWireDetail(object.Settings().Lines), 0),
+                                         object.Settings().CircleDetail, appearanceBox);
+    LineDetailEdit = MakeWireCountEdit("ELineDetail", std::max(MaxWireDetail(object.Settings().Circles), 0),
+                                       object.Settings().LineDetail, appearanceBox);
     ApplyWireDetailLimit(LinesEdit, CircleDetailEdit);
     ApplyWireDetailLimit(CirclesEdit, LineDetailEdit);
-    ColorSample = MakeColorSample("EFuncSample", object.Color, appearanceBox);
+    ColorSample = MakeColorSample("EFuncSample", object.Settings().Color, appearanceBox);
     auto* colorButton = Named(new QPushButton("Color", appearanceBox), "EFuncColor");
     auto* appearanceLayout = new QGridLayout(appearanceBox);
     appearanceLayout->addWidget(new QLabel("Lines", appearanceBox), 0, 0);
@@ -102,8 +103,8 @@ TAddRotateDlg::TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent)
     appearanceLayout->addWidget(colorButton, 2, 2, 1, 2);
 
     auto* valuesBox = Named(new QGroupBox("Values > 700", this), "ValuesGroupBox");
-    auto* dontDrawButton = MakeRadio("EDontVal", "Don't Draw", !object.RoundDown, valuesBox);
-    RoundDownButton = MakeRadio("ERoundVal", "Round Down", object.RoundDown, valuesBox);
+    auto* dontDrawButton = MakeRadio("EDontVal", "Don't Draw", !object.Settings().RoundDown, valuesBox);
+    RoundDownButton = MakeRadio("ERoundVal", "Round Down", object.Settings().RoundDown, valuesBox);
     auto* valuesLayout = new QVBoxLayout(valuesBox);
     valuesLayout->addWidget(dontDrawButton);
     valuesLayout->addWidget(RoundDownButton);
@@ -147,25 +148,27 @@ bool TAddRotateDlg::StoreFields()
         RefuseField(check.Message, fields[static_cast<int>(check.Focus)]);
         return false;
     }
-    Object.BeginXStr = texts.BeginX.substr(0, 50);
-    Object.EndXStr = texts.EndX.substr(0, 50);
-    Object.LineP1XStr = texts.LineP1X.substr(0, 50);
-    Object.LineP1YStr = texts.LineP1Y.substr(0, 50);
-    Object.LineP2XStr = texts.LineP2X.substr(0, 50);
-    Object.LineP2YStr = texts.LineP2Y.substr(0, 50);
-    Object.BeginX = check.BeginX;
-    Object.EndX = check.EndX;
-    Object.LineP1X = check.LineP1X;
-    Object.LineP1Y = check.LineP1Y;
-    Object.LineP2X = check.LineP2X;
-    Object.LineP2Y = check.LineP2Y;
-    Object.RotAxis = AboutXButton->isChecked() ? RotAboutX : AboutYButton->isChecked() ? RotAboutY : RotAboutLine;
-    Object.Lines = LinesEdit->Value();
-    Object.LineDetail = LineDetailEdit->Value();
-    Object.Circles = CirclesEdit->Value();
-    Object.CircleDetail = CircleDetailEdit->Value();
-    Object.Color = ColorSample->Color();
-    Object.RoundDown = RoundDownButton->isChecked();
+    TRotSettings settings = Object.Settings();
+    settings.BeginXStr = texts.BeginX.substr(0, 50);
+    settings.EndXStr = texts.EndX.substr(0, 50);
+    settings.LineP1XStr = texts.LineP1X.substr(0, 50);
+    settings.LineP1YStr = texts.LineP1Y.substr(0, 50);
+    settings.LineP2XStr = texts.LineP2X.substr(0, 50);
+    settings.LineP2YStr = texts.LineP2Y.substr(0, 50);
+    settings.BeginX = check.BeginX;
+    settings.EndX = check.EndX;
+    settings.LineP1X = check.LineP1X;
+    settings.LineP1Y = check.LineP1Y;
+    settings.LineP2X = check.LineP2X;
+    settings.LineP2Y = check.LineP2Y;
+    settings.RotAxis = AboutXButton->isChecked() ? RotAboutX : AboutYButton->isChecked() ? RotAboutY : RotAboutLine;
+    settings.Lines = LinesEdit->Value();
+    settings.LineDetail = LineDetailEdit->Value();
+    settings.Circles = CirclesEdit->Value();
+    settings.CircleDetail = CircleDetailEdit->Value();
+    settings.Color = ColorSample->Color();
+    settings.RoundDown = RoundDownButton->isChecked();
+    Object.SetSettings(settings);
     return true;
 }
 

@@ -33,11 +33,14 @@ char C3DVar1Letter(TVarSet depVar) { return depVar == TVarSet::vsYZ ? 'Y' : 'X';
 
 char C3DVar2Letter(TVarSet depVar) { return depVar == TVarSet::vsXY ? 'Y' : 'Z'; }
 
-std::string TC3DFuncObj::GetDescription() const { return (C3DPrefix(DepVar) + Calc.FuncStr).substr(0, 255); }
+std::string TC3DFuncObj::GetDescription() const
+{
+    return (C3DPrefix(FuncSettings.DepVar) + Definition.FuncStr()).substr(0, 255);
+}
 
 bool TC3DFuncObj::RunAddDialog(TColor defaultColor)
 {
-    Color = defaultColor;
+    FuncSettings.Color = defaultColor;
     return Dialogs3D().EditSurface(*this, true);
 }
 
@@ -45,32 +48,34 @@ bool TC3DFuncObj::RunModifyDialog() { return Dialogs3D().EditSurface(*this, fals
 
 void TC3DFuncObj::GenerateWireframe(int index, TLineObj& store)
 {
+    const TC3DSettings& surface = FuncSettings;
     const auto tag = static_cast<std::uint8_t>(index);
-    store.SetFuncColor(tag, Color);
+    store.SetFuncColor(tag, surface.Color);
     store.MarkSearchStart();
-    if ((Var1Lines <= 0 && Var2Lines <= 0) || !Calc.HasCode)
+    if ((surface.Var1Lines <= 0 && surface.Var2Lines <= 0) || !Definition.HasCode())
         return;
     int result = StoreAdded;
     try {
         // Rows run along variable 2 and carry the lines parallel to variable 1.
-        const TWireGrid grid{WireFamily(Var1Lines, Var2Detail, Var2Lines), WireFamily(Var2Lines, Var1Detail, Var1Lines)};
+        const TWireGrid grid{WireFamily(surface.Var1Lines, surface.Var2Detail, surface.Var2Lines),
+                             WireFamily(surface.Var2Lines, surface.Var1Detail, surface.Var1Lines)};
         const std::size_t rows = grid.LineRows.size();
         const std::size_t cols = grid.LineCols.size();
         std::vector<long double> colValues(cols);
         for (std::size_t c = 0; c < cols; ++c)
-            colValues[c] = GridValue(Var1Lo, Var1Hi, c, cols);
-        CurProgram = Calc.Code.get();
-        CurProgramLen = Calc.CodeLen;
+            colValues[c] = GridValue(surface.Var1Lo, surface.Var1Hi, c, cols);
+        CurProgram = Definition.Code();
+        CurProgramLen = Definition.CodeLen();
         result = WalkWireGrid(store, tag, grid, [&](std::size_t r, std::vector<TGridPoint>& row) {
-            const long double b = GridValue(Var2Lo, Var2Hi, r, rows);
+            const long double b = GridValue(surface.Var2Lo, surface.Var2Hi, r, rows);
             for (std::size_t c = 0; c < cols; ++c) {
                 CalcVars[1] = colValues[c];
                 CalcVars[2] = b;
                 RunCurrentProgram();
                 long double f = CalcStack[1];
-                if (CalcError || !ClampFunc3DValue(f, RoundDown))
+                if (CalcError || !ClampFunc3DValue(f, surface.RoundDown))
                     continue;
-                row[c].Valid = SurfacePoint(DepVar, colValues[c], b, f, row[c].Point);
+                row[c].Valid = SurfacePoint(surface.DepVar, colValues[c], b, f, row[c].Point);
             }
         });
     } catch (const std::bad_alloc&) {
@@ -111,8 +116,8 @@ TC3DCheck CheckC3DFields(TC3DFuncObj& object, TVarSet depVar, const TC3DTexts& t
         check.Focus = TC3DField::Var2Lo;
         return check;
     }
-    if (!object.Calc.SetFunction(depVar, texts.Definition)) {
-        check.Message = "The Function Definition: " + ErrorText(object.Calc.ErrorCode);
+    if (!object.Calc().SetFunction(depVar, texts.Definition)) {
+        check.Message = "The Function Definition: " + ErrorText(object.Calc().ErrorCode());
         check.Focus = TC3DField::Definition;
         return check;
     }

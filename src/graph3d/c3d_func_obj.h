@@ -10,17 +10,9 @@
 
 namespace curvex {
 
-class TC3DFuncObj : public TGraph3DFuncObj {
-public:
-    std::string GetDescription() const override;
-    bool RunAddDialog(TColor defaultColor) override;
-    bool RunModifyDialog() override;
-    void GenerateWireframe(int index, TLineObj& store) override;
-    void SaveToDisk(TGraphFileWriter& writer) const override;
-    bool ReadFromDisk(TGraphFileReader& reader) override;
-
+// What a surface holds besides its definition, as its dialog and its file record have it.
+struct TC3DSettings {
     TVarSet DepVar = TVarSet::vsXZ; // vsYZ: X=f(y,z), vsXZ: Y=f(x,z), vsXY: Z=f(x,y)
-    TFuncCalc Calc;
     TColor Color = clBlue;
     std::string Var1LoStr = "-1"; // as typed, at most 50 characters
     std::string Var1HiStr = "1";
@@ -35,6 +27,16 @@ public:
     int Var2Lines = 6;
     int Var2Detail = 2;
     bool RoundDown = false; // values beyond 700 clamped (true) or dropped
+};
+
+class TC3DFuncObj : public TDefinedFuncObj<TGraph3DFuncObj, TC3DSettings> {
+public:
+    std::string GetDescription() const override;
+    bool RunAddDialog(TColor defaultColor) override;
+    bool RunModifyDialog() override;
+    void GenerateWireframe(int index, TLineObj& store) override;
+    void SaveToDisk(TGraphFileWriter& writer) const override;
+    bool ReadFromDisk(TGraphFileReader& reader) override;
 };
 
 // The description prefix ("Y=f(x,z)=" ...) and the letters of variables 1

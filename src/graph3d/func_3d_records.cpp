@@ -17,11 +17,11 @@ constexpr int StrCapacity50 = 50;
 constexpr int MaxWireLines = 100;
 constexpr TExtRange Func3DRange{-Func3DLimit, Func3DLimit};
 
-template <class Io, class Object> void C3DFields(Io& io, Object& object)
+template <class Io, class Settings> void C3DFields(Io& io, Settings& object)
 {
     auto depVar = static_cast<std::uint8_t>(object.DepVar);
     io.Byte(depVar, static_cast<int>(TVarSet::vsYZ), static_cast<int>(TVarSet::vsXY));
-    if constexpr (!std::is_const_v<Object>)
+    if constexpr (!std::is_const_v<Settings>)
         object.DepVar = static_cast<TVarSet>(depVar);
     io.Skip(4); // calculator reference: written as zeros, ignored on reading
     io.Color(object.Color);
@@ -40,7 +40,7 @@ template <class Io, class Object> void C3DFields(Io& io, Object& object)
     io.Bool(object.RoundDown);
 }
 
-template <class Io, class Object> void RotFields(Io& io, Object& object)
+template <class Io, class Settings> void RotFields(Io& io, Settings& object)
 {
     io.Skip(4);
     io.Str(object.BeginXStr, StrCapacity50);
@@ -71,38 +71,42 @@ void WriteType(TGraphFileWriter& writer, std::uint8_t type) { writer.WriteBlock(
 void TC3DFuncObj::SaveToDisk(TGraphFileWriter& writer) const
 {
     WriteType(writer, Func3DTypeSurface);
-    WriteRecord(writer, C3DRecordSize, [&](TRecordEncoder& io) { C3DFields(io, *this); });
-    WriteFuncCalc(writer, Calc);
+    WriteRecord(writer, C3DRecordSize, [&](TRecordEncoder& io) { C3DFields(io, FuncSettings); });
+    WriteFuncCalc(writer, Definition);
 }
 
 bool TC3DFuncObj::ReadFromDisk(TGraphFileReader& reader)
 {
     // Details as the dialog limits them: the grid stays within about 100 x 100 points.
-    return ReadRecord(reader, C3DRecordSize,
-                      [&](TRecordDecoder& io) {
-                          C3DFields(io, *this);
-                          io.Check(Var1Lo <= Var1Hi && Var2Lo <= Var2Hi);
-                          io.Check(Var1Detail <= MaxWireDetail(Var2Lines) && Var2Detail <= MaxWireDetail(Var1Lines));
-                      }) &&
-           ReadFuncCalc(reader, DepVar, Calc);
+    TC3DSettings& s = FuncSettings;
+    return ReadRecord(
+               reader, C3DRecordSize,
+               [&](TRecordDecoder& io) {
+        C3DFields(io, s);
+        io.Check(s.Var1Lo <= s.Var1Hi && s.Var2Lo <= s.Var2Hi);
+        io.Check(s.Var1Detail <= MaxWireDetail(s.Var2Lines) && s.Var2Detail <= MaxWireDetail(s.Var1Lines));
+               }) &&
+        ReadFuncCalc(reader, s.DepVar, Definition);
 }
 
 void TRotFuncObj::SaveToDisk(TGraphFileWriter& writer) const
 {
     WriteType(writer, Func3DTypeRotated);
-    WriteRecord(writer, RotRecordSize, [&](TRecordEncoder& io) { RotFields(io, *this); });
-    WriteFuncCalc(writer, Calc);
+    WriteRecord(writer, RotRecordSize, [&](TRecordEncoder& io) { RotFields(io, FuncSettings); });
+    WriteFuncCalc(writer, Definition);
 }
 
 bool TRotFuncObj::ReadFromDisk(TGraphFileReader& reader)
 {
-    return ReadRecord(reader, RotRecordSize,
-                      [&](TRecordDecoder& io) {
-                          RotFields(io, *this);
-                          io.Check(BeginX <= EndX);
-                          io.Check(CircleDetail <= MaxWireDetail(Lines) && LineDetail <= MaxWireDetail(Circles));
-                      }) &&
-           ReadFuncCalc(reader, TVarSet::vsX, Calc);
+    TRotSettings& s = FuncSettings;
+    return ReadRecord(
+               reader, RotRecordSize,
+               [&](TRecordDecoder& io) {
+        RotFields(io, s);
+        io.Check(s.BeginX <= s.EndX);
+        io.Check(s.CircleDetail <= MaxWireDetail(s.Lines) && s.LineDetail <= MaxWireDetail(s.Circles));
+               }) &&
+        ReadFuncCalc(reader, TVarSet::vsX, Definition);
 }
 
 } // namespace curvex

@@ -41,62 +41,44 @@ private:
 } // namespace
 
 TFunc3DView::TFunc3DView(std::unique_ptr<TFunc3DWin> window, QWidget* parent)
-    : TGraphWindowView(std::move(window), parent), Function1(new QMenu("F&unction", this)),
-      View1(new QMenu("&View", this))
+    : TGraphWindowView(std::move(window), parent), FunctionMenu(new QMenu("F&unction", this)),
+      ViewMenu(new QMenu("&View", this))
 {
-    Function1->setObjectName("Function1");
-    View1->setObjectName("View1");
+    FunctionMenu->setObjectName("Function1");
+    ViewMenu->setObjectName("View1");
     TFunc3DWin& w = Window3D();
-    AddItem(Function1, "New2DRotation1", "New &2D Rotation (X,Y)...", {}, [&w] { w.NewRotation(); });
-    AddItem(Function1, "NewFunctionXYZ1", "New &3D Function (X,Y,Z)...", {}, [&w] { w.NewSurface(); });
-    Function1->addSeparator();
-    AddItem(Function1, "EditFuctionList1", "&Edit Fuction List...", {}, [this] { EditFunctions(); });
-    AddItem(View1, "ChangeView1", "C&hange View...", {}, [this, &w] {
+    AddItem(FunctionMenu, "New2DRotation1", "New &2D Rotation (X,Y)...", {}, [&w] { w.NewRotation(); });
+    AddItem(FunctionMenu, "NewFunctionXYZ1", "New &3D Function (X,Y,Z)...", {}, [&w] { w.NewSurface(); });
+    FunctionMenu->addSeparator();
+    AddItem(FunctionMenu, "EditFuctionList1", "&Edit Fuction List...", {}, [this] { EditFunctions(); });
+    AddItem(ViewMenu, "ChangeView1", "C&hange View...", {}, [this, &w] {
         if (ShowChangeView3DDlg(w.MutableView(), this))
             w.RedrawGraph();
     });
-    AddItem(View1, "HotKeySettings1", "&Hot Key Settings...", {}, [this] {
+    AddItem(ViewMenu, "HotKeySettings1", "&Hot Key Settings...", {}, [this] {
         TWindowSettings& settings = Window().WindowSettings();
         ShowHotKey3DDlg(settings.RotationAmount3D, settings.ZoomIncrements3D, this);
     });
-    View1->addSeparator();
+    ViewMenu->addSeparator();
     // The zoom and rotation items share the page on the window's bitmap and view.
     const auto step = [&](const char* name, const char* caption, Qt::Key key, std::function<void()> command) {
-        AddItem(View1, name, caption, key, std::move(command))->setProperty(HelpContextProperty, StepHelpContext);
+        AddItem(ViewMenu, name, caption, key, std::move(command))->setProperty(HelpContextProperty, StepHelpContext);
     };
     step("ZoomIn1", "Zoom &In", Qt::Key_F3, [&w] { w.ZoomIn(); });
     step("ZoomOut1", "Zoom &Out", Qt::Key_F4, [&w] { w.ZoomOut(); });
-    View1->addSeparator();
+    ViewMenu->addSeparator();
     step("RotateUp1", "Rotate + to &X Axis", Qt::Key_F5, [&w] { w.Rotate(TAxis3D::X, 1); });
     step("RotateDown1", "Rotate - to X Axis", Qt::Key_F6, [&w] { w.Rotate(TAxis3D::X, -1); });
     step("RotateLeft1", "Rotate + to &Y Axis", Qt::Key_F7, [&w] { w.Rotate(TAxis3D::Y, 1); });
     step("RotateRight1", "Rotate - to Y Axis", Qt::Key_F8, [&w] { w.Rotate(TAxis3D::Y, -1); });
     step("SpinLeft1", "Rotate + to &Z Axis", Qt::Key_F9, [&w] { w.Rotate(TAxis3D::Z, 1); });
     step("SpinRight1", "Rotate - to Z Axis", Qt::Key_F10, [&w] { w.Rotate(TAxis3D::Z, -1); });
-    View1->addSeparator();
+    ViewMenu->addSeparator();
     step("RotateAllAxistoZero1", "&Rotate All Axis to Zero", {}, [&w] { w.RotateAllAxisToZero(); });
-    AddViewToolItems(View1);
-    new TMenuItemHelp(View1);
+    AddViewToolItems(ViewMenu);
+    new TMenuItemHelp(ViewMenu);
 }
 
 TFunc3DView::~TFunc3DView() = default;
-
-QAction* TFunc3DView::AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
-                              std::function<void()> command)
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this, [command] { GuardEvent(command); });
-    return action;
-}
-
-void TFunc3DView::EditFunctions()
-{
-    bool modified = false, deleted = false, moved = false;
-    EditFunctionList(Window3D().MutableFunctions(), modified, deleted, moved, this);
-    if (modified || deleted || moved)
-        Window3D().FunctionListChanged();
-}
 
 } // namespace curvex

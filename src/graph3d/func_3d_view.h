@@ -3,8 +3,6 @@
 #include "window/graph_window_view.h"
 #include "graph3d/func_3d_win.h"
 
-#include <functional>
-
 namespace curvex {
 
 // The view of a 3D Cartesian window with its "F&unction" and "&View" menus.
@@ -17,14 +15,13 @@ public:
     ~TFunc3DView() override;
 
     TFunc3DWin& Window3D() { return static_cast<TFunc3DWin&>(Window()); }
-    QList<QMenu*> KindMenus() override { return {Function1, View1}; }
+    QList<QMenu*> KindMenus() override { return {FunctionMenu, ViewMenu}; }
 
 private:
-    QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
-                     std::function<void()> command);
-    void EditFunctions();
-    QMenu* Function1;
-    QMenu* View1;
+    // The wire-line store follows the list.
+    void FunctionListEdited() override { Window3D().FunctionListChanged(); }
+    QMenu* FunctionMenu;
+    QMenu* ViewMenu;
 };
 
 } // namespace curvex

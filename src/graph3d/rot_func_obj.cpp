@@ -43,7 +43,7 @@ struct TRotation {
     long double SinTheta = 0.0L;
     long double CosTheta = 1.0L;
 
-    explicit TRotation(const TRotFuncObj& object)
+    explicit TRotation(const TRotSettings& object)
     {
         Axis = object.RotAxis;
         if (Axis != RotAboutY && Axis != RotAboutLine)
@@ -88,11 +88,11 @@ struct TRotation {
 
 } // namespace
 
-std::string TRotFuncObj::GetDescription() const { return ("Y=f(x)=" + Calc.FuncStr).substr(0, 255); }
+std::string TRotFuncObj::GetDescription() const { return ("Y=f(x)=" + Definition.FuncStr()).substr(0, 255); }
 
 bool TRotFuncObj::RunAddDialog(TColor defaultColor)
 {
-    Color = defaultColor;
+    FuncSettings.Color = defaultColor;
     return Dialogs3D().EditRotated(*this, true);
 }
 
@@ -100,15 +100,17 @@ bool TRotFuncObj::RunModifyDialog() { return Dialogs3D().EditRotated(*this, fals
 
 void TRotFuncObj::GenerateWireframe(int index, TLineObj& store)
 {
+    const TRotSettings& curve = FuncSettings;
     const auto tag = static_cast<std::uint8_t>(index);
-    store.SetFuncColor(tag, Color);
+    store.SetFuncColor(tag, curve.Color);
     store.MarkSearchStart();
-    if ((Lines <= 0 && Circles <= 0) || !Calc.HasCode)
+    if ((curve.Lines <= 0 && curve.Circles <= 0) || !Definition.HasCode())
         return;
     int result = StoreAdded;
     try {
         // Rows are rotation angles, columns x values of the curve.
-        const TWireGrid grid{RotationRows(Lines, CircleDetail, Circles), WireFamily(Circles, LineDetail, Lines)};
+        const TWireGrid grid{RotationRows(curve.Lines, curve.CircleDetail, curve.Circles),
+                             WireFamily(curve.Circles, curve.LineDetail, curve.Lines)};
         if (grid.LineRows.empty())
             return;
         const std::size_t angles = grid.LineRows.size() - 1;
@@ -116,16 +118,16 @@ void TRotFuncObj::GenerateWireframe(int index, TLineObj& store)
         std::vector<long double> xs(cols);
         std::vector<long double> fs(cols);
         std::vector<char> valid(cols);
-        CurProgram = Calc.Code.get();
-        CurProgramLen = Calc.CodeLen;
+        CurProgram = Definition.Code();
+        CurProgramLen = Definition.CodeLen();
         for (std::size_t c = 0; c < cols; ++c) {
-            xs[c] = GridValue(BeginX, EndX, c, cols);
+            xs[c] = GridValue(curve.BeginX, curve.EndX, c, cols);
             CalcVars[1] = xs[c];
             RunCurrentProgram();
             fs[c] = CalcStack[1];
-            valid[c] = !CalcError && ClampFunc3DValue(fs[c], RoundDown);
+            valid[c] = !CalcError && ClampFunc3DValue(fs[c], curve.RoundDown);
         }
-        const TRotation rotation(*this);
+        const TRotation rotation(curve);
         result = WalkWireGrid(store, tag, grid, [&](std::size_t r, std::vector<TGridPoint>& row) {
             const bool unrotated = r == 0 || r == angles;
             const long double phi = static_cast<long double>(r) / static_cast<long double>(angles) * TwoPi;
@@ -169,8 +171,8 @@ TRotCheck CheckRotFields(TRotFuncObj& object, const TRotTexts& texts)
         check.Focus = TRotField::BeginX;
         return check;
     }
-    if (!object.Calc.SetFunction(TVarSet::vsX, texts.Definition)) {
-        check.Message = "The Function Definition: " + ErrorText(object.Calc.ErrorCode);
+    if (!object.Calc().SetFunction(TVarSet::vsX, texts.Definition)) {
+        check.Message = "The Function Definition: " + ErrorText(object.Calc().ErrorCode());
         check.Focus = TRotField::Definition;
         return check;
     }

@@ -13,16 +13,8 @@ namespace curvex {
 
 enum TRotAxis : std::uint8_t { RotAboutX = 1, RotAboutY = 2, RotAboutLine = 3 };
 
-class TRotFuncObj : public TGraph3DFuncObj {
-public:
-    std::string GetDescription() const override;
-    bool RunAddDialog(TColor defaultColor) override;
-    bool RunModifyDialog() override;
-    void GenerateWireframe(int index, TLineObj& store) override;
-    void SaveToDisk(TGraphFileWriter& writer) const override;
-    bool ReadFromDisk(TGraphFileReader& reader) override;
-
-    TFuncCalc Calc;
+// What a rotated curve holds besides its definition, as its dialog and its file record have it.
+struct TRotSettings {
     std::string BeginXStr = "0"; // as typed, at most 50 characters
     std::string EndXStr = "1";
     long double BeginX = 0.0L;
@@ -42,6 +34,16 @@ public:
     int LineDetail = 2; // extra points on each line between two circles
     TColor Color = clBlue;
     bool RoundDown = false; // values beyond 700 clamped (true) or dropped
+};
+
+class TRotFuncObj : public TDefinedFuncObj<TGraph3DFuncObj, TRotSettings> {
+public:
+    std::string GetDescription() const override;
+    bool RunAddDialog(TColor defaultColor) override;
+    bool RunModifyDialog() override;
+    void GenerateWireframe(int index, TLineObj& store) override;
+    void SaveToDisk(TGraphFileWriter& writer) const override;
+    bool ReadFromDisk(TGraphFileReader& reader) override;
 };
 
 // Where a failed check of the rotation dialog sends the focus.

@@ -59,9 +59,6 @@ public:
     // it and every earlier write succeeded.
     bool Finish();
 
-    bool WriteOk() const { return Good; }
-    std::uint16_t Checksum() const { return Sum; }
-
 private:
     TSafeFile File;
     std::uint16_t Sum = 0;

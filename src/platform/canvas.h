@@ -83,7 +83,6 @@ public:
 
     void SetBrushColor(TColor color);
     void SetBrushStyle(TBrushStyle style);
-    TColor BrushColor() const { return BrushColorValue; }
     TBrushStyle BrushStyle() const { return BrushStyleValue; }
 
     void SetFont(const TFontSpec& font);

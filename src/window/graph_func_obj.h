@@ -4,6 +4,7 @@
 // function list editor and the graph files use these operations without
 // knowing the concrete kind.
 
+#include "engine/func_calc.h"
 #include "platform/color.h"
 
 #include <memory>
@@ -22,6 +23,20 @@ public:
     virtual bool RunAddDialog(TColor defaultColor) = 0;
     // Runs the modify dialog on the current values; true when confirmed.
     virtual bool RunModifyDialog() = 0;
+};
+
+// A function object of one definition and a record of the values that go with
+// it (bounds, colour, lines), which its dialog and its file record take whole.
+template <class Base, class SettingsRecord> class TDefinedFuncObj : public Base {
+public:
+    TFuncCalc& Calc() { return Definition; }
+    const TFuncCalc& Calc() const { return Definition; }
+    const SettingsRecord& Settings() const { return FuncSettings; }
+    void SetSettings(const SettingsRecord& settings) { FuncSettings = settings; }
+
+protected:
+    TFuncCalc Definition;
+    SettingsRecord FuncSettings;
 };
 
 // A window's functions in drawing order; the window owns them.

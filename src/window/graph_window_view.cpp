@@ -1,6 +1,7 @@
 #include "window/graph_window_view.h"
 
 #include "platform/event_guard.h"
+#include "window/func_list_dlg.h"
 
 #include <QAction>
 #include <QApplication>
@@ -169,28 +170,25 @@ private:
 };
 
 TGraphWindowView::TGraphWindowView(std::unique_ptr<TFuncWinAncestor> window, QWidget* parent)
-    : QWidget(parent),
-      GraphWindow(std::move(window)),
-      ScrollBox1(new QScrollArea(this)),
-      Image1(new TImageWidget(this)),
-      CaretBlink(new QTimer(this))
+    : QWidget(parent), GraphWindow(std::move(window)), ScrollArea(new QScrollArea(this)),
+      ImageWidget(new TImageWidget(this)), CaretBlink(new QTimer(this))
 {
     CaretBlink->setInterval(530);
     connect(CaretBlink, &QTimer::timeout, this, [this] {
         CaretOn = !CaretOn;
-        Image1->update();
+        ImageWidget->update();
     });
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
-    ScrollBox1->setObjectName("ScrollBox1");
-    ScrollBox1->setWidget(Image1);
-    ScrollBox1->setWidgetResizable(false);
-    ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ScrollBox1->setGeometry(rect());
+    ScrollArea->setObjectName("ScrollBox1");
+    ScrollArea->setWidget(ImageWidget);
+    ScrollArea->setWidgetResizable(false);
+    ScrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ScrollArea->setGeometry(rect());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(ScrollBox1);
-    ScrollBox1->viewport()->installEventFilter(this);
+    layout->addWidget(ScrollArea);
+    ScrollArea->viewport()->installEventFilter(this);
     resize(480, 360);
     GraphWindow->AttachHost(this);
     setWindowModified(GraphWindow->Modified());
@@ -208,7 +206,7 @@ qreal TGraphWindowView::DevicePixelRatio() const { return devicePixelRatioF(); }
 
 void TGraphWindowView::ImageChanged(const QRect&)
 {
-    Image1->update();
+    ImageWidget->update();
 }
 
 void TGraphWindowView::ModifiedChanged(bool modified)
@@ -217,7 +215,7 @@ void TGraphWindowView::ModifiedChanged(bool modified)
     Frame().ModifiedChanged(modified);
 }
 
-void TGraphWindowView::ImageResized() { Image1->UpdateSize(); }
+void TGraphWindowView::ImageResized() { ImageWidget->UpdateSize(); }
 
 // The caption with the modified marker; a "[*]" of the caption itself is kept.
 void TGraphWindowView::SetCaption(const std::string& caption)
@@ -229,31 +227,31 @@ void TGraphWindowView::SetCaption(const std::string& caption)
 QSize TGraphWindowView::ClientSize() const
 {
     const qreal ratio = DevicePixelRatio();
-    const QSize size = ScrollBox1->viewport()->size();
+    const QSize size = ScrollArea->viewport()->size();
     return QSize(static_cast<int>(size.width() * ratio), static_cast<int>(size.height() * ratio));
 }
 
 QPoint TGraphWindowView::ScrollPosition() const
 {
     const qreal ratio = DevicePixelRatio();
-    return QPoint(static_cast<int>(ScrollBox1->horizontalScrollBar()->value() * ratio),
-                  static_cast<int>(ScrollBox1->verticalScrollBar()->value() * ratio));
+    return QPoint(static_cast<int>(ScrollArea->horizontalScrollBar()->value() * ratio),
+                  static_cast<int>(ScrollArea->verticalScrollBar()->value() * ratio));
 }
 
 void TGraphWindowView::SetScrollPosition(const QPoint& position)
 {
     const qreal ratio = DevicePixelRatio();
-    ScrollBox1->horizontalScrollBar()->setValue(static_cast<int>(position.x() / ratio));
-    ScrollBox1->verticalScrollBar()->setValue(static_cast<int>(position.y() / ratio));
+    ScrollArea->horizontalScrollBar()->setValue(static_cast<int>(position.x() / ratio));
+    ScrollArea->verticalScrollBar()->setValue(static_cast<int>(position.y() / ratio));
 }
 
 void TGraphWindowView::SetImageCursor(TCursorKind cursor)
 {
     switch (cursor) {
-    case TCursorKind::IBeam: Image1->setCursor(Qt::IBeamCursor); break;
-    case TCursorKind::Drag: Image1->setCursor(Qt::DragMoveCursor); break;
-    case TCursorKind::NoDrop: Image1->setCursor(Qt::ForbiddenCursor); break;
-    default: Image1->unsetCursor(); break;
+    case TCursorKind::IBeam: ImageWidget->setCursor(Qt::IBeamCursor); break;
+    case TCursorKind::Drag: ImageWidget->setCursor(Qt::DragMoveCursor); break;
+    case TCursorKind::NoDrop: ImageWidget->setCursor(Qt::ForbiddenCursor); break;
+    default: ImageWidget->unsetCursor(); break;
     }
 }
 
@@ -279,35 +277,46 @@ TWindowListener& TGraphWindowView::Frame()
 QSize TGraphWindowView::AvailableClientSize() const
 {
     const qreal ratio = DevicePixelRatio();
-    const QSize size = ScrollBox1->maximumViewportSize();
+    const QSize size = ScrollArea->maximumViewportSize();
     return QSize(static_cast<int>(size.width() * ratio), static_cast<int>(size.height() * ratio));
+}
+
+QAction* TGraphWindowView::AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
+                                   std::function<void()> command)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, [command] { GuardEvent(command); });
+    return action;
+}
+
+void TGraphWindowView::EditFunctions()
+{
+    bool modified = false, deleted = false, moved = false;
+    EditFunctionList(Window().MutableFunctions(), modified, deleted, moved, this);
+    if (modified || deleted || moved)
+        FunctionListEdited();
 }
 
 void TGraphWindowView::AddViewToolItems(QMenu* menu)
 {
     TFuncWinAncestor& window = Window();
-    const auto add = [&](const char* name, const QString& caption, const QKeySequence& shortcut,
-                         std::function<void()> command) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(name);
-        action->setShortcut(shortcut);
-        connect(action, &QAction::triggered, this, [command] { GuardEvent(command); });
-        return action;
-    };
     menu->addSeparator();
     if (window.CanTrace()) {
-        TraceItem = add("Trace1", "&Trace", {}, [this] { Window().SetTrace(TraceItem->isChecked()); });
+        TraceItem = AddItem(menu, "Trace1", "&Trace", {}, [this] { Window().SetTrace(TraceItem->isChecked()); });
         TraceItem->setCheckable(true);
     }
     if (window.CanZoomToBox()) {
-        ZoomBoxItem = add("ZoomBox1", "Zoom &Box", {}, [this] { Window().ArmZoomBox(ZoomBoxItem->isChecked()); });
+        ZoomBoxItem =
+            AddItem(menu, "ZoomBox1", "Zoom &Box", {}, [this] { Window().ArmZoomBox(ZoomBoxItem->isChecked()); });
         ZoomBoxItem->setCheckable(true);
     }
     if (window.CurrentViewState()) {
-        PreviousViewItem = add("PreviousView1", "&Previous View", QKeySequence(Qt::ALT | Qt::Key_Left),
-                               [this] { Window().PreviousView(); });
-        NextViewItem =
-            add("NextView1", "&Next View", QKeySequence(Qt::ALT | Qt::Key_Right), [this] { Window().NextView(); });
+        PreviousViewItem = AddItem(menu, "PreviousView1", "&Previous View", QKeySequence(Qt::ALT | Qt::Key_Left),
+                                   [this] { Window().PreviousView(); });
+        NextViewItem = AddItem(menu, "NextView1", "&Next View", QKeySequence(Qt::ALT | Qt::Key_Right),
+                               [this] { Window().NextView(); });
     }
     ViewToolsChanged();
 }
@@ -331,14 +340,14 @@ void TGraphWindowView::ShowCaret(const QPoint& position, int height)
     Caret = QRect(position.x(), position.y(), 2, height);
     CaretOn = true;
     CaretBlink->start();
-    Image1->update();
+    ImageWidget->update();
 }
 
 void TGraphWindowView::HideCaret()
 {
     Caret = QRect();
     CaretBlink->stop();
-    Image1->update();
+    ImageWidget->update();
 }
 
 // With the flood fill tool, the grey area beside a bitmap smaller than the
@@ -347,7 +356,7 @@ void TGraphWindowView::HideCaret()
 bool TGraphWindowView::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (watched != ScrollBox1->viewport() ||
+    if (watched != ScrollArea->viewport() ||
         (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove))
         return QWidget::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);
@@ -357,10 +366,10 @@ bool TGraphWindowView::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (type == QEvent::MouseButtonRelease)
         GreyAreaPress = false;
-    const QPointF position = mouse->position() - Image1->pos();
-    QMouseEvent mapped(type, position, Image1->mapToGlobal(position), mouse->button(), mouse->buttons(),
+    const QPointF position = mouse->position() - ImageWidget->pos();
+    QMouseEvent mapped(type, position, ImageWidget->mapToGlobal(position), mouse->button(), mouse->buttons(),
                        mouse->modifiers());
-    QApplication::sendEvent(Image1, &mapped);
+    QApplication::sendEvent(ImageWidget, &mapped);
     return true;
 }
 

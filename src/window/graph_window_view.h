@@ -7,6 +7,7 @@
 #include "window/func_win_ancestor.h"
 #include "window/window_host.h"
 
+#include <QKeySequence>
 #include <QList>
 #include <QScrollArea>
 #include <QWidget>
@@ -80,6 +81,13 @@ public:
     qreal DevicePixelRatio() const;
 
 protected:
+    // Adds a menu item that runs command under the event guard.
+    QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
+                     std::function<void()> command);
+    // The Edit Function List command: after any change, FunctionListEdited().
+    void EditFunctions();
+    virtual void FunctionListEdited() { Window().RedrawGraph(); }
+
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,8 +97,8 @@ private:
     // The frame's listener, or one that ignores every report.
     TWindowListener& Frame();
     std::unique_ptr<TFuncWinAncestor> GraphWindow;
-    QScrollArea* ScrollBox1;
-    TImageWidget* Image1;
+    QScrollArea* ScrollArea;
+    TImageWidget* ImageWidget;
     QRect Caret;
     bool CaretOn = false;
     bool CloseAgreed = false;

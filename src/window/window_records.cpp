@@ -88,8 +88,8 @@ template <class Io, class Fill> void FloodFillFields(Io& io, Fill& fill)
 void WriteFuncCalc(TGraphFileWriter& writer, const TFuncCalc& calc)
 {
     WriteRecord(writer, FuncCalcRecordSize, [&](TRecordEncoder& io) {
-        io.Byte(static_cast<std::uint8_t>(calc.Kind));
-        io.Str(calc.FuncStr, MaxExprLen);
+        io.Byte(static_cast<std::uint8_t>(calc.Kind()));
+        io.Str(calc.FuncStr(), MaxExprLen);
     });
 }
 

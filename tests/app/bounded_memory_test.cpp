@@ -55,7 +55,7 @@ TEST(BoundedMemory, HugeFontsOnALargeGraphOpenAndDrawUnder200Mb)
         window.ApplyBitmapSize(2000, 2000);
         for (const char* definition : {"sin(x)/x", "x^2/10", "tan(x)"}) {
             auto function = std::make_unique<TFunc2DObj>();
-            ASSERT_TRUE(function->Calc.SetFunction(TVarSet::vsX, definition));
+            ASSERT_TRUE(function->Calc().SetFunction(TVarSet::vsX, definition));
             window.AddFunction(std::move(function));
         }
         auto label = CreateLabel(LabelCodeText);

@@ -68,7 +68,7 @@ TEST(CalculatorState, FailedDefinitionIsNotUsed)
     const TCalcOutcome outcome = CalculateFunction(calc, "x+", "1", "0", Dec);
     EXPECT_EQ(outcome.Text, "Function Definition: Expression Syntax Error");
     EXPECT_FALSE(outcome.IsValue);
-    EXPECT_EQ(calc.FuncStr, "x+1");
+    EXPECT_EQ(calc.FuncStr(), "x+1");
 }
 
 } // namespace

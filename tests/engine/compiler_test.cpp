@@ -67,8 +67,8 @@ TEST_P(CompilerErrors, ReportKindAndPosition)
     const TErrorCase& c = GetParam();
     TFuncCalc calc;
     EXPECT_FALSE(calc.SetFunction(TVarSet::vsXZ, c.Text));
-    EXPECT_EQ(ExprErrorKind(calc.ErrorCode), c.Kind);
-    EXPECT_EQ(ExprErrorPosition(calc.ErrorCode), c.Position);
+    EXPECT_EQ(ExprErrorKind(calc.ErrorCode()), c.Kind);
+    EXPECT_EQ(ExprErrorPosition(calc.ErrorCode()), c.Position);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CompilerErrors, ::testing::ValuesIn(ErrorCases),
@@ -159,11 +159,11 @@ TEST(Compiler, ConstantsFoldAway)
     for (const auto& c : cases) {
         TFuncCalc calc;
         ASSERT_TRUE(calc.SetFunction(TVarSet::vsX, c.Text)) << c.Text;
-        EXPECT_EQ(calc.CodeLen, c.CodeLen) << c.Text;
-        for (int i = 0; i < calc.CodeLen; ++i) {
-            const auto op = calc.Code[i].Op;
+        EXPECT_EQ(calc.CodeLen(), c.CodeLen) << c.Text;
+        for (int i = 0; i < calc.CodeLen(); ++i) {
+            const auto op = calc.Code()[i].Op;
             EXPECT_TRUE(op == OpConst || op == OpVar1 || (op >= OpPlus && op <= OpLastFunction)) << c.Text;
-            EXPECT_NE(calc.Code[i].Routine, nullptr);
+            EXPECT_NE(calc.Code()[i].Routine, nullptr);
         }
     }
 }
@@ -196,7 +196,7 @@ TEST(Compiler, LongTextsAreCutAt255)
     std::string unknown = "x" + std::string(253, '+') + "q";
     TFuncCalc calc;
     EXPECT_FALSE(calc.SetFunction(TVarSet::vsX, unknown));
-    EXPECT_EQ(calc.ErrorCode, MakeExprError(7, 255));
+    EXPECT_EQ(calc.ErrorCode(), MakeExprError(7, 255));
 }
 
 // Texts that come near the most tokens a 255-character text can make.
@@ -220,9 +220,9 @@ TEST(Compiler, TokenHeavyTextsFit)
     };
     for (const auto& text : heavy) {
         TFuncCalc calc;
-        EXPECT_TRUE(calc.SetFunction(TVarSet::vsX, text)) << ErrorText(calc.ErrorCode) << " for " << text;
+        EXPECT_TRUE(calc.SetFunction(TVarSet::vsX, text)) << ErrorText(calc.ErrorCode()) << " for " << text;
         ExprError error = 0;
-        RunProgram(calc.Code.get(), calc.CodeLen, 1.0L, 0.0L, error);
+        RunProgram(calc.Code(), calc.CodeLen(), 1.0L, 0.0L, error);
         EXPECT_EQ(error, 0);
     }
 }
@@ -242,10 +242,10 @@ TEST(Compiler, RandomTextsAreHandled)
         if (calc.SetFunction(TVarSet::vsXZ, text)) {
             ++compiled;
             ExprError error = 0;
-            RunProgram(calc.Code.get(), calc.CodeLen, 0.5L, -2.0L, error);
+            RunProgram(calc.Code(), calc.CodeLen(), 0.5L, -2.0L, error);
             EXPECT_LT(ExprErrorKind(error), 16);
         } else {
-            EXPECT_NE(ExprErrorKind(calc.ErrorCode), 8) << text;
+            EXPECT_NE(ExprErrorKind(calc.ErrorCode()), 8) << text;
         }
     }
     EXPECT_GT(compiled, 0);

@@ -28,10 +28,10 @@ inline const char* PathName(TPath path)
 inline long double RunOnPath(const TFuncCalc& calc, long double x, long double z, TPath path, ExprError& error)
 {
     if (path != TPath::RegistersAt)
-        return RunProgram(calc.Code.get(), calc.CodeLen, x, z, error,
+        return RunProgram(calc.Code(), calc.CodeLen(), x, z, error,
                           path == TPath::Registers ? TRunPath::Registers : TRunPath::Memory);
-    CurProgram = calc.Code.get();
-    CurProgramLen = calc.CodeLen;
+    CurProgram = calc.Code();
+    CurProgramLen = calc.CodeLen();
     CalcVars[2] = z;
     const long double value = RunCurrentProgramAt(x);
     error = CalcError;
@@ -44,7 +44,7 @@ inline TRunResult CompileAndRun(const std::string& text, long double x, long dou
 {
     TFuncCalc calc;
     if (!calc.SetFunction(TVarSet::vsXZ, text))
-        return {calc.ErrorCode, 0.0L};
+        return {calc.ErrorCode(), 0.0L};
     TRunResult result;
     result.Value = RunOnPath(calc, x, z, path, result.Error);
     return result;

@@ -10,7 +10,7 @@ namespace {
 long double RunCalc(const TFuncCalc& calc, long double v1, long double v2 = 0.0L)
 {
     ExprError error = 0;
-    const long double value = RunProgram(calc.Code.get(), calc.CodeLen, v1, v2, error);
+    const long double value = RunProgram(calc.Code(), calc.CodeLen(), v1, v2, error);
     EXPECT_EQ(error, 0);
     return value;
 }
@@ -18,11 +18,11 @@ long double RunCalc(const TFuncCalc& calc, long double v1, long double v2 = 0.0L
 TEST(FuncCalc, StartsEmpty)
 {
     TFuncCalc calc;
-    EXPECT_EQ(calc.Kind, TVarSet::vsX);
-    EXPECT_TRUE(calc.FuncStr.empty());
-    EXPECT_EQ(calc.ErrorCode, 0);
-    EXPECT_FALSE(calc.HasCode);
-    EXPECT_EQ(calc.CodeLen, 0);
+    EXPECT_EQ(calc.Kind(), TVarSet::vsX);
+    EXPECT_TRUE(calc.FuncStr().empty());
+    EXPECT_EQ(calc.ErrorCode(), 0);
+    EXPECT_FALSE(calc.HasCode());
+    EXPECT_EQ(calc.CodeLen(), 0);
 }
 
 TEST(FuncCalc, FailedSetKeepsTheWorkingDefinition)
@@ -30,14 +30,14 @@ TEST(FuncCalc, FailedSetKeepsTheWorkingDefinition)
     TFuncCalc calc;
     ASSERT_TRUE(calc.SetFunction(TVarSet::vsX, "X^2"));
     EXPECT_FALSE(calc.SetFunction(TVarSet::vsXY, "SIN(X"));
-    EXPECT_EQ(calc.ErrorCode, 5);
-    EXPECT_EQ(calc.FuncStr, "X^2");
-    EXPECT_EQ(calc.Kind, TVarSet::vsX);
-    EXPECT_TRUE(calc.HasCode);
+    EXPECT_EQ(calc.ErrorCode(), 5);
+    EXPECT_EQ(calc.FuncStr(), "X^2");
+    EXPECT_EQ(calc.Kind(), TVarSet::vsX);
+    EXPECT_TRUE(calc.HasCode());
     EXPECT_NEAR(static_cast<double>(RunCalc(calc, 3)), 9.0, 1e-15);
 
     ASSERT_TRUE(calc.SetFunction(TVarSet::vsX, "X+1"));
-    EXPECT_EQ(calc.ErrorCode, 0);
+    EXPECT_EQ(calc.ErrorCode(), 0);
     EXPECT_EQ(RunCalc(calc, 3), 4.0L);
 }
 
@@ -45,18 +45,18 @@ TEST(FuncCalc, UnknownSetChangesNothing)
 {
     TFuncCalc calc;
     EXPECT_FALSE(calc.SetFunction(TVarSet::vsX, "SIN("));
-    const ExprError before = calc.ErrorCode;
+    const ExprError before = calc.ErrorCode();
     EXPECT_FALSE(calc.SetFunction(std::uint8_t{5}, "X"));
     EXPECT_FALSE(calc.SetFunction(std::uint8_t{255}, "X"));
-    EXPECT_EQ(calc.ErrorCode, before);
-    EXPECT_FALSE(calc.HasCode);
+    EXPECT_EQ(calc.ErrorCode(), before);
+    EXPECT_FALSE(calc.HasCode());
 }
 
 TEST(FuncCalc, TextIsKeptAsTyped)
 {
     TFuncCalc calc;
     ASSERT_TRUE(calc.SetFunction(TVarSet::vsX, "sin (x)"));
-    EXPECT_EQ(calc.FuncStr, "sin (x)");
+    EXPECT_EQ(calc.FuncStr(), "sin (x)");
     EXPECT_EQ(RunCalc(calc, 0.5L), x87::Sin(0.5L));
 }
 
@@ -78,7 +78,7 @@ TEST(FuncCalc, VariableSetsChooseTheNames)
     for (const auto& c : cases) {
         TFuncCalc calc;
         ASSERT_TRUE(calc.SetFunction(c.Set, c.Text)) << c.Text;
-        EXPECT_EQ(calc.Kind, c.Set);
+        EXPECT_EQ(calc.Kind(), c.Set);
         EXPECT_EQ(RunCalc(calc, c.V1, c.V2), c.Value) << c.Text;
     }
     const struct {
@@ -95,7 +95,7 @@ TEST(FuncCalc, VariableSetsChooseTheNames)
     for (const auto& r : refused) {
         TFuncCalc calc;
         EXPECT_FALSE(calc.SetFunction(r.Set, r.Text));
-        EXPECT_EQ(calc.ErrorCode, r.Code) << r.Text;
+        EXPECT_EQ(calc.ErrorCode(), r.Code) << r.Text;
     }
 }
 

@@ -198,9 +198,9 @@ TEST(Machine, FaultFlagsDoNotLeakIntoLaterRuns)
     TFuncCalc calc;
     ASSERT_TRUE(calc.SetFunction(TVarSet::vsX, "TANH(X)"));
     ExprError error = 0;
-    RunProgram(calc.Code.get(), calc.CodeLen, 12000, 0, error);
+    RunProgram(calc.Code(), calc.CodeLen(), 12000, 0, error);
     EXPECT_EQ(error, 13);
-    const long double value = RunProgram(calc.Code.get(), calc.CodeLen, 1, 0, error);
+    const long double value = RunProgram(calc.Code(), calc.CodeLen(), 1, 0, error);
     EXPECT_EQ(error, 0);
     EXPECT_PRED3(NearlyEqual, value, 0.761594155955764888119458282604793496L, Rounded);
 }
@@ -235,9 +235,9 @@ TEST(Machine, RunProgramSetsTheMachineState)
     TFuncCalc calc;
     ASSERT_TRUE(calc.SetFunction(TVarSet::vsXZ, "X-Z"));
     ExprError error = -1;
-    EXPECT_EQ(RunProgram(calc.Code.get(), calc.CodeLen, 10, 4, error), 6.0L);
+    EXPECT_EQ(RunProgram(calc.Code(), calc.CodeLen(), 10, 4, error), 6.0L);
     EXPECT_EQ(error, 0);
-    EXPECT_EQ(CurProgram, calc.Code.get());
+    EXPECT_EQ(CurProgram, calc.Code());
     EXPECT_EQ(CalcVars[1], 10.0L);
     EXPECT_EQ(CalcVars[2], 4.0L);
     // Plotting writes the slots and reruns the current program.

@@ -136,7 +136,7 @@ TEST(RunPaths, AgreeOnRandomPrograms)
         TFuncCalc calc;
         if (!calc.SetFunction(TVarSet::vsXZ, text))
             continue; // folded to an error
-        onRegisters += calc.Code[0].X87Handler != 0;
+        onRegisters += calc.Code()[0].X87Handler != 0;
         for (int sample = 0; sample < 8; ++sample) {
             const long double x = maker.Argument(), z = maker.Argument();
             failed += ExpectSameOnEveryPath(calc, text, x, z).Error != 0;
@@ -176,7 +176,7 @@ TEST(RunPaths, AgreeOnEveryShortcut)
     for (const char* text : texts) {
         TFuncCalc calc;
         ASSERT_TRUE(calc.SetFunction(TVarSet::vsXZ, text)) << text;
-        EXPECT_NE(calc.Code[0].X87Handler, 0) << text << " does not take the register path";
+        EXPECT_NE(calc.Code()[0].X87Handler, 0) << text << " does not take the register path";
         for (const long double x : xs) {
             for (const long double z : {2.0L, -0.0L, nan})
                 ExpectSameOnEveryPath(calc, text, x, z);
@@ -196,7 +196,7 @@ TEST(RunPaths, ProgramsTooDeepForTheRegisters)
     for (const char* text : texts) {
         TFuncCalc calc;
         ASSERT_TRUE(calc.SetFunction(TVarSet::vsXZ, text)) << text;
-        EXPECT_EQ(calc.Code[0].X87Handler, 0) << text;
+        EXPECT_EQ(calc.Code()[0].X87Handler, 0) << text;
         for (const long double x : {-2.0L, 0.0L, 1.5L})
             ExpectSameOnEveryPath(calc, text, x, 3.0L);
     }
@@ -224,8 +224,8 @@ TEST(RunPaths, BatchesAgreeWithSingleRuns)
         for (const auto& xs : batches) {
             std::vector<long double> ys(xs.size());
             std::vector<std::int32_t> errors(xs.size());
-            CurProgram = calc.Code.get();
-            CurProgramLen = calc.CodeLen;
+            CurProgram = calc.Code();
+            CurProgramLen = calc.CodeLen();
             RunCurrentProgramAtEach(xs.data(), ys.data(), errors.data(), static_cast<int>(xs.size()));
             const TOutcome batchEnd{CalcError, CalcStack[1], ProgCounter, StackTop};
             EXPECT_EQ(x87::TagWord(), 0xFFFF) << text;

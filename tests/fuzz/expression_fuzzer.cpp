@@ -65,11 +65,11 @@ long double FromBytes(const std::uint8_t* data)
 void RunChecked(const TFuncCalc& calc, long double v1, long double v2, std::uint16_t control)
 {
     std::int32_t error1 = 0, error2 = 0;
-    const long double first = RunProgram(calc.Code.get(), calc.CodeLen, v1, v2, error1);
+    const long double first = RunProgram(calc.Code(), calc.CodeLen(), v1, v2, error1);
     TFpuEnv env = ReadFpuEnv();
     Require(env.Tags == 0xFFFF);
     Require(env.Control == control);
-    const long double second = RunProgram(calc.Code.get(), calc.CodeLen, v1, v2, error2);
+    const long double second = RunProgram(calc.Code(), calc.CodeLen(), v1, v2, error2);
     env = ReadFpuEnv();
     Require(env.Tags == 0xFFFF);
     Require(env.Control == control);
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(ReadFpuEnv().Control == control);
         if (!compiled)
             continue;
-        Require(calc.CodeLen > 0);
+        Require(calc.CodeLen() > 0);
         RunChecked(calc, chosen1, chosen2, control);
         const long double special = Specials[mode % std::size(Specials)];
         RunChecked(calc, special, chosen2, control);

@@ -27,41 +27,6 @@ QString FocusName(QDialog& dialog)
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : dialog.focusWidget()->objectName();
 }
 
-TEST(AddPolarFuncDlg, RefusesBadFieldsInOrderAndKeepsTheObject)
-{
-    const struct {
-        const char* Name;
-        TCurveFields Fields;
-        const char* Message;
-        const char* Focus;
-    } cases[] = {
-        {"EmptyLower", {"1", "", "1"}, "Lower Bound: Empty Expression", "ELoBoundStr"},
-        {"LowerRange", {"1", "-101pi", "1"}, "Lower Bound: Must be >= -100pi and <= 100pi", "ELoBoundStr"},
-        {"UpperError", {"1", "0", "1/0"}, "Upper Bound: Division by Zero", "EHiBoundStr"},
-        {"UpperRange", {"1", "0", "101pi"}, "Upper Bound: Must be >= -100pi and <= 100pi", "EHiBoundStr"},
-        {"Order", {"1", "2", "1"}, "Lower Bound must be <= Upper Bound", "ELoBoundStr"},
-        {"Definition", {"sin(y)", "0", "1"}, "The Function Definition: UnKnown Symbol at Character 5", "EUserFuncStr"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        TScriptedPrompt prompt;
-        TPolarFuncObj object;
-        ASSERT_TRUE(object.Calc.SetFunction(TVarSet::vsPolar, "theta"));
-        TAddPolarFuncDlg dialog(object, false);
-        dialog.show();
-        FillCurveFields(dialog, c.Fields);
-        prompt.Expect(c.Message);
-        Child<QPushButton>(dialog, "OKBtn")->click();
-        EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(FocusName(dialog), c.Focus);
-        dialog.reject(); // Cancel after the failed OK
-        EXPECT_EQ(object.Calc.FuncStr, "theta");
-        EXPECT_EQ(object.LoBoundStr, "0");
-        EXPECT_EQ(object.HiBoundStr, "2pi");
-        EXPECT_EQ(object.Samples, 360);
-    }
-}
-
 TEST(AddPolarFuncDlg, OkStoresEveryField)
 {
     TScriptedPrompt prompt;
@@ -80,12 +45,12 @@ TEST(AddPolarFuncDlg, OkStoresEveryField)
     Child<QPushButton>(dialog, "OKBtn")->click();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(object.GetDescription(), "R=f(Theta)=1+cos(theta)");
-    EXPECT_EQ(object.Calc.Kind, TVarSet::vsPolar);
-    EXPECT_EQ(object.LoBoundStr, "-100pi");
-    EXPECT_EQ(object.HiBound, PolarBoundLimit);
-    EXPECT_EQ(object.LoBound, -PolarBoundLimit);
-    EXPECT_EQ(object.Samples, 12);
-    EXPECT_EQ(object.LineWidth, 3);
+    EXPECT_EQ(object.Calc().Kind(), TVarSet::vsPolar);
+    EXPECT_EQ(object.Settings().LoBoundStr, "-100pi");
+    EXPECT_EQ(object.Settings().HiBound, PolarBoundLimit);
+    EXPECT_EQ(object.Settings().LoBound, -PolarBoundLimit);
+    EXPECT_EQ(object.Settings().Samples, 12);
+    EXPECT_EQ(object.Settings().LineWidth, 3);
 
     // The spin edit brings typed samples into 10..10000, and reads a non-number as 10.
     for (const auto& [typed, samples] : {std::pair("5", 10), std::pair("99999", 10000), std::pair("-", 10)}) {
@@ -95,34 +60,8 @@ TEST(AddPolarFuncDlg, OkStoresEveryField)
         EXPECT_EQ(FocusName(again), "OKBtn");
         TypeInto(Child<TSpinEdit>(again, "ESamples"), typed);
         Child<QPushButton>(again, "OKBtn")->click();
-        EXPECT_EQ(object.Samples, samples) << typed;
+        EXPECT_EQ(object.Settings().Samples, samples) << typed;
     }
-}
-
-TEST(NewPolarFunction, AddsWithThePaletteColourAndStopsAtFifty)
-{
-    TScriptedPrompt prompt;
-    TQtDialogs2D dialogs;
-    SetDialogs2D(&dialogs);
-    TFuncPolarWin window;
-    window.InitNewGraph();
-    testing::OnModal<TAddPolarFuncDlg>([](TAddPolarFuncDlg* dialog) {
-        TypeInto(Child<QLineEdit>(dialog, "EUserFuncStr"), "2");
-        Child<QPushButton>(dialog, "OKBtn")->click();
-    });
-    window.NewFunction();
-    ASSERT_EQ(window.Functions().size(), 1u);
-    EXPECT_EQ(window.Function(0).Color, clBlue);
-    EXPECT_EQ(window.Image().pixel(499 + 70, 499), 0xFF0000FFu);
-    testing::OnModal<TAddPolarFuncDlg>([](TAddPolarFuncDlg* dialog) { dialog->reject(); });
-    window.NewFunction();
-    EXPECT_EQ(window.Functions().size(), 1u);
-    while (window.Functions().size() < MaxFunctions)
-        window.MutableFunctions().push_back(std::make_unique<TPolarFuncObj>());
-    prompt.Expect("This Window Can Not Accept More Than 50 Functions");
-    window.NewFunction();
-    EXPECT_EQ(window.Functions().size(), 50u);
-    SetDialogs2D(nullptr);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "graph2d/func_2d_win.h"
 #include "graph2d/tick_label.h"
+#include "kinds_2d.h"
 
 #include "window/status_line.h"
 
@@ -118,30 +119,38 @@ TEST_F(Func2DWinTest, OriginOutsideTheView)
         EXPECT_FALSE(IsBlack(Window, x, 100));
 }
 
-TEST_F(Func2DWinTest, PagingAndCentring)
+// Paging, its limits and centring, alike in the Cartesian and the polar window.
+template <class Kind> class View2DPaging : public ::testing::Test {
+protected:
+    void SetUp() override { this->Window.InitNewGraph(); }
+    typename Kind::Window Window;
+};
+TYPED_TEST_SUITE(View2DPaging, testing::TKinds2D, testing::TKindNames);
+
+TYPED_TEST(View2DPaging, PagingAndCentring)
 {
-    const TView2D start = Window.View();
-    Window.PageViewUp();
-    EXPECT_EQ(Window.View().CenterPixY, 500.0L);
-    Window.PageViewDown();
-    EXPECT_EQ(Window.View().CenterPixY, start.CenterPixY);
-    Window.PageViewRight();
-    Window.PageViewLeft();
-    EXPECT_EQ(Window.View().CenterPixX, start.CenterPixX);
+    const TView2D start = this->Window.View();
+    this->Window.PageViewUp();
+    EXPECT_EQ(this->Window.View().CenterPixY, 500.0L);
+    this->Window.PageViewDown();
+    EXPECT_EQ(this->Window.View().CenterPixY, start.CenterPixY);
+    this->Window.PageViewRight();
+    this->Window.PageViewLeft();
+    EXPECT_EQ(this->Window.View().CenterPixX, start.CenterPixX);
 
-    Window.MutableView().CenterPixX = 999800;
-    Window.PageViewRight();
-    EXPECT_EQ(Window.View().CenterPixX, 1000000.0L);
-    Window.MutableView().CenterPixY = -999999;
-    Window.PageViewDown();
-    EXPECT_EQ(Window.View().CenterPixY, -1000000.0L);
+    this->Window.MutableView().CenterPixX = 999800;
+    this->Window.PageViewRight();
+    EXPECT_EQ(this->Window.View().CenterPixX, 1000000.0L);
+    this->Window.MutableView().CenterPixY = -999999;
+    this->Window.PageViewDown();
+    EXPECT_EQ(this->Window.View().CenterPixY, -1000000.0L);
 
-    Window.CenterFunctionView();
-    EXPECT_EQ(Window.View().CenterPixX, 0.0L);
-    EXPECT_EQ(Window.View().CenterPixY, 0.0L);
-    Window.SetModified(false);
-    Window.CenterFunctionView(); // already centred: no redraw
-    EXPECT_FALSE(Window.Modified());
+    this->Window.CenterFunctionView();
+    EXPECT_EQ(this->Window.View().CenterPixX, 0.0L);
+    EXPECT_EQ(this->Window.View().CenterPixY, 0.0L);
+    this->Window.SetModified(false);
+    this->Window.CenterFunctionView(); // already centred: no redraw
+    EXPECT_FALSE(this->Window.Modified());
 }
 
 TEST(TickLabel, Texts)

@@ -51,10 +51,12 @@ protected:
                   long double hi = 6.283185307179586477L)
     {
         auto object = std::make_unique<TPolarFuncObj>();
-        ASSERT_TRUE(object->Calc.SetFunction(TVarSet::vsPolar, definition));
-        object->Samples = samples;
-        object->LoBound = lo;
-        object->HiBound = hi;
+        ASSERT_TRUE(object->Calc().SetFunction(TVarSet::vsPolar, definition));
+        auto settings = object->Settings();
+        settings.Samples = samples;
+        settings.LoBound = lo;
+        settings.HiBound = hi;
+        object->SetSettings(settings);
         ASSERT_TRUE(Window.AddFunction(std::move(object)));
     }
 

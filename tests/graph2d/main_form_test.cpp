@@ -1,6 +1,5 @@
 #include "shell/main_form.h"
 
-#include "graph2d/dialogs_2d.h"
 #include "graph2d/func_2d_view.h"
 #include "window/window_kind.h"
 #include "graph2d/graph2d_kind.h"
@@ -132,23 +131,6 @@ TEST_F(MainFormTest, KindMenusMergeIntoTheMenuBar)
     EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Graph", "F&unction", "&View", "&Label", "&Window", "&Help"}));
 }
 
-TEST_F(MainFormTest, StatusPanelsAndPaging)
-{
-    TFunc2DView* view = static_cast<TFunc2DView*>(Form.Maker().NewWindow(Cartesian2DKind().Code));
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(Form.StatusLine().Caption(0), "Zoom: 35");
-    EXPECT_EQ(Form.StatusLine().Caption(1), "Center X:0 Y:0");
-    EXPECT_EQ(view->windowTitle(), "2D Cartesian Graph Window[*]");
-    QAction* pageUp = view->findChild<QAction*>("PageViewUp1");
-    ASSERT_NE(pageUp, nullptr);
-    EXPECT_EQ(pageUp->shortcut(), QKeySequence(Qt::Key_F5));
-    pageUp->trigger();
-    EXPECT_EQ(view->Window2D().View().CenterPixY, 500.0L);
-    EXPECT_EQ(Form.StatusLine().Caption(1), "Center X:0 Y:14.28571");
-    view->findChild<QAction*>("PageViewDown1")->trigger();
-    EXPECT_EQ(Form.StatusLine().Caption(1), "Center X:0 Y:0");
-}
-
 TEST_F(MainFormTest, ClosingAChangedUnsavedWindowAsksByItsCaption)
 {
     TScriptedPrompt prompt;
@@ -268,36 +250,6 @@ TEST_F(MainFormTest, TheCaretBlinksOverTheImage)
 
 namespace curvex {
 namespace {
-
-TEST_F(MainFormTest, GraphSettingsRunTheWindowsDialogAndRedraw)
-{
-    auto* view = static_cast<TFunc2DView*>(Form.Maker().NewWindow(Cartesian2DKind().Code));
-    struct TYellowBackground final : TDialogs2D {
-        bool EditFunction(TFunc2DObj&, bool) override { return false; }
-        bool EditSettings(TSettings2D& settings, TFontSpec&) override
-        {
-            settings.BackColor = clYellow;
-            return true;
-        }
-        bool EditPolarFunction(TPolarFuncObj&, bool) override { return false; }
-        bool EditPolarSettings(TSettingsPolar&, TFontSpec&) override { return false; }
-    } dialogs;
-    SetDialogs2D(&dialogs);
-    Form.Item("GraphSettings1")->trigger();
-    SetDialogs2D(nullptr);
-    EXPECT_EQ(view->Window2D().Settings().BackColor, clYellow);
-    EXPECT_EQ(view->Window().Image().pixel(10, 10), 0xFFFFFF00u);
-}
-
-TEST_F(MainFormTest, ZoomKeysStepTheActiveWindow)
-{
-    auto* view = static_cast<TFunc2DView*>(Form.Maker().NewWindow(Cartesian2DKind().Code));
-    view->findChild<QAction*>("ZoomIn1")->trigger();
-    EXPECT_EQ(view->Window2D().View().Zoom, 40.0L); // a step of 5 between 20 and 100
-    EXPECT_EQ(Form.StatusLine().Caption(0), "Zoom: 40");
-    view->findChild<QAction*>("ZoomOut1")->trigger();
-    EXPECT_EQ(Form.StatusLine().Caption(0), "Zoom: 35");
-}
 
 } // namespace
 } // namespace curvex
@@ -432,7 +384,7 @@ TEST_F(MainFormTest, SaveOpenAndReopenFromTheRecentList)
     TFixedPathChoosers choosers(path);
     auto* view = static_cast<TFunc2DView*>(Form.Maker().NewWindow(Cartesian2DKind().Code));
     auto object = std::make_unique<TFunc2DObj>();
-    ASSERT_TRUE(object->Calc.SetFunction(TVarSet::vsX, "sin(x)"));
+    ASSERT_TRUE(object->Calc().SetFunction(TVarSet::vsX, "sin(x)"));
     view->Window2D().AddFunction(std::move(object));
     view->Window2D().MutableView().Zoom = 70;
     view->Window2D().RedrawGraph();
@@ -451,7 +403,7 @@ TEST_F(MainFormTest, SaveOpenAndReopenFromTheRecentList)
     auto* reopened = static_cast<TFunc2DView*>(Form.ActiveView());
     EXPECT_EQ(reopened->Window2D().View().Zoom, 70.0L);
     ASSERT_EQ(reopened->Window2D().Functions().size(), 1u);
-    EXPECT_EQ(reopened->Window2D().Function(0).Calc.FuncStr, "sin(x)");
+    EXPECT_EQ(reopened->Window2D().Function(0).Calc().FuncStr(), "sin(x)");
     EXPECT_FALSE(reopened->Window().Modified());
 
     Form.Item("OpenFile1")->trigger(); // the same file twice

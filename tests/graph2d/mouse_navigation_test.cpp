@@ -2,12 +2,9 @@
 // the zoom steps, the middle button drags the view, the plain wheel scrolls;
 // the label tools keep the left button.
 
-#include "shell/main_form.h"
-#include "graph2d/func_2d_view.h"
-#include "graph2d/graph2d_kind.h"
-#include "graph2d/graph2d_kind_view.h"
-#include "graph2d/func_polar_view.h"
+#include "kinds_2d.h"
 #include "navigation/zoom_2d.h"
+#include "shell/main_form.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -24,6 +21,9 @@
 namespace curvex {
 namespace {
 
+using testing::TKindNames;
+using testing::TKinds2D;
+
 // The graph point under bitmap pixel (column, row).
 QPointF GraphPointAt(const TFuncWin2DBase& window, int column, int row)
 {
@@ -33,7 +33,11 @@ QPointF GraphPointAt(const TFuncWin2DBase& window, int column, int row)
     return QPointF(static_cast<double>(x), static_cast<double>(y));
 }
 
-TEST(MouseZoom2D, KeepsTheGraphPointUnderThePixel)
+template <class Kind> class MouseZoom : public ::testing::Test {
+};
+TYPED_TEST_SUITE(MouseZoom, TKinds2D, TKindNames);
+
+TYPED_TEST(MouseZoom, KeepsTheGraphPointUnderThePixel)
 {
     const struct {
         const char* Why;
@@ -48,27 +52,23 @@ TEST(MouseZoom2D, KeepsTheGraphPointUnderThePixel)
         {"in, across a band edge", 100, -250, 40, TZoomStep::In, 10, 10},
     };
     for (const auto& c : cases) {
-        for (const bool polar : {false, true}) {
-            SCOPED_TRACE(polar ? "polar" : "2D Cartesian");
-            const auto owner = (polar ? PolarKind() : Cartesian2DKind()).NewWindow();
-            auto& window = static_cast<TFuncWin2DBase&>(*owner);
-            window.InitNewGraph();
-            window.MutableView() = {c.Zoom, c.CenterX, c.CenterY};
-            const QPointF before = GraphPointAt(window, c.Column, c.Row);
-            long double expectedZoom = c.Zoom;
-            c.Step == TZoomStep::In ? ZoomIn2D(expectedZoom, DefaultZoomIncrements2D)
-                                    : ZoomOut2D(expectedZoom, DefaultZoomIncrements2D);
-            window.SetModified(false);
-            ASSERT_TRUE(window.ZoomAtPixel(c.Step, c.Column, c.Row)) << c.Why;
-            EXPECT_EQ(window.View().Zoom, expectedZoom) << c.Why;
-            EXPECT_TRUE(window.Modified()) << c.Why;
-            // The centre stays on a whole pixel, so the point moves by under half of one.
-            EXPECT_EQ(window.View().CenterPixX, std::nearbyint(window.View().CenterPixX)) << c.Why;
-            const QPointF after = GraphPointAt(window, c.Column, c.Row);
-            const double halfPixel = 0.5 / static_cast<double>(window.View().Zoom) + 1e-12;
-            EXPECT_LE(std::abs(after.x() - before.x()), halfPixel) << c.Why;
-            EXPECT_LE(std::abs(after.y() - before.y()), halfPixel) << c.Why;
-        }
+        typename TypeParam::Window window;
+        window.InitNewGraph();
+        window.MutableView() = {c.Zoom, c.CenterX, c.CenterY};
+        const QPointF before = GraphPointAt(window, c.Column, c.Row);
+        long double expectedZoom = c.Zoom;
+        c.Step == TZoomStep::In ? ZoomIn2D(expectedZoom, DefaultZoomIncrements2D)
+                                : ZoomOut2D(expectedZoom, DefaultZoomIncrements2D);
+        window.SetModified(false);
+        ASSERT_TRUE(window.ZoomAtPixel(c.Step, c.Column, c.Row)) << c.Why;
+        EXPECT_EQ(window.View().Zoom, expectedZoom) << c.Why;
+        EXPECT_TRUE(window.Modified()) << c.Why;
+        // The centre stays on a whole pixel, so the point moves by under half of one.
+        EXPECT_EQ(window.View().CenterPixX, std::nearbyint(window.View().CenterPixX)) << c.Why;
+        const QPointF after = GraphPointAt(window, c.Column, c.Row);
+        const double halfPixel = 0.5 / static_cast<double>(window.View().Zoom) + 1e-12;
+        EXPECT_LE(std::abs(after.x() - before.x()), halfPixel) << c.Why;
+        EXPECT_LE(std::abs(after.y() - before.y()), halfPixel) << c.Why;
     }
 }
 
@@ -89,7 +89,11 @@ TEST(MouseZoom2D, LimitsOfZoomAndCentre)
     EXPECT_EQ(window.View().CenterPixY, -MaxCenterPix);
 }
 
-TEST(MouseDrag2D, MovesTheViewWithThePicture)
+template <class Kind> class MouseDrag : public ::testing::Test {
+};
+TYPED_TEST_SUITE(MouseDrag, TKinds2D, TKindNames);
+
+TYPED_TEST(MouseDrag, MovesTheViewWithThePicture)
 {
     const struct {
         const char* Why;
@@ -105,33 +109,32 @@ TEST(MouseDrag2D, MovesTheViewWithThePicture)
         {"one axis clamped, the other moves", -MaxCenterPix + 3, 0, 10, 1, true, -MaxCenterPix, 1},
     };
     for (const auto& c : cases) {
-        for (const bool polar : {false, true}) {
-            SCOPED_TRACE(polar ? "polar" : "2D Cartesian");
-            const auto owner = (polar ? PolarKind() : Cartesian2DKind()).NewWindow();
-            auto& window = static_cast<TFuncWin2DBase&>(*owner);
-            window.InitNewGraph();
-            window.MutableView().CenterPixX = c.CenterX;
-            window.MutableView().CenterPixY = c.CenterY;
-            window.SetModified(false);
-            EXPECT_EQ(window.DragView(c.Dx, c.Dy), c.Changes) << c.Why;
-            EXPECT_EQ(window.Modified(), c.Changes) << c.Why;
-            EXPECT_EQ(window.View().CenterPixX, c.ExpectedX) << c.Why;
-            EXPECT_EQ(window.View().CenterPixY, c.ExpectedY) << c.Why;
-        }
+        typename TypeParam::Window window;
+        window.InitNewGraph();
+        window.MutableView().CenterPixX = c.CenterX;
+        window.MutableView().CenterPixY = c.CenterY;
+        window.SetModified(false);
+        EXPECT_EQ(window.DragView(c.Dx, c.Dy), c.Changes) << c.Why;
+        EXPECT_EQ(window.Modified(), c.Changes) << c.Why;
+        EXPECT_EQ(window.View().CenterPixX, c.ExpectedX) << c.Why;
+        EXPECT_EQ(window.View().CenterPixY, c.ExpectedY) << c.Why;
     }
 }
 
-class MouseNavigationTest : public ::testing::Test {
+// The view of either kind in a main form, driven by mouse events.
+template <class Kind> class MouseNavigation : public ::testing::Test {
 protected:
-    MouseNavigationTest()
+    using TView = typename Kind::View;
+    MouseNavigation()
     {
         RegisterGraph2DKind();
-        Form.Maker().AddViewKind(Cartesian2DViewKind());
+        Form.Maker().AddViewKind(Kind::ViewEntry());
         Form.resize(900, 700);
         Form.show();
-        View = static_cast<TFunc2DView*>(Form.Maker().NewWindow(Cartesian2DKind().Code));
-        Image = View->findChild<QWidget*>("Image1");
+        View = static_cast<TView*>(Form.Maker().NewWindow(Kind::Entry().Code));
+        Image = View->template findChild<QWidget*>("Image1");
     }
+    typename Kind::Window& Window() { return Kind::WindowOf(*View); }
     void Wheel(QPoint at, int delta, Qt::KeyboardModifiers modifiers)
     {
         QWheelEvent event(at, Image->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
@@ -151,83 +154,71 @@ protected:
         const qreal ratio = View->DevicePixelRatio();
         return QPoint(static_cast<int>(at.x() * ratio), static_cast<int>(at.y() * ratio));
     }
+    QScrollBar* VerticalScrollBar() const
+    {
+        return View->template findChild<QScrollArea*>("ScrollBox1")->verticalScrollBar();
+    }
     TWindowSettings Settings;
     TMainForm Form{Settings};
-    TFunc2DView* View;
+    TView* View;
     QWidget* Image;
 };
+TYPED_TEST_SUITE(MouseNavigation, TKinds2D, TKindNames);
 
-TEST_F(MouseNavigationTest, ThePlainWheelScrollsTheBitmap)
+TYPED_TEST(MouseNavigation, ThePlainWheelScrollsTheBitmap)
 {
-    auto* scroll = View->findChild<QScrollArea*>("ScrollBox1")->verticalScrollBar();
+    QScrollBar* scroll = this->VerticalScrollBar();
     const int before = scroll->value();
-    Wheel(QPoint(50, 50), -120, Qt::NoModifier);
+    this->Wheel(QPoint(50, 50), -120, Qt::NoModifier);
     EXPECT_GT(scroll->value(), before);
-    EXPECT_EQ(View->Window2D().View().Zoom, 35.0L);
+    EXPECT_EQ(this->Window().View().Zoom, 35.0L);
 }
 
-TEST_F(MouseNavigationTest, CtrlWheelStepsLikeTheZoomKeysAboutThePointer)
+TYPED_TEST(MouseNavigation, CtrlWheelStepsLikeTheZoomKeysAboutThePointer)
 {
+    auto& window = this->Window();
     const QPoint at(60, 40);
-    const QPoint pixel = Pixel(at);
-    const int scrollBefore = View->findChild<QScrollArea*>("ScrollBox1")->verticalScrollBar()->value();
-    const QPointF before = GraphPointAt(View->Window2D(), pixel.x(), pixel.y());
-    Wheel(at, 120, Qt::ControlModifier);
-    EXPECT_EQ(View->Window2D().View().Zoom, 40.0L); // the F3 step
-    EXPECT_EQ(Form.StatusLine().Caption(0), "Zoom: 40");
-    EXPECT_EQ(View->findChild<QScrollArea*>("ScrollBox1")->verticalScrollBar()->value(), scrollBefore);
-    const QPointF after = GraphPointAt(View->Window2D(), pixel.x(), pixel.y());
+    const QPoint pixel = this->Pixel(at);
+    const int scrollBefore = this->VerticalScrollBar()->value();
+    const QPointF before = GraphPointAt(window, pixel.x(), pixel.y());
+    this->Wheel(at, 120, Qt::ControlModifier);
+    EXPECT_EQ(window.View().Zoom, 40.0L); // the F3 step
+    EXPECT_EQ(this->Form.StatusLine().Caption(0), "Zoom: 40");
+    EXPECT_EQ(this->VerticalScrollBar()->value(), scrollBefore);
+    const QPointF after = GraphPointAt(window, pixel.x(), pixel.y());
     EXPECT_NEAR(after.x(), before.x(), 0.5 / 40);
     EXPECT_NEAR(after.y(), before.y(), 0.5 / 40);
     // Half notches, as touchpads send, add up to one step.
-    Wheel(at, -60, Qt::ControlModifier);
-    EXPECT_EQ(View->Window2D().View().Zoom, 40.0L);
-    Wheel(at, -60, Qt::ControlModifier);
-    EXPECT_EQ(View->Window2D().View().Zoom, 35.0L);
-    // Two notches in one event are two steps.
-    Wheel(at, 240, Qt::ControlModifier);
-    EXPECT_EQ(View->Window2D().View().Zoom, 45.0L);
-}
-
-TEST_F(MouseNavigationTest, APolarWindowZoomsAndDragsAsWell)
-{
-    Form.Maker().AddViewKind(PolarViewKind());
-    View = nullptr;
-    auto* polar = static_cast<TFuncPolarView*>(Form.Maker().NewWindow(PolarKind().Code));
-    Image = polar->findChild<QWidget*>("Image1");
-    TFuncPolarWin& window = polar->WindowPolar();
-    Wheel(QPoint(60, 40), 120, Qt::ControlModifier);
+    this->Wheel(at, -60, Qt::ControlModifier);
     EXPECT_EQ(window.View().Zoom, 40.0L);
-    EXPECT_EQ(Form.StatusLine().Caption(0), "Zoom: 40");
-    const long double x = window.View().CenterPixX, y = window.View().CenterPixY;
-    Mouse(QEvent::MouseButtonPress, QPoint(100, 100), Qt::MiddleButton, Qt::MiddleButton);
-    Mouse(QEvent::MouseMove, QPoint(110, 90), Qt::NoButton, Qt::MiddleButton);
-    Mouse(QEvent::MouseButtonRelease, QPoint(110, 90), Qt::MiddleButton, Qt::NoButton);
-    EXPECT_LT(window.View().CenterPixX, x);
-    EXPECT_LT(window.View().CenterPixY, y);
+    this->Wheel(at, -60, Qt::ControlModifier);
+    EXPECT_EQ(window.View().Zoom, 35.0L);
+    // Two notches in one event are two steps.
+    this->Wheel(at, 240, Qt::ControlModifier);
+    EXPECT_EQ(window.View().Zoom, 45.0L);
 }
 
-TEST_F(MouseNavigationTest, MiddleDragMovesTheViewAndLeavesTheLabelToolsAlone)
+TYPED_TEST(MouseNavigation, MiddleDragMovesTheViewAndLeavesTheLabelToolsAlone)
 {
-    Form.LabelTools().SetTool(TLabelTool::Line);
-    TFunc2DWin& window = View->Window2D();
-    Mouse(QEvent::MouseButtonPress, QPoint(100, 100), Qt::MiddleButton, Qt::MiddleButton);
-    EXPECT_EQ(Image->cursor().shape(), Qt::ClosedHandCursor);
-    Mouse(QEvent::MouseMove, QPoint(130, 80), Qt::NoButton, Qt::MiddleButton);
-    Mouse(QEvent::MouseButtonRelease, QPoint(130, 80), Qt::MiddleButton, Qt::NoButton);
-    const QPoint moved = Pixel(QPoint(130, 80)) - Pixel(QPoint(100, 100));
+    this->Form.LabelTools().SetTool(TLabelTool::Line);
+    auto& window = this->Window();
+    this->Mouse(QEvent::MouseButtonPress, QPoint(100, 100), Qt::MiddleButton, Qt::MiddleButton);
+    EXPECT_EQ(this->Image->cursor().shape(), Qt::ClosedHandCursor);
+    this->Mouse(QEvent::MouseMove, QPoint(130, 80), Qt::NoButton, Qt::MiddleButton);
+    this->Mouse(QEvent::MouseButtonRelease, QPoint(130, 80), Qt::MiddleButton, Qt::NoButton);
+    const QPoint moved = this->Pixel(QPoint(130, 80)) - this->Pixel(QPoint(100, 100));
     EXPECT_EQ(window.View().CenterPixX, -moved.x());
     EXPECT_EQ(window.View().CenterPixY, moved.y());
     EXPECT_TRUE(window.Labels().List().empty());
     EXPECT_EQ(window.MouseMode(), TMouseMode::Idle);
-    EXPECT_NE(Image->cursor().shape(), Qt::ClosedHandCursor);
+    EXPECT_NE(this->Image->cursor().shape(), Qt::ClosedHandCursor);
 
     // The left button still draws a line, and a middle press during it does not pan.
-    Mouse(QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
-    Mouse(QEvent::MouseButtonPress, QPoint(20, 20), Qt::MiddleButton, Qt::LeftButton | Qt::MiddleButton);
-    Mouse(QEvent::MouseMove, QPoint(60, 50), Qt::NoButton, Qt::LeftButton | Qt::MiddleButton);
-    Mouse(QEvent::MouseButtonRelease, QPoint(60, 50), Qt::MiddleButton, Qt::LeftButton);
-    Mouse(QEvent::MouseButtonRelease, QPoint(60, 50), Qt::LeftButton, Qt::NoButton);
+    this->Mouse(QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
+    this->Mouse(QEvent::MouseButtonPress, QPoint(20, 20), Qt::MiddleButton, Qt::LeftButton | Qt::MiddleButton);
+    this->Mouse(QEvent::MouseMove, QPoint(60, 50), Qt::NoButton, Qt::LeftButton | Qt::MiddleButton);
+    this->Mouse(QEvent::MouseButtonRelease, QPoint(60, 50), Qt::MiddleButton, Qt::LeftButton);
+    this->Mouse(QEvent::MouseButtonRelease, QPoint(60, 50), Qt::LeftButton, Qt::NoButton);
     ASSERT_EQ(window.Labels().List().size(), 1u);
     EXPECT_EQ(window.View().CenterPixX, -moved.x());
 }

@@ -20,13 +20,15 @@ protected:
         auto object = std::make_unique<TFunc2DObj>();
         const TFunc2DCheck check = CheckFunc2DFields(*object, definition, lo, hi);
         EXPECT_TRUE(check.Ok) << check.Message;
-        object->NoLoBound = check.NoLoBound;
-        object->NoHiBound = check.NoHiBound;
-        object->LoBound = check.LoBound;
-        object->HiBound = check.HiBound;
-        object->AsymFixUp = fixUp;
-        object->Color = clRed;
-        object->LineWidth = width;
+        auto settings = object->Settings();
+        settings.NoLoBound = check.NoLoBound;
+        settings.NoHiBound = check.NoHiBound;
+        settings.LoBound = check.LoBound;
+        settings.HiBound = check.HiBound;
+        settings.AsymFixUp = fixUp;
+        settings.Color = clRed;
+        settings.LineWidth = width;
+        object->SetSettings(settings);
         TFunc2DObj& added = *object;
         EXPECT_TRUE(Window.AddFunction(std::move(object)));
         Window.RedrawGraph();
@@ -201,16 +203,18 @@ TEST_F(PlotTest, FunctionLimitAndColours)
     EXPECT_EQ(Window.PickFunctionColor(0), clBlue);
     for (int i = 0; i < MaxFunctions; ++i) {
         auto object = std::make_unique<TFunc2DObj>();
-        ASSERT_TRUE(object->Calc.SetFunction(TVarSet::vsX, "x"));
-        object->Color = Window.PickFunctionColor(i);
+        ASSERT_TRUE(object->Calc().SetFunction(TVarSet::vsX, "x"));
+        auto settings = object->Settings();
+        settings.Color = Window.PickFunctionColor(i);
+        object->SetSettings(settings);
         ASSERT_TRUE(Window.AddFunction(std::move(object)));
     }
-    EXPECT_EQ(Window.Function(1).Color, clRed);
+    EXPECT_EQ(Window.Function(1).Settings().Color, clRed);
     // With the background white, all 15 count as used from the 15th on: Index
     // mod 15, except that white itself would be invisible and gives way to blue.
-    EXPECT_EQ(Window.Function(13).Color, clBlack);
-    EXPECT_EQ(Window.Function(14).Color, FunctionPalette[0]);
-    EXPECT_EQ(Window.Function(15).Color, FunctionPalette[0]);
+    EXPECT_EQ(Window.Function(13).Settings().Color, clBlack);
+    EXPECT_EQ(Window.Function(14).Settings().Color, FunctionPalette[0]);
+    EXPECT_EQ(Window.Function(15).Settings().Color, FunctionPalette[0]);
     EXPECT_FALSE(Window.AddFunction(std::make_unique<TFunc2DObj>()));
 }
 

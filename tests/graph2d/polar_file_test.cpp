@@ -61,12 +61,14 @@ protected:
         s.RestrictAmt = 5.43656365691809047072L;
         for (const char* text : {"1+cos(theta)", "x/2"}) {
             auto object = std::make_unique<TPolarFuncObj>();
-            ASSERT_TRUE(object->Calc.SetFunction(TVarSet::vsPolar, text));
-            object->LoBoundStr = "-100pi";
-            object->LoBound = -PolarBoundLimit;
-            object->Samples = 10000;
-            object->Color = MakeColor(200, 100, 0);
-            object->LineWidth = 10;
+            ASSERT_TRUE(object->Calc().SetFunction(TVarSet::vsPolar, text));
+            auto settings = object->Settings();
+            settings.LoBoundStr = "-100pi";
+            settings.LoBound = -PolarBoundLimit;
+            settings.Samples = 10000;
+            settings.Color = MakeColor(200, 100, 0);
+            settings.LineWidth = 10;
+            object->SetSettings(settings);
             ASSERT_TRUE(Window.AddFunction(std::move(object)));
         }
         Window.Labels().Append(CreateLabel(LabelCodeLine));
@@ -131,12 +133,12 @@ TEST_F(PolarFileTest, RoundTripKeepsEveryFieldAndTheBytes)
     ASSERT_EQ(loaded.Functions().size(), 2u);
     const TPolarFuncObj& f = loaded.Function(1);
     EXPECT_EQ(f.GetDescription(), "R=f(Theta)=x/2");
-    EXPECT_EQ(f.LoBoundStr, "-100pi");
-    EXPECT_EQ(f.HiBoundStr, "2pi");
-    EXPECT_EQ(f.LoBound, -PolarBoundLimit);
-    EXPECT_EQ(f.Samples, 10000);
-    EXPECT_EQ(f.Color, MakeColor(200, 100, 0));
-    EXPECT_EQ(f.LineWidth, 10);
+    EXPECT_EQ(f.Settings().LoBoundStr, "-100pi");
+    EXPECT_EQ(f.Settings().HiBoundStr, "2pi");
+    EXPECT_EQ(f.Settings().LoBound, -PolarBoundLimit);
+    EXPECT_EQ(f.Settings().Samples, 10000);
+    EXPECT_EQ(f.Settings().Color, MakeColor(200, 100, 0));
+    EXPECT_EQ(f.Settings().LineWidth, 10);
     EXPECT_EQ(loaded.Labels().List().size(), 1u);
     EXPECT_EQ(loaded.FloodFills().size(), 1u);
     EXPECT_FALSE(loaded.Modified());

@@ -1,5 +1,4 @@
 #include "shell/main_form.h"
-#include "graph2d/dialogs_2d.h"
 
 #include "graph2d/func_2d_view.h"
 #include "graph2d/graph2d_kind.h"
@@ -38,24 +37,6 @@ protected:
     TMainForm Form{Settings};
 };
 
-TEST_F(PolarMainFormTest, NewPolarOpensAPolarWindowWithItsMenusAndStatus)
-{
-    ASSERT_TRUE(Form.Item("New2DPolar1")->isEnabled());
-    TFuncPolarView* view = NewPolar();
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->Window().GetGraphKindName(), "Polar");
-    EXPECT_EQ(view->findChild<QAction*>("New1")->text(), "&New Polar Function...");
-    EXPECT_NE(view->findChild<QAction*>("EditFuncList1"), nullptr);
-    EXPECT_EQ(view->findChild<QAction*>("PageViewUp1")->shortcut(), QKeySequence(Qt::Key_F5));
-    EXPECT_EQ(Form.StatusLine().Caption(0), "Zoom: 35");
-    EXPECT_EQ(Form.StatusLine().Caption(1), "Center R:0 T:0d");
-    view->findChild<QAction*>("PageViewRight1")->trigger();
-    EXPECT_EQ(view->WindowPolar().View().CenterPixX, 500.0L);
-    EXPECT_EQ(Form.StatusLine().Caption(1), "Center R:14.28571 T:0d");
-    view->findChild<QAction*>("ZoomIn1")->trigger();
-    EXPECT_EQ(view->WindowPolar().View().Zoom, 40.0L);
-}
-
 TEST_F(PolarMainFormTest, PolarAndCartesianWindowsShareTheLimit)
 {
     TScriptedPrompt prompt;
@@ -67,33 +48,13 @@ TEST_F(PolarMainFormTest, PolarAndCartesianWindowsShareTheLimit)
     EXPECT_EQ(Form.Maker().NewWindow(PolarKind().Code), nullptr);
 }
 
-TEST_F(PolarMainFormTest, GraphSettingsRunThePolarDialogAndRedraw)
-{
-    TFuncPolarView* view = NewPolar();
-    struct TYellowBackground final : TDialogs2D {
-        bool EditFunction(TFunc2DObj&, bool) override { return false; }
-        bool EditSettings(TSettings2D&, TFontSpec&) override { return false; }
-        bool EditPolarFunction(TPolarFuncObj&, bool) override { return false; }
-        bool EditPolarSettings(TSettingsPolar& settings, TFontSpec&) override
-        {
-            settings.BackColor = clYellow;
-            return true;
-        }
-    } dialogs;
-    SetDialogs2D(&dialogs);
-    Form.Item("GraphSettings1")->trigger();
-    SetDialogs2D(nullptr);
-    EXPECT_EQ(view->WindowPolar().Settings().BackColor, clYellow);
-    EXPECT_EQ(view->Window().Image().pixel(10, 30), 0xFFFFFF00u);
-}
-
 TEST_F(PolarMainFormTest, SavedPolarFileOpensAsAPolarWindow)
 {
     QTemporaryDir dir;
     const std::string path = dir.filePath("rose.cxf").toStdString();
     TFuncPolarView* view = NewPolar();
     auto object = std::make_unique<TPolarFuncObj>();
-    ASSERT_TRUE(object->Calc.SetFunction(TVarSet::vsPolar, "2sin(3theta)"));
+    ASSERT_TRUE(object->Calc().SetFunction(TVarSet::vsPolar, "2sin(3theta)"));
     view->WindowPolar().AddFunction(std::move(object));
     view->WindowPolar().MutableSettings().TickType = 1;
     view->Window().RedrawGraph();

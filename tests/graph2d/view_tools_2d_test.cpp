@@ -1,13 +1,15 @@
 // The view tools of a headless 2D window: the trace reads the engine's value
 // at the pointer's column, the marker and the zoom box stay off the bitmap,
-// the zoom box fits its box, the history steps through the views exactly, and
-// fitting takes the client size.
+// the zoom box fits its box, the history steps through the views exactly (in
+// the polar window too), and fitting takes the client size.
 
 #include "engine/calc_machine.h"
-#include "window/status_line.h"
 #include "graph2d/func_2d_win.h"
+#include "graph2d/func_polar_win.h"
 #include "graph2d/view_2d_tools.h"
+#include "kinds_2d.h"
 #include "navigation/zoom_2d.h"
+#include "window/status_line.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +35,15 @@ protected:
     TFunc2DObj& Add(const char* definition, const char* lo = "", const char* hi = "")
     {
         auto object = std::make_unique<TFunc2DObj>();
-        EXPECT_TRUE(object->Calc.SetFunction(TVarSet::vsX, definition)) << definition;
-        object->NoLoBound = *lo == 0;
-        object->NoHiBound = *hi == 0;
+        EXPECT_TRUE(object->Calc().SetFunction(TVarSet::vsX, definition)) << definition;
+        auto settings = object->Settings();
+        settings.NoLoBound = *lo == 0;
+        settings.NoHiBound = *hi == 0;
         if (*lo)
-            object->LoBound = std::stold(lo);
+            settings.LoBound = std::stold(lo);
         if (*hi)
-            object->HiBound = std::stold(hi);
+            settings.HiBound = std::stold(hi);
+        object->SetSettings(settings);
         TFunc2DObj& added = *object;
         EXPECT_TRUE(Window.AddFunction(std::move(object)));
         Window.RedrawGraph();
@@ -55,7 +59,7 @@ protected:
     static std::string EngineText(const TFunc2DObj& object, long double x)
     {
         std::int32_t error = 0;
-        const long double y = RunProgram(object.Calc.Code.get(), object.Calc.CodeLen, x, 0, error);
+        const long double y = RunProgram(object.Calc().Code(), object.Calc().CodeLen(), x, 0, error);
         return "x=" + TraceValueText(x) + (error ? "   " + ErrorText(error) : "   f(x)=" + TraceValueText(y)) + "   " +
                object.GetDescription();
     }
@@ -249,54 +253,77 @@ TEST(ZoomBox2D, CentresOnTheBoxAtTheLargestZoomThatFits)
     }
 }
 
-TEST_F(ViewTools2D, HistoryStepsBackAndForwardExactly)
+// What the two kinds with a TView2D do alike.
+template <class Kind> class ViewToolsOfBothKinds : public ::testing::Test {
+protected:
+    void SetUp() override { Window.InitNewGraph(); }
+    typename Kind::Window Window;
+};
+TYPED_TEST_SUITE(ViewToolsOfBothKinds, testing::TKinds2D, testing::TKindNames);
+
+TYPED_TEST(ViewToolsOfBothKinds, ZoomBoxAndHistory)
 {
-    std::vector<TView2D> views{Window.View()};
-    const auto changed = [&] { views.push_back(Window.View()); };
-    Window.ZoomIn();
+    auto& window = this->Window;
+    TToolState tools;
+    window.GraphMouseDown(tools, ssCtrl | ssLeft, 534, 464);
+    window.GraphMouseUp(tools, ssCtrl, 569, 429);
+    EXPECT_EQ(window.View().Zoom, 998.0L);
+    EXPECT_EQ(window.View().CenterPixX, 1497.0L);
+    ASSERT_TRUE(window.PreviousView());
+    EXPECT_EQ(window.View().Zoom, 35.0L);
+    EXPECT_EQ(window.View().CenterPixX, 0.0L);
+    ASSERT_TRUE(window.NextView());
+    EXPECT_EQ(window.View().CenterPixY, 1497.0L);
+}
+
+TYPED_TEST(ViewToolsOfBothKinds, HistoryStepsBackAndForwardExactly)
+{
+    std::vector<TView2D> views{this->Window.View()};
+    const auto changed = [&] { views.push_back(this->Window.View()); };
+    this->Window.ZoomIn();
     changed();
-    Window.PageViewRight();
+    this->Window.PageViewRight();
     changed();
     TToolState tools;
-    Window.ArmZoomBox(true);
-    Window.GraphMouseDown(tools, ssRight, 600, 300); // any button once armed
-    Window.GraphMouseUp(tools, 0, 700, 350);
+    this->Window.ArmZoomBox(true);
+    this->Window.GraphMouseDown(tools, ssRight, 600, 300); // any button once armed
+    this->Window.GraphMouseUp(tools, 0, 700, 350);
     changed();
-    EXPECT_FALSE(Window.ZoomBoxArmed());
-    Window.MutableView().CenterPixX = 1.0L / 3; // as the view dialog sets it
-    Window.RedrawGraph();
+    EXPECT_FALSE(this->Window.ZoomBoxArmed());
+    this->Window.MutableView().CenterPixX = 1.0L / 3; // as the view dialog sets it
+    this->Window.RedrawGraph();
     changed();
-    Window.ZoomAtPixel(TZoomStep::Out, 10, 20);
+    this->Window.ZoomAtPixel(TZoomStep::Out, 10, 20);
     changed();
     // A drag of many steps is one entry.
-    Window.BeginViewGesture();
+    this->Window.BeginViewGesture();
     for (int i = 0; i < 5; ++i)
-        Window.DragView(3, 4);
-    Window.EndViewGesture();
+        this->Window.DragView(3, 4);
+    this->Window.EndViewGesture();
     changed();
-    Window.RedrawGraph(); // no view change: no entry
+    this->Window.RedrawGraph(); // no view change: no entry
 
     const auto same = [](const TView2D& a, const TView2D& b) {
         return a.Zoom == b.Zoom && a.CenterPixX == b.CenterPixX && a.CenterPixY == b.CenterPixY;
     };
     for (std::size_t i = views.size() - 1; i-- > 0;) {
-        ASSERT_TRUE(Window.PreviousView()) << i;
-        EXPECT_TRUE(same(Window.View(), views[i])) << i;
+        ASSERT_TRUE(this->Window.PreviousView()) << i;
+        EXPECT_TRUE(same(this->Window.View(), views[i])) << i;
     }
-    EXPECT_FALSE(Window.CanGoToPreviousView());
-    EXPECT_FALSE(Window.PreviousView());
+    EXPECT_FALSE(this->Window.CanGoToPreviousView());
+    EXPECT_FALSE(this->Window.PreviousView());
     for (std::size_t i = 1; i < views.size(); ++i) {
-        ASSERT_TRUE(Window.NextView()) << i;
-        EXPECT_TRUE(same(Window.View(), views[i])) << i;
+        ASSERT_TRUE(this->Window.NextView()) << i;
+        EXPECT_TRUE(same(this->Window.View(), views[i])) << i;
     }
-    EXPECT_FALSE(Window.NextView());
+    EXPECT_FALSE(this->Window.NextView());
     // A new view after stepping back drops the ones ahead.
-    Window.PreviousView();
-    Window.PreviousView();
-    Window.CenterFunctionView();
-    EXPECT_FALSE(Window.CanGoToNextView());
-    ASSERT_TRUE(Window.PreviousView());
-    EXPECT_TRUE(same(Window.View(), views[views.size() - 3]));
+    this->Window.PreviousView();
+    this->Window.PreviousView();
+    this->Window.CenterFunctionView();
+    EXPECT_FALSE(this->Window.CanGoToNextView());
+    ASSERT_TRUE(this->Window.PreviousView());
+    EXPECT_TRUE(same(this->Window.View(), views[views.size() - 3]));
 }
 
 TEST(ViewHistory, KeepsTheNewestViewsUpToItsLimit)

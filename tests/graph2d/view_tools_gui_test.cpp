@@ -47,7 +47,7 @@ protected:
     {
         auto* view = static_cast<TFunc2DView*>(Form.Maker().NewWindow(Cartesian2DKind().Code));
         auto object = std::make_unique<TFunc2DObj>();
-        EXPECT_TRUE(object->Calc.SetFunction(TVarSet::vsX, "SIN(X)"));
+        EXPECT_TRUE(object->Calc().SetFunction(TVarSet::vsX, "SIN(X)"));
         view->Window2D().AddFunction(std::move(object));
         view->Window2D().RedrawGraph();
         return view;
@@ -138,7 +138,8 @@ TEST_F(ViewToolsGui, TraceFollowsThePointerAndTheArrowKeys)
     QTest::keyClick(View, Qt::Key_Right);
     std::int32_t error = 0;
     const long double x = 36 / 35.0L;
-    const long double y = RunProgram(window.Function(0).Calc.Code.get(), window.Function(0).Calc.CodeLen, x, 0, error);
+    const long double y =
+        RunProgram(window.Function(0).Calc().Code(), window.Function(0).Calc().CodeLen(), x, 0, error);
     EXPECT_EQ(Form.StatusLine().Caption(2).toStdString(),
               "x=" + TraceValueText(x) + "   f(x)=" + TraceValueText(y) + "   Y=f(x)=SIN(X)");
 

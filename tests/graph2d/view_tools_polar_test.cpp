@@ -1,6 +1,6 @@
 // The trace of a polar window: the pointer's angle selects theta, the turn
-// nearest the pointer wins, Left and Right step along the circle; the zoom
-// box and the history work as in the Cartesian window.
+// nearest the pointer wins, Left and Right step along the circle. The zoom
+// box and the history are tested for both kinds in view_tools_2d_test.cpp.
 
 #include "window/status_line.h"
 #include "graph2d/func_polar_win.h"
@@ -26,9 +26,11 @@ protected:
     void Add(const char* definition, long double lo, long double hi)
     {
         auto object = std::make_unique<TPolarFuncObj>();
-        ASSERT_TRUE(object->Calc.SetFunction(TVarSet::vsPolar, definition));
-        object->LoBound = lo;
-        object->HiBound = hi;
+        ASSERT_TRUE(object->Calc().SetFunction(TVarSet::vsPolar, definition));
+        auto settings = object->Settings();
+        settings.LoBound = lo;
+        settings.HiBound = hi;
+        object->SetSettings(settings);
         Window.AddFunction(std::move(object));
         Window.RedrawGraph();
     }
@@ -88,20 +90,6 @@ TEST_F(PolarTrace, KeysStepAlongTheCircleAndBoundsAndErrorsAreShown)
     EXPECT_EQ(Window.TracedCurve(), 1u);
     EXPECT_TRUE(Window.TraceSample().Defined);
     EXPECT_FALSE(TracePolar(Window.Function(0), TViewMap2D(Window.View(), 1000, 1000), {499, 600}, 0).InRange);
-}
-
-TEST_F(PolarTrace, ZoomBoxAndHistoryAsInTheCartesianWindow)
-{
-    TToolState tools;
-    Window.GraphMouseDown(tools, ssCtrl | ssLeft, 534, 464);
-    Window.GraphMouseUp(tools, ssCtrl, 569, 429);
-    EXPECT_EQ(Window.View().Zoom, 998.0L);
-    EXPECT_EQ(Window.View().CenterPixX, 1497.0L);
-    ASSERT_TRUE(Window.PreviousView());
-    EXPECT_EQ(Window.View().Zoom, 35.0L);
-    EXPECT_EQ(Window.View().CenterPixX, 0.0L);
-    ASSERT_TRUE(Window.NextView());
-    EXPECT_EQ(Window.View().CenterPixY, 1497.0L);
 }
 
 } // namespace

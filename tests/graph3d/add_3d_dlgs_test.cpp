@@ -50,7 +50,9 @@ QString FocusName(QDialog& dialog)
 TEST(Add3DDialog, DependentVariableNamesTheGroupsAndItsComboKeepsToItsItems)
 {
     TC3DFuncObj object;
-    object.DepVar = TVarSet::vsYZ;
+    auto settings = object.Settings();
+    settings.DepVar = TVarSet::vsYZ;
+    object.SetSettings(settings);
     TAdd3DDlg dialog(object, true);
     ShowActive(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Add 3D Function");
@@ -87,7 +89,7 @@ TEST(Add3DDialog, DependentVariableNamesTheGroupsAndItsComboKeepsToItsItems)
 TEST(Add3DDialog, DetailLimitsFollowTheOtherLineCount)
 {
     TC3DFuncObj object;
-    ASSERT_TRUE(object.Calc.SetFunction(TVarSet::vsXZ, "x+z"));
+    ASSERT_TRUE(object.Calc().SetFunction(TVarSet::vsXZ, "x+z"));
     TAdd3DDlg dialog(object, false);
     ShowActive(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Modify 3D Function");
@@ -119,8 +121,8 @@ TEST(Add3DDialog, DetailLimitsFollowTheOtherLineCount)
     TypeInto(Child<TSpinEdit>(dialog, "EVar2Lines"), "51");
     Child<TSpinEdit>(dialog, "EVar1Detail")->setValue(18);
     Child<QPushButton>(dialog, "OKBtn")->click();
-    EXPECT_EQ(object.Var2Lines, 51);
-    EXPECT_EQ(object.Var1Detail, 0);
+    EXPECT_EQ(object.Settings().Var2Lines, 51);
+    EXPECT_EQ(object.Settings().Var1Detail, 0);
     EXPECT_TRUE(Child<TSpinEdit>(dialog, "EVar1Detail")->isReadOnly());
 }
 
@@ -141,7 +143,7 @@ TEST(Add3DDialog, RefusesBadFieldsWithFocusAndKeepsTheObjectOnCancel)
         SCOPED_TRACE(c.Name);
         TScriptedPrompt prompt;
         TC3DFuncObj object;
-        ASSERT_TRUE(object.Calc.SetFunction(TVarSet::vsXZ, "x+z"));
+        ASSERT_TRUE(object.Calc().SetFunction(TVarSet::vsXZ, "x+z"));
         TAdd3DDlg dialog(object, false);
         ShowActive(dialog);
         TypeInto(testing::Child<QLineEdit>(&dialog, c.Field), c.Text);
@@ -150,9 +152,9 @@ TEST(Add3DDialog, RefusesBadFieldsWithFocusAndKeepsTheObjectOnCancel)
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(FocusName(dialog), c.Field);
         dialog.reject();
-        EXPECT_EQ(object.Calc.FuncStr, "x+z");
-        EXPECT_EQ(object.Var1HiStr, "1");
-        EXPECT_EQ(object.Var2LoStr, "-1");
+        EXPECT_EQ(object.Calc().FuncStr(), "x+z");
+        EXPECT_EQ(object.Settings().Var1HiStr, "1");
+        EXPECT_EQ(object.Settings().Var2LoStr, "-1");
     }
 }
 
@@ -173,15 +175,15 @@ TEST(Add3DDialog, OkStoresEveryField)
     Child<QRadioButton>(dialog, "ERadioRoundDown")->setChecked(true);
     Child<QPushButton>(dialog, "OKBtn")->click();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(object.DepVar, TVarSet::vsXY);
+    EXPECT_EQ(object.Settings().DepVar, TVarSet::vsXY);
     EXPECT_EQ(object.GetDescription(), "Z=f(x,y)=x*y");
-    EXPECT_EQ(object.Var1LoStr, "-700");
-    EXPECT_EQ(object.Var1HiStr, "2pi");
-    EXPECT_NEAR(static_cast<double>(object.Var1Hi), 6.2831853, 1e-6);
-    EXPECT_EQ(object.Var2Hi, 700.0L);
-    EXPECT_EQ(object.Var1Lines, 10);
-    EXPECT_EQ(object.Var2Detail, 5);
-    EXPECT_TRUE(object.RoundDown);
+    EXPECT_EQ(object.Settings().Var1LoStr, "-700");
+    EXPECT_EQ(object.Settings().Var1HiStr, "2pi");
+    EXPECT_NEAR(static_cast<double>(object.Settings().Var1Hi), 6.2831853, 1e-6);
+    EXPECT_EQ(object.Settings().Var2Hi, 700.0L);
+    EXPECT_EQ(object.Settings().Var1Lines, 10);
+    EXPECT_EQ(object.Settings().Var2Detail, 5);
+    EXPECT_TRUE(object.Settings().RoundDown);
 }
 
 TEST(AddRotateDlg, DetailLimitsValidationAndStoring)
@@ -189,7 +191,7 @@ TEST(AddRotateDlg, DetailLimitsValidationAndStoring)
     TScriptedPrompt prompt;
     TRotFuncObj object;
     EXPECT_FALSE(object.RunAddDialog(clRed)); // no dialog installed: cancelled
-    EXPECT_EQ(object.Color, clRed);
+    EXPECT_EQ(object.Settings().Color, clRed);
     TAddRotateDlg dialog(object, true);
     ShowActive(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Add 2D Function Rotated Into 3D");
@@ -231,16 +233,16 @@ TEST(AddRotateDlg, DetailLimitsValidationAndStoring)
     Child<QPushButton>(dialog, "OKBtn")->click();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(object.GetDescription(), "Y=f(x)=sqrt(x)");
-    EXPECT_EQ(object.BeginX, -700.0L);
-    EXPECT_EQ(object.BeginXStr, "-700");
-    EXPECT_EQ(object.RotAxis, RotAboutLine);
-    EXPECT_EQ(object.LineP2YStr, "-3");
-    EXPECT_EQ(object.LineP2Y, -3.0L);
-    EXPECT_EQ(object.Lines, 100);
-    EXPECT_EQ(object.CircleDetail, 0);
-    EXPECT_EQ(object.Circles, 34);
-    EXPECT_EQ(object.Color, clRed);
-    EXPECT_TRUE(object.RoundDown);
+    EXPECT_EQ(object.Settings().BeginX, -700.0L);
+    EXPECT_EQ(object.Settings().BeginXStr, "-700");
+    EXPECT_EQ(object.Settings().RotAxis, RotAboutLine);
+    EXPECT_EQ(object.Settings().LineP2YStr, "-3");
+    EXPECT_EQ(object.Settings().LineP2Y, -3.0L);
+    EXPECT_EQ(object.Settings().Lines, 100);
+    EXPECT_EQ(object.Settings().CircleDetail, 0);
+    EXPECT_EQ(object.Settings().Circles, 34);
+    EXPECT_EQ(object.Settings().Color, clRed);
+    EXPECT_TRUE(object.Settings().RoundDown);
 
     TAddRotateDlg modify(object, false);
     EXPECT_EQ(modify.windowTitle(), "Modify 2D Function Rotated Into 3D");
@@ -265,7 +267,7 @@ TEST(Add3DDialogLifetime, DestroyingItWithAnEditedFieldRunsNoCheck)
         TypeInto(Child<TSpinEdit>(dialog, "EVar1Lines"), "100");
         delete dialog;
         QApplication::processEvents();
-        EXPECT_EQ(object.Var1Lines, TC3DFuncObj().Var1Lines);
+        EXPECT_EQ(object.Settings().Var1Lines, TC3DFuncObj().Settings().Var1Lines);
     }
     {
         TRotFuncObj object;
@@ -275,7 +277,7 @@ TEST(Add3DDialogLifetime, DestroyingItWithAnEditedFieldRunsNoCheck)
         TypeInto(Child<TSpinEdit>(dialog, "ECircles"), "34");
         delete dialog;
         QApplication::processEvents();
-        EXPECT_EQ(object.Circles, TRotFuncObj().Circles);
+        EXPECT_EQ(object.Settings().Circles, TRotFuncObj().Settings().Circles);
     }
     EXPECT_TRUE(prompt.Shown.empty());
 }

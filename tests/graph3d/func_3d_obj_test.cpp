@@ -53,12 +53,14 @@ TEST(C3DFuncObjTest, GridSegmentsAndVertices)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TC3DFuncObj object;
-        ASSERT_TRUE(object.Calc.SetFunction(TVarSet::vsXZ, c.Definition));
-        object.Var1Lines = c.Var1Lines;
-        object.Var2Lines = c.Var2Lines;
-        object.Var1Detail = c.Var1Detail;
-        object.Var2Detail = c.Var2Detail;
-        object.RoundDown = c.RoundDown;
+        ASSERT_TRUE(object.Calc().SetFunction(TVarSet::vsXZ, c.Definition));
+        auto settings = object.Settings();
+        settings.Var1Lines = c.Var1Lines;
+        settings.Var2Lines = c.Var2Lines;
+        settings.Var1Detail = c.Var1Detail;
+        settings.Var2Detail = c.Var2Detail;
+        settings.RoundDown = c.RoundDown;
+        object.SetSettings(settings);
         TLineObj store;
         TScriptedPrompt prompt; // any message fails
         object.GenerateWireframe(2, store);
@@ -77,11 +79,13 @@ TEST(C3DFuncObjTest, GridSegmentsAndVertices)
 TEST(C3DFuncObjTest, LineRowsFollowTheDetailOfTheOtherFamily)
 {
     TC3DFuncObj object;
-    ASSERT_TRUE(object.Calc.SetFunction(TVarSet::vsXZ, "0"));
-    object.Var1Lines = 6;
-    object.Var2Lines = 2;
-    object.Var1Detail = 0;
-    object.Var2Detail = 2; // 16 rows, lines on rows 1, 4, 7, 10, 13, 16
+    ASSERT_TRUE(object.Calc().SetFunction(TVarSet::vsXZ, "0"));
+    auto settings = object.Settings();
+    settings.Var1Lines = 6;
+    settings.Var2Lines = 2;
+    settings.Var1Detail = 0;
+    settings.Var2Detail = 2; // 16 rows, lines on rows 1, 4, 7, 10, 13, 16
+    object.SetSettings(settings);
     TLineObj store;
     object.GenerateWireframe(0, store);
     std::set<int> lineRowZ;
@@ -112,11 +116,13 @@ TEST(C3DFuncObjTest, DependentVariablePlacesTheValue)
     };
     for (const auto& c : cases) {
         TC3DFuncObj object;
-        object.DepVar = c.DepVar;
-        ASSERT_TRUE(object.Calc.SetFunction(c.DepVar, c.Definition));
-        object.Var1Lines = 1;
-        object.Var2Lines = 0;
-        object.Var1Detail = 0;
+        auto settings = object.Settings();
+        settings.DepVar = c.DepVar;
+        ASSERT_TRUE(object.Calc().SetFunction(c.DepVar, c.Definition));
+        settings.Var1Lines = 1;
+        settings.Var2Lines = 0;
+        settings.Var1Detail = 0;
+        object.SetSettings(settings);
         TLineObj store;
         object.GenerateWireframe(0, store);
         ASSERT_EQ(store.SegmentCount(), 1) << c.Definition;
@@ -140,9 +146,9 @@ bool FailAllBlocks() { return false; }
 TEST(Func3DObjTest, StoreErrorsStopTheGenerationWithTheirMessage)
 {
     TC3DFuncObj surface;
-    ASSERT_TRUE(surface.Calc.SetFunction(TVarSet::vsXZ, "x*z"));
+    ASSERT_TRUE(surface.Calc().SetFunction(TVarSet::vsXZ, "x*z"));
     TRotFuncObj rotated;
-    ASSERT_TRUE(rotated.Calc.SetFunction(TVarSet::vsX, "x+1"));
+    ASSERT_TRUE(rotated.Calc().SetFunction(TVarSet::vsX, "x+1"));
     TGraph3DFuncObj* objects[] = {&surface, &rotated};
     for (TGraph3DFuncObj* object : objects) {
         TScriptedPrompt prompt;
@@ -176,12 +182,14 @@ struct TRotCase {
 
 void Prepare(TRotFuncObj& object, const TRotCase& c)
 {
-    EXPECT_TRUE(object.Calc.SetFunction(TVarSet::vsX, c.Definition));
-    object.Lines = c.Lines;
-    object.Circles = c.Circles;
-    object.LineDetail = c.LineDetail;
-    object.CircleDetail = c.CircleDetail;
-    object.RoundDown = c.RoundDown;
+    EXPECT_TRUE(object.Calc().SetFunction(TVarSet::vsX, c.Definition));
+    auto settings = object.Settings();
+    settings.Lines = c.Lines;
+    settings.Circles = c.Circles;
+    settings.LineDetail = c.LineDetail;
+    settings.CircleDetail = c.CircleDetail;
+    settings.RoundDown = c.RoundDown;
+    object.SetSettings(settings);
 }
 
 // Per x value, how often each point is an end of a segment that stays at that x.
@@ -231,7 +239,7 @@ TEST(RotFuncObjTest, LinesAndCirclesOfTheSamplingCases)
 TEST(RotFuncObjTest, DefaultsHaveLineRowsAndCircleColumnsEveryThird)
 {
     TRotFuncObj object;
-    ASSERT_TRUE(object.Calc.SetFunction(TVarSet::vsX, "x+1"));
+    ASSERT_TRUE(object.Calc().SetFunction(TVarSet::vsX, "x+1"));
     TLineObj store;
     object.GenerateWireframe(0, store);
     const auto circles = CircleEnds(store);
@@ -279,25 +287,31 @@ std::vector<std::pair<TWirePoint, TWirePoint>> SegmentsOf(TRotFuncObj& object)
 TEST(RotFuncObjTest, AxesOfRotation)
 {
     TRotFuncObj aboutX;
-    ASSERT_TRUE(aboutX.Calc.SetFunction(TVarSet::vsX, "x^2+1"));
+    ASSERT_TRUE(aboutX.Calc().SetFunction(TVarSet::vsX, "x^2+1"));
     TRotFuncObj sameEnds;
-    ASSERT_TRUE(sameEnds.Calc.SetFunction(TVarSet::vsX, "x^2+1"));
-    sameEnds.RotAxis = RotAboutLine;
-    sameEnds.LineP1X = sameEnds.LineP2X = 0.5L;
-    sameEnds.LineP1Y = sameEnds.LineP2Y = 3.0L;
+    ASSERT_TRUE(sameEnds.Calc().SetFunction(TVarSet::vsX, "x^2+1"));
+    auto settings = sameEnds.Settings();
+    settings.RotAxis = RotAboutLine;
+    settings.LineP1X = settings.LineP2X = 0.5L;
+    settings.LineP1Y = settings.LineP2Y = 3.0L;
+    sameEnds.SetSettings(settings);
     EXPECT_EQ(SegmentsOf(sameEnds), SegmentsOf(aboutX)); // equal points: the X axis
 
     TRotFuncObj aboutY;
-    ASSERT_TRUE(aboutY.Calc.SetFunction(TVarSet::vsX, "x^2+1"));
-    aboutY.RotAxis = RotAboutY;
+    ASSERT_TRUE(aboutY.Calc().SetFunction(TVarSet::vsX, "x^2+1"));
+    auto aboutYSettings = aboutY.Settings();
+    aboutYSettings.RotAxis = RotAboutY;
+    aboutY.SetSettings(aboutYSettings);
     for (const auto& [a, b] : SegmentsOf(aboutY)) {
         const long double x = std::hypot(a.X / 65536.0L, a.Z / 65536.0L);
         EXPECT_NEAR(a.Y / 65536.0L, x * x + 1, 0.0001L);
     }
 
     TRotFuncObj onTheLine; // y = x lies on the line through (0, 0) and (1, 1)
-    ASSERT_TRUE(onTheLine.Calc.SetFunction(TVarSet::vsX, "x"));
-    onTheLine.RotAxis = RotAboutLine;
+    ASSERT_TRUE(onTheLine.Calc().SetFunction(TVarSet::vsX, "x"));
+    auto onTheLineSettings = onTheLine.Settings();
+    onTheLineSettings.RotAxis = RotAboutLine;
+    onTheLine.SetSettings(onTheLineSettings);
     const auto segments = SegmentsOf(onTheLine);
     ASSERT_EQ(segments.size(), 6u * 15 + 6 * 18);
     for (const auto& [a, b] : segments) {
@@ -315,12 +329,14 @@ TEST(Func3DObjTest, DescriptionsFollowTheKind)
                     {TVarSet::vsX, "Y=f(x,z)=y*z"}};
     for (const auto& c : surfaces) {
         TC3DFuncObj object;
-        object.DepVar = c.DepVar;
-        object.Calc.FuncStr = "y*z";
+        auto settings = object.Settings();
+        settings.DepVar = c.DepVar;
+        object.SetSettings(settings);
+        ASSERT_TRUE(object.Calc().SetFunction(TVarSet::vsYZ, "y*z"));
         EXPECT_EQ(object.GetDescription(), c.Text);
     }
     TRotFuncObj rotated;
-    rotated.Calc.FuncStr = std::string(300, 'x');
+    ASSERT_TRUE(rotated.Calc().SetFunction(TVarSet::vsX, std::string(300, 'x'))); // x*x*... cut to 255
     EXPECT_EQ(rotated.GetDescription(), "Y=f(x)=" + std::string(248, 'x'));
 }
 
@@ -361,17 +377,17 @@ TEST(C3DFieldsTest, ChecksBoundsInOrderThenTheDefinition)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TC3DFuncObj object;
-        ASSERT_TRUE(object.Calc.SetFunction(TVarSet::vsXZ, "x+z"));
+        ASSERT_TRUE(object.Calc().SetFunction(TVarSet::vsXZ, "x+z"));
         const TC3DCheck check = CheckC3DFields(object, c.DepVar, c.Texts);
         EXPECT_EQ(check.Ok, c.Focus == TC3DField::None);
         EXPECT_EQ(check.Focus, c.Focus);
         EXPECT_EQ(check.Message.substr(0, c.Message.size()), c.Message);
         if (check.Ok) {
-            EXPECT_EQ(object.Calc.FuncStr, c.Texts.Definition);
-            EXPECT_EQ(object.Calc.Kind, c.DepVar);
+            EXPECT_EQ(object.Calc().FuncStr(), c.Texts.Definition);
+            EXPECT_EQ(object.Calc().Kind(), c.DepVar);
             EXPECT_EQ(check.Var1Lo, std::stold(c.Texts.Var1Lo));
         } else {
-            EXPECT_EQ(object.Calc.FuncStr, "x+z"); // the previous definition stays
+            EXPECT_EQ(object.Calc().FuncStr(), "x+z"); // the previous definition stays
         }
     }
 }

@@ -24,27 +24,31 @@ class Func3DRecordsTest : public TPersistTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Surface3D.Calc.SetFunction(TVarSet::vsYZ, "sin(y)*z"));
-        Surface3D.DepVar = TVarSet::vsYZ;
-        Surface3D.Color = MakeColor(1, 2, 3);
-        Surface3D.Var1LoStr = "-pi";
-        Surface3D.Var1Lo = -3.14159265358979323846L;
-        Surface3D.Var2HiStr = std::string(50, '7');
-        Surface3D.Var2Hi = 700.0L;
-        Surface3D.Var1Lines = 100;
-        Surface3D.Var2Detail = 0;
-        Surface3D.Var1Detail = 98;
-        Surface3D.Var2Lines = 1;
-        Surface3D.RoundDown = true;
-        ASSERT_TRUE(Rotated.Calc.SetFunction(TVarSet::vsX, "x^2"));
-        Rotated.BeginXStr = "-700";
-        Rotated.BeginX = -700.0L;
-        Rotated.RotAxis = RotAboutLine;
-        Rotated.LineP2YStr = "1/3";
-        Rotated.LineP2Y = 1.0L / 3.0L;
-        Rotated.Circles = 0;
-        Rotated.LineDetail = 100;
-        Rotated.Color = clTeal;
+        ASSERT_TRUE(Surface3D.Calc().SetFunction(TVarSet::vsYZ, "sin(y)*z"));
+        auto surface = Surface3D.Settings();
+        surface.DepVar = TVarSet::vsYZ;
+        surface.Color = MakeColor(1, 2, 3);
+        surface.Var1LoStr = "-pi";
+        surface.Var1Lo = -3.14159265358979323846L;
+        surface.Var2HiStr = std::string(50, '7');
+        surface.Var2Hi = 700.0L;
+        surface.Var1Lines = 100;
+        surface.Var2Detail = 0;
+        surface.Var1Detail = 98;
+        surface.Var2Lines = 1;
+        surface.RoundDown = true;
+        Surface3D.SetSettings(surface);
+        ASSERT_TRUE(Rotated.Calc().SetFunction(TVarSet::vsX, "x^2"));
+        auto rotation = Rotated.Settings();
+        rotation.BeginXStr = "-700";
+        rotation.BeginX = -700.0L;
+        rotation.RotAxis = RotAboutLine;
+        rotation.LineP2YStr = "1/3";
+        rotation.LineP2Y = 1.0L / 3.0L;
+        rotation.Circles = 0;
+        rotation.LineDetail = 100;
+        rotation.Color = clTeal;
+        Rotated.SetSettings(rotation);
     }
 
     std::string Save()
@@ -100,21 +104,21 @@ TEST_F(Func3DRecordsTest, RoundTripWithTheRecordLayout)
     const auto* rotated = dynamic_cast<const TRotFuncObj*>(second.get());
     ASSERT_TRUE(surface && rotated);
     EXPECT_EQ(surface->GetDescription(), "X=f(y,z)=sin(y)*z");
-    EXPECT_TRUE(surface->Calc.HasCode);
-    EXPECT_EQ(surface->Color, Surface3D.Color);
-    EXPECT_EQ(surface->Var1LoStr, "-pi");
-    EXPECT_EQ(surface->Var1Lo, Surface3D.Var1Lo);
-    EXPECT_EQ(surface->Var2HiStr, Surface3D.Var2HiStr);
-    EXPECT_EQ(surface->Var1Detail, 98);
-    EXPECT_EQ(surface->Var2Lines, 1);
-    EXPECT_TRUE(surface->RoundDown);
+    EXPECT_TRUE(surface->Calc().HasCode());
+    EXPECT_EQ(surface->Settings().Color, Surface3D.Settings().Color);
+    EXPECT_EQ(surface->Settings().Var1LoStr, "-pi");
+    EXPECT_EQ(surface->Settings().Var1Lo, Surface3D.Settings().Var1Lo);
+    EXPECT_EQ(surface->Settings().Var2HiStr, Surface3D.Settings().Var2HiStr);
+    EXPECT_EQ(surface->Settings().Var1Detail, 98);
+    EXPECT_EQ(surface->Settings().Var2Lines, 1);
+    EXPECT_TRUE(surface->Settings().RoundDown);
     EXPECT_EQ(rotated->GetDescription(), "Y=f(x)=x^2");
-    EXPECT_EQ(rotated->BeginX, -700.0L);
-    EXPECT_EQ(rotated->RotAxis, RotAboutLine);
-    EXPECT_EQ(rotated->LineP2YStr, "1/3");
-    EXPECT_EQ(rotated->LineP2Y, 1.0L / 3.0L);
-    EXPECT_EQ(rotated->LineDetail, 100);
-    EXPECT_EQ(rotated->Color, clTeal);
+    EXPECT_EQ(rotated->Settings().BeginX, -700.0L);
+    EXPECT_EQ(rotated->Settings().RotAxis, RotAboutLine);
+    EXPECT_EQ(rotated->Settings().LineP2YStr, "1/3");
+    EXPECT_EQ(rotated->Settings().LineP2Y, 1.0L / 3.0L);
+    EXPECT_EQ(rotated->Settings().LineDetail, 100);
+    EXPECT_EQ(rotated->Settings().Color, clTeal);
 }
 
 TEST_F(Func3DRecordsTest, RefusesWhatTheProgramCannotWrite)

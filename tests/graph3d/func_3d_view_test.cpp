@@ -48,8 +48,10 @@ protected:
     static std::unique_ptr<TC3DFuncObj> Surface(const char* definition)
     {
         auto object = std::make_unique<TC3DFuncObj>();
-        object->DepVar = TVarSet::vsXY;
-        EXPECT_TRUE(object->Calc.SetFunction(TVarSet::vsXY, definition));
+        auto settings = object->Settings();
+        settings.DepVar = TVarSet::vsXY;
+        object->SetSettings(settings);
+        EXPECT_TRUE(object->Calc().SetFunction(TVarSet::vsXY, definition));
         return object;
     }
     TWindowSettings Settings;
@@ -146,12 +148,14 @@ TEST_F(Func3DViewTest, F1OverAZoomOrRotationItemOpensItsPage)
 struct TScriptedDialogs3D final : TDialogs3D {
     bool EditSurface(TC3DFuncObj& object, bool) override
     {
-        object.DepVar = TVarSet::vsYZ;
-        return Accept && object.Calc.SetFunction(TVarSet::vsYZ, "y*z");
+        auto settings = object.Settings();
+        settings.DepVar = TVarSet::vsYZ;
+        object.SetSettings(settings);
+        return Accept && object.Calc().SetFunction(TVarSet::vsYZ, "y*z");
     }
     bool EditRotated(TRotFuncObj& object, bool) override
     {
-        return Accept && object.Calc.SetFunction(TVarSet::vsX, "x");
+        return Accept && object.Calc().SetFunction(TVarSet::vsX, "x");
     }
     bool EditSettings(TSettings3D& settings, TFontSpec&) override
     {
@@ -213,7 +217,7 @@ TEST_F(Func3DViewTest, EditingTheFunctionListRebuildsTheStore)
     ASSERT_EQ(window.Functions().size(), 1u);
     EXPECT_EQ(window.Function(0).GetDescription(), "Z=f(x,y)=y");
     EXPECT_EQ(window.WireStore().SegmentCount(), both / 2);
-    EXPECT_EQ(window.WireStore().FuncColors()[0], static_cast<TC3DFuncObj&>(window.Function(0)).Color);
+    EXPECT_EQ(window.WireStore().FuncColors()[0], static_cast<TC3DFuncObj&>(window.Function(0)).Settings().Color);
 }
 
 TEST_F(Func3DViewTest, ModifyingThroughTheListRegeneratesThatFunction)

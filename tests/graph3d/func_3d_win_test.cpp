@@ -264,9 +264,11 @@ TEST_F(Func3DWinTest, MiddleDragWrapsTheAnglesWithinAFullTurn)
 std::unique_ptr<TC3DFuncObj> Surface(const std::string& definition, int lines = 6)
 {
     auto object = std::make_unique<TC3DFuncObj>();
-    object->DepVar = TVarSet::vsXY;
-    object->Var1Lines = object->Var2Lines = lines;
-    EXPECT_TRUE(object->Calc.SetFunction(TVarSet::vsXY, definition));
+    auto settings = object->Settings();
+    settings.DepVar = TVarSet::vsXY;
+    settings.Var1Lines = settings.Var2Lines = lines;
+    object->SetSettings(settings);
+    EXPECT_TRUE(object->Calc().SetFunction(TVarSet::vsXY, definition));
     return object;
 }
 
@@ -287,7 +289,9 @@ TEST_F(Func3DWinTest, FiftyFunctionsAndNoMore)
 TEST_F(Func3DWinTest, ColoursInUseAreTheStoresForItsFunctions)
 {
     auto surface = Surface("x+y");
-    surface->Color = clRed;
+    auto settings = surface->Settings();
+    settings.Color = clRed;
+    surface->SetSettings(settings);
     Window.AppendFunction(std::move(surface));
     EXPECT_TRUE(Window.IsColorInUse(clRed));
     EXPECT_TRUE(Window.IsColorInUse(clWhite)); // the background
@@ -304,7 +308,7 @@ TEST_F(Func3DWinTest, EditingTheListRebuildsTheStoreInListOrder)
     Window.FunctionListChanged();
     EXPECT_EQ(Window.WireStore().SegmentCount(), segments);
     EXPECT_EQ(Window.WireStore().FuncColors()[0], Window.Function(0).GetDescription() == "Z=f(x,y)=y"
-                                                      ? static_cast<TC3DFuncObj&>(Window.Function(0)).Color
+                                                      ? static_cast<TC3DFuncObj&>(Window.Function(0)).Settings().Color
                                                       : 0u);
 }
 
@@ -321,10 +325,12 @@ protected:
     void Fill()
     {
         auto surface = Surface("sin(x)*y");
-        surface->Color = clRed;
+        auto settings = surface->Settings();
+        settings.Color = clRed;
+        surface->SetSettings(settings);
         Window.AppendFunction(std::move(surface));
         auto rotated = std::make_unique<TRotFuncObj>();
-        ASSERT_TRUE(rotated->Calc.SetFunction(TVarSet::vsX, "x^2"));
+        ASSERT_TRUE(rotated->Calc().SetFunction(TVarSet::vsX, "x^2"));
         Window.AppendFunction(std::move(rotated));
         Window.MutableView() = {30, -12.5L, 45, 120};
         Window.MutableSettings().BackColor = clYellow;
@@ -457,7 +463,9 @@ TEST_F(Func3DFileTest, AFullStoreOpensPartiallyAfterItsMessage)
     // Three fit; the fourth overflows.
     for (int i = 0; i < 4; ++i) {
         auto surface = Surface("x*y+" + std::to_string(i), 100);
-        surface->Var1Detail = surface->Var2Detail = 0;
+        auto settings = surface->Settings();
+        settings.Var1Detail = settings.Var2Detail = 0;
+        surface->SetSettings(settings);
         Window.MutableFunctions().push_back(std::move(surface));
     }
     const std::string path = PathOf("full.cxf");

@@ -31,8 +31,10 @@ protected:
         Form.Item("New3DCartisian1")->trigger();
         View = static_cast<TFunc3DView*>(Form.ActiveView());
         auto surface = std::make_unique<TC3DFuncObj>();
-        surface->DepVar = TVarSet::vsXY;
-        EXPECT_TRUE(surface->Calc.SetFunction(TVarSet::vsXY, "x*y"));
+        auto settings = surface->Settings();
+        settings.DepVar = TVarSet::vsXY;
+        surface->SetSettings(settings);
+        EXPECT_TRUE(surface->Calc().SetFunction(TVarSet::vsXY, "x*y"));
         View->Window3D().AppendFunction(std::move(surface));
         Image = View->findChild<QWidget*>("Image1");
     }

@@ -29,15 +29,17 @@ TSample2D FullSample()
     sample.LabelFont = MakeFont(std::string(40, 'F'), MakeColor(10, 11, 12), fsBold | fsStrikeOut, 72);
     for (int i = 0; i < MaxFunctions; ++i) {
         auto function = MakeFunc2D("SIN(X)*" + std::to_string(i));
-        function->LoBoundStr = std::string(50, '1');
-        function->HiBoundStr = "PI";
-        function->NoLoBound = i % 2 == 0;
-        function->NoHiBound = i % 3 == 0;
-        function->LoBound = -1e300L * i;
-        function->HiBound = 3.14159265358979323846L;
-        function->AsymFixUp = i % 2 == 1;
-        function->Color = MakeColor(i, 2 * i, 3 * i);
-        function->LineWidth = 1 + i % 10;
+        auto settings = function->Settings();
+        settings.LoBoundStr = std::string(50, '1');
+        settings.HiBoundStr = "PI";
+        settings.NoLoBound = i % 2 == 0;
+        settings.NoHiBound = i % 3 == 0;
+        settings.LoBound = -1e300L * i;
+        settings.HiBound = 3.14159265358979323846L;
+        settings.AsymFixUp = i % 2 == 1;
+        settings.Color = MakeColor(i, 2 * i, 3 * i);
+        settings.LineWidth = 1 + i % 10;
+        function->SetSettings(settings);
         sample.Functions.push_back(std::move(function));
     }
     const int codes[] = {LabelCodeLine, LabelCodeRectangle, LabelCodeEllipse, LabelCodeRoundRect, LabelCodeText};
@@ -121,17 +123,17 @@ TEST_F(Graph2DFileTest, EveryFieldSurvivesSaveAndLoad)
         SCOPED_TRACE(i);
         const auto& r = static_cast<const TFunc2DObj&>(*read.Functions[i]);
         const auto& f = static_cast<const TFunc2DObj&>(*saved.Functions[i]);
-        EXPECT_EQ(r.Calc.FuncStr, f.Calc.FuncStr);
-        EXPECT_TRUE(r.Calc.HasCode);
-        EXPECT_EQ(r.LoBoundStr, f.LoBoundStr);
-        EXPECT_EQ(r.HiBoundStr, f.HiBoundStr);
-        EXPECT_EQ(r.NoLoBound, f.NoLoBound);
-        EXPECT_EQ(r.NoHiBound, f.NoHiBound);
-        EXPECT_EQ(r.LoBound, f.LoBound);
-        EXPECT_EQ(r.HiBound, f.HiBound);
-        EXPECT_EQ(r.AsymFixUp, f.AsymFixUp);
-        EXPECT_EQ(r.Color, f.Color);
-        EXPECT_EQ(r.LineWidth, f.LineWidth);
+        EXPECT_EQ(r.Calc().FuncStr(), f.Calc().FuncStr());
+        EXPECT_TRUE(r.Calc().HasCode());
+        EXPECT_EQ(r.Settings().LoBoundStr, f.Settings().LoBoundStr);
+        EXPECT_EQ(r.Settings().HiBoundStr, f.Settings().HiBoundStr);
+        EXPECT_EQ(r.Settings().NoLoBound, f.Settings().NoLoBound);
+        EXPECT_EQ(r.Settings().NoHiBound, f.Settings().NoHiBound);
+        EXPECT_EQ(r.Settings().LoBound, f.Settings().LoBound);
+        EXPECT_EQ(r.Settings().HiBound, f.Settings().HiBound);
+        EXPECT_EQ(r.Settings().AsymFixUp, f.Settings().AsymFixUp);
+        EXPECT_EQ(r.Settings().Color, f.Settings().Color);
+        EXPECT_EQ(r.Settings().LineWidth, f.Settings().LineWidth);
     }
 
     ASSERT_EQ(read.Labels.size(), 200u);

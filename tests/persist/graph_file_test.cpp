@@ -23,12 +23,14 @@ TSample2D SmallSample()
 {
     TSample2D sample;
     auto function = MakeFunc2D("X");
-    function->NoLoBound = false;
-    function->NoHiBound = false;
-    function->LoBound = -2.0L;
-    function->HiBound = 3.0L;
-    function->LoBoundStr = "-2";
-    function->HiBoundStr = "3";
+    auto settings = function->Settings();
+    settings.NoLoBound = false;
+    settings.NoHiBound = false;
+    settings.LoBound = -2.0L;
+    settings.HiBound = 3.0L;
+    settings.LoBoundStr = "-2";
+    settings.HiBoundStr = "3";
+    function->SetSettings(settings);
     sample.Functions.push_back(std::move(function));
     auto line = CreateLabel(LabelCodeLine);
     line->SetPoints(0, 0, 10, 0);

@@ -74,7 +74,7 @@ inline std::unique_ptr<TFunc2DObj> NewFunc2D() { return std::make_unique<TFunc2D
 inline std::unique_ptr<TFunc2DObj> MakeFunc2D(const std::string& text)
 {
     auto function = NewFunc2D();
-    EXPECT_TRUE(function->Calc.SetFunction(TVarSet::vsX, text));
+    EXPECT_TRUE(function->Calc().SetFunction(TVarSet::vsX, text));
     return function;
 }
 

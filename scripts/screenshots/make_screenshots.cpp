@@ -1,11 +1,13 @@
-// With CURVEX_SCREENSHOTS set to a folder, saves pictures of the main window
-// for the manual and for looking at; otherwise skipped.
+// Saves the pictures of the main window, a plot, the add dialog and the
+// label tools that the manual and the README show, into the folder given.
+// Run by scripts/make-screenshots.
 
-#include "shell/main_form.h"
 #include "graph2d/add_2d_func_dlg.h"
 #include "graph2d/func_2d_view.h"
 #include "graph2d/graph2d_kind.h"
 #include "graph2d/graph2d_kind_view.h"
+#include "shell/main_form.h"
+#include "window/flood_fill.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,9 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "window/flood_fill.h"
-
-#include <gtest/gtest.h>
+#include <cstdio>
 
 namespace curvex {
 namespace {
@@ -29,12 +29,8 @@ void SetNewPen(TMainForm& form, T TLabelPen::*field, T value)
     form.LabelTools().Bar().SetNewLabelPen(pen);
 }
 
-TEST(Screenshots, MainWindowWithTwoGraphs)
+bool MainWindowWithTwoGraphs(const QString& folder)
 {
-    const QString folder = qEnvironmentVariable("CURVEX_SCREENSHOTS");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "CURVEX_SCREENSHOTS not set";
-    QDir().mkpath(folder);
     TWindowSettings settings;
     TMainForm form(settings);
     RegisterGraph2DKind();
@@ -44,7 +40,8 @@ TEST(Screenshots, MainWindowWithTwoGraphs)
     form.Item("ShowLabelToolBar1")->trigger();
     auto* first = static_cast<TFunc2DView*>(form.Maker().NewWindow(Cartesian2DKind().Code));
     auto* second = static_cast<TFunc2DView*>(form.Maker().NewWindow(Cartesian2DKind().Code));
-    ASSERT_TRUE(first && second);
+    if (!first || !second)
+        return false;
     second->Window2D().MutableView().Zoom = 70;
     second->Window2D().MutableSettings().LabelDecimals = 2;
     second->Window2D().MutableSettings().TickIncr = 0.5L;
@@ -54,57 +51,63 @@ TEST(Screenshots, MainWindowWithTwoGraphs)
         QApplication::processEvents();
     second->Window().MouseMovedOverImage(form.Tools(), 0, 534, 464);
     QApplication::processEvents();
-    EXPECT_TRUE(form.grab().save(folder + "/main-window.png"));
+    return form.grab().save(folder + "/main-window.png");
 }
 
-void AddCurve(TFunc2DWin& window, const char* definition, const char* lo = "", const char* hi = "", bool fixUp = true)
+bool AddCurve(TFunc2DWin& window, const char* definition, const char* lo = "", const char* hi = "", bool fixUp = true)
 {
     auto object = std::make_unique<TFunc2DObj>();
     const TFunc2DCheck check = CheckFunc2DFields(*object, definition, lo, hi);
-    ASSERT_TRUE(check.Ok) << check.Message;
-    object->LoBoundStr = lo;
-    object->HiBoundStr = hi;
-    object->NoLoBound = check.NoLoBound;
-    object->NoHiBound = check.NoHiBound;
-    object->LoBound = check.LoBound;
-    object->HiBound = check.HiBound;
-    object->AsymFixUp = fixUp;
-    object->Color = window.PickFunctionColor(static_cast<int>(window.Functions().size()));
-    object->LineWidth = window.Functions().size() == 4 ? 3 : 1;
-    window.AddFunction(std::move(object));
+    if (!check.Ok) {
+        std::fprintf(stderr, "%s: %s\n", definition, check.Message.c_str());
+        return false;
+    }
+    auto settings = object->Settings();
+    settings.LoBoundStr = lo;
+    settings.HiBoundStr = hi;
+    settings.NoLoBound = check.NoLoBound;
+    settings.NoHiBound = check.NoHiBound;
+    settings.LoBound = check.LoBound;
+    settings.HiBound = check.HiBound;
+    settings.AsymFixUp = fixUp;
+    settings.Color = window.PickFunctionColor(static_cast<int>(window.Functions().size()));
+    settings.LineWidth = window.Functions().size() == 4 ? 3 : 1;
+    object->SetSettings(settings);
+    return window.AddFunction(std::move(object));
 }
 
-TEST(Screenshots, PlottedCurves)
+bool PlottedCurves(const QString& folder)
 {
-    const QString folder = qEnvironmentVariable("CURVEX_SCREENSHOTS");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "CURVEX_SCREENSHOTS not set";
     TFunc2DWin window;
     window.InitNewGraph();
     window.MutableView().Zoom = 70;
-    AddCurve(window, "sin(x)");
-    AddCurve(window, "tan(x)");
-    AddCurve(window, "1/x");
-    AddCurve(window, "sqrt(x)");
-    AddCurve(window, "x^2/4-3", "-2", "2.5");
+    if (!AddCurve(window, "sin(x)"))
+        return false;
+    if (!AddCurve(window, "tan(x)"))
+        return false;
+    if (!AddCurve(window, "1/x"))
+        return false;
+    if (!AddCurve(window, "sqrt(x)"))
+        return false;
+    if (!AddCurve(window, "x^2/4-3", "-2", "2.5"))
+        return false;
     window.RedrawGraph();
-    EXPECT_TRUE(window.Image().copy(150, 150, 700, 700).save(folder + "/plot.png"));
+    bool saved = window.Image().copy(150, 150, 700, 700).save(folder + "/plot.png");
 
     TFunc2DObj object;
-    object.Calc.SetFunction(TVarSet::vsX, "sin(x)/x");
-    object.LoBoundStr = "-2pi";
-    object.HiBoundStr = "2pi";
+    object.Calc().SetFunction(TVarSet::vsX, "sin(x)/x");
+    auto settings = object.Settings();
+    settings.LoBoundStr = "-2pi";
+    settings.HiBoundStr = "2pi";
+    object.SetSettings(settings);
     TAdd2DFuncDlg dialog(object, true);
     dialog.show();
     QApplication::processEvents();
-    EXPECT_TRUE(dialog.grab().save(folder + "/add-2d-function.png"));
+    return dialog.grab().save(folder + "/add-2d-function.png") && saved;
 }
 
-TEST(Screenshots, LabelsFillsAndRegion)
+bool LabelsFillsAndRegion(const QString& folder)
 {
-    const QString folder = qEnvironmentVariable("CURVEX_SCREENSHOTS");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "CURVEX_SCREENSHOTS not set";
     TWindowSettings settings;
     TMainForm form(settings);
     RegisterGraph2DKind();
@@ -114,7 +117,8 @@ TEST(Screenshots, LabelsFillsAndRegion)
     form.Item("ShowLabelToolBar1")->trigger();
     auto* view = static_cast<TFunc2DView*>(form.Maker().NewWindow(Cartesian2DKind().Code));
     TFunc2DWin& window = view->Window2D();
-    AddCurve(window, "sin(x)*2");
+    if (!AddCurve(window, "sin(x)*2"))
+        return false;
     window.RedrawGraph();
     form.findChild<QMdiArea*>()->activeSubWindow()->showMaximized();
     QApplication::processEvents();
@@ -150,7 +154,7 @@ TEST(Screenshots, LabelsFillsAndRegion)
     for (const char c : std::string("typing here"))
         window.GraphKeyPress(c);
     QApplication::processEvents();
-    EXPECT_TRUE(form.grab().save(folder + "/labels-typing.png"));
+    bool saved = form.grab().save(folder + "/labels-typing.png");
     window.Labels().FinishTyping();
     form.LabelTools().SetTool(TLabelTool::Off);
     window.GraphMouseDown(form.Tools(), ssLeft, 520, 340);
@@ -158,8 +162,30 @@ TEST(Screenshots, LabelsFillsAndRegion)
     drag(TLabelTool::Off, {300, 300}, {700, 680}, ssShift | ssLeft);
     window.Labels().SelectLabel(1);
     QApplication::processEvents();
-    EXPECT_TRUE(form.grab().save(folder + "/labels-selected.png"));
+    return form.grab().save(folder + "/labels-selected.png") && saved;
 }
 
 } // namespace
 } // namespace curvex
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: curvex-screenshots FOLDER\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        return 1;
+    }
+    bool ok = curvex::MainWindowWithTwoGraphs(folder);
+    ok = curvex::PlottedCurves(folder) && ok;
+    ok = curvex::LabelsFillsAndRegion(folder) && ok;
+    if (!ok)
+        std::fprintf(stderr, "not every picture was saved\n");
+    return ok ? 0 : 1;
+}
