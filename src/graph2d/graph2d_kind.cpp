@@ -7,12 +7,8 @@ namespace curvex {
 
 void RegisterGraph2DKind()
 {
-    static const bool registered = [] {
-        RegisterWindowKind(Cartesian2DKind());
-        RegisterWindowKind(PolarKind());
-        return true;
-    }();
-    (void)registered;
+    EnsureWindowKind(Cartesian2DKind());
+    EnsureWindowKind(PolarKind());
 }
 
 } // namespace curvex

@@ -6,11 +6,7 @@ namespace curvex {
 
 void RegisterGraph3DKind()
 {
-    static const bool registered = [] {
-        RegisterWindowKind(Cartesian3DKind());
-        return true;
-    }();
-    (void)registered;
+    EnsureWindowKind(Cartesian3DKind());
 }
 
 } // namespace curvex

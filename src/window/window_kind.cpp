@@ -74,6 +74,14 @@ void RegisterWindowKind(const TWindowKindEntry& entry)
     entries.insert(at, std::make_unique<const TWindowKindEntry>(entry));
 }
 
+void EnsureWindowKind(const TWindowKindEntry& entry)
+{
+    const TWindowKindEntry* present = FindWindowKind(entry.Code);
+    if (present && present->Key == entry.Key && present->KindName == entry.KindName)
+        return;
+    RegisterWindowKind(entry);
+}
+
 const TWindowKindEntry* FindWindowKind(int code)
 {
     for (const auto& entry : Registry())

@@ -45,6 +45,9 @@ struct TWindowKindEntry {
 // Adds entry; throws std::logic_error when its code, or its key, is
 // registered already.
 void RegisterWindowKind(const TWindowKindEntry& entry);
+// Registers entry unless the same kind (code, key and name) already is; a
+// different kind with its code or key still throws.
+void EnsureWindowKind(const TWindowKindEntry& entry);
 // nullptr for a code no kind registered.
 const TWindowKindEntry* FindWindowKind(int code);
 // nullptr for a key no kind registered.

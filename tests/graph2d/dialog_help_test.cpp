@@ -160,8 +160,7 @@ namespace {
 
 TEST(AboutBox, NamesTheWindowKindsThereAre)
 {
-    if (!FindWindowKind(Cartesian2DKind().Code))
-        RegisterWindowKind(Cartesian2DKind());
+    EnsureWindowKind(Cartesian2DKind());
     TAboutBox about;
     const QString comments = testing::Child<QLabel>(about, "Comments")->text();
     EXPECT_TRUE(comments.contains("in 2D Cartesian graph windows")) << comments.toStdString();

@@ -84,6 +84,19 @@ TEST(WindowKindRegistry, RefusesASecondEntryForACodeOrAKey)
     EXPECT_EQ(found, FindWindowKind(704));
 }
 
+// A folder's registration runs from every program and fixture: the same kind
+// again is taken once, another kind under its code is still refused.
+TEST(WindowKindRegistry, EnsuringAKindTwiceKeepsOneEntry)
+{
+    EnsureWindowKind(NumberKind(721, "number-e"));
+    const TWindowKindEntry* first = FindWindowKind(721);
+    EnsureWindowKind(NumberKind(721, "number-e"));
+    EXPECT_EQ(FindWindowKind(721), first);
+    EXPECT_THROW(EnsureWindowKind(NumberKind(721, "number-f")), std::logic_error);
+    EXPECT_THROW(EnsureWindowKind(NumberKind(722, "number-e")), std::logic_error);
+    EXPECT_EQ(FindWindowKind(722), nullptr);
+}
+
 TEST(WindowKindRegistry, OpenGraphMakesTheWindowOfTheHeadersKind)
 {
     RegisterWindowKind(NumberKind(711, ""));
