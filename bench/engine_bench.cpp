@@ -118,7 +118,6 @@ void BM_Compile250(benchmark::State& state)
     while (text.size() + 45 <= 250)
         text += "+ARCTAN(X/2)*(X-1.5)^3-2*PI*TANH(X)/(1+X*X)";
     text.resize(250, ' ');
-    AllocateTokenList();
     for (auto _ : state) {
         std::unique_ptr<TCalcInstr[]> code;
         int len = 0;

@@ -20,9 +20,19 @@
 namespace curvex {
 namespace {
 
+// One field of the tool bar's pen for new labels.
+template <class T>
+void SetNewPen(TMainForm& form, T TLabelPen::*field, T value)
+{
+    TLabelPen pen = form.LabelTools().Bar().NewLabelPen();
+    pen.*field = value;
+    form.LabelTools().Bar().SetNewLabelPen(pen);
+}
+
 bool MainWindowWithTwoGraphs(const QString& folder)
 {
-    TMainForm form;
+    TWindowSettings settings;
+    TMainForm form(settings);
     RegisterGraph2DKind();
     form.Maker().AddViewKind(Cartesian2DViewKind());
     form.resize(1100, 760);
@@ -98,7 +108,8 @@ bool PlottedCurves(const QString& folder)
 
 bool LabelsFillsAndRegion(const QString& folder)
 {
-    TMainForm form;
+    TWindowSettings settings;
+    TMainForm form(settings);
     RegisterGraph2DKind();
     form.Maker().AddViewKind(Cartesian2DViewKind());
     form.resize(900, 700);
@@ -113,39 +124,39 @@ bool LabelsFillsAndRegion(const QString& folder)
     QApplication::processEvents();
     window.CenterBitmap();
     const auto drag = [&](TLabelTool tool, QPoint a, QPoint b, unsigned shift = ssLeft) {
-        form.SetLabelTool(tool);
+        form.LabelTools().SetTool(tool);
         window.GraphMouseDown(form.Tools(), shift, a.x(), a.y());
         window.GraphMouseMove(form.Tools(), shift, b.x(), b.y());
         window.GraphMouseUp(form.Tools(), shift, b.x(), b.y());
     };
-    form.LabelBar().NewColor = clRed;
-    form.LabelBar().NewPenWidth = 2;
+    SetNewPen(form, &TLabelPen::Color, clRed);
+    SetNewPen(form, &TLabelPen::Width, 2);
     drag(TLabelTool::Line, {330, 330}, {460, 420});
-    form.LabelBar().NewColor = clBlue;
-    form.LabelBar().NewPenStyle = 1;
+    SetNewPen(form, &TLabelPen::Color, clBlue);
+    SetNewPen(form, &TLabelPen::Style, 1);
     drag(TLabelTool::Rectangle, {520, 320}, {640, 400});
-    form.LabelBar().NewColor = clGreen;
-    form.LabelBar().NewPenStyle = 0;
+    SetNewPen(form, &TLabelPen::Color, clGreen);
+    SetNewPen(form, &TLabelPen::Style, 0);
     drag(TLabelTool::Ellipse, {330, 560}, {470, 650});
-    form.LabelBar().NewColor = clPurple;
+    SetNewPen(form, &TLabelPen::Color, clPurple);
     drag(TLabelTool::RoundRect, {520, 560}, {650, 650});
-    form.LabelBar().NewColor = clOlive;
+    SetNewPen(form, &TLabelPen::Color, clOlive);
     FloodFillStyle = 5;
     drag(TLabelTool::FloodFill, {580, 360}, {580, 360});
     FloodFillStyle = 6;
-    form.LabelBar().NewColor = clTeal;
+    SetNewPen(form, &TLabelPen::Color, clTeal);
     drag(TLabelTool::FloodFill, {400, 600}, {400, 600});
     drag(TLabelTool::Text, {330, 450}, {330, 450});
     for (const char c : std::string("y = 2 sin(x)"))
         window.GraphKeyPress(c);
-    form.SetLabelTool(TLabelTool::Off);
+    form.LabelTools().SetTool(TLabelTool::Off);
     drag(TLabelTool::Text, {520, 450}, {520, 450});
     for (const char c : std::string("typing here"))
         window.GraphKeyPress(c);
     QApplication::processEvents();
     bool saved = form.grab().save(folder + "/labels-typing.png");
     window.Labels().FinishTyping();
-    form.SetLabelTool(TLabelTool::Off);
+    form.LabelTools().SetTool(TLabelTool::Off);
     window.GraphMouseDown(form.Tools(), ssLeft, 520, 340);
     window.GraphMouseUp(form.Tools(), ssLeft, 520, 340);
     drag(TLabelTool::Off, {300, 300}, {700, 680}, ssShift | ssLeft);

@@ -29,7 +29,6 @@ int RunCalcCommand(const TBatchUsage& usage, const QStringList& arguments)
         !CheckLength(parser.value(xOption), ValueCapacity, "the value of x") ||
         !CheckLength(parser.value(zOption), ValueCapacity, "the value of z"))
         return 1;
-    AllocateTokenList();
     TFuncCalc calc;
     const TCalcOutcome outcome =
         CalculateFunction(calc, positional[0].toLatin1().toStdString(), parser.value(xOption).toLatin1().toStdString(),

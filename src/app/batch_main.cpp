@@ -72,7 +72,6 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("curvex-batch");
-    curvex::AllocateTokenList();
     curvex::RegisterWindowKinds();
     QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() < 2)

@@ -8,6 +8,7 @@
 #include "platform/qt_application.h"
 #include "platform/qt_choosers.h"
 #include "platform/qt_prompt.h"
+#include "window/window_settings.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -37,7 +38,9 @@ int main(int argc, char* argv[])
     {
         curvex::THelpWindow help;
         curvex::SetHelp(&help);
-        curvex::TMainForm mainForm;
+        // The settings every window of the run shares.
+        curvex::TWindowSettings settings;
+        curvex::TMainForm mainForm(settings);
         curvex::RegisterWindowViews(mainForm);
         mainForm.show();
         // A graph file named first on the command line opens at start.

@@ -391,7 +391,7 @@ ExprError FoldConstants(TTokenList& list)
 TTokenList& SharedTokenList()
 {
     if (!TokenList)
-        AllocateTokenList();
+        TokenList = std::make_unique<TTokenList>();
     return *TokenList;
 }
 
@@ -422,12 +422,6 @@ ExprError CompileToTokenList(std::string_view text, std::span<const std::string>
 }
 
 } // namespace
-
-void AllocateTokenList()
-{
-    if (!TokenList)
-        TokenList = std::make_unique<TTokenList>();
-}
 
 void ReleaseTokenList() { TokenList.reset(); }
 

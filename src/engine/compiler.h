@@ -15,9 +15,8 @@ namespace curvex {
 inline constexpr int MaxExprLen = 255;
 inline constexpr int MaxVarNameLen = 20;
 
-// The shared scratch token list. The main window allocates it at start and
-// releases it at exit; a compilation without it allocates it on demand.
-void AllocateTokenList();
+// The shared scratch token list: a compilation allocates it on demand; the
+// programs release it at exit.
 void ReleaseTokenList();
 bool TokenListAllocated();
 

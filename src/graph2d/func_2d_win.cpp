@@ -70,6 +70,7 @@ const TWindowKindEntry& Cartesian2DKind()
             ShowError(check.Message);
             return nullptr;
         },
+        .StatusForms = StatusForms2D(),
     };
     return entry;
 }
@@ -103,7 +104,10 @@ void TFunc2DWin::EditGraphSettings()
         RedrawGraph();
 }
 
-void TFunc2DWin::UpdateStatusLine() { ShowStatus2D(View(), true, BitmapSize().height(), LastMousePosition().y(), LastMousePosition().x(), BitmapSize().width()); }
+void TFunc2DWin::UpdateStatusLine()
+{
+    ShowStatus2D(Host().Listener(), WindowSettings(), View(), true, BitmapSize(), LastMousePosition());
+}
 
 void TFunc2DWin::RedrawGraph()
 {

@@ -111,6 +111,7 @@ const TWindowKindEntry& PolarKind()
             ShowError(check.Message);
             return nullptr;
         },
+        .StatusForms = StatusFormsPolar(),
     };
     return entry;
 }
@@ -144,7 +145,10 @@ void TFuncPolarWin::EditGraphSettings()
         RedrawGraph();
 }
 
-void TFuncPolarWin::UpdateStatusLine() { ShowStatus2D(View(), false, BitmapSize().height(), LastMousePosition().y(), LastMousePosition().x(), BitmapSize().width()); }
+void TFuncPolarWin::UpdateStatusLine()
+{
+    ShowStatus2D(Host().Listener(), WindowSettings(), View(), false, BitmapSize(), LastMousePosition());
+}
 
 void TFuncPolarWin::RedrawGraph()
 {

@@ -1,6 +1,5 @@
 #include "graph2d/func_win_2d_base.h"
 
-#include "window/status_line.h"
 #include "graph2d/graph_2d_file.h"
 #include "graph2d/view_2d_tools.h"
 #include "navigation/zoom_2d.h"
@@ -9,7 +8,7 @@
 
 namespace curvex {
 
-TFuncWin2DBase::~TFuncWin2DBase() { ClearStatusPanels(); }
+TFuncWin2DBase::~TFuncWin2DBase() = default;
 
 void TFuncWin2DBase::InitNewGraph() { ApplyBitmapSize(1000, 1000); }
 
@@ -45,20 +44,21 @@ void TFuncWin2DBase::PageViewRight() { MoveCenter(CurrentView.CenterPixX, Bitmap
 
 void TFuncWin2DBase::ZoomIn()
 {
-    if (ZoomIn2D(CurrentView.Zoom))
+    if (ZoomIn2D(CurrentView.Zoom, WindowSettings().ZoomIncrements2D))
         RedrawGraph();
 }
 
 void TFuncWin2DBase::ZoomOut()
 {
-    if (ZoomOut2D(CurrentView.Zoom))
+    if (ZoomOut2D(CurrentView.Zoom, WindowSettings().ZoomIncrements2D))
         RedrawGraph();
 }
 
 bool TFuncWin2DBase::ZoomAtPixel(TZoomStep step, int x, int y)
 {
     const long double oldZoom = CurrentView.Zoom;
-    if (!(step == TZoomStep::In ? ZoomIn2D(CurrentView.Zoom) : ZoomOut2D(CurrentView.Zoom)))
+    const TZoomIncrements2D& increments = WindowSettings().ZoomIncrements2D;
+    if (!(step == TZoomStep::In ? ZoomIn2D(CurrentView.Zoom, increments) : ZoomOut2D(CurrentView.Zoom, increments)))
         return false;
     KeepPixelOnZoom(CurrentView, oldZoom, x, y, BitmapSize().width(), BitmapSize().height());
     RedrawGraph();

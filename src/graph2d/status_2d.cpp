@@ -1,6 +1,5 @@
 #include "graph2d/status_2d.h"
 
-#include "window/status_line.h"
 #include "engine/number_text.h"
 
 #include <algorithm>
@@ -42,13 +41,15 @@ long long TruncPix(long double pix)
     return static_cast<long long>(std::trunc(std::clamp(pix, -1e18L, 1e18L)));
 }
 
-std::string MouseText2D(std::uint8_t form, const TView2D& view, int bmpHeight, int mouseY, int mouseX, int bmpWidth)
+std::string MouseText2D(std::uint8_t form, const TView2D& view, QSize bitmap, QPoint mouse)
 {
+    const int mouseX = mouse.x();
+    const int mouseY = mouse.y();
     if (mouseX < 0 || mouseY < 0)
         return {};
     // The view transform with the centre truncated toward zero, y upwards.
-    const long long px = TruncPix(view.CenterPixX) + mouseX - bmpWidth / 2 + 1;
-    const long long py = TruncPix(view.CenterPixY) + bmpHeight / 2 - mouseY - 1;
+    const long long px = TruncPix(view.CenterPixX) + mouseX - bitmap.width() / 2 + 1;
+    const long long py = TruncPix(view.CenterPixY) + bitmap.height() / 2 - mouseY - 1;
     switch (form) {
     case FormPixelsFromCenter:
         return "Mouse(Pix) X:" + std::to_string(px) + " Y:" + std::to_string(py);
@@ -60,15 +61,49 @@ std::string MouseText2D(std::uint8_t form, const TView2D& view, int bmpHeight, i
     }
 }
 
+// The choices of a centre group, or of a mouse group with bitmap pixels too;
+// the buttons' names are prefix and a suffix of the form.
+std::vector<TStatusFormChoice> FormChoices2D(const std::string& prefix, bool mouse)
+{
+    std::vector<TStatusFormChoice> choices = {{prefix + "Cart", "Graph Cartesian"},
+                                              {prefix + "Deg", "Graph Polar (Degrees)"},
+                                              {prefix + "Rad", "Graph Polar (Radians)"},
+                                              {prefix + "Pix", "Pixels From Center"}};
+    if (mouse)
+        choices.push_back({prefix + "Bmp", "Bitmap Pixels"});
+    return choices;
+}
+
 } // namespace
 
-void ShowStatus2D(const TView2D& view, bool isCartesian, int bmpHeight, int mouseY, int mouseX, int bmpWidth)
+TStatusFormSection StatusForms2D()
 {
-    const std::uint8_t centerForm = isCartesian ? CenterForm2D : CenterFormPolar;
-    const std::uint8_t mouseForm = isCartesian ? MouseForm2D : MouseFormPolar;
-    SetStatusPanelText(StatusPanelZoom, "Zoom: " + FormatValue8_6(view.Zoom));
-    SetStatusPanelText(StatusPanelCenter, CenterText2D(centerForm, view));
-    SetStatusPanelText(StatusPanelMouse, MouseText2D(mouseForm, view, bmpHeight, mouseY, mouseX, bmpWidth));
+    return {"Box2D",
+            "2D Cartesian Settings",
+            {{CenterFormKey2D, "BoxCenter2D", "View Center", FormChoices2D("EView2D", false), InitialCenterForm2D},
+             {MouseFormKey2D, "BoxMouse2D", "Mouse Position", FormChoices2D("EMouse2D", true), InitialMouseForm2D}}};
+}
+
+TStatusFormSection StatusFormsPolar()
+{
+    return {"BoxPolar",
+            "Polar Settings",
+            {{CenterFormKeyPolar, "GroupBox2", "View Center", FormChoices2D("EViewPol", false),
+              InitialCenterFormPolar},
+             {MouseFormKeyPolar, "GroupBox3", "Mouse Position", FormChoices2D("EMousePol", true),
+              InitialMouseFormPolar}}};
+}
+
+void ShowStatus2D(TWindowListener& listener, const TWindowSettings& settings, const TView2D& view, bool isCartesian,
+                  QSize bitmap, QPoint mouse)
+{
+    const std::uint8_t centerForm = isCartesian ? settings.StatusForm(CenterFormKey2D, InitialCenterForm2D)
+                                                : settings.StatusForm(CenterFormKeyPolar, InitialCenterFormPolar);
+    const std::uint8_t mouseForm = isCartesian ? settings.StatusForm(MouseFormKey2D, InitialMouseForm2D)
+                                               : settings.StatusForm(MouseFormKeyPolar, InitialMouseFormPolar);
+    listener.StatusChanged(StatusPanelZoom, "Zoom: " + FormatValue8_6(view.Zoom));
+    listener.StatusChanged(StatusPanelCenter, CenterText2D(centerForm, view));
+    listener.StatusChanged(StatusPanelMouse, MouseText2D(mouseForm, view, bitmap, mouse));
 }
 
 } // namespace curvex

@@ -55,7 +55,10 @@ TFunc3DView::TFunc3DView(std::unique_ptr<TFunc3DWin> window, QWidget* parent)
         if (ShowChangeView3DDlg(w.MutableView(), this))
             w.RedrawGraph();
     });
-    AddItem(ViewMenu, "HotKeySettings1", "&Hot Key Settings...", {}, [this] { ShowHotKey3DDlg(this); });
+    AddItem(ViewMenu, "HotKeySettings1", "&Hot Key Settings...", {}, [this] {
+        TWindowSettings& settings = Window().WindowSettings();
+        ShowHotKey3DDlg(settings.RotationAmount3D, settings.ZoomIncrements3D, this);
+    });
     ViewMenu->addSeparator();
     // The zoom and rotation items share the page on the window's bitmap and view.
     const auto step = [&](const char* name, const char* caption, Qt::Key key, std::function<void()> command) {

@@ -63,13 +63,14 @@ const TWindowKindEntry& Cartesian3DKind()
         .NewWindow = [] { return std::make_unique<TFunc3DWin>(); },
         .Key = "3d",
         .NewCurve = {},
+        .StatusForms = StatusForms3D(),
     };
     return entry;
 }
 
 TFunc3DWin::TFunc3DWin() = default;
 
-TFunc3DWin::~TFunc3DWin() { ClearStatusPanels(); }
+TFunc3DWin::~TFunc3DWin() = default;
 
 std::string TFunc3DWin::GetGraphKindName() const { return Cartesian3DKind().KindName; }
 
@@ -115,7 +116,10 @@ void TFunc3DWin::EditGraphSettings()
         RedrawGraph();
 }
 
-void TFunc3DWin::UpdateStatusLine() { ShowStatus3D(CurrentView, BitmapSize().height(), BitmapSize().width(), LastMousePosition().y(), LastMousePosition().x()); }
+void TFunc3DWin::UpdateStatusLine()
+{
+    ShowStatus3D(Host().Listener(), WindowSettings(), CurrentView, BitmapSize(), LastMousePosition());
+}
 
 void TFunc3DWin::NewRotation() { AddNew(std::make_unique<TRotFuncObj>()); }
 
@@ -155,19 +159,20 @@ void TFunc3DWin::RebuildWireframe()
 
 void TFunc3DWin::ZoomIn()
 {
-    if (ZoomIn3D(CurrentView.Zoom))
+    if (ZoomIn3D(CurrentView.Zoom, WindowSettings().ZoomIncrements3D))
         RedrawGraph();
 }
 
 void TFunc3DWin::ZoomOut()
 {
-    if (ZoomOut3D(CurrentView.Zoom))
+    if (ZoomOut3D(CurrentView.Zoom, WindowSettings().ZoomIncrements3D))
         RedrawGraph();
 }
 
 bool TFunc3DWin::ZoomAtPixel(TZoomStep step, int, int)
 {
-    if (!(step == TZoomStep::In ? ZoomIn3D(CurrentView.Zoom) : ZoomOut3D(CurrentView.Zoom)))
+    const TZoomIncrements3D& increments = WindowSettings().ZoomIncrements3D;
+    if (!(step == TZoomStep::In ? ZoomIn3D(CurrentView.Zoom, increments) : ZoomOut3D(CurrentView.Zoom, increments)))
         return false;
     RedrawGraph();
     return true;
@@ -186,16 +191,16 @@ bool TFunc3DWin::DragView(int dx, int dy)
 void TFunc3DWin::Rotate(TAxis3D axis, int sign)
 {
     long double& angle = axis == TAxis3D::X ? CurrentView.AngleX : axis == TAxis3D::Y ? CurrentView.AngleY : CurrentView.AngleZ;
-    StepAngle3D(angle, RotationAmount3D, sign);
+    StepAngle3D(angle, WindowSettings().RotationAmount3D, sign);
     RedrawGraph();
 }
 
 void TFunc3DWin::RotateBySteps(int aboutVertical, int aboutHorizontal)
 {
     for (int i = 0; i < std::abs(aboutVertical); ++i)
-        StepAngle3D(CurrentView.AngleY, RotationAmount3D, aboutVertical > 0 ? 1 : -1);
+        StepAngle3D(CurrentView.AngleY, WindowSettings().RotationAmount3D, aboutVertical > 0 ? 1 : -1);
     for (int i = 0; i < std::abs(aboutHorizontal); ++i)
-        StepAngle3D(CurrentView.AngleX, RotationAmount3D, aboutHorizontal > 0 ? 1 : -1);
+        StepAngle3D(CurrentView.AngleX, WindowSettings().RotationAmount3D, aboutHorizontal > 0 ? 1 : -1);
     RedrawGraph();
 }
 

@@ -51,13 +51,13 @@ public:
     // DragDegreesPerPixel3D about the Y axis per pixel across and about the X
     // axis per pixel down; false for no move.
     bool DragView(int dx, int dy) override;
-    // A left drag with no tool: RotationAmount3D per 10 pixels, about the Y
+    // A left drag with no tool: the settings' rotation amount per 10 pixels, about the Y
     // axis across and about the X axis down, turning as the middle drag does.
     bool CanRotateByDrag() const override { return true; }
     void RotateBySteps(int aboutVertical, int aboutHorizontal) override;
     std::optional<TViewState> CurrentViewState() const override;
     void ShowViewState(const TViewState& state) override;
-    // F5 to F10: RotationAmount3D more (sign 1) or less (-1) about axis.
+    // F5 to F10: the settings' rotation amount more (sign 1) or less (-1) about axis.
     void Rotate(TAxis3D axis, int sign);
     // All angles to 0; nothing at all when they already are.
     void RotateAllAxisToZero();

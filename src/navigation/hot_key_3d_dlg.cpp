@@ -112,9 +112,9 @@ void THotKey3DDlg::accept()
     });
 }
 
-bool ShowHotKey3DDlg(QWidget* parent)
+bool ShowHotKey3DDlg(long double& rotationAmount, TZoomIncrements3D& increments, QWidget* parent)
 {
-    THotKey3DDlg dialog(RotationAmount3D, ZoomIncrements3D, parent ? parent : QApplication::activeWindow());
+    THotKey3DDlg dialog(rotationAmount, increments, parent ? parent : QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -45,8 +45,8 @@ private:
 // The rotation amount typed, or the message that refuses it.
 bool CheckRotationAmount(const std::string& text, long double& value, std::string& message);
 
-// Runs the dialog on RotationAmount3D and ZoomIncrements3D; true when closed
-// with OK and stored.
-bool ShowHotKey3DDlg(QWidget* parent = nullptr);
+// Runs the dialog on rotationAmount and increments; true when closed with OK
+// and stored.
+bool ShowHotKey3DDlg(long double& rotationAmount, TZoomIncrements3D& increments, QWidget* parent = nullptr);
 
 } // namespace curvex

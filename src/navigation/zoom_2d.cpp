@@ -13,11 +13,7 @@ constexpr std::array<int, 5> BandEdges3D = {MaxZoom3D, 500, 200, 20, MinZoom3D};
 
 } // namespace
 
-TZoomIncrements2D ZoomIncrements2D = DefaultZoomIncrements2D;
-TZoomIncrements3D ZoomIncrements3D = DefaultZoomIncrements3D;
-long double RotationAmount3D = DefaultRotationAmount3D;
-
-bool ZoomIn2D(long double& zoom)
+bool ZoomIn2D(long double& zoom, const TZoomIncrements2D& increments)
 {
     const long double before = zoom;
     if (zoom >= MaxZoom2D) {
@@ -28,14 +24,14 @@ bool ZoomIn2D(long double& zoom)
         while (band > 1 && !(zoom < BandEdges[band - 1]))
             --band;
         const long double top = BandEdges[band - 1];
-        zoom += ZoomIncrements2D[band - 1];
+        zoom += increments[band - 1];
         if (zoom > top)
             zoom = top;
     }
     return zoom != before;
 }
 
-bool ZoomOut2D(long double& zoom)
+bool ZoomOut2D(long double& zoom, const TZoomIncrements2D& increments)
 {
     const long double before = zoom;
     if (zoom <= MinZoom2D) {
@@ -46,14 +42,14 @@ bool ZoomOut2D(long double& zoom)
         while (band < 6 && !(zoom > BandEdges[band]))
             ++band;
         const long double bottom = BandEdges[band];
-        zoom -= ZoomIncrements2D[band - 1];
+        zoom -= increments[band - 1];
         if (zoom < bottom)
             zoom = bottom;
     }
     return zoom != before;
 }
 
-bool ZoomIn3D(int& zoom)
+bool ZoomIn3D(int& zoom, const TZoomIncrements3D& increments)
 {
     const int before = zoom;
     if (zoom >= MaxZoom3D) {
@@ -62,12 +58,12 @@ bool ZoomIn3D(int& zoom)
         std::size_t band = 4;
         while (band > 1 && !(zoom < BandEdges3D[band - 1]))
             --band;
-        zoom = std::min(zoom + ZoomIncrements3D[band - 1], BandEdges3D[band - 1]);
+        zoom = std::min(zoom + increments[band - 1], BandEdges3D[band - 1]);
     }
     return zoom != before;
 }
 
-bool ZoomOut3D(int& zoom)
+bool ZoomOut3D(int& zoom, const TZoomIncrements3D& increments)
 {
     const int before = zoom;
     if (zoom <= MinZoom3D) {
@@ -76,7 +72,7 @@ bool ZoomOut3D(int& zoom)
         std::size_t band = 1;
         while (band < 4 && !(zoom > BandEdges3D[band]))
             ++band;
-        zoom = std::max(zoom - ZoomIncrements3D[band - 1], BandEdges3D[band]);
+        zoom = std::max(zoom - increments[band - 1], BandEdges3D[band]);
     }
     return zoom != before;
 }

@@ -29,26 +29,19 @@ using TZoomIncrements3D = std::array<std::int32_t, 4>;
 inline constexpr TZoomIncrements3D DefaultZoomIncrements3D = {20, 10, 5, 2};
 inline constexpr long double DefaultRotationAmount3D = 3.0L;
 
-// Global: one setting per session shared by every 2D Cartesian and polar window, set by the hot key dialog.
-extern TZoomIncrements2D ZoomIncrements2D;
-// Global: one setting per session shared by every 3D window, set by the 3D hot key dialog.
-extern TZoomIncrements3D ZoomIncrements3D;
-// Global: degrees of one 3D rotate command, shared by every 3D window, set by the 3D hot key dialog.
-extern long double RotationAmount3D;
-
-// One zoom step with ZoomIncrements2D; true when zoom changed. Zooming in
+// One zoom step with increments; true when zoom changed. Zooming in
 // clamps at MaxZoom2D and zooming out at MinZoom2D; a value beyond the other
 // limit is stepped, not clamped.
-bool ZoomIn2D(long double& zoom);
-bool ZoomOut2D(long double& zoom);
+bool ZoomIn2D(long double& zoom, const TZoomIncrements2D& increments);
+bool ZoomOut2D(long double& zoom, const TZoomIncrements2D& increments);
 
 // The whole-number zoom of a 3D window.
 inline constexpr int MinZoom3D = 1;
 inline constexpr int MaxZoom3D = 1000;
 
-// One step with ZoomIncrements3D; true when zoom changed. Clamps at the
+// One step with increments; true when zoom changed. Clamps at the
 // limit it steps towards.
-bool ZoomIn3D(int& zoom);
-bool ZoomOut3D(int& zoom);
+bool ZoomIn3D(int& zoom, const TZoomIncrements3D& increments);
+bool ZoomOut3D(int& zoom, const TZoomIncrements3D& increments);
 
 } // namespace curvex

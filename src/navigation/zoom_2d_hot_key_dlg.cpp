@@ -105,9 +105,9 @@ void TZoom2DHotKeyDlg::accept()
     });
 }
 
-bool ShowZoom2DHotKeyDlg(QWidget* parent)
+bool ShowZoom2DHotKeyDlg(TZoomIncrements2D& increments, QWidget* parent)
 {
-    TZoom2DHotKeyDlg dialog(ZoomIncrements2D, parent ? parent : QApplication::activeWindow());
+    TZoom2DHotKeyDlg dialog(increments, parent ? parent : QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -39,7 +39,7 @@ private:
     std::array<std::string, 6> ShownTexts;
 };
 
-// Runs the dialog on ZoomIncrements2D; true when closed with OK and stored.
-bool ShowZoom2DHotKeyDlg(QWidget* parent = nullptr);
+// Runs the dialog on increments; true when closed with OK and stored.
+bool ShowZoom2DHotKeyDlg(TZoomIncrements2D& increments, QWidget* parent = nullptr);
 
 } // namespace curvex

@@ -174,10 +174,10 @@ void TLabelToolBar::ApplySelectedPen()
 
 void TLabelToolBar::ChooseNewTextFont()
 {
-    TFontSpec font = NewTextFont;
+    TFontSpec font = NewFont;
     if (Choosers().ChooseFont(font)) {
         ForceSystemFace(font);
-        NewTextFont = font;
+        NewFont = font;
     }
 }
 
@@ -202,6 +202,16 @@ void TLabelToolBar::ShowSelectedLabelPen(const TLabelPen& pen)
     SelPenWidth = pen.Width;
     SelColorIndex = pen.ColorIndex;
     ShowPen(pen.Style, pen.ColorIndex, pen.Width);
+}
+
+void TLabelToolBar::SetNewLabelPen(const TLabelPen& pen)
+{
+    NewPenStyle = pen.Style;
+    NewColorIndex = pen.ColorIndex;
+    NewColor = pen.Color;
+    NewPenWidth = pen.Width;
+    if (!SelLabelShown)
+        ShowPen(NewPenStyle, NewColorIndex, NewPenWidth);
 }
 
 void TLabelToolBar::RestoreNewLabelPen()

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 class QButtonGroup;
 class QLabel;
@@ -25,34 +26,44 @@ public:
 
     // What the frame does on a click: a tool button, the font button, and a
     // change of the shown selected label's pen.
-    std::function<void(TLabelTool)> ToolClicked;
-    std::function<void()> FontClicked;
-    std::function<void(const TLabelPen&)> SelectedPenChanged;
+    void SetToolClicked(std::function<void(TLabelTool)> clicked) { ToolClicked = std::move(clicked); }
+    void SetFontClicked(std::function<void()> clicked) { FontClicked = std::move(clicked); }
+    void SetSelectedPenChanged(std::function<void(const TLabelPen&)> changed)
+    {
+        SelectedPenChanged = std::move(changed);
+    }
 
     TLabelTool Tool() const { return CurrentTool; }
     // Checks the tool's button; no callback.
     void SetTool(TLabelTool tool);
     TLabelPen NewLabelPen() const { return {NewPenStyle, NewColorIndex, NewColor, NewPenWidth}; }
+    // The pen for new labels and fills; shown unless a selected label's pen is.
+    void SetNewLabelPen(const TLabelPen& pen);
+    TFontSpec NewTextFont() const { return NewFont; }
+    // True while the bar shows a selected label's pen in place of the new one.
+    bool SelectedLabelPenShown() const { return SelLabelShown; }
     void ShowSelectedLabelPen(const TLabelPen& pen);
     void RestoreNewLabelPen();
     // The font chooser on the font of new text labels.
     void ChooseNewTextFont();
 
+private:
+    void ShowPen(int style, int colorIndex, int width);
+    void ApplySelectedPen();
+
+    std::function<void(TLabelTool)> ToolClicked;
+    std::function<void()> FontClicked;
+    std::function<void(const TLabelPen&)> SelectedPenChanged;
     int NewPenStyle = 0;
     int NewColorIndex = 0;
     TColor NewColor = clBlack;
     int NewPenWidth = 1;
-    TFontSpec NewTextFont = CreateSystemFont();
+    TFontSpec NewFont = CreateSystemFont();
     bool SelLabelShown = false;
     int SelPenStyle = 0;
     int SelColorIndex = 0;
     TColor SelColor = clBlack;
     int SelPenWidth = 1;
-
-private:
-    void ShowPen(int style, int colorIndex, int width);
-    void ApplySelectedPen();
-
     TLabelTool CurrentTool = TLabelTool::Off;
     QButtonGroup* ToolButtons = nullptr;
     QButtonGroup* PenButtons = nullptr;

@@ -7,11 +7,12 @@
 #include "shell/flood_fill_style_dlg.h"
 #include "platform/event_guard.h"
 #include "window/graph_window_view.h"
-#include "shell/label_tool_bar.h"
 #include "shell/mdi_layout.h"
 #include "persist/graph_file.h"
 #include "shell/print_scale_dlg.h"
+#include "shell/quit_check.h"
 #include "shell/status_line_dlg.h"
+#include "shell/window_list_menu.h"
 #include "platform/choosers.h"
 #include "platform/help.h"
 #include "platform/prompt.h"
@@ -19,59 +20,28 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QScrollBar>
 #include <QStyle>
-#include <QStatusBar>
-#include <QToolBar>
 
 #include <algorithm>
 
 namespace curvex {
 namespace {
 
-constexpr int ZoomPanelWidth = 144;
-constexpr int CenterPanelWidth = 246;
-
 std::string FileNamePart(const std::string& path)
 {
     return QFileInfo(QString::fromLocal8Bit(path.c_str())).fileName().toLocal8Bit().toStdString();
 }
 
-// A window's title as its title bar shows it: "[*]" is the modified marker,
-// "[*][*]" a literal "[*]"; "&" stays a character in menus.
-QString ShownTitle(const QWidget& window)
-{
-    const QString title = window.windowTitle();
-    QString shown;
-    for (qsizetype i = 0; i < title.size();) {
-        if (title.mid(i, 6) == QLatin1String("[*][*]")) {
-            shown += QLatin1String("[*]");
-            i += 6;
-        } else if (title.mid(i, 3) == QLatin1String("[*]")) {
-            if (window.isWindowModified())
-                shown += '*';
-            i += 3;
-        } else {
-            shown += title.at(i++);
-        }
-    }
-    return shown.replace('&', QLatin1String("&&"));
-}
-
 } // namespace
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), MdiArea(new QMdiArea(this))
+TMainForm::TMainForm(TWindowSettings& settings, QWidget* parent)
+    : QMainWindow(parent), WindowSettings(settings), MdiArea(new QMdiArea(this))
 {
     setObjectName("MainForm");
     setWindowTitle("Curvex");
-    AllocateTokenList();
     MdiArea->setObjectName("MdiArea");
     setCentralWidget(MdiArea);
     BuildFileMenu();
@@ -79,10 +49,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), MdiArea(new QMdiAre
     BuildLabelMenu();
     BuildWindowMenu();
     BuildHelpMenu();
-    BuildLabelToolBar();
-    BuildStatusBar();
+    Labels = new TLabelTools(*this, *RegionItem, *EditTextItem,
+                             {[this] { return Views(); }, [this] { return ActiveWindow(); }});
+    Status = new TStatusBar(*this, [this] { GuardEvent([this] { EditStatusLineSettings(); }); });
     connect(MdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { SubWindowActivated(w); });
-    SetStatusPanels(this);
     RefreshWindowItems();
     RefreshRecentMenu();
     resize(1000, 720);
@@ -101,7 +71,6 @@ TMainForm::~TMainForm()
     disconnect(MdiArea, nullptr, this, nullptr);
     for (QMdiSubWindow* window : MdiArea->subWindowList())
         delete window;
-    SetStatusPanels(nullptr);
     ReleaseTokenList();
 }
 
@@ -120,13 +89,9 @@ QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& captio
                 MdiArea->setActiveSubWindow(MdiArea->currentSubWindow());
             if (!needsWindow || ActiveView())
                 GuardEvent(command);
-            for (TGraphWindowView* view : Views())
-                view->SyncModified();
         });
         if (needsWindow)
             WindowItems.push_back(action);
-    } else {
-        action->setEnabled(false); // no command yet
     }
     return action;
 }
@@ -145,6 +110,7 @@ void TMainForm::BuildFileMenu()
     hooks.WindowsChanged = [this] { RefreshWindowItems(); };
     hooks.CascadeStep = [this] { return CascadeStep(); };
     hooks.LoadReports = this;
+    hooks.Settings = &WindowSettings;
     WindowMaker = std::make_unique<TWindowMaker>(*this, *MdiArea, *FileMenu, *newItemsEnd, std::move(hooks));
     // Ctrl+O, Ctrl+W, Ctrl+Q and the window keys are the desktop's usual ones, free in these menus.
     AddItem(FileMenu, "OpenFile1", "&Open File...", [this] { WindowMaker->OpenChosenFile(); }, false,
@@ -159,7 +125,7 @@ void TMainForm::BuildFileMenu()
             true);
     FileMenu->addSeparator();
     AddItem(FileMenu, "PrintScale1", "Print Sca&le...", [this] {
-        if (EditPrintScale())
+        if (EditPrintScale(WindowSettings))
             Print();
     }, true);
     AddItem(FileMenu, "Print1", "P&rint...", [this] { Print(); }, true);
@@ -185,11 +151,11 @@ void TMainForm::BuildGraphMenu()
     AddItem(menu, "BitmapSize1", "&Bitmap Size...", [this] { ActiveView()->Window().ChangeBitmapSize(); }, true);
     AddItem(menu, "FitBitmapToWindow1", "&Fit Bitmap to Window", [this] { ActiveWindow()->FitBitmapToWindow(); }, true);
     menu->addSeparator();
-    QAction* region = AddItem(menu, "SelectBitmapRegion1", "Select Bitmap &Region", [this] {
-        if (RegionSelectChecked())
-            SetLabelTool(TLabelTool::Off);
+    RegionItem = AddItem(menu, "SelectBitmapRegion1", "Select Bitmap &Region", [this] {
+        if (LabelTools().RegionSelectChecked())
+            LabelTools().SetTool(TLabelTool::Off);
     }, true);
-    region->setCheckable(true);
+    RegionItem->setCheckable(true);
     AddItem(menu, "BitmapRegionDialog1", "Bitmap Region &Dialog...", [this] { ActiveWindow()->EditRegionByDialog(); },
             true);
     menu->addSeparator();
@@ -201,20 +167,20 @@ void TMainForm::BuildLabelMenu()
 {
     LabelMenu = menuBar()->addMenu("&Label");
     LabelMenu->setObjectName("Label1");
-    QAction* show = AddItem(LabelMenu, "ShowLabelToolBar1", "&Show Label Tool Bar", [this] {
-        LabelToolBarHolder->setVisible(!LabelToolBarHolder->isVisible());
-        Item("ShowLabelToolBar1")->setChecked(LabelToolBarHolder->isVisible());
-        SetLabelTool(TLabelTool::Off);
+    ShowToolBarItem = AddItem(LabelMenu, "ShowLabelToolBar1", "&Show Label Tool Bar", [this] {
+        ShowToolBarItem->setChecked(LabelTools().ToggleToolBar());
+        LabelTools().SetTool(TLabelTool::Off);
     }, false);
-    show->setCheckable(true);
+    ShowToolBarItem->setCheckable(true);
     AddItem(LabelMenu, "FloodFillStyle1", "Flood Fill St&yle...", [this] { EditFloodFillStyle(this); }, false);
     LabelMenu->addSeparator();
-    AddItem(LabelMenu, "EditSelectedTextLabel1", "&Edit Selected Text Label...", [this] {
+    EditTextItem = AddItem(LabelMenu, "EditSelectedTextLabel1", "&Edit Selected Text Label...", [this] {
         if (ActiveView())
             ActiveWindow()->Labels().EditSelectedText();
-    }, false, QKeySequence("Ctrl+E"))->setEnabled(false);
+    }, false, QKeySequence("Ctrl+E"));
+    EditTextItem->setEnabled(false);
     AddItem(LabelMenu, "SelectLastCreatedLabel1", "Select Last &Created Label", [this] {
-        SetLabelTool(TLabelTool::Off);
+        LabelTools().SetTool(TLabelTool::Off);
         ActiveWindow()->Labels().SelectLastLabel();
     }, true);
     AddItem(LabelMenu, "DeleteSelected2", "&Delete Selected Label",
@@ -254,32 +220,7 @@ void TMainForm::BuildWindowMenu()
     menu->addSeparator();
     AddItem(menu, "CenterBitmap1", "&Center Bitmap", [this] { ActiveView()->Window().CenterBitmap(); }, true,
             QKeySequence(Qt::Key_F12));
-    WindowMenu = menu;
-    WindowListSeparator = menu->addSeparator();
-    connect(menu, &QMenu::aboutToShow, this, [this] { RefreshWindowList(); });
-}
-
-// The open windows under the Window menu's items, numbered, the active one checked.
-void TMainForm::RefreshWindowList()
-{
-    for (QAction* action : WindowListItems)
-        delete action;
-    WindowListItems.clear();
-    const QList<QMdiSubWindow*> windows = MdiArea->subWindowList();
-    WindowListSeparator->setVisible(!windows.isEmpty());
-    for (int i = 0; i < windows.size(); ++i) {
-        QMdiSubWindow* window = windows.at(i);
-        const QString number = i < 9 ? QStringLiteral("&%1").arg(i + 1) : QString::number(i + 1);
-        QAction* action = WindowMenu->addAction(number + ' ' + ShownTitle(*window));
-        action->setObjectName(QStringLiteral("WindowListItem%1").arg(i + 1));
-        action->setCheckable(true);
-        action->setChecked(window == MdiArea->activeSubWindow());
-        connect(action, &QAction::triggered, this, [this, window] {
-            if (MdiArea->subWindowList().contains(window))
-                MdiArea->setActiveSubWindow(window);
-        });
-        WindowListItems.push_back(action);
-    }
+    WindowList = new TWindowListMenu(*menu, *MdiArea);
 }
 
 void TMainForm::CascadeWindows()
@@ -328,87 +269,32 @@ void TMainForm::BuildHelpMenu()
     AddItem(menu, "About1", "&About...", [this] { ShowAboutBox(this); }, false);
     menu->addSeparator();
     AddItem(menu, "FunctionCalculator1", "&Function Calculator...", [this] { ShowFunctionCalculator(this); }, false);
-    AddItem(menu, "StatusLineSettings1", "Status &Line Settings...", [this] {
-        if (RunStatusLineDialog(this) && ActiveView())
-            ActiveView()->Window().ShowStatus();
-    }, false);
+    AddItem(menu, "StatusLineSettings1", "Status &Line Settings...", [this] { EditStatusLineSettings(); }, false);
 }
 
-void TMainForm::BuildLabelToolBar()
+// The dialog offers the forms of the kinds registered, in kind code order.
+void TMainForm::EditStatusLineSettings()
 {
-    ToolBar = new TLabelToolBar(this);
-    ToolBar->ToolClicked = [this](TLabelTool tool) {
-        SetLabelTool(tool);
-        for (TGraphWindowView* view : Views())
-            view->Window().ClearSelections();
-    };
-    ToolBar->FontClicked = [this] { FontButtonClick(); };
-    ToolBar->SelectedPenChanged = [this](const TLabelPen& pen) {
-        if (TFuncWinAncestor* window = ActiveWindow())
-            window->Labels().ApplyPenToSelectedLabel(pen.Style, pen.Color, pen.Width, pen.ColorIndex);
-    };
-    LabelToolBarHolder = addToolBar("Label Tools");
-    LabelToolBarHolder->setObjectName("LabelToolBarHolder");
-    LabelToolBarHolder->setMovable(false);
-    LabelToolBarHolder->setFloatable(false);
-    LabelToolBarHolder->toggleViewAction()->setEnabled(false);
-    LabelToolBarHolder->addWidget(ToolBar);
-    LabelToolBarHolder->hide();
-}
-
-void TMainForm::BuildStatusBar()
-{
-    StatusBarPanel = new QWidget(this);
-    StatusBarPanel->setObjectName("StatusBar");
-    StatusBarPanel->setFixedHeight(22);
-    auto* layout = new QHBoxLayout(StatusBarPanel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    const char* names[] = {"ZoomStatusPanel", "CenterStatusPanel", "MouseStatusPanel"};
-    for (int i = 0; i < 3; ++i) {
-        auto* panel = new QLabel(StatusBarPanel);
-        panel->setObjectName(names[i]);
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panel->setContentsMargins(4, 0, 4, 0);
-        panel->installEventFilter(this);
-        StatusPanels[i] = panel;
-        layout->addWidget(panel, i == 2 ? 1 : 0);
-    }
-    StatusPanels[0]->setFixedWidth(ZoomPanelWidth);
-    StatusPanels[1]->setFixedWidth(CenterPanelWidth);
-    StatusBarPanel->installEventFilter(this);
-    statusBar()->setSizeGripEnabled(true);
-    statusBar()->addWidget(StatusBarPanel, 1);
-}
-
-bool TMainForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == StatusBarPanel && event->type() == QEvent::Resize)
-        UpdateCenterPanelWidth();
-    if (event->type() == QEvent::MouseButtonDblClick &&
-        (watched == StatusBarPanel || std::find(StatusPanels.begin(), StatusPanels.end(), watched) != StatusPanels.end())) {
-        Item("StatusLineSettings1")->trigger();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void TMainForm::UpdateCenterPanelWidth()
-{
-    const int width = StatusBarPanel->width();
-    StatusPanels[1]->setFixedWidth(width < 639 ? CenterPanelWidth : (width - ZoomPanelWidth) / 2);
+    std::vector<TStatusFormSection> sections;
+    for (const TWindowKindEntry* kind : WindowKinds())
+        if (!kind->StatusForms.Groups.empty())
+            sections.push_back(kind->StatusForms);
+    if (RunStatusLineDialog(WindowSettings, sections, this) && ActiveView())
+        ActiveView()->Window().ShowStatus();
 }
 
 // A view the window maker made: its window reports to the frame, takes the
 // tool state from it, and the frame follows the view as it goes.
 void TMainForm::ConnectView(TGraphWindowView& view)
 {
+    view.Window().UseWindowSettings(WindowSettings);
     view.ConnectFrame(this, [this] { return Tools(); });
     view.ReportClosingTo([this](const std::string& fileName) { ViewClosed(fileName); });
     connect(&view, &QObject::destroyed, this, [this, gone = &view] {
         if (LastActiveView == gone)
             LastActiveView = nullptr;
-        // The closed window cleared the status line: the active one shows its own again.
+        // The status line leaves the closed window: the active one shows its own.
+        StatusLine().Clear();
         if (TGraphWindowView* active = ActiveView(); active && active != gone)
             GuardEvent([active] { active->Window().UpdateStatusLine(); });
     });
@@ -416,8 +302,7 @@ void TMainForm::ConnectView(TGraphWindowView& view)
 
 void TMainForm::ViewReady(TGraphWindowView& view)
 {
-    view.SetImageCursor(ToolBar->Tool() == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
-    view.SyncModified();
+    view.SetImageCursor(LabelTools().Tool() == TLabelTool::Text ? TCursorKind::IBeam : TCursorKind::Default);
     SubWindowActivated(MdiArea->activeSubWindow());
 }
 
@@ -499,50 +384,6 @@ void TMainForm::RefreshRecentMenu()
     }
 }
 
-bool TMainForm::RegionSelectChecked() const { return Item("SelectBitmapRegion1")->isChecked(); }
-
-void TMainForm::SetRegionSelectChecked(bool checked) { Item("SelectBitmapRegion1")->setChecked(checked); }
-
-void TMainForm::TextEditingChanged(bool editable) { Item("EditSelectedTextLabel1")->setEnabled(editable); }
-
-void TMainForm::Redrawn() { StatusBarPanel->repaint(); }
-
-TToolState TMainForm::Tools() const
-{
-    return {ToolBar->Tool(), RegionSelectChecked(), ToolBar->NewLabelPen(), ToolBar->NewTextFont};
-}
-
-void TMainForm::LabelPenSelected(const TLabelPen& pen) { ToolBar->ShowSelectedLabelPen(pen); }
-
-void TMainForm::LabelPenReleased() { ToolBar->RestoreNewLabelPen(); }
-
-TLabelTool TMainForm::LabelTool() const { return ToolBar->Tool(); }
-
-void TMainForm::SetPanelCaption(int panel, const std::string& text)
-{
-    if (panel >= 0 && panel < 3)
-        StatusPanels[panel]->setText(QString::fromLatin1(text.c_str()));
-}
-
-QString TMainForm::PanelCaption(int panel) const { return StatusPanels.at(panel)->text(); }
-
-void TMainForm::SetLabelTool(TLabelTool tool)
-{
-    if (tool != TLabelTool::Text && ToolBar->Tool() == TLabelTool::Text) {
-        for (TGraphWindowView* view : Views()) {
-            view->SetImageCursor(TCursorKind::Default);
-            view->Window().Labels().FinishTyping();
-        }
-    }
-    ToolBar->SetTool(tool);
-    if (tool != TLabelTool::Off)
-        SetRegionSelectChecked(false);
-    if (tool == TLabelTool::Text) {
-        for (TGraphWindowView* view : Views())
-            view->SetImageCursor(TCursorKind::IBeam);
-    }
-}
-
 QList<TGraphWindowView*> TMainForm::Views() const
 {
     QList<TGraphWindowView*> views;
@@ -556,18 +397,6 @@ TFuncWinAncestor* TMainForm::ActiveWindow() const
 {
     TGraphWindowView* view = ActiveView();
     return view ? &view->Window() : nullptr;
-}
-
-void TMainForm::FontButtonClick()
-{
-    TFuncWinAncestor* window = ActiveWindow();
-    TFontSpec font;
-    if (window && window->Labels().GetEditableFont(font)) {
-        if (Choosers().ChooseFont(font))
-            window->Labels().ApplyFontChange(font);
-        return;
-    }
-    ToolBar->ChooseNewTextFont();
 }
 
 void TMainForm::Print()
@@ -591,25 +420,6 @@ void TMainForm::FileListClick(int index)
 }
 
 // Every window is asked first; nothing closes unless all agree.
-void TMainForm::closeEvent(QCloseEvent* event)
-{
-    const QList<TGraphWindowView*> views = Views();
-    for (TGraphWindowView* view : views) {
-        MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(view->parentWidget()));
-        if (!view->AskToClose()) {
-            for (TGraphWindowView* asked : views)
-                asked->ForgetCloseAnswer();
-            GuardEvent([view] { view->Window().ShowStatus(); });
-            event->ignore();
-            return;
-        }
-    }
-    MdiArea->closeAllSubWindows();
-    if (!MdiArea->subWindowList().isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-}
+void TMainForm::closeEvent(QCloseEvent* event) { event->setAccepted(TQuitCheck(*MdiArea).CloseAllWindows()); }
 
 } // namespace curvex

@@ -1,14 +1,17 @@
 #pragma once
 
-// The MDI frame: menus, the label tool bar, the status panels and the graph
-// windows. Its window maker makes the windows of the kinds that added their
-// views; the frame drives every window through TFuncWinAncestor and its view.
+// The MDI frame: the menus and the graph windows. Its window maker makes the
+// windows of the kinds that added their views; the frame drives every window
+// through TFuncWinAncestor and its view. The status bar, the label tools, the
+// Window menu's list and the quit check are classes of their own; the frame
+// passes the windows' reports on to them.
 
-#include "shell/label_tool_bar.h"
+#include "shell/label_tools.h"
 #include "shell/recent_files.h"
+#include "shell/status_bar.h"
 #include "shell/window_maker.h"
-#include "window/status_line.h"
 #include "window/window_host.h"
+#include "window/window_settings.h"
 #include "platform/font.h"
 
 #include <QMainWindow>
@@ -20,11 +23,9 @@
 #include <vector>
 
 class QAction;
-class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
-class QToolBar;
 class QWidget;
 
 namespace curvex {
@@ -32,10 +33,14 @@ namespace curvex {
 class TFuncWinAncestor;
 class TGraphWindowView;
 
-class TMainForm : public QMainWindow, public TWindowListener, public TStatusPanels {
+class TWindowListMenu;
+
+class TMainForm : public QMainWindow, public TWindowListener {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget* parent = nullptr);
+    // settings are the run's, handed to every window and to the dialogs that
+    // edit them; they must outlive the frame.
+    explicit TMainForm(TWindowSettings& settings, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // Makes and opens the windows; the kinds add their views to it.
@@ -48,30 +53,23 @@ public:
 
     // Puts path at the top of the recent files.
     void AddRecentFile(const std::string& path);
+    const std::vector<std::string>& RecentFilePaths() const { return RecentFiles.Paths(); }
 
-    // TWindowListener: what the active window reports.
+    // TWindowListener: what the windows report, passed on to the parts.
     void BusyChanged(bool busy) override;
-    void Redrawn() override;
-    void TextEditingChanged(bool editable) override;
-    void LabelPenSelected(const TLabelPen& pen) override;
-    void LabelPenReleased() override;
-    void RegionToggleUsed() override { SetRegionSelectChecked(false); }
-    void LabelToolsReleased() override { SetLabelTool(TLabelTool::Off); }
+    void Redrawn() override { StatusLine().Repaint(); }
+    void TextEditingChanged(bool editable) override { LabelTools().TextEditingChanged(editable); }
+    void LabelPenSelected(const TLabelPen& pen) override { LabelTools().LabelPenSelected(pen); }
+    void LabelPenReleased() override { LabelTools().LabelPenReleased(); }
+    void RegionToggleUsed() override { LabelTools().SetRegionSelectChecked(false); }
+    void LabelToolsReleased() override { LabelTools().SetTool(TLabelTool::Off); }
+    void StatusChanged(int panel, const std::string& text) override { StatusLine().SetText(panel, text); }
 
-    // The tool bar's state that the views hand to their windows.
-    TToolState Tools() const;
-    TLabelTool LabelTool() const;
-    bool RegionSelectChecked() const;
-    void SetRegionSelectChecked(bool checked);
-    TLabelToolBar& LabelBar() const { return *ToolBar; }
-
-    // TStatusPanels
-    void SetPanelCaption(int panel, const std::string& text) override;
-    QString PanelCaption(int panel) const;
-
-    void SetLabelTool(TLabelTool tool);
-
-    TRecentFiles RecentFiles;
+    // The tool state that the views hand to their windows.
+    TToolState Tools() const { return LabelTools().Tools(); }
+    TLabelTools& LabelTools() const { return *Labels; }
+    TStatusBar& StatusLine() const { return *Status; }
+    TWindowSettings& Settings() const { return WindowSettings; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,19 +80,16 @@ private:
     void BuildLabelMenu();
     void BuildWindowMenu();
     void BuildHelpMenu();
-    void BuildLabelToolBar();
-    void BuildStatusBar();
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> command,
                      bool needsWindow, const QKeySequence& shortcut = {});
     void RefreshWindowItems();
     void RefreshRecentMenu();
     void SubWindowActivated(QMdiSubWindow* window);
-    void RefreshWindowList();
     void CascadeWindows();
     void ArrangeIcons();
     int CascadeStep() const;
     void SwapKindMenus(TGraphWindowView* view);
-    void UpdateCenterPanelWidth();
+    void EditStatusLineSettings();
     void Print();
     // Ties a view the maker made to the frame.
     void ConnectView(TGraphWindowView& view);
@@ -103,18 +98,19 @@ private:
     // window items follow the windows left.
     void ViewClosed(const std::string& fileName);
     void FileListClick(int index);
-    void FontButtonClick();
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
+    TWindowSettings& WindowSettings;
+    TRecentFiles RecentFiles;
     QMdiArea* MdiArea;
     QMenu* LabelMenu = nullptr;
     QMenu* FileMenu = nullptr;
     QAction* FileSeparatorLine = nullptr;
     std::array<QAction*, TRecentFiles::MaxCount> RecentItems{};
     std::vector<QAction*> WindowItems;
-    QMenu* WindowMenu = nullptr;
-    QAction* WindowListSeparator = nullptr;
-    std::vector<QAction*> WindowListItems;
+    TWindowListMenu* WindowList = nullptr;
+    QAction* RegionItem = nullptr;
+    QAction* EditTextItem = nullptr;
+    QAction* ShowToolBarItem = nullptr;
     QList<QMenu*> CurrentKindMenus;
     // Cleared by the view's destroyed handler, which runs before the view is
     // half destroyed (a guarded pointer would only clear after its cast).
@@ -122,10 +118,8 @@ private:
     std::unique_ptr<TWindowMaker> WindowMaker;
     bool BusyCursorOn = false;
 
-    QToolBar* LabelToolBarHolder = nullptr;
-    TLabelToolBar* ToolBar = nullptr;
-    QWidget* StatusBarPanel = nullptr;
-    std::array<QLabel*, 3> StatusPanels{};
+    TLabelTools* Labels = nullptr;
+    TStatusBar* Status = nullptr;
 };
 
 } // namespace curvex

@@ -1,6 +1,6 @@
 #include "shell/print_scale_dlg.h"
 
-#include "window/print_scale.h"
+#include "window/window_settings.h"
 #include "platform/qt_dialog_util.h"
 #include "platform/spin_edit_widget.h"
 
@@ -13,7 +13,7 @@
 
 namespace curvex {
 
-TPrintScaleDlg::TPrintScaleDlg(QWidget* parent) : QDialog(parent)
+TPrintScaleDlg::TPrintScaleDlg(int percent, QWidget* parent) : QDialog(parent)
 {
     setObjectName("PrintScaleDlg");
     setWindowTitle("Print Scale");
@@ -24,7 +24,7 @@ TPrintScaleDlg::TPrintScaleDlg(QWidget* parent) : QDialog(parent)
     PercentEdit->setObjectName("EPercent");
     PercentEdit->setRange(MinPrintScalePercent, MaxPrintScalePercent);
     PercentEdit->SetMaxDigits(4);
-    PercentEdit->setValue(PrintScalePercent);
+    PercentEdit->setValue(percent);
     PercentLabel = new QLabel("%", ScaleBox);
     PercentLabel->setObjectName("PercentLabel");
     PercentLabel->setBuddy(PercentEdit);
@@ -45,13 +45,15 @@ TPrintScaleDlg::TPrintScaleDlg(QWidget* parent) : QDialog(parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-bool EditPrintScale(QWidget* parent)
+int TPrintScaleDlg::Percent() const { return PercentEdit->Value(); }
+
+bool EditPrintScale(TWindowSettings& settings, QWidget* parent)
 {
-    TPrintScaleDlg dialog(parent ? parent : QApplication::activeWindow());
+    TPrintScaleDlg dialog(settings.PrintScalePercent, parent ? parent : QApplication::activeWindow());
     const int result = dialog.exec();
     if (result != QDialog::Accepted && result != TPrintScaleDlg::PrintResult)
         return false;
-    PrintScalePercent = dialog.PercentEdit->Value();
+    settings.PrintScalePercent = dialog.Percent();
     return result == TPrintScaleDlg::PrintResult;
 }
 

@@ -11,6 +11,7 @@ class QPushButton;
 namespace curvex {
 
 class TSpinEdit;
+struct TWindowSettings;
 
 class TPrintScaleDlg : public QDialog {
     Q_OBJECT
@@ -20,8 +21,13 @@ public:
     // The result of exec() when the dialog was closed with PrintButton.
     static constexpr int PrintResult = 2;
 
-    explicit TPrintScaleDlg(QWidget* parent = nullptr);
+    // Shows percent.
+    explicit TPrintScaleDlg(int percent, QWidget* parent = nullptr);
 
+    // The percentage shown, within the limits.
+    int Percent() const;
+
+private:
     QGroupBox* ScaleBox;
     TSpinEdit* PercentEdit;
     QLabel* PercentLabel;
@@ -31,7 +37,8 @@ public:
     QPushButton* PrintButton;
 };
 
-// Shows PrintScalePercent; OK and Print store the value. True only for Print.
-bool EditPrintScale(QWidget* parent = nullptr);
+// Shows the settings' print scale; OK and Print store the value. True only
+// for Print.
+bool EditPrintScale(TWindowSettings& settings, QWidget* parent = nullptr);
 
 } // namespace curvex

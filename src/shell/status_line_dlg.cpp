@@ -1,6 +1,5 @@
 #include "shell/status_line_dlg.h"
 
-#include "window/status_line.h"
 #include "platform/qt_dialog_util.h"
 
 #include <QButtonGroup>
@@ -13,7 +12,6 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include <tuple>
 
 namespace curvex {
 namespace {
@@ -29,88 +27,67 @@ QGroupBox* MakeBox(const char* name, const char* caption, QWidget* parent)
 
 } // namespace
 
-TStatusLineDlg::TStatusLineDlg(QWidget* parent) : QDialog(parent)
+TStatusLineDlg::TStatusLineDlg(TWindowSettings& settings, const std::vector<TStatusFormSection>& sections,
+                               QWidget* parent)
+    : QDialog(parent), Settings(settings)
 {
     setObjectName("StatusLineDlg");
     setWindowTitle("Status Line Settings");
 
-    auto* box2D = MakeBox("Box2D", "2D Cartesian Settings", this);
-    auto* boxCenter2D = MakeBox("BoxCenter2D", "View Center", box2D);
-    auto* boxMouse2D = MakeBox("BoxMouse2D", "Mouse Position", box2D);
-    auto* boxPolar = MakeBox("BoxPolar", "Polar Settings", this);
-    auto* boxCenterPolar = MakeBox("GroupBox2", "View Center", boxPolar);
-    auto* boxMousePolar = MakeBox("GroupBox3", "Mouse Position", boxPolar);
-    auto* box3D = MakeBox("BoxMouse3D", "3D Mouse Position Settings", this);
-
-    Groups[0] = {AddRadioGroup(boxCenter2D, {{"EView2DCart", "Graph Cartesian"},
-                                             {"EView2DDeg", "Graph Polar (Degrees)"},
-                                             {"EView2DRad", "Graph Polar (Radians)"},
-                                             {"EView2DPix", "Pixels From Center"}}),
-                 &CenterForm2D, InitialCenterForm2D};
-    Groups[1] = {AddRadioGroup(boxMouse2D, {{"EMouse2DCart", "Graph Cartesian"},
-                                            {"EMouse2DDeg", "Graph Polar (Degrees)"},
-                                            {"EMouse2DRad", "Graph Polar (Radians)"},
-                                            {"EMouse2DPix", "Pixels From Center"},
-                                            {"EMouse2DBmp", "Bitmap Pixels"}}),
-                 &MouseForm2D, InitialMouseForm2D};
-    Groups[2] = {AddRadioGroup(boxCenterPolar, {{"EViewPolCart", "Graph Cartesian"},
-                                                {"EViewPolDeg", "Graph Polar (Degrees)"},
-                                                {"EViewPolRad", "Graph Polar (Radians)"},
-                                                {"EViewPolPix", "Pixels From Center"}}),
-                 &CenterFormPolar, InitialCenterFormPolar};
-    Groups[3] = {AddRadioGroup(boxMousePolar, {{"EMousePolCart", "Graph Cartesian"},
-                                               {"EMousePolDeg", "Graph Polar (Degrees)"},
-                                               {"EMousePolRad", "Graph Polar (Radians)"},
-                                               {"EMousePolPix", "Pixels From Center"},
-                                               {"EMousePolBmp", "Bitmap Pixels"}}),
-                 &MouseFormPolar, InitialMouseFormPolar};
-    Groups[4] = {AddRadioGroup(box3D, {{"E3DCart", "Graph Cartesian"},
-                                       {"E3DPix", "Pixels From Center"},
-                                       {"E3DBmp", "Bitmap Pixels"},
-                                       {"E3DDontShow", "Don't Show"}}),
-                 &MouseForm3D, InitialMouseForm3D};
-
-    for (const auto& [outer, center, mouse] : {std::tuple(box2D, boxCenter2D, boxMouse2D),
-                                               std::tuple(boxPolar, boxCenterPolar, boxMousePolar)}) {
-        auto* row = new QHBoxLayout(outer);
-        row->addWidget(center);
-        row->addWidget(mouse);
+    std::vector<QGroupBox*> boxes;
+    for (const TStatusFormSection& section : sections) {
+        QGroupBox* box = MakeBox(section.BoxName.c_str(), section.Caption.c_str(), this);
+        boxes.push_back(box);
+        if (section.Groups.size() == 1 && section.Groups.front().BoxName.empty()) {
+            AddRadioGroup(box, section.Groups.front());
+            continue;
+        }
+        std::vector<QGroupBox*> inner;
+        for (const TStatusFormGroup& group : section.Groups)
+            inner.push_back(MakeBox(group.BoxName.c_str(), group.Caption.c_str(), box));
+        for (std::size_t k = 0; k < inner.size(); ++k)
+            AddRadioGroup(inner[k], section.Groups[k]);
+        auto* row = new QHBoxLayout(box);
+        for (QGroupBox* groupBox : inner)
+            row->addWidget(groupBox);
     }
 
     QDialogButtonBox* buttons = MakeDialogButtons(
         this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, StatusLineHelpContext);
     buttons->setOrientation(Qt::Vertical);
 
+    // A box with no box below it keeps its own height.
     auto* grid = new QGridLayout(this);
-    grid->addWidget(box2D, 0, 0);
-    grid->addWidget(boxPolar, 1, 0);
-    grid->addWidget(box3D, 0, 1, Qt::AlignTop);
-    grid->addWidget(buttons, 1, 1, Qt::AlignBottom | Qt::AlignRight);
+    const int count = static_cast<int>(boxes.size());
+    for (int i = 0; i < count; ++i) {
+        const bool lastInColumn = i % 2 == 1 || i + 1 >= count;
+        grid->addWidget(boxes[i], i % 2, i / 2, lastInColumn && i % 2 == 0 ? Qt::AlignTop : Qt::Alignment());
+    }
+    grid->addWidget(buttons, count % 2, count / 2, Qt::AlignBottom | Qt::AlignRight);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
     LoadSettings();
 }
 
-QButtonGroup* TStatusLineDlg::AddRadioGroup(QGroupBox* box,
-                                            std::initializer_list<std::pair<const char*, const char*>> buttons)
+void TStatusLineDlg::AddRadioGroup(QGroupBox* box, const TStatusFormGroup& group)
 {
-    auto* group = new QButtonGroup(box);
+    auto* buttons = new QButtonGroup(box);
     auto* column = new QVBoxLayout(box);
     int value = 0;
-    for (const auto& [name, caption] : buttons) {
-        auto* button = new QRadioButton(QString::fromLatin1(caption), box);
-        button->setObjectName(QString::fromLatin1(name));
-        group->addButton(button, value++);
+    for (const TStatusFormChoice& choice : group.Choices) {
+        auto* button = new QRadioButton(QString::fromLatin1(choice.Caption.c_str()), box);
+        button->setObjectName(QString::fromLatin1(choice.Name.c_str()));
+        buttons->addButton(button, value++);
         column->addWidget(button);
     }
     column->addStretch();
-    return group;
+    Groups.push_back({buttons, group.Key, group.Initial});
 }
 
 void TStatusLineDlg::LoadSettings()
 {
-    for (const TSettingGroup& group : Groups) {
-        QAbstractButton* button = group.Buttons->button(*group.Setting);
+    for (const TFormButtons& group : Groups) {
+        QAbstractButton* button = group.Buttons->button(Settings.StatusForm(group.Key, group.Initial));
         if (!button)
             button = group.Buttons->button(group.Initial);
         button->setChecked(true);
@@ -119,10 +96,10 @@ void TStatusLineDlg::LoadSettings()
 
 void TStatusLineDlg::StoreSettings()
 {
-    for (const TSettingGroup& group : Groups) {
+    for (const TFormButtons& group : Groups) {
         const int checked = group.Buttons->checkedId();
         if (checked >= 0)
-            *group.Setting = static_cast<std::uint8_t>(checked);
+            Settings.SetStatusForm(group.Key, static_cast<std::uint8_t>(checked));
     }
 }
 
@@ -139,9 +116,9 @@ void TStatusLineDlg::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-bool RunStatusLineDialog(QWidget* parent)
+bool RunStatusLineDialog(TWindowSettings& settings, const std::vector<TStatusFormSection>& sections, QWidget* parent)
 {
-    TStatusLineDlg dialog(parent);
+    TStatusLineDlg dialog(settings, sections, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,10 +1,16 @@
 #pragma once
 
-// The status line settings dialog: the five forms of the status line.
+// The status line settings dialog: the status forms of the window kinds, a
+// box for each kind in the order given, two rows to a column, the buttons in
+// the cell after the last box.
+
+#include "window/status_line.h"
+#include "window/window_settings.h"
 
 #include <QDialog>
 
-#include <cstdint>
+#include <string>
+#include <vector>
 
 class QButtonGroup;
 class QGroupBox;
@@ -15,12 +21,13 @@ class TStatusLineDlg : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TStatusLineDlg(QWidget* parent = nullptr);
+    TStatusLineDlg(TWindowSettings& settings, const std::vector<TStatusFormSection>& sections,
+                   QWidget* parent = nullptr);
 
-    // Checks the button of each setting's value; an out-of-range value checks
-    // the button of the setting's initial value. Runs again on every show.
+    // Checks the button of each form's value; an out-of-range value checks
+    // the button of the form's initial value. Runs again on every show.
     void LoadSettings();
-    // Each setting takes the value of its group's checked button; a group
+    // Each form takes the value of its group's checked button; a group
     // without one keeps its value. Runs on OK.
     void StoreSettings();
 
@@ -30,18 +37,20 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct TSettingGroup {
+    struct TFormButtons {
         QButtonGroup* Buttons;
-        std::uint8_t* Setting;
+        std::string Key;
         std::uint8_t Initial;
     };
 
-    QButtonGroup* AddRadioGroup(QGroupBox* box, std::initializer_list<std::pair<const char*, const char*>> buttons);
+    void AddRadioGroup(QGroupBox* box, const TStatusFormGroup& group);
 
-    TSettingGroup Groups[5];
+    TWindowSettings& Settings;
+    std::vector<TFormButtons> Groups;
 };
 
 // Shows the dialog modally; true when OK stored the settings.
-bool RunStatusLineDialog(QWidget* parent = nullptr);
+bool RunStatusLineDialog(TWindowSettings& settings, const std::vector<TStatusFormSection>& sections,
+                         QWidget* parent = nullptr);
 
 } // namespace curvex

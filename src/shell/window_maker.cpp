@@ -99,7 +99,7 @@ bool TWindowMaker::OpenGraphFile(const std::string& path)
     static TWindowListener ignoring;
     int kindCode = 0;
     std::unique_ptr<TFuncWinAncestor> window =
-        OpenGraph(path, Hooks.LoadReports ? *Hooks.LoadReports : ignoring, kindCode);
+        OpenGraph(path, Hooks.LoadReports ? *Hooks.LoadReports : ignoring, Hooks.Settings, kindCode);
     if (!window)
         return false;
     const auto kind = Kinds.find(kindCode);

@@ -23,6 +23,7 @@ namespace curvex {
 class TFuncWinAncestor;
 class TGraphWindowView;
 class TWindowListener;
+struct TWindowSettings;
 
 class TWindowMaker : public TViewKinds {
 public:
@@ -38,6 +39,9 @@ public:
         std::function<int()> CascadeStep;
         // Takes what windows report while they load; none when null.
         TWindowListener* LoadReports = nullptr;
+        // The run's settings, which an opened window takes before it loads;
+        // its own defaults when null.
+        TWindowSettings* Settings = nullptr;
     };
 
     // The New items go into fileMenu before newItemsEnd, children of frame.

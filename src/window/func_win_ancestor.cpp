@@ -1,7 +1,6 @@
 #include "window/func_win_ancestor.h"
 
 #include "window/document_commands.h"
-#include "window/print_scale.h"
 #include "window/window_dialogs.h"
 #include "window/window_kind.h"
 #include "window/window_records.h"
@@ -58,6 +57,14 @@ void TFuncWinAncestor::AttachHost(TWindowHost* host)
     CurrentHost->SetCaption(CaptionText.empty() ? FormCaption() : CaptionText);
 }
 
+void TFuncWinAncestor::SetModified(bool modified)
+{
+    if (modified == ModifiedFlag)
+        return;
+    ModifiedFlag = modified;
+    Host().Listener().ModifiedChanged(modified);
+}
+
 TMouseMode TFuncWinAncestor::MouseMode() const
 {
     return OwnMouseMode != TMouseMode::Idle ? OwnMouseMode : LabelEditor.Mode();
@@ -88,14 +95,14 @@ void TFuncWinAncestor::SaveGraph()
 {
     ClearSelections();
     if (SaveGraphToFile(FilePath))
-        ModifiedFlag = false;
+        SetModified(false);
 }
 
 void TFuncWinAncestor::SaveGraphAs(const std::string& name)
 {
     ClearSelections();
     if (SaveGraphToFile(name)) {
-        ModifiedFlag = false;
+        SetModified(false);
         SetFileName(name);
     }
 }
@@ -123,7 +130,7 @@ bool TFuncWinAncestor::QuerySaveChanges()
     } else if (!SaveGraphToFile(FilePath)) {
         return false;
     }
-    ModifiedFlag = false;
+    SetModified(false);
     return true;
 }
 
@@ -173,7 +180,7 @@ void TFuncWinAncestor::ApplyBitmapSize(int width, int height)
     SetBitmapSize(width, height);
     CenterBitmap();
     RedrawGraph();
-    ModifiedFlag = false;
+    SetModified(false);
 }
 
 void TFuncWinAncestor::AdoptLoadedOverlay(TLabelList labels, TFloodFillList fills, QSize size)
@@ -221,7 +228,7 @@ void TFuncWinAncestor::DrawLabelsAndFills()
 
 void TFuncWinAncestor::RedrawWith(TColor background, const std::function<void()>& drawKind)
 {
-    ModifiedFlag = true;
+    SetModified(true);
     TBusyBracket busy(Host().Listener());
     ClearBitmap(background);
     drawKind();
@@ -297,7 +304,7 @@ void TFuncWinAncestor::PrintGraph(bool selectionOnly, int copies, TPrinterTarget
 {
     const bool useRegion = selectionOnly && Region.Selected;
     ClearSelections();
-    const int percent = PrintScalePercent;
+    const int percent = WindowSettings().PrintScalePercent;
     QImage source;
     try {
         source = useRegion ? RegionImage() : Bitmap;

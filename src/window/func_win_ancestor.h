@@ -12,6 +12,7 @@
 #include "window/view_history.h"
 #include "window/view_tools.h"
 #include "window/window_host.h"
+#include "window/window_settings.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/font.h"
@@ -138,12 +139,17 @@ public:
     void AttachHost(TWindowHost* host);
     TWindowHost& Host() override { return *CurrentHost; }
     std::string Caption() const { return CaptionText; }
+    // The run's settings, shared with the frame; until the program hands
+    // them, the window has defaults of its own.
+    void UseWindowSettings(TWindowSettings& settings) { SharedSettings = &settings; }
+    TWindowSettings& WindowSettings() const { return *SharedSettings; }
 
     // The file the window was opened from or saved to; empty for none.
     const std::string& FileName() const { return FilePath; }
     void SetFileName(const std::string& name);
     bool Modified() const { return ModifiedFlag; }
-    void SetModified(bool modified) { ModifiedFlag = modified; }
+    // Sets the modified flag; the host's listener hears of each change.
+    void SetModified(bool modified);
     void SaveGraph();
     void SaveGraphAs(const std::string& name);
     // True when the window may close; asks to save a changed window.
@@ -234,7 +240,7 @@ protected:
 private:
     // What the label editor sees of the window.
     void Redraw() override { RedrawGraph(); }
-    void MarkModified() override { ModifiedFlag = true; }
+    void MarkModified() override { SetModified(true); }
     bool HasFloodFills() const override { return !FillList.empty(); }
     void DropWindowGesture() override { OwnMouseMode = TMouseMode::Idle; }
     // Takes the mouse for one of the window's own modes (or gives it back).
@@ -298,6 +304,8 @@ private:
     TRegion Region;
 
     std::unique_ptr<TCanvas> CanvasPtr;
+    TWindowSettings OwnSettings;
+    TWindowSettings* SharedSettings = &OwnSettings;
     THeadlessHost HeadlessHost;
     TWindowHost* CurrentHost = &HeadlessHost;
     std::string CaptionText;

@@ -14,7 +14,7 @@ void TFuncWinAncestor::AddFloodFill(int x, int y, TColor color)
     SetMouseMode(TMouseMode::Idle);
     try {
         if (AppendFloodFill(FillList, Canvas(), x, y, color, FloodFillStyle)) {
-            ModifiedFlag = true;
+            SetModified(true);
             ImageChanged();
         }
     } catch (const std::bad_alloc&) {

@@ -16,7 +16,7 @@ void TFuncWinAncestor::ShowStatus()
 {
     UpdateStatusLine();
     if (TracedCurve())
-        SetStatusPanelText(StatusPanelMouse, Tools.Sample.Text);
+        Host().Listener().StatusChanged(StatusPanelMouse, Tools.Sample.Text);
 }
 
 void TFuncWinAncestor::OverlayChanged(const QRect& rect) { Host().ImageChanged(rect & Bitmap.rect()); }

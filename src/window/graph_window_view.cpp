@@ -160,7 +160,6 @@ private:
         if (buttons & Qt::MiddleButton)
             shift |= ssMiddle;
         GuardEvent([&] { action(shift, p.x(), p.y()); });
-        View->SyncModified();
     }
 
     TGraphWindowView* View;
@@ -192,6 +191,7 @@ TGraphWindowView::TGraphWindowView(std::unique_ptr<TFuncWinAncestor> window, QWi
     ScrollArea->viewport()->installEventFilter(this);
     resize(480, 360);
     GraphWindow->AttachHost(this);
+    setWindowModified(GraphWindow->Modified());
 }
 
 // The kind's view has gone already; the window is still whole.
@@ -207,10 +207,13 @@ qreal TGraphWindowView::DevicePixelRatio() const { return devicePixelRatioF(); }
 void TGraphWindowView::ImageChanged(const QRect&)
 {
     ImageWidget->update();
-    SyncModified();
 }
 
-void TGraphWindowView::SyncModified() { setWindowModified(GraphWindow->Modified()); }
+void TGraphWindowView::ModifiedChanged(bool modified)
+{
+    setWindowModified(modified);
+    Frame().ModifiedChanged(modified);
+}
 
 void TGraphWindowView::ImageResized() { ImageWidget->UpdateSize(); }
 
@@ -219,7 +222,6 @@ void TGraphWindowView::SetCaption(const std::string& caption)
 {
     setWindowTitle(QString::fromLocal8Bit(caption.c_str()).replace(QLatin1String("[*]"), QLatin1String("[*][*]")) +
                    QLatin1String("[*]"));
-    SyncModified();
 }
 
 QSize TGraphWindowView::ClientSize() const
@@ -264,7 +266,9 @@ void TGraphWindowView::ReportClosingTo(std::function<void(const std::string& fil
     ClosingReport = std::move(closing);
 }
 
-TWindowListener& TGraphWindowView::Listener()
+TWindowListener& TGraphWindowView::Listener() { return *this; }
+
+TWindowListener& TGraphWindowView::Frame()
 {
     static TWindowListener ignoring;
     return FrameListener ? *FrameListener : ignoring;
@@ -403,7 +407,6 @@ void TGraphWindowView::keyPressEvent(QKeyEvent* event)
     const QString text = event->text();
     if (text.size() == 1 && text.at(0).unicode() < 256) {
         GuardEvent([&] { GraphWindow->GraphKeyPress(static_cast<char>(text.at(0).unicode())); });
-        SyncModified();
         event->accept();
         return;
     }

@@ -23,7 +23,9 @@ namespace curvex {
 
 class TImageWidget;
 
-class TGraphWindowView : public QWidget, public TWindowHost {
+// The view is its window's listener: it shows the modified flag as the
+// title's marker and passes every report on to the frame.
+class TGraphWindowView : public QWidget, public TWindowHost, public TWindowListener {
     Q_OBJECT
 public:
     TGraphWindowView(std::unique_ptr<TFuncWinAncestor> window, QWidget* parent = nullptr);
@@ -45,6 +47,18 @@ public:
     TWindowListener& Listener() override;
     QSize AvailableClientSize() const override;
     void ViewToolsChanged() override;
+
+    // TWindowListener
+    void BusyChanged(bool busy) override { Frame().BusyChanged(busy); }
+    void Redrawn() override { Frame().Redrawn(); }
+    void TextEditingChanged(bool editable) override { Frame().TextEditingChanged(editable); }
+    void LabelPenSelected(const TLabelPen& pen) override { Frame().LabelPenSelected(pen); }
+    void LabelPenReleased() override { Frame().LabelPenReleased(); }
+    void RegionToggleUsed() override { Frame().RegionToggleUsed(); }
+    void LabelToolsReleased() override { Frame().LabelToolsReleased(); }
+    void StatusChanged(int panel, const std::string& text) override { Frame().StatusChanged(panel, text); }
+    void ModifiedChanged(bool modified) override;
+
     // Adds the items of the view tools the window has (trace, zoom box, view
     // history) to a kind's "&View" menu.
     void AddViewToolItems(QMenu* menu);
@@ -61,8 +75,6 @@ public:
     // Runs the window's close question; a yes is remembered, so that the
     // close that follows does not ask again.
     bool AskToClose();
-    // Shows the window's modified flag as the title's marker.
-    void SyncModified();
     void ForgetCloseAnswer() { CloseAgreed = false; }
 
     // Device pixels per bitmap pixel's logical size.
@@ -82,6 +94,8 @@ protected:
 
 private:
     friend class TImageWidget;
+    // The frame's listener, or one that ignores every report.
+    TWindowListener& Frame();
     std::unique_ptr<TFuncWinAncestor> GraphWindow;
     QScrollArea* ScrollArea;
     TImageWidget* ImageWidget;

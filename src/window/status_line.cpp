@@ -3,58 +3,11 @@
 #include "engine/number_text.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 namespace curvex {
-
-std::uint8_t CenterForm2D = InitialCenterForm2D;
-std::uint8_t MouseForm2D = InitialMouseForm2D;
-std::uint8_t CenterFormPolar = InitialCenterFormPolar;
-std::uint8_t MouseFormPolar = InitialMouseFormPolar;
-std::uint8_t MouseForm3D = InitialMouseForm3D;
-
-namespace {
-
-// No status text is three control characters.
-const std::string CacheMarker = "\x01\x02\x03";
-
-TStatusPanels* Panels = nullptr;
-std::array<std::string, 3> Caches = {CacheMarker, CacheMarker, CacheMarker};
-
-} // namespace
-
-void SetStatusPanels(TStatusPanels* panels)
-{
-    Panels = panels;
-    ResetStatusPanelCaches();
-}
-
-void SetStatusPanelText(int panel, const std::string& text)
-{
-    if (!Panels || panel < 0 || panel >= static_cast<int>(Caches.size()))
-        return;
-    std::string& cache = Caches[panel];
-    if (static_cast<int>(text.size()) > MaxStatusCacheLen) {
-        cache = CacheMarker;
-    } else {
-        if (text == cache)
-            return;
-        cache = text;
-    }
-    Panels->SetPanelCaption(panel, text);
-}
-
-void ClearStatusPanels()
-{
-    SetStatusPanelText(StatusPanelZoom, {});
-    SetStatusPanelText(StatusPanelCenter, {});
-    SetStatusPanelText(StatusPanelMouse, {});
-}
-
-void ResetStatusPanelCaches() { Caches.fill(CacheMarker); }
 
 std::string FormatValue15_5(long double x)
 {

@@ -1,73 +1,42 @@
 #pragma once
 
-// The three panels of the main window's status bar: zoom, view centre (or 3D
+// The three panels of the frame's status bar: zoom, view centre (or 3D
 // rotation) and mouse position of the active graph window, in the forms the
 // user picks with the status line settings dialog. Each window kind formats
-// its own texts (status_2d.h, status_3d.h) and writes them here.
+// its own texts (status_2d.h, status_3d.h) and reports them through its
+// host's listener.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace curvex {
 
-// Values of the 2D and polar forms.
-enum : std::uint8_t {
-    FormCartesian = 0,
-    FormPolarDegrees = 1,
-    FormPolarRadians = 2,
-    FormPixelsFromCenter = 3,
-    FormBitmapPixels = 4, // mouse forms only
-};
-
-// Values of MouseForm3D.
-enum : std::uint8_t {
-    Form3DCartesian = 0,
-    Form3DPixelsFromCenter = 1,
-    Form3DBitmapPixels = 2,
-    Form3DDontShow = 3,
-};
-
-inline constexpr std::uint8_t InitialCenterForm2D = FormCartesian;
-inline constexpr std::uint8_t InitialMouseForm2D = FormCartesian;
-inline constexpr std::uint8_t InitialCenterFormPolar = FormPolarDegrees;
-inline constexpr std::uint8_t InitialMouseFormPolar = FormPolarDegrees;
-inline constexpr std::uint8_t InitialMouseForm3D = Form3DDontShow;
-
-// Global because they belong to no window: the dialog sets them and every
-// graph window of their kind reads them, for the run only (never saved).
-extern std::uint8_t CenterForm2D;
-extern std::uint8_t MouseForm2D;
-extern std::uint8_t CenterFormPolar;
-extern std::uint8_t MouseFormPolar;
-extern std::uint8_t MouseForm3D;
-
 enum : int { StatusPanelZoom = 0, StatusPanelCenter = 1, StatusPanelMouse = 2 };
+inline constexpr int StatusPanelCount = 3;
 
-// The longest text a panel cache holds.
-inline constexpr int MaxStatusCacheLen = 75;
-
-class TStatusPanels {
-public:
-    virtual ~TStatusPanels() = default;
-    // panel is StatusPanelZoom, StatusPanelCenter or StatusPanelMouse.
-    virtual void SetPanelCaption(int panel, const std::string& text) = 0;
+// The forms a kind offers for its status texts, as the status line settings
+// dialog shows them: a section box of the kind holding one group of choices
+// per form (a section of one group without a box name shows the choices in
+// the section box itself). A choice's value is its place in Choices.
+struct TStatusFormChoice {
+    std::string Name; // the radio button's objectName
+    std::string Caption;
 };
 
-// Installs the main window's panels (not owned) and resets the caches, since
-// the new panels' captions are unknown. nullptr: no panels, and every status
-// call below does nothing.
-void SetStatusPanels(TStatusPanels* panels);
+struct TStatusFormGroup {
+    std::string Key; // the form's key in the window settings
+    std::string BoxName;
+    std::string Caption;
+    std::vector<TStatusFormChoice> Choices;
+    std::uint8_t Initial = 0;
+};
 
-// Writes text to the panel unless it equals the panel's cache. A text longer
-// than MaxStatusCacheLen is always written and leaves the cache at the marker.
-// A panel number out of range is ignored.
-void SetStatusPanelText(int panel, const std::string& text);
-
-// All three panels get the empty text.
-void ClearStatusPanels();
-
-// Every cache back to the marker, for tests.
-void ResetStatusPanelCaches();
+struct TStatusFormSection {
+    std::string BoxName;
+    std::string Caption;
+    std::vector<TStatusFormGroup> Groups;
+};
 
 // Fixed notation with 5 decimals, trimmed: "2.5", "-0.33333", "0".
 std::string FormatValue15_5(long double x);

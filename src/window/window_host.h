@@ -12,7 +12,9 @@
 #include <QRect>
 #include <QSize>
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace curvex {
 
@@ -36,6 +38,12 @@ public:
     virtual void RegionToggleUsed() {}
     // The window took the region: label tools go off.
     virtual void LabelToolsReleased() {}
+    // The window's text for a status panel (StatusPanelZoom, StatusPanelCenter
+    // or StatusPanelMouse of status_line.h), reported whenever it shows its
+    // status, changed or not.
+    virtual void StatusChanged(int /*panel*/, const std::string& /*text*/) {}
+    // The window's modified flag changed; reported only on a change.
+    virtual void ModifiedChanged(bool) {}
 };
 
 class TWindowHost {
@@ -107,6 +115,12 @@ public:
     void LabelPenReleased() override { PenShown = false; }
     void RegionToggleUsed() override { State.RegionSelect = false; }
     void LabelToolsReleased() override { State.Tool = TLabelTool::Off; }
+    void StatusChanged(int panel, const std::string& text) override
+    {
+        if (panel >= 0 && panel < static_cast<int>(StatusTexts.size()))
+            StatusTexts[panel] = text;
+    }
+    void ModifiedChanged(bool modified) override { ModifiedChanges.push_back(modified); }
 
     // The tool bar's state, as the frame hands it with each event.
     TToolState Tools() const { return State; }
@@ -120,6 +134,11 @@ public:
     bool EditTextEnabled() const { return TextEditable; }
     bool SelectedPenShown() const { return PenShown; }
     const TLabelPen& SelectedPen() const { return ShownPen; }
+    // The last text the window reported for a status panel, and every
+    // modified report in turn.
+    const std::string& StatusText(int panel) const { return StatusTexts.at(panel); }
+    const std::vector<bool>& ModifiedReports() const { return ModifiedChanges; }
+    void ForgetModifiedReports() { ModifiedChanges.clear(); }
 
 private:
     TToolState State;
@@ -127,6 +146,8 @@ private:
     bool TextEditable = false;
     bool PenShown = false;
     TLabelPen ShownPen;
+    std::array<std::string, 3> StatusTexts;
+    std::vector<bool> ModifiedChanges;
 };
 
 } // namespace curvex

@@ -30,7 +30,8 @@ private:
     TWindowListener& Reports;
 };
 
-std::unique_ptr<TFuncWinAncestor> Open(const std::string& path, TWindowListener* reports, int& kindCode)
+std::unique_ptr<TFuncWinAncestor> Open(const std::string& path, TWindowListener* reports, TWindowSettings* settings,
+                                       int& kindCode)
 {
     TGraphFileReader file;
     kindCode = 0;
@@ -47,6 +48,8 @@ std::unique_ptr<TFuncWinAncestor> Open(const std::string& path, TWindowListener*
     if (reports)
         host.emplace(*reports);
     std::unique_ptr<TFuncWinAncestor> window = kind->NewWindow();
+    if (settings)
+        window->UseWindowSettings(*settings);
     if (host)
         window->AttachHost(&*host);
     const bool loaded = window->LoadGraphData(file);
@@ -106,12 +109,13 @@ std::vector<const TWindowKindEntry*> WindowKinds()
 std::unique_ptr<TFuncWinAncestor> OpenGraph(const std::string& path)
 {
     int kindCode = 0;
-    return Open(path, nullptr, kindCode);
+    return Open(path, nullptr, nullptr, kindCode);
 }
 
-std::unique_ptr<TFuncWinAncestor> OpenGraph(const std::string& path, TWindowListener& reports, int& kindCode)
+std::unique_ptr<TFuncWinAncestor> OpenGraph(const std::string& path, TWindowListener& reports,
+                                            TWindowSettings* settings, int& kindCode)
 {
-    return Open(path, &reports, kindCode);
+    return Open(path, &reports, settings, kindCode);
 }
 
 } // namespace curvex

@@ -6,6 +6,7 @@
 
 #include "platform/color.h"
 #include "window/func_win_ancestor.h"
+#include "window/status_line.h"
 
 #include <functional>
 #include <memory>
@@ -36,6 +37,9 @@ struct TWindowKindEntry {
     // as they start; nothing after the message. Empty for a kind whose
     // curves take more than one definition.
     std::function<std::unique_ptr<TGraphFuncObj>(const std::string& definition, TColor color)> NewCurve;
+    // The kind's status forms, as the status line settings dialog offers
+    // them; no groups for a kind without any.
+    TStatusFormSection StatusForms;
 };
 
 // Adds entry; throws std::logic_error when its code, or its key, is
@@ -56,8 +60,10 @@ std::vector<const TWindowKindEntry*> WindowKinds();
 // after the file; nullptr after the message.
 std::unique_ptr<TFuncWinAncestor> OpenGraph(const std::string& path);
 // The same, giving what the window reports while it loads (its busy cursor)
-// to reports; kindCode is set to the code the header named.
-std::unique_ptr<TFuncWinAncestor> OpenGraph(const std::string& path, TWindowListener& reports, int& kindCode);
+// to reports, the window taking settings (unless nullptr) before it loads;
+// kindCode is set to the code the header named.
+std::unique_ptr<TFuncWinAncestor> OpenGraph(const std::string& path, TWindowListener& reports,
+                                            TWindowSettings* settings, int& kindCode);
 
 // window as its kind's own window class; a window of another class is an
 // error of the code that passed it.

@@ -7,13 +7,19 @@
 #include "graph2d/func_2d_win.h"
 #include "graph2d/func_polar_win.h"
 #include "graph3d/func_3d_win.h"
+#include "graph2d/status_2d.h"
+#include "shell/status_line_dlg.h"
 #include "scripted_prompt.h"
+#include "ui_driver.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +43,8 @@ protected:
     static void FinishClosing() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     testing::TScriptedPrompt Prompt;
-    TMainForm Form;
+    TWindowSettings Settings;
+    TMainForm Form{Settings};
 };
 
 TEST_F(MixedWindows, ClosingAWindowLeavesTheStatusLineOfTheNextOne)
@@ -61,12 +68,30 @@ TEST_F(MixedWindows, ClosingAWindowLeavesTheStatusLineOfTheNextOne)
         FinishClosing();
         ASSERT_EQ(Form.WindowCount(), 1);
         EXPECT_EQ(Form.ActiveView(), remaining);
-        EXPECT_EQ(Form.PanelCaption(1).toStdString(), c.Center);
+        EXPECT_EQ(Form.StatusLine().Caption(1).toStdString(), c.Center);
         Form.Item("CloseFile1")->trigger();
         FinishClosing();
-        EXPECT_TRUE(Form.PanelCaption(0).isEmpty());
-        EXPECT_TRUE(Form.PanelCaption(1).isEmpty());
+        EXPECT_TRUE(Form.StatusLine().Caption(0).isEmpty());
+        EXPECT_TRUE(Form.StatusLine().Caption(1).isEmpty());
     }
+}
+
+// The dialog offers the forms of every registered kind, and what it stores
+// reaches the open windows through the frame's settings.
+TEST_F(MixedWindows, TheStatusLineDialogOffersEveryKindAndItsFormsReachTheWindows)
+{
+    TGraphWindowView* view = Form.Maker().NewWindow(Cartesian2DKind().Code);
+    view->Window().MouseMovedOverImage({}, 0, 10, 20);
+    ASSERT_EQ(Form.StatusLine().Caption(StatusPanelMouse).left(8), "Mouse X:");
+    testing::OnModal<TStatusLineDlg>([](TStatusLineDlg* dialog) {
+        for (const char* box : {"Box2D", "BoxPolar", "BoxMouse3D"})
+            EXPECT_NE(dialog->findChild<QGroupBox*>(box), nullptr) << box;
+        dialog->findChild<QRadioButton*>("EMouse2DBmp")->click();
+        dialog->findChild<QPushButton*>("OKBtn")->click();
+    });
+    Form.Item("StatusLineSettings1")->trigger();
+    EXPECT_EQ(Settings.StatusForm(MouseFormKey2D, InitialMouseForm2D), FormBitmapPixels);
+    EXPECT_EQ(Form.StatusLine().Caption(StatusPanelMouse), "Mouse W:10 H:20");
 }
 
 // A window closed between others leaves its place to the next new one, rather

@@ -269,7 +269,6 @@ TEST(Compiler, TokenListCanBeReleasedAndReallocated)
     EXPECT_EQ(EvalConst("1+1").Value, 2.0L); // allocates on demand
     EXPECT_TRUE(TokenListAllocated());
     ReleaseTokenList();
-    AllocateTokenList();
     EXPECT_EQ(EvalConst("2+2").Value, 4.0L);
 }
 

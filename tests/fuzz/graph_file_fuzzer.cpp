@@ -48,7 +48,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // do that here, before the leak checks of each input start.
     QImage warm(16, 16, QImage::Format_RGB32);
     QPainter(&warm).drawText(0, 12, QStringLiteral("0"));
-    AllocateTokenList();
     RegisterWindowKinds();
     return 0;
 }

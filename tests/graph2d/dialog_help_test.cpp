@@ -15,6 +15,7 @@
 #include "graph2d/add_2d_func_dlg.h"
 #include "graph2d/func_2d_win.h"
 #include "graph2d/settings_2d_dlg.h"
+#include "graph2d/status_2d.h"
 #include "navigation/change_2d_view_dlg.h"
 #include "navigation/zoom_2d_hot_key_dlg.h"
 #include "platform/help_window.h"
@@ -39,6 +40,7 @@ namespace {
 
 TFuncList EmptyList;
 TZoomIncrements2D Increments = DefaultZoomIncrements2D;
+TWindowSettings Settings;
 TFunc2DObj Function;
 
 struct TDialogCase {
@@ -54,9 +56,9 @@ const TDialogCase DialogCases[] = {
     {"EditText", [] { return new TEditTextDlg; }},
     {"FloodFillStyle", [] { return new TFloodFillStyleDlg; }},
     {"FunctionList", [] { return new TFuncListDlg(EmptyList); }},
-    {"PrintScale", [] { return new TPrintScaleDlg; }},
+    {"PrintScale", [] { return new TPrintScaleDlg(Settings.PrintScalePercent); }},
     {"SelectedRegion", [] { return new TSelectedRegionDlg(100, 100); }},
-    {"StatusLine", [] { return new TStatusLineDlg; }},
+    {"StatusLine", [] { return new TStatusLineDlg(Settings, {StatusForms2D(), StatusFormsPolar()}); }},
     {"UseRegion", [] { return new TUseRegionDlg; }},
     {"Add2DFunction", [] { return new TAdd2DFuncDlg(Function, true); }},
     {"Settings2D", [] { return new TSettings2DDlg; }},

@@ -182,24 +182,17 @@ TEST(TickLabel, Texts)
         EXPECT_EQ(TickLabelText(c.Value, c.Decimals, c.Locale), c.Text) << static_cast<double>(c.Value);
 }
 
-class RecordingPanels : public TStatusPanels {
-public:
-    void SetPanelCaption(int panel, const std::string& text) override { Captions[panel] = text; }
-    std::string Captions[3];
-};
-
 TEST_F(Func2DWinTest, StatusLineFollowsTheView)
 {
-    RecordingPanels panels;
-    SetStatusPanels(&panels);
-    ResetStatusPanelCaches();
+    THeadlessFrame panels;
+    Window.AttachHost(&panels);
     Window.Activated();
-    EXPECT_EQ(panels.Captions[0], "Zoom: 35");
-    EXPECT_EQ(panels.Captions[1], "Center X:0 Y:0");
-    EXPECT_EQ(panels.Captions[2], "");
+    EXPECT_EQ(panels.StatusText(0), "Zoom: 35");
+    EXPECT_EQ(panels.StatusText(1), "Center X:0 Y:0");
+    EXPECT_EQ(panels.StatusText(2), "");
     Window.MouseMovedOverImage({}, 0, 534, 464);
-    EXPECT_EQ(panels.Captions[2], "Mouse X:1 Y:1");
-    SetStatusPanels(nullptr);
+    EXPECT_EQ(panels.StatusText(2), "Mouse X:1 Y:1");
+    Window.AttachHost(nullptr);
 }
 
 } // namespace

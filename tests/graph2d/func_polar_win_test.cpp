@@ -322,23 +322,16 @@ TEST_F(FuncPolarWinTest, SharedWindowCommands)
     EXPECT_FALSE(Window.IsColorInUse(clRed));
 }
 
-class RecordingPanels : public TStatusPanels {
-public:
-    void SetPanelCaption(int panel, const std::string& text) override { Captions[panel] = text; }
-    std::string Captions[3];
-};
-
 TEST_F(FuncPolarWinTest, StatusLineUsesThePolarForms)
 {
-    RecordingPanels panels;
-    SetStatusPanels(&panels);
-    ResetStatusPanelCaches();
+    THeadlessFrame panels;
+    Window.AttachHost(&panels);
     Window.Activated();
-    EXPECT_EQ(panels.Captions[0], "Zoom: 35");
-    EXPECT_EQ(panels.Captions[1], "Center R:0 T:0d");
+    EXPECT_EQ(panels.StatusText(0), "Zoom: 35");
+    EXPECT_EQ(panels.StatusText(1), "Center R:0 T:0d");
     Window.MouseMovedOverImage({}, 0, 499, 464);
-    EXPECT_EQ(panels.Captions[2], "Mouse R:1 T:90d");
-    SetStatusPanels(nullptr);
+    EXPECT_EQ(panels.StatusText(2), "Mouse R:1 T:90d");
+    Window.AttachHost(nullptr);
 }
 
 } // namespace

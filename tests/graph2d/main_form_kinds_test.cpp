@@ -66,7 +66,8 @@ protected:
         return dynamic_cast<TView*>(Form.ActiveView());
     }
     QAction* Item(TView* view, const char* name) { return view->template findChild<QAction*>(name); }
-    TMainForm Form;
+    TWindowSettings Settings;
+    TMainForm Form{Settings};
 };
 TYPED_TEST_SUITE(MainFormKind, TKinds2D, TKindNames);
 
@@ -80,8 +81,8 @@ TYPED_TEST(MainFormKind, TheNewItemOpensAWindowWithItsMenusAndStatus)
     EXPECT_EQ(view->windowTitle(), expected.Title);
     EXPECT_EQ(this->Item(view, "New1")->text(), expected.NewFunctionCaption);
     EXPECT_NE(this->Item(view, expected.FunctionListItem), nullptr);
-    EXPECT_EQ(this->Form.PanelCaption(0), "Zoom: 35");
-    EXPECT_EQ(this->Form.PanelCaption(1), expected.Centre);
+    EXPECT_EQ(this->Form.StatusLine().Caption(0), "Zoom: 35");
+    EXPECT_EQ(this->Form.StatusLine().Caption(1), expected.Centre);
 }
 
 TYPED_TEST(MainFormKind, PagingMovesTheCentreByHalfTheBitmap)
@@ -94,12 +95,12 @@ TYPED_TEST(MainFormKind, PagingMovesTheCentreByHalfTheBitmap)
     EXPECT_EQ(pageUp->shortcut(), QKeySequence(Qt::Key_F5));
     pageUp->trigger();
     EXPECT_EQ(window.View().CenterPixY, 500.0L);
-    EXPECT_EQ(this->Form.PanelCaption(1), expected.CentrePagedUp);
+    EXPECT_EQ(this->Form.StatusLine().Caption(1), expected.CentrePagedUp);
     this->Item(view, "PageViewDown1")->trigger();
-    EXPECT_EQ(this->Form.PanelCaption(1), expected.Centre);
+    EXPECT_EQ(this->Form.StatusLine().Caption(1), expected.Centre);
     this->Item(view, "PageViewRight1")->trigger();
     EXPECT_EQ(window.View().CenterPixX, 500.0L);
-    EXPECT_EQ(this->Form.PanelCaption(1), expected.CentrePagedRight);
+    EXPECT_EQ(this->Form.StatusLine().Caption(1), expected.CentrePagedRight);
 }
 
 TYPED_TEST(MainFormKind, ZoomKeysStepTheActiveWindow)
@@ -107,9 +108,9 @@ TYPED_TEST(MainFormKind, ZoomKeysStepTheActiveWindow)
     auto* view = this->NewView();
     this->Item(view, "ZoomIn1")->trigger();
     EXPECT_EQ(TypeParam::WindowOf(*view).View().Zoom, 40.0L); // a step of 5 between 20 and 100
-    EXPECT_EQ(this->Form.PanelCaption(0), "Zoom: 40");
+    EXPECT_EQ(this->Form.StatusLine().Caption(0), "Zoom: 40");
     this->Item(view, "ZoomOut1")->trigger();
-    EXPECT_EQ(this->Form.PanelCaption(0), "Zoom: 35");
+    EXPECT_EQ(this->Form.StatusLine().Caption(0), "Zoom: 35");
 }
 
 TYPED_TEST(MainFormKind, GraphSettingsRunTheKindsDialogAndRedraw)

@@ -46,7 +46,8 @@ protected:
             titles << action->text();
         return titles;
     }
-    TMainForm Form;
+    TWindowSettings Settings;
+    TMainForm Form{Settings};
 };
 
 TEST_F(MainFormTest, WindowItemsFollowTheOpenWindows)
@@ -113,7 +114,7 @@ TEST_F(MainFormTest, AWindowOutOfMemoryLeavesNoEmptyFrame)
     TScriptedPrompt prompt;
     const int kind = 9;
     RegisterWindowKind({kind, "No Memory", "No Memory Graph Window", "NewNoMemory1", "New No Memory",
-                        [] { return std::make_unique<TNoMemoryWindow>(); }, "", {}});
+                        [] { return std::make_unique<TNoMemoryWindow>(); }, "", {}, {}});
     Form.Maker().AddViewKind({kind, [](auto window) { return new TGraphWindowView(std::move(window)); }, {}});
     prompt.Expect("Out of Memory");
     EXPECT_EQ(Form.Maker().NewWindow(kind), nullptr);
@@ -161,7 +162,7 @@ TEST_F(MainFormTest, MouseOverTheImageIsInBitmapPixels)
     EXPECT_EQ(view->Window().LastMousePosition().x(), static_cast<int>(10 * ratio));
     EXPECT_EQ(view->Window().LastMousePosition().y(), static_cast<int>(20 * ratio));
     EXPECT_EQ(image->width(), static_cast<int>(std::ceil(1000 / ratio)));
-    EXPECT_TRUE(Form.PanelCaption(2).startsWith("Mouse X:"));
+    EXPECT_TRUE(Form.StatusLine().Caption(2).startsWith("Mouse X:"));
 }
 
 TEST_F(MainFormTest, LabelToolBarToggles)
@@ -282,12 +283,12 @@ TEST_F(MainFormTest, LeavingTheTextToolFinishesTypingEverywhere)
     auto* first = Form.Maker().NewWindow(Cartesian2DKind().Code);
     auto* second = Form.Maker().NewWindow(Cartesian2DKind().Code);
     Form.findChild<QAbstractButton*>("TextButton")->click();
-    EXPECT_EQ(Form.LabelTool(), TLabelTool::Text);
+    EXPECT_EQ(Form.LabelTools().Tool(), TLabelTool::Text);
     for (auto* view : {first, second}) {
         view->Window().Labels().StartTyping(Form.Tools(), 20, 20);
         view->Window().GraphKeyPress('A');
     }
-    Form.SetLabelTool(TLabelTool::Line);
+    Form.LabelTools().SetTool(TLabelTool::Line);
     for (auto* view : {first, second}) {
         EXPECT_EQ(view->Window().MouseMode(), TMouseMode::Idle);
         ASSERT_EQ(view->Window().Labels().List().size(), 1u);
@@ -298,33 +299,33 @@ TEST_F(MainFormTest, LeavingTheTextToolFinishesTypingEverywhere)
 TEST_F(MainFormTest, RegionCheckAndToolsExcludeEachOther)
 {
     Form.Maker().NewWindow(Cartesian2DKind().Code);
-    Form.SetLabelTool(TLabelTool::Rectangle);
+    Form.LabelTools().SetTool(TLabelTool::Rectangle);
     Form.Item("SelectBitmapRegion1")->trigger();
-    EXPECT_TRUE(Form.RegionSelectChecked());
-    EXPECT_EQ(Form.LabelTool(), TLabelTool::Off);
+    EXPECT_TRUE(Form.LabelTools().RegionSelectChecked());
+    EXPECT_EQ(Form.LabelTools().Tool(), TLabelTool::Off);
     Form.findChild<QAbstractButton*>("EllipseButton")->click();
-    EXPECT_FALSE(Form.RegionSelectChecked());
+    EXPECT_FALSE(Form.LabelTools().RegionSelectChecked());
 }
 
 TEST_F(MainFormTest, TheToolBarRestylesTheSelectedLabel)
 {
     auto* view = Form.Maker().NewWindow(Cartesian2DKind().Code);
     TFuncWinAncestor& window = view->Window();
-    Form.SetLabelTool(TLabelTool::Rectangle);
+    Form.LabelTools().SetTool(TLabelTool::Rectangle);
     window.GraphMouseDown(Form.Tools(), ssLeft, 100, 100);
     window.GraphMouseMove(Form.Tools(), ssLeft, 200, 150);
     window.GraphMouseUp(Form.Tools(), ssLeft, 200, 150);
     ASSERT_EQ(window.Labels().List().size(), 1u);
-    Form.SetLabelTool(TLabelTool::Off);
+    Form.LabelTools().SetTool(TLabelTool::Off);
     window.GraphMouseDown(Form.Tools(), ssLeft, 100, 120);
     window.GraphMouseUp(Form.Tools(), ssLeft, 100, 120);
     ASSERT_EQ(window.Labels().SelectedLabel(), 0);
-    EXPECT_TRUE(Form.LabelBar().SelLabelShown);
+    EXPECT_TRUE(Form.LabelTools().Bar().SelectedLabelPenShown());
     Form.findChild<QAbstractButton*>("DashPen")->click();
     EXPECT_EQ(window.Labels().List()[0]->PenStyle(), 1);
-    EXPECT_EQ(Form.LabelBar().NewPenStyle, 0); // the pen for new labels is untouched
+    EXPECT_EQ(Form.LabelTools().Bar().NewLabelPen().Style, 0); // the pen for new labels is untouched
     window.ClearSelections();
-    EXPECT_FALSE(Form.LabelBar().SelLabelShown);
+    EXPECT_FALSE(Form.LabelTools().Bar().SelectedLabelPenShown());
 }
 
 } // namespace
@@ -336,7 +337,7 @@ namespace {
 TEST_F(MainFormTest, KeysTypedIntoTheViewReachTheText)
 {
     auto* view = Form.Maker().NewWindow(Cartesian2DKind().Code);
-    Form.SetLabelTool(TLabelTool::Text);
+    Form.LabelTools().SetTool(TLabelTool::Text);
     QWidget* image = view->findChild<QWidget*>("Image1");
     QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(30, 30));
     ASSERT_EQ(view->Window().MouseMode(), TMouseMode::Typing);
@@ -393,12 +394,12 @@ TEST_F(MainFormTest, SaveOpenAndReopenFromTheRecentList)
     EXPECT_FALSE(view->Window().Modified());
     Form.Item("CloseFile1")->trigger();
     QApplication::processEvents();
-    ASSERT_EQ(Form.RecentFiles.Paths(), std::vector<std::string>{path});
+    ASSERT_EQ(Form.RecentFilePaths(), std::vector<std::string>{path});
     EXPECT_TRUE(Form.findChild<QAction*>("FL1")->isVisible());
 
     Form.findChild<QAction*>("FL1")->trigger();
     ASSERT_EQ(Form.WindowCount(), 1);
-    EXPECT_TRUE(Form.RecentFiles.Paths().empty());
+    EXPECT_TRUE(Form.RecentFilePaths().empty());
     auto* reopened = static_cast<TFunc2DView*>(Form.ActiveView());
     EXPECT_EQ(reopened->Window2D().View().Zoom, 70.0L);
     ASSERT_EQ(reopened->Window2D().Functions().size(), 1u);
@@ -426,7 +427,7 @@ TEST_F(MainFormTest, TheEleventhWindowIsRefusedWhateverMakesIt)
         EXPECT_EQ(Form.WindowCount(), 10) << item;
         EXPECT_EQ(prompt.Shown.at(0).Kind, TMsgKind::Information) << item;
     }
-    EXPECT_EQ(Form.RecentFiles.Paths(), std::vector<std::string>{path});
+    EXPECT_EQ(Form.RecentFilePaths(), std::vector<std::string>{path});
 }
 
 TEST_F(MainFormTest, AFailedOpenLeavesNoWindowAndKeepsTheRecentEntry)
@@ -442,7 +443,7 @@ TEST_F(MainFormTest, AFailedOpenLeavesNoWindowAndKeepsTheRecentEntry)
     prompt.Expect(NotGraphFileText);
     Form.findChild<QAction*>("FL1")->trigger();
     EXPECT_EQ(Form.WindowCount(), 0);
-    EXPECT_EQ(Form.RecentFiles.Paths().size(), 1u);
+    EXPECT_EQ(Form.RecentFilePaths().size(), 1u);
 }
 
 // The frame lists a closed window's file as the window had it when it went:
@@ -471,7 +472,7 @@ TEST_F(MainFormTest, ClosedWindowsListTheFilesTheyHadAsTheyWent)
         EXPECT_EQ(Form.Item("CloseFile1")->isEnabled(), left > 0);
     }
     EXPECT_TRUE(QFile::exists(QString::fromStdString(closing)));
-    EXPECT_EQ(Form.RecentFiles.Paths(), (std::vector<std::string>{before, closing}));
+    EXPECT_EQ(Form.RecentFilePaths(), (std::vector<std::string>{before, closing}));
 }
 
 } // namespace

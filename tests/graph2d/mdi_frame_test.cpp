@@ -68,7 +68,8 @@ protected:
                                                            << ' ' << window->width() << 'x' << window->height();
         }
     }
-    TMainForm Form;
+    TWindowSettings Settings;
+    TMainForm Form{Settings};
 };
 
 TEST_F(MdiFrameTest, TheWindowMenuListsTheWindowsAndPicksOne)
@@ -174,7 +175,7 @@ TEST_F(MdiFrameTest, ExitAsksEveryWindowBeforeClosingAny)
     EXPECT_EQ(Form.WindowCount(), 3);
     EXPECT_TRUE(Form.isVisible());
     EXPECT_EQ(Form.ActiveView(), changed);
-    EXPECT_EQ(Form.PanelCaption(0), "Zoom: 40");
+    EXPECT_EQ(Form.StatusLine().Caption(0), "Zoom: 40");
 
     // Asked again, the answer No lets everything close, each window asked once.
     prompt.Expect("Save Changes To Graph 2D Cartesian Graph Window?", TMsgResult::No);
@@ -295,7 +296,6 @@ TEST_F(MdiFrameTest, TheFrameTitleNamesAMaximisedGraphOnceWithItsMarker)
 {
     TGraphWindowView* changed = Form.Maker().NewWindow(Cartesian2DKind().Code);
     changed->Window().SetModified(true);
-    changed->SyncModified();
     TGraphWindowView* saved = Form.Maker().NewWindow(Cartesian2DKind().Code);
     saved->Window().SetFileName("/tmp/curves.cxf");
     Sub(saved)->showMaximized();

@@ -57,7 +57,8 @@ TYPED_TEST(MouseZoom, KeepsTheGraphPointUnderThePixel)
         window.MutableView() = {c.Zoom, c.CenterX, c.CenterY};
         const QPointF before = GraphPointAt(window, c.Column, c.Row);
         long double expectedZoom = c.Zoom;
-        c.Step == TZoomStep::In ? ZoomIn2D(expectedZoom) : ZoomOut2D(expectedZoom);
+        c.Step == TZoomStep::In ? ZoomIn2D(expectedZoom, DefaultZoomIncrements2D)
+                                : ZoomOut2D(expectedZoom, DefaultZoomIncrements2D);
         window.SetModified(false);
         ASSERT_TRUE(window.ZoomAtPixel(c.Step, c.Column, c.Row)) << c.Why;
         EXPECT_EQ(window.View().Zoom, expectedZoom) << c.Why;
@@ -157,7 +158,8 @@ protected:
     {
         return View->template findChild<QScrollArea*>("ScrollBox1")->verticalScrollBar();
     }
-    TMainForm Form;
+    TWindowSettings Settings;
+    TMainForm Form{Settings};
     TView* View;
     QWidget* Image;
 };
@@ -181,7 +183,7 @@ TYPED_TEST(MouseNavigation, CtrlWheelStepsLikeTheZoomKeysAboutThePointer)
     const QPointF before = GraphPointAt(window, pixel.x(), pixel.y());
     this->Wheel(at, 120, Qt::ControlModifier);
     EXPECT_EQ(window.View().Zoom, 40.0L); // the F3 step
-    EXPECT_EQ(this->Form.PanelCaption(0), "Zoom: 40");
+    EXPECT_EQ(this->Form.StatusLine().Caption(0), "Zoom: 40");
     EXPECT_EQ(this->VerticalScrollBar()->value(), scrollBefore);
     const QPointF after = GraphPointAt(window, pixel.x(), pixel.y());
     EXPECT_NEAR(after.x(), before.x(), 0.5 / 40);
@@ -198,7 +200,7 @@ TYPED_TEST(MouseNavigation, CtrlWheelStepsLikeTheZoomKeysAboutThePointer)
 
 TYPED_TEST(MouseNavigation, MiddleDragMovesTheViewAndLeavesTheLabelToolsAlone)
 {
-    this->Form.SetLabelTool(TLabelTool::Line);
+    this->Form.LabelTools().SetTool(TLabelTool::Line);
     auto& window = this->Window();
     this->Mouse(QEvent::MouseButtonPress, QPoint(100, 100), Qt::MiddleButton, Qt::MiddleButton);
     EXPECT_EQ(this->Image->cursor().shape(), Qt::ClosedHandCursor);

@@ -33,7 +33,8 @@ protected:
         Form.Item("New2DPolar1")->trigger();
         return dynamic_cast<TFuncPolarView*>(Form.ActiveView());
     }
-    TMainForm Form;
+    TWindowSettings Settings;
+    TMainForm Form{Settings};
 };
 
 TEST_F(PolarMainFormTest, PolarAndCartesianWindowsShareTheLimit)

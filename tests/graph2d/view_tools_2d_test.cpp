@@ -19,16 +19,6 @@
 namespace curvex {
 namespace {
 
-class TPanels final : public TStatusPanels {
-public:
-    TPanels() { SetStatusPanels(this); }
-    ~TPanels() override { SetStatusPanels(nullptr); }
-    TPanels(const TPanels&) = delete;
-    TPanels& operator=(const TPanels&) = delete;
-    void SetPanelCaption(int panel, const std::string& text) override { Captions.at(panel) = text; }
-    std::array<std::string, 3> Captions;
-};
-
 bool SameBytes(const QImage& a, const QImage& b)
 {
     return a.size() == b.size() && a.format() == b.format() &&
@@ -37,7 +27,11 @@ bool SameBytes(const QImage& a, const QImage& b)
 
 class ViewTools2D : public ::testing::Test {
 protected:
-    void SetUp() override { Window.InitNewGraph(); }
+    void SetUp() override
+    {
+        Window.AttachHost(&Panels);
+        Window.InitNewGraph();
+    }
     TFunc2DObj& Add(const char* definition, const char* lo = "", const char* hi = "")
     {
         auto object = std::make_unique<TFunc2DObj>();
@@ -69,7 +63,7 @@ protected:
         return "x=" + TraceValueText(x) + (error ? "   " + ErrorText(error) : "   f(x)=" + TraceValueText(y)) + "   " +
                object.GetDescription();
     }
-    TPanels Panels;
+    THeadlessFrame Panels;
     TFunc2DWin Window;
 };
 
@@ -92,14 +86,14 @@ TEST_F(ViewTools2D, TraceShowsTheEngineValueAtThePointersColumn)
         Window.MutableFunctions().clear();
         Window.SetTrace(false);
         MoveTo(c.Column, 100);
-        const std::string plainMouse = Panels.Captions[StatusPanelMouse];
+        const std::string plainMouse = Panels.StatusText(StatusPanelMouse);
         const TFunc2DObj& object = Add(c.Definition, c.Lo);
         Window.SetTrace(true);
         MoveTo(c.Column, 100);
         const std::string expected = !c.Expected                       ? EngineText(object, (c.Column - 499) / 35.0L)
                                      : std::string(c.Expected).empty() ? plainMouse
                                                                        : c.Expected;
-        EXPECT_EQ(Panels.Captions[StatusPanelMouse], expected) << c.Why;
+        EXPECT_EQ(Panels.StatusText(StatusPanelMouse), expected) << c.Why;
         if (c.Expected && *c.Expected) {
             EXPECT_EQ(EngineText(object, (c.Column - 499) / 35.0L), c.Expected) << c.Why;
         }
@@ -117,13 +111,13 @@ TEST_F(ViewTools2D, TracePicksTheNearestCurveAndTheKeysStep)
     EXPECT_EQ(Window.TraceSample().Marker, QPoint(534, 464));
     MoveTo(534, 530); // near y = -1
     EXPECT_EQ(Window.TracedCurve(), 1u);
-    EXPECT_EQ(Panels.Captions[StatusPanelMouse], EngineText(falling, 1));
+    EXPECT_EQ(Panels.StatusText(StatusPanelMouse), EngineText(falling, 1));
 
     EXPECT_TRUE(Window.TraceKey(TTraceKey::Right));
-    EXPECT_EQ(Panels.Captions[StatusPanelMouse], EngineText(falling, 36 / 35.0L));
+    EXPECT_EQ(Panels.StatusText(StatusPanelMouse), EngineText(falling, 36 / 35.0L));
     EXPECT_TRUE(Window.TraceKey(TTraceKey::Up));
     EXPECT_EQ(Window.TracedCurve(), 0u);
-    EXPECT_EQ(Panels.Captions[StatusPanelMouse], EngineText(rising, 36 / 35.0L));
+    EXPECT_EQ(Panels.StatusText(StatusPanelMouse), EngineText(rising, 36 / 35.0L));
     EXPECT_TRUE(Window.TraceKey(TTraceKey::Up)); // wraps to the last curve
     EXPECT_EQ(Window.TracedCurve(), 2u);
     EXPECT_TRUE(Window.TraceKey(TTraceKey::Down));
@@ -135,7 +129,7 @@ TEST_F(ViewTools2D, TracePicksTheNearestCurveAndTheKeysStep)
     Window.TraceKey(TTraceKey::Down);
     EXPECT_EQ(Window.TracedCurve(), 2u);
     EXPECT_FALSE(Window.TraceSample().Defined);
-    EXPECT_EQ(Panels.Captions[StatusPanelMouse],
+    EXPECT_EQ(Panels.StatusText(StatusPanelMouse),
               "x=" + TraceValueText(-99 / 35.0L) + "   Invalid Function Domain   Y=f(x)=LN(X)");
 
     // The steps stop at the bitmap's edge.
@@ -156,12 +150,12 @@ TEST_F(ViewTools2D, TraceStandsAsideForTheLabelToolsAndFollowsTheView)
     MoveTo(534, 464, TLabelTool::Line);
     EXPECT_FALSE(Window.TracedCurve());
     EXPECT_FALSE(Window.TraceKey(TTraceKey::Left));
-    EXPECT_EQ(Panels.Captions[StatusPanelMouse].rfind("Mouse X:", 0), 0u);
+    EXPECT_EQ(Panels.StatusText(StatusPanelMouse).rfind("Mouse X:", 0), 0u);
     MoveTo(534, 464);
     ASSERT_TRUE(Window.TracedCurve());
     // A new view re-reads the same column.
     Window.ZoomIn();
-    EXPECT_EQ(Panels.Captions[StatusPanelMouse], EngineText(static_cast<TFunc2DObj&>(*Window.Functions()[0]), 35 / 40.0L));
+    EXPECT_EQ(Panels.StatusText(StatusPanelMouse), EngineText(static_cast<TFunc2DObj&>(*Window.Functions()[0]), 35 / 40.0L));
     Window.SetTrace(false);
     EXPECT_FALSE(Window.TracedCurve());
     EXPECT_FALSE(Window.HasOverlay());

@@ -74,7 +74,8 @@ protected:
         Mouse(view, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, modifiers);
         Mouse(view, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, modifiers);
     }
-    TMainForm Form;
+    TWindowSettings Settings;
+    TMainForm Form{Settings};
     TFunc2DView* View;
 };
 
@@ -125,7 +126,7 @@ TEST_F(ViewToolsGui, TraceFollowsThePointerAndTheArrowKeys)
     ViewItem(View, "Trace1")->trigger();
     ASSERT_TRUE(window.TraceOn());
     Mouse(View, QEvent::MouseMove, QPoint(534, 480), Qt::NoButton, Qt::NoButton);
-    EXPECT_EQ(Form.PanelCaption(2), "x=1   f(x)=0.841470984807896507   Y=f(x)=SIN(X)");
+    EXPECT_EQ(Form.StatusLine().Caption(2), "x=1   f(x)=0.841470984807896507   Y=f(x)=SIN(X)");
 
     // The screen shows the marker; the bitmap does not.
     const QPoint marker = window.TraceSample().Marker;
@@ -139,12 +140,12 @@ TEST_F(ViewToolsGui, TraceFollowsThePointerAndTheArrowKeys)
     const long double x = 36 / 35.0L;
     const long double y =
         RunProgram(window.Function(0).Calc().Code(), window.Function(0).Calc().CodeLen(), x, 0, error);
-    EXPECT_EQ(Form.PanelCaption(2).toStdString(),
+    EXPECT_EQ(Form.StatusLine().Caption(2).toStdString(),
               "x=" + TraceValueText(x) + "   f(x)=" + TraceValueText(y) + "   Y=f(x)=SIN(X)");
 
     ViewItem(View, "Trace1")->trigger();
     EXPECT_FALSE(window.TraceOn());
-    EXPECT_TRUE(Form.PanelCaption(2).startsWith("Mouse X:"));
+    EXPECT_TRUE(Form.StatusLine().Caption(2).startsWith("Mouse X:"));
     const QImage plain = Image(View)->grab().toImage();
     EXPECT_EQ(plain.pixel(marker), window.Image().pixel(marker));
 }
@@ -220,11 +221,11 @@ TEST_F(ViewToolsGui, LabelToolsAndTheRegionAreUnchanged)
             Mouse(view, QEvent::MouseMove, QPoint(300, 300), Qt::NoButton, Qt::NoButton);
             ViewItem(view, "ZoomBox1")->trigger();
         }
-        Form.SetLabelTool(TLabelTool::Line);
+        Form.LabelTools().SetTool(TLabelTool::Line);
         Drag(view, QPoint(100, 100), QPoint(300, 200));
-        Form.SetLabelTool(TLabelTool::Rectangle);
+        Form.LabelTools().SetTool(TLabelTool::Rectangle);
         Drag(view, QPoint(400, 100), QPoint(500, 180));
-        Form.SetLabelTool(TLabelTool::Off);
+        Form.LabelTools().SetTool(TLabelTool::Off);
         // The zoom box waits for a press with no tool: this one.
         if (tools)
             ViewItem(view, "ZoomBox1")->trigger();

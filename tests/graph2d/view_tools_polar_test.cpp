@@ -16,19 +16,13 @@ namespace {
 
 constexpr long double Pi = 3.141592653589793238462643383279502884L;
 
-class TPanels final : public TStatusPanels {
-public:
-    TPanels() { SetStatusPanels(this); }
-    ~TPanels() override { SetStatusPanels(nullptr); }
-    TPanels(const TPanels&) = delete;
-    TPanels& operator=(const TPanels&) = delete;
-    void SetPanelCaption(int panel, const std::string& text) override { Captions.at(panel) = text; }
-    std::array<std::string, 3> Captions;
-};
-
 class PolarTrace : public ::testing::Test {
 protected:
-    void SetUp() override { Window.InitNewGraph(); }
+    void SetUp() override
+    {
+        Window.AttachHost(&Panels);
+        Window.InitNewGraph();
+    }
     void Add(const char* definition, long double lo, long double hi)
     {
         auto object = std::make_unique<TPolarFuncObj>();
@@ -41,8 +35,8 @@ protected:
         Window.RedrawGraph();
     }
     void MoveTo(int x, int y) { Window.MouseMovedOverImage(TToolState{}, 0, x, y); }
-    const std::string& Mouse() const { return Panels.Captions[StatusPanelMouse]; }
-    TPanels Panels;
+    const std::string& Mouse() const { return Panels.StatusText(StatusPanelMouse); }
+    THeadlessFrame Panels;
     TFuncPolarWin Window;
 };
 

@@ -30,7 +30,6 @@ class Func3DViewTest : public ::testing::Test {
 protected:
     Func3DViewTest()
     {
-        RotationAmount3D = DefaultRotationAmount3D;
         RegisterGraph3DKind();
         Form.Maker().AddViewKind(Cartesian3DViewKind());
         Form.show();
@@ -55,7 +54,8 @@ protected:
         EXPECT_TRUE(object->Calc().SetFunction(TVarSet::vsXY, definition));
         return object;
     }
-    TMainForm Form;
+    TWindowSettings Settings;
+    TMainForm Form{Settings};
 };
 
 TEST_F(Func3DViewTest, NewThreeDCartesianOpensAWindowWithItsMenus)
@@ -70,9 +70,9 @@ TEST_F(Func3DViewTest, NewThreeDCartesianOpensAWindowWithItsMenus)
     for (QAction* action : Form.menuBar()->actions())
         titles << action->text();
     EXPECT_EQ(titles, (QStringList{"&File", "&Graph", "F&unction", "&View", "&Label", "&Window", "&Help"}));
-    EXPECT_EQ(Form.PanelCaption(0), "Zoom: 20");
-    EXPECT_EQ(Form.PanelCaption(1), "Rotate X:0 Y:0 Z:0");
-    EXPECT_EQ(Form.PanelCaption(2), "");
+    EXPECT_EQ(Form.StatusLine().Caption(0), "Zoom: 20");
+    EXPECT_EQ(Form.StatusLine().Caption(1), "Rotate X:0 Y:0 Z:0");
+    EXPECT_EQ(Form.StatusLine().Caption(2), "");
 }
 
 // Every item in order, "-" for a separator.
@@ -119,11 +119,11 @@ TEST_F(Func3DViewTest, FunctionKeysRotateAndZoomTheActiveWindow)
     };
     for (const auto& step : steps) {
         QTest::keyClick(QApplication::focusWidget(), step.Key);
-        EXPECT_EQ(Form.PanelCaption(0), step.Zoom);
-        EXPECT_EQ(Form.PanelCaption(1), step.Rotation);
+        EXPECT_EQ(Form.StatusLine().Caption(0), step.Zoom);
+        EXPECT_EQ(Form.StatusLine().Caption(1), step.Rotation);
     }
     view->findChild<QAction*>("RotateAllAxistoZero1")->trigger();
-    EXPECT_EQ(Form.PanelCaption(1), "Rotate X:0 Y:0 Z:0");
+    EXPECT_EQ(Form.StatusLine().Caption(1), "Rotate X:0 Y:0 Z:0");
 }
 
 TEST_F(Func3DViewTest, F1OverAZoomOrRotationItemOpensItsPage)

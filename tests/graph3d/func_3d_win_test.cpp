@@ -29,8 +29,6 @@ class Func3DWinTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RotationAmount3D = DefaultRotationAmount3D;
-        ZoomIncrements3D = DefaultZoomIncrements3D;
         Window.InitNewGraph();
         Window.MutableWireStore().SetFuncColor(0, SegmentColor);
     }

@@ -23,7 +23,8 @@ class RotateDrag3D : public ::testing::Test {
 protected:
     RotateDrag3D()
     {
-        RotationAmount3D = 5;
+        // The frame's settings reach the window it makes.
+        Settings.RotationAmount3D = 5;
         RegisterGraph3DKind();
         Form.Maker().AddViewKind(Cartesian3DViewKind());
         Form.show();
@@ -39,7 +40,6 @@ protected:
     }
     ~RotateDrag3D() override
     {
-        RotationAmount3D = DefaultRotationAmount3D;
         for (TGraphWindowView* view : Form.Views())
             view->Window().SetModified(false);
     }
@@ -56,7 +56,8 @@ protected:
             Mouse(QEvent::MouseMove, path[i], Qt::NoButton, Qt::LeftButton);
         Mouse(QEvent::MouseButtonRelease, path.back(), Qt::LeftButton, Qt::NoButton);
     }
-    TMainForm Form;
+    TWindowSettings Settings;
+    TMainForm Form{Settings};
     TFunc3DView* View;
     QWidget* Image;
 };
@@ -88,11 +89,11 @@ TEST_F(RotateDrag3D, TurnsByTheAmountPerTenPixels)
 TEST_F(RotateDrag3D, ALabelToolKeepsTheLeftButtonAndTheHistoryTakesTheDragOnce)
 {
     TFunc3DWin& window = View->Window3D();
-    Form.SetLabelTool(TLabelTool::Line);
+    Form.LabelTools().SetTool(TLabelTool::Line);
     Drag({{100, 100}, {150, 130}});
     EXPECT_EQ(window.Labels().List().size(), 1u);
     EXPECT_EQ(window.View().AngleY, 0.0L);
-    Form.SetLabelTool(TLabelTool::Off);
+    Form.LabelTools().SetTool(TLabelTool::Off);
 
     Drag({{300, 300}, {310, 300}, {320, 300}, {330, 310}});
     EXPECT_EQ(window.View().AngleY, 15.0L);

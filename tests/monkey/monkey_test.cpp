@@ -188,7 +188,7 @@ public:
         else if (kind < 88)
             ResizeWindow();
         else if (kind < 95)
-            Form.SetLabelTool(static_cast<TLabelTool>(Between(Random, 0, 6)));
+            Form.LabelTools().SetTool(static_cast<TLabelTool>(Between(Random, 0, 6)));
         else
             ActivateWindow();
     }
@@ -417,7 +417,8 @@ TEST(Monkey, RandomUserActionsLeaveEveryWindowSavable)
     testing::TRecordingHelp help;
 
     {
-        TMainForm form;
+        TWindowSettings settings;
+        TMainForm form(settings);
         RegisterWindowViews(form);
         form.resize(900, 700);
         form.show();

@@ -25,20 +25,15 @@ using testing::TypeInto;
 
 class HotKeys3D : public ::testing::Test {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        RotationAmount3D = DefaultRotationAmount3D;
-        ZoomIncrements3D = DefaultZoomIncrements3D;
-    }
+    long double RotationAmount = DefaultRotationAmount3D;
+    TZoomIncrements3D Increments = DefaultZoomIncrements3D;
 };
 
 void Click(QWidget* parent, const char* name) { QTest::mouseClick(Child<QWidget>(parent, name), Qt::LeftButton); }
 
 TEST_F(HotKeys3D, ShowsTheAmountAndTheIncrementsUnderTheirBands)
 {
-    THotKey3DDlg dialog(RotationAmount3D, ZoomIncrements3D);
+    THotKey3DDlg dialog(RotationAmount, Increments);
     EXPECT_EQ(dialog.windowTitle(), "Global 3D Cartesian: Hot Key Settings");
     EXPECT_EQ(Child<QGroupBox>(&dialog, "GroupBox1")->title(), "Rotation Amount (Positive Degrees)");
     EXPECT_EQ(Child<QGroupBox>(&dialog, "GroupBox2")->title(), "Zoom Increment Ranges");
@@ -110,9 +105,9 @@ TEST_P(HotKey3DAmount, OkStoresOrRefusesTheTypedAmount)
         EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>(dialog, "ERotAmount"));
         Click(dialog, "CancelBtn");
     });
-    EXPECT_EQ(ShowHotKey3DDlg(), c.Message == nullptr);
-    EXPECT_EQ(RotationAmount3D, c.Message ? DefaultRotationAmount3D : c.Stored);
-    EXPECT_EQ(ZoomIncrements3D[3], c.Message ? 2 : 7);
+    EXPECT_EQ(ShowHotKey3DDlg(RotationAmount, Increments), c.Message == nullptr);
+    EXPECT_EQ(RotationAmount, c.Message ? DefaultRotationAmount3D : c.Stored);
+    EXPECT_EQ(Increments[3], c.Message ? 2 : 7);
     prompt.VerifyAllShown();
 }
 
@@ -121,14 +116,14 @@ INSTANTIATE_TEST_SUITE_P(Table, HotKey3DAmount, ::testing::ValuesIn(AmountCases)
 
 TEST_F(HotKeys3D, AnAmountLeftAsShownKeepsItsExactValue)
 {
-    RotationAmount3D = 10.0L / 3;
+    RotationAmount = 10.0L / 3;
     testing::TScriptedPrompt prompt;
     OnModal<THotKey3DDlg>([&](THotKey3DDlg* dialog) {
         EXPECT_EQ(Child<QLineEdit>(dialog, "ERotAmount")->text(), "3.333333");
         Click(dialog, "OKBtn");
     });
-    EXPECT_TRUE(ShowHotKey3DDlg());
-    EXPECT_EQ(RotationAmount3D, 10.0L / 3);
+    EXPECT_TRUE(ShowHotKey3DDlg(RotationAmount, Increments));
+    EXPECT_EQ(RotationAmount, 10.0L / 3);
 }
 
 } // namespace

@@ -55,13 +55,12 @@ constexpr unsigned RangeButtons = mbOK | mbCancel | mbIgnore;
 
 class ZoomHotKeys : public ::testing::Test {
 protected:
-    void SetUp() override { ZoomIncrements2D = DefaultZoomIncrements2D; }
-    void TearDown() override { ZoomIncrements2D = DefaultZoomIncrements2D; }
+    TZoomIncrements2D Increments = DefaultZoomIncrements2D;
 };
 
 TEST_F(ZoomHotKeys, ShowsTheIncrementsUnderTheirBands)
 {
-    TZoom2DHotKeyDlg dialog(ZoomIncrements2D);
+    TZoom2DHotKeyDlg dialog(Increments);
     EXPECT_EQ(dialog.windowTitle(), "Global 2D Cartesian and Polar: Zoom Hot Key Settings");
     EXPECT_EQ(Child<QGroupBox>(&dialog, "GroupBox1")->title(), "Zoom Increment Ranges");
     const char* const rows[][3] = {{"Edit1", "Label4", "10,000 to 1,000"}, {"Edit2", "Label3", "1,000 to 100"},
@@ -128,12 +127,12 @@ TEST_P(ZoomHotKeyField, OkStoresOrRefusesTheTypedValue)
         EXPECT_EQ(FocusName(), QString::fromStdString(editName));
         Click(dialog, "CancelBtn");
     });
-    EXPECT_EQ(ShowZoom2DHotKeyDlg(), c.Message == nullptr);
+    EXPECT_EQ(ShowZoom2DHotKeyDlg(Increments), c.Message == nullptr);
     TZoomIncrements2D expected = DefaultZoomIncrements2D;
     if (!c.Message)
         expected[c.Field - 1] = c.Stored;
     for (std::size_t k = 0; k < 6; ++k)
-        EXPECT_NEAR(static_cast<double>(ZoomIncrements2D[k]), static_cast<double>(expected[k]), 1e-15) << k + 1;
+        EXPECT_NEAR(static_cast<double>(Increments[k]), static_cast<double>(expected[k]), 1e-15) << k + 1;
     if (c.Message) {
         EXPECT_EQ(prompt.Shown.at(0).Buttons, mbOK);
     }
@@ -155,8 +154,8 @@ TEST_F(ZoomHotKeys, TheFirstRefusedFieldStopsTheCheckAndNothingIsStored)
         EXPECT_EQ(FocusName(), "Edit3");
         Click(dialog, "CancelBtn");
     });
-    EXPECT_FALSE(ShowZoom2DHotKeyDlg());
-    EXPECT_EQ(ZoomIncrements2D, DefaultZoomIncrements2D);
+    EXPECT_FALSE(ShowZoom2DHotKeyDlg(Increments));
+    EXPECT_EQ(Increments, DefaultZoomIncrements2D);
 }
 
 TEST_F(ZoomHotKeys, CancelStoresNothing)
@@ -166,22 +165,22 @@ TEST_F(ZoomHotKeys, CancelStoresNothing)
         TypeInto(Child<QLineEdit>(dialog, "Edit1"), "700");
         Click(dialog, "CancelBtn");
     });
-    EXPECT_FALSE(ShowZoom2DHotKeyDlg());
-    EXPECT_EQ(ZoomIncrements2D, DefaultZoomIncrements2D);
+    EXPECT_FALSE(ShowZoom2DHotKeyDlg(Increments));
+    EXPECT_EQ(Increments, DefaultZoomIncrements2D);
 }
 
 TEST_F(ZoomHotKeys, AFieldLeftAsShownKeepsItsExactValue)
 {
-    ZoomIncrements2D[1] = 1.0L / 3;
+    Increments[1] = 1.0L / 3;
     testing::TScriptedPrompt prompt;
     OnModal<TZoom2DHotKeyDlg>([&](TZoom2DHotKeyDlg* dialog) {
         EXPECT_EQ(Child<QLineEdit>(dialog, "Edit2")->text(), "0.333333");
         TypeInto(Child<QLineEdit>(dialog, "Edit1"), "700");
         Click(dialog, "OKBtn");
     });
-    EXPECT_TRUE(ShowZoom2DHotKeyDlg());
-    EXPECT_EQ(ZoomIncrements2D[0], 700);
-    EXPECT_EQ(ZoomIncrements2D[1], 1.0L / 3);
+    EXPECT_TRUE(ShowZoom2DHotKeyDlg(Increments));
+    EXPECT_EQ(Increments[0], 700);
+    EXPECT_EQ(Increments[1], 1.0L / 3);
 }
 
 // Change 2D view.

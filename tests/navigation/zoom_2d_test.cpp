@@ -10,8 +10,7 @@ namespace {
 
 class Zoom2D : public ::testing::Test {
 protected:
-    void SetUp() override { ZoomIncrements2D = DefaultZoomIncrements2D; }
-    void TearDown() override { ZoomIncrements2D = DefaultZoomIncrements2D; }
+    TZoomIncrements2D Increments = DefaultZoomIncrements2D;
 };
 
 struct TStepCase {
@@ -56,7 +55,7 @@ TEST_P(Zoom2DStep, StepsByTheBandOfTheCurrentZoom)
 {
     const TStepCase& c = GetParam();
     long double zoom = c.From;
-    EXPECT_EQ(c.In ? ZoomIn2D(zoom) : ZoomOut2D(zoom), c.Changed);
+    EXPECT_EQ(c.In ? ZoomIn2D(zoom, Increments) : ZoomOut2D(zoom, Increments), c.Changed);
     EXPECT_NEAR(static_cast<double>(zoom), static_cast<double>(c.To), 1e-12 * static_cast<double>(c.To));
 }
 
@@ -66,23 +65,23 @@ INSTANTIATE_TEST_SUITE_P(Table, Zoom2DStep, ::testing::ValuesIn(StepCases),
 TEST_F(Zoom2D, ReachesTheLimitsExactlyAndStaysThere)
 {
     long double zoom = 35;
-    while (ZoomIn2D(zoom)) {
+    while (ZoomIn2D(zoom, Increments)) {
     }
     EXPECT_EQ(zoom, MaxZoom2D);
-    while (ZoomOut2D(zoom)) {
+    while (ZoomOut2D(zoom, Increments)) {
     }
     EXPECT_EQ(zoom, MinZoom2D);
 }
 
 TEST_F(Zoom2D, UsesTheIncrementsAsSet)
 {
-    ZoomIncrements2D[0] = 10000;
+    Increments[0] = 10000;
     long double zoom = 1000;
-    EXPECT_TRUE(ZoomIn2D(zoom));
+    EXPECT_TRUE(ZoomIn2D(zoom, Increments));
     EXPECT_EQ(zoom, 10000);
-    ZoomIncrements2D[3] = 0.5L;
+    Increments[3] = 0.5L;
     zoom = 10;
-    EXPECT_TRUE(ZoomOut2D(zoom));
+    EXPECT_TRUE(ZoomOut2D(zoom, Increments));
     EXPECT_EQ(zoom, 9.5L);
 }
 
@@ -115,14 +114,14 @@ const TStep3DCase Step3DCases[] = {
 
 class Zoom3DStep : public ::testing::TestWithParam<TStep3DCase> {
 protected:
-    void SetUp() override { ZoomIncrements3D = DefaultZoomIncrements3D; }
+    TZoomIncrements3D Increments = DefaultZoomIncrements3D;
 };
 
 TEST_P(Zoom3DStep, StepsByTheBandOfTheCurrentZoom)
 {
     const TStep3DCase& c = GetParam();
     int zoom = c.From;
-    EXPECT_EQ(c.In ? ZoomIn3D(zoom) : ZoomOut3D(zoom), c.Changed);
+    EXPECT_EQ(c.In ? ZoomIn3D(zoom, Increments) : ZoomOut3D(zoom, Increments), c.Changed);
     EXPECT_EQ(zoom, c.To);
 }
 
@@ -131,9 +130,9 @@ INSTANTIATE_TEST_SUITE_P(Table, Zoom3DStep, ::testing::ValuesIn(Step3DCases),
 
 TEST(ZoomSettings, StartWithTheirDefaults)
 {
-    EXPECT_EQ(ZoomIncrements2D, (TZoomIncrements2D{500, 25, 5, 2, 0.02L, 0.0002L}));
-    EXPECT_EQ(ZoomIncrements3D, (TZoomIncrements3D{20, 10, 5, 2}));
-    EXPECT_EQ(RotationAmount3D, 3);
+    EXPECT_EQ(DefaultZoomIncrements2D, (TZoomIncrements2D{500, 25, 5, 2, 0.02L, 0.0002L}));
+    EXPECT_EQ(DefaultZoomIncrements3D, (TZoomIncrements3D{20, 10, 5, 2}));
+    EXPECT_EQ(DefaultRotationAmount3D, 3);
     EXPECT_STREQ(ZoomRangeNames[0], "10,000 to 1,000");
     EXPECT_STREQ(ZoomRangeNames[5], "0.01 to 0.0001");
 }

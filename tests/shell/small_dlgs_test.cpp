@@ -1,6 +1,6 @@
 #include "shell/about_dlg.h"
 #include "shell/bmp_size_dlg.h"
-#include "window/print_scale.h"
+#include "window/window_settings.h"
 #include "shell/print_scale_dlg.h"
 #include "platform/spin_edit_widget.h"
 
@@ -107,8 +107,7 @@ const TScaleCase ScaleCases[] = {
 
 class PrintScale : public ::testing::TestWithParam<TScaleCase> {
 protected:
-    void SetUp() override { PrintScalePercent = 100; }
-    void TearDown() override { PrintScalePercent = 100; }
+    TWindowSettings Settings;
 };
 
 TEST_P(PrintScale, StoresForOkAndPrintAndPrintsOnlyForPrint)
@@ -117,13 +116,14 @@ TEST_P(PrintScale, StoresForOkAndPrintAndPrintsOnlyForPrint)
     testing::TScriptedPrompt prompt;
     int shown = 0;
     OnModal<TPrintScaleDlg>([&](TPrintScaleDlg* dialog) {
-        shown = dialog->PercentEdit->value();
-        TypeInto(dialog->PercentEdit, c.Typed);
+        auto* percent = Child<TSpinEdit>(dialog, "EPercent");
+        shown = percent->value();
+        TypeInto(percent, c.Typed);
         QTest::mouseClick(Child<QPushButton>(dialog, c.Button), Qt::LeftButton);
     });
-    EXPECT_EQ(EditPrintScale(), c.Result);
+    EXPECT_EQ(EditPrintScale(Settings), c.Result);
     EXPECT_EQ(shown, 100);
-    EXPECT_EQ(PrintScalePercent, c.Stored);
+    EXPECT_EQ(Settings.PrintScalePercent, c.Stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PrintScale, ::testing::ValuesIn(ScaleCases),
@@ -131,21 +131,20 @@ INSTANTIATE_TEST_SUITE_P(Table, PrintScale, ::testing::ValuesIn(ScaleCases),
 
 TEST(PrintScale, ShowsTheCurrentPercentageWithinItsLimits)
 {
-    PrintScalePercent = 250;
-    TPrintScaleDlg dialog;
-    PrintScalePercent = 100;
+    TPrintScaleDlg dialog(250);
     EXPECT_EQ(dialog.windowTitle(), "Print Scale");
-    EXPECT_EQ(dialog.ScaleBox->title(), "Stretch or Shrink Before Printing (Percentage)");
-    EXPECT_EQ(dialog.PercentEdit->objectName(), "EPercent");
-    EXPECT_EQ(dialog.PercentEdit->value(), 250);
-    EXPECT_EQ(dialog.PercentEdit->minimum(), 25);
-    EXPECT_EQ(dialog.PercentEdit->maximum(), 500);
-    EXPECT_EQ(dialog.PercentEdit->MaxDigits(), 4);
-    EXPECT_EQ(dialog.PercentLabel->text(), "%");
-    EXPECT_EQ(dialog.PrintButton->text(), "&Print");
+    EXPECT_EQ(Child<QGroupBox>(&dialog, "ScaleBox")->title(), "Stretch or Shrink Before Printing (Percentage)");
+    auto* percent = Child<TSpinEdit>(&dialog, "EPercent");
+    EXPECT_EQ(percent->value(), 250);
+    EXPECT_EQ(dialog.Percent(), 250);
+    EXPECT_EQ(percent->minimum(), 25);
+    EXPECT_EQ(percent->maximum(), 500);
+    EXPECT_EQ(percent->MaxDigits(), 4);
+    EXPECT_EQ(Child<QLabel>(&dialog, "PercentLabel")->text(), "%");
+    EXPECT_EQ(Child<QPushButton>(&dialog, "BPrint")->text(), "&Print");
     testing::TRecordingHelp help;
     dialog.show();
-    QTest::mouseClick(dialog.HelpBtn, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(&dialog, "HelpBtn"), Qt::LeftButton);
     EXPECT_EQ(help.Topics, std::vector<int>{4035});
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     testing::SaveShot(dialog, "print_scale");

@@ -1,9 +1,12 @@
 #include "shell/status_line_dlg.h"
 
-#include "window/status_line.h"
+#include "graph2d/status_2d.h"
+#include "graph3d/status_3d.h"
+#include "window/window_settings.h"
 #include "scripted_prompt.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,33 +21,37 @@ namespace curvex {
 namespace {
 
 struct TSettingButtons {
-    std::uint8_t* Setting;
+    const char* Key;
     std::uint8_t Initial;
     const char* Box;
     std::vector<const char*> Buttons; // by value
 };
 
 const std::array<TSettingButtons, 5> AllSettings = {{
-    {&CenterForm2D, InitialCenterForm2D, "BoxCenter2D",
+    {CenterFormKey2D, InitialCenterForm2D, "BoxCenter2D",
      {"EView2DCart", "EView2DDeg", "EView2DRad", "EView2DPix"}},
-    {&MouseForm2D, InitialMouseForm2D, "BoxMouse2D",
+    {MouseFormKey2D, InitialMouseForm2D, "BoxMouse2D",
      {"EMouse2DCart", "EMouse2DDeg", "EMouse2DRad", "EMouse2DPix", "EMouse2DBmp"}},
-    {&CenterFormPolar, InitialCenterFormPolar, "GroupBox2",
+    {CenterFormKeyPolar, InitialCenterFormPolar, "GroupBox2",
      {"EViewPolCart", "EViewPolDeg", "EViewPolRad", "EViewPolPix"}},
-    {&MouseFormPolar, InitialMouseFormPolar, "GroupBox3",
+    {MouseFormKeyPolar, InitialMouseFormPolar, "GroupBox3",
      {"EMousePolCart", "EMousePolDeg", "EMousePolRad", "EMousePolPix", "EMousePolBmp"}},
-    {&MouseForm3D, InitialMouseForm3D, "BoxMouse3D",
+    {MouseFormKey3D, InitialMouseForm3D, "BoxMouse3D",
      {"E3DCart", "E3DPix", "E3DBmp", "E3DDontShow"}},
 }};
 
+// The forms of the three kinds, in kind code order.
+std::vector<TStatusFormSection> KindSections() { return {StatusForms2D(), StatusFormsPolar(), StatusForms3D()}; }
+
 class StatusLineDialog : public ::testing::Test {
 protected:
-    void SetUp() override { ResetSettings(); }
-    void TearDown() override { ResetSettings(); }
-    static void ResetSettings()
+    std::uint8_t Form(const TSettingButtons& s) const { return Settings.StatusForm(s.Key, s.Initial); }
+    std::uint8_t Form(const char* key) const
     {
         for (const TSettingButtons& s : AllSettings)
-            *s.Setting = s.Initial;
+            if (std::string(s.Key) == key)
+                return Form(s);
+        return 255;
     }
     QRadioButton* Radio(const char* name) const
     {
@@ -59,7 +66,8 @@ protected:
         button->click();
     }
 
-    TStatusLineDlg Dialog;
+    TWindowSettings Settings;
+    TStatusLineDlg Dialog{Settings, KindSections()};
 };
 
 TEST_F(StatusLineDialog, CaptionsAndGroups)
@@ -86,7 +94,7 @@ TEST_F(StatusLineDialog, CaptionsAndGroups)
     const std::vector<const char*> captions3D = {"Graph Cartesian", "Pixels From Center", "Bitmap Pixels",
                                                  "Don't Show"};
     for (const TSettingButtons& s : AllSettings) {
-        const auto& captions = s.Setting == &MouseForm3D ? captions3D : captions2D;
+        const auto& captions = std::string(s.Key) == MouseFormKey3D ? captions3D : captions2D;
         for (std::size_t value = 0; value < s.Buttons.size(); ++value) {
             EXPECT_EQ(Radio(s.Buttons[value])->text(), captions[value]);
             EXPECT_EQ(Radio(s.Buttons[value])->parent()->objectName(), s.Box);
@@ -96,11 +104,30 @@ TEST_F(StatusLineDialog, CaptionsAndGroups)
         EXPECT_NE(Dialog.findChild<QPushButton*>(name), nullptr) << name;
 }
 
+// Two rows to a column: the polar box under the 2D one, the 3D box beside
+// them at the top, the buttons under it.
+TEST_F(StatusLineDialog, BoxesKeepTheirPlaces)
+{
+    auto* grid = qobject_cast<QGridLayout*>(Dialog.layout());
+    ASSERT_NE(grid, nullptr);
+    const auto place = [&](QWidget* widget) {
+        int row = -1, column = -1, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(widget), &row, &column, &rows, &columns);
+        return std::pair(row, column);
+    };
+    EXPECT_EQ(place(Dialog.findChild<QGroupBox*>("Box2D")), std::pair(0, 0));
+    EXPECT_EQ(place(Dialog.findChild<QGroupBox*>("BoxPolar")), std::pair(1, 0));
+    EXPECT_EQ(place(Dialog.findChild<QGroupBox*>("BoxMouse3D")), std::pair(0, 1));
+    EXPECT_EQ(place(Dialog.findChild<QPushButton*>("OKBtn")->parentWidget()), std::pair(1, 1));
+    EXPECT_EQ(grid->itemAt(grid->indexOf(Dialog.findChild<QGroupBox*>("BoxMouse3D")))->alignment(), Qt::AlignTop);
+    EXPECT_EQ(grid->itemAt(grid->indexOf(Dialog.findChild<QGroupBox*>("Box2D")))->alignment(), Qt::Alignment());
+}
+
 TEST_F(StatusLineDialog, ShowChecksEachSettingsButton)
 {
     for (const TSettingButtons& s : AllSettings) {
         for (std::size_t value = 0; value < s.Buttons.size(); ++value) {
-            *s.Setting = static_cast<std::uint8_t>(value);
+            Settings.SetStatusForm(s.Key, static_cast<std::uint8_t>(value));
             Dialog.show();
             EXPECT_TRUE(Radio(s.Buttons[value])->isChecked()) << s.Buttons[value];
             Dialog.hide();
@@ -111,7 +138,7 @@ TEST_F(StatusLineDialog, ShowChecksEachSettingsButton)
 TEST_F(StatusLineDialog, OutOfRangeChecksTheInitialValuesButton)
 {
     for (const TSettingButtons& s : AllSettings)
-        *s.Setting = static_cast<std::uint8_t>(s.Buttons.size());
+        Settings.SetStatusForm(s.Key, static_cast<std::uint8_t>(s.Buttons.size()));
     Dialog.show();
     for (const TSettingButtons& s : AllSettings)
         EXPECT_TRUE(Radio(s.Buttons[s.Initial])->isChecked()) << s.Buttons[s.Initial];
@@ -124,23 +151,23 @@ TEST_F(StatusLineDialog, OkStoresEveryGroup)
         Radio(name)->click();
     Click("OKBtn");
     EXPECT_EQ(Dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(CenterForm2D, 3);
-    EXPECT_EQ(MouseForm2D, 4);
-    EXPECT_EQ(CenterFormPolar, 2);
-    EXPECT_EQ(MouseFormPolar, 0);
-    EXPECT_EQ(MouseForm3D, 1);
+    EXPECT_EQ(Form(CenterFormKey2D), 3);
+    EXPECT_EQ(Form(MouseFormKey2D), 4);
+    EXPECT_EQ(Form(CenterFormKeyPolar), 2);
+    EXPECT_EQ(Form(MouseFormKeyPolar), 0);
+    EXPECT_EQ(Form(MouseFormKey3D), 1);
 }
 
 TEST_F(StatusLineDialog, CancelChangesNothing)
 {
-    MouseForm2D = 9;
+    Settings.SetStatusForm(MouseFormKey2D, 9);
     Dialog.show();
     Radio("EView2DRad")->click();
     Radio("EMouse2DPix")->click();
     Click("CancelBtn");
     EXPECT_EQ(Dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(CenterForm2D, InitialCenterForm2D);
-    EXPECT_EQ(MouseForm2D, 9);
+    EXPECT_EQ(Form(CenterFormKey2D), InitialCenterForm2D);
+    EXPECT_EQ(Form(MouseFormKey2D), 9);
 }
 
 TEST_F(StatusLineDialog, HelpShowsItsTopic)
@@ -165,17 +192,18 @@ void PressInModalDialog(const char* radio, const char* button)
 
 TEST(RunStatusLineDialog, TrueAndStoredOnOk)
 {
+    TWindowSettings settings;
     PressInModalDialog("E3DBmp", "OKBtn");
-    EXPECT_TRUE(RunStatusLineDialog());
-    EXPECT_EQ(MouseForm3D, 2);
-    MouseForm3D = InitialMouseForm3D;
+    EXPECT_TRUE(RunStatusLineDialog(settings, KindSections()));
+    EXPECT_EQ(settings.StatusForm(MouseFormKey3D, InitialMouseForm3D), 2);
 }
 
 TEST(RunStatusLineDialog, FalseOnCancel)
 {
+    TWindowSettings settings;
     PressInModalDialog("E3DBmp", "CancelBtn");
-    EXPECT_FALSE(RunStatusLineDialog());
-    EXPECT_EQ(MouseForm3D, InitialMouseForm3D);
+    EXPECT_FALSE(RunStatusLineDialog(settings, KindSections()));
+    EXPECT_EQ(settings.StatusForm(MouseFormKey3D, InitialMouseForm3D), InitialMouseForm3D);
 }
 
 } // namespace

@@ -46,6 +46,7 @@ void RegisterPlainKinds()
                                 "New Plain &" + std::to_string(code),
                                 [] { return std::make_unique<TPlainWindow>(); },
                                 "",
+                                {},
                                 {}});
 }
 
@@ -76,7 +77,8 @@ protected:
         }
         return names;
     }
-    TMainForm Form;
+    TWindowSettings Settings;
+    TMainForm Form{Settings};
 };
 
 TEST_F(WindowMakerTest, TheNewItemsAreTheAddedKindsInCodeOrder)

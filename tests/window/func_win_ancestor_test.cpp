@@ -1,7 +1,7 @@
 #include "window/func_win_ancestor.h"
 #include "window/window_kind.h"
 
-#include "window/print_scale.h"
+#include "window/window_settings.h"
 #include "persist/graph_file.h"
 #include "window/window_dialogs.h"
 #include "platform/printer.h"
@@ -234,6 +234,23 @@ TEST_F(AncestorTest, RedrawMarksModifiedAndBalancesTheBusyCursor)
     EXPECT_EQ(Window.Image().pixel(1, 0), 0xFFFFFFFFu);
 }
 
+// The listener hears of the flag when it changes, by any path, and only then.
+TEST_F(AncestorTest, ModifiedIsReportedOnChangeOnly)
+{
+    Frame.ForgetModifiedReports();
+    Window.SetModified(false);
+    EXPECT_TRUE(Frame.ModifiedReports().empty());
+    Window.RedrawGraph();
+    Window.RedrawGraph();
+    Window.SetModified(true);
+    EXPECT_EQ(Frame.ModifiedReports(), std::vector<bool>{true});
+    Window.SetFileName("/tmp/a.cxf");
+    Window.SaveGraph();
+    EXPECT_EQ(Frame.ModifiedReports(), (std::vector<bool>{true, false}));
+    Window.SaveGraph();
+    EXPECT_EQ(Frame.ModifiedReports().size(), 2u);
+}
+
 TEST_F(AncestorTest, ChangeBitmapSize)
 {
     TScriptedSize size;
@@ -269,12 +286,14 @@ TEST_F(AncestorTest, PrintOneJobPerCopyAtTheScale)
     Window.PrintGraph(false, 0, printer);
     EXPECT_EQ(printer.Pages.size(), 3u);
 
-    // 200 %: Round((40 - 1) * 2) by Round((30 - 1) * 2).
-    PrintScalePercent = 200;
+    // 200 %: Round((40 - 1) * 2) by Round((30 - 1) * 2), from the run's
+    // settings changed after the window took them.
+    TWindowSettings settings;
+    Window.UseWindowSettings(settings);
+    settings.PrintScalePercent = 200;
     Window.Canvas().SetPixel(39, 29, clBlack);
     TRecordingPrinter scaled;
     Window.PrintGraph(false, 1, scaled);
-    PrintScalePercent = 100;
     ASSERT_EQ(scaled.Pages.size(), 1u);
     EXPECT_EQ(InkExtent(scaled.Pages[0]), QSize(78, 58));
 }

@@ -1,6 +1,7 @@
 #include "window/status_line.h"
 #include "graph2d/status_2d.h"
 #include "graph3d/status_3d.h"
+#include "window/window_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,9 @@
 namespace curvex {
 namespace {
 
-class TFakePanels final : public TStatusPanels {
+class TFakePanels final : public TWindowListener {
 public:
-    void SetPanelCaption(int panel, const std::string& text) override
+    void StatusChanged(int panel, const std::string& text) override
     {
         Calls.emplace_back(panel, text);
         Captions.at(panel) = text;
@@ -29,25 +30,12 @@ public:
 
 class StatusLine : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        SetStatusPanels(&Panels);
-        CenterForm2D = InitialCenterForm2D;
-        MouseForm2D = InitialMouseForm2D;
-        CenterFormPolar = InitialCenterFormPolar;
-        MouseFormPolar = InitialMouseFormPolar;
-        MouseForm3D = InitialMouseForm3D;
-    }
-    void TearDown() override
-    {
-        SetUp();
-        SetStatusPanels(nullptr);
-    }
     const std::string& Zoom() const { return Panels.Captions[StatusPanelZoom]; }
     const std::string& Center() const { return Panels.Captions[StatusPanelCenter]; }
     const std::string& Mouse() const { return Panels.Captions[StatusPanelMouse]; }
 
     TFakePanels Panels;
+    TWindowSettings Settings;
 };
 
 // Centre 1.5, -2 in graph units; r 2.5.
@@ -59,7 +47,7 @@ constexpr int BmpWidth = 200, BmpHeight = 100, MouseX = 120, MouseY = 30;
 
 TEST_F(StatusLine, DefaultCartesianView)
 {
-    ShowStatus2D(TView2D{}, true, 300, -1, -1, 400);
+    ShowStatus2D(Panels, Settings, TView2D{}, true, QSize(400, 300), QPoint(-1, -1));
     EXPECT_EQ(Zoom(), "Zoom: 35");
     EXPECT_EQ(Center(), "Center X:0 Y:0");
     EXPECT_EQ(Mouse(), "");
@@ -67,14 +55,14 @@ TEST_F(StatusLine, DefaultCartesianView)
 
 TEST_F(StatusLine, DefaultPolarView)
 {
-    ShowStatus2D(TView2D{}, false, 300, -1, -1, 400);
+    ShowStatus2D(Panels, Settings, TView2D{}, false, QSize(400, 300), QPoint(-1, -1));
     EXPECT_EQ(Zoom(), "Zoom: 35");
     EXPECT_EQ(Center(), "Center R:0 T:0d");
 }
 
 TEST_F(StatusLine, ZoomUsesSixDecimals)
 {
-    ShowStatus2D(TView2D{1.0L / 3.0L, 0, 0}, true, 300, -1, -1, 400);
+    ShowStatus2D(Panels, Settings, TView2D{1.0L / 3.0L, 0, 0}, true, QSize(400, 300), QPoint(-1, -1));
     EXPECT_EQ(Zoom(), "Zoom: 0.333333");
 }
 
@@ -89,16 +77,16 @@ TEST_F(StatusLine, CenterForms)
         {255, ""},
     };
     for (const auto& [form, expected] : cases) {
-        CenterForm2D = static_cast<std::uint8_t>(form);
-        ShowStatus2D(OffCenterView, true, BmpHeight, -1, -1, BmpWidth);
+        Settings.SetStatusForm(CenterFormKey2D, static_cast<std::uint8_t>(form));
+        ShowStatus2D(Panels, Settings, OffCenterView, true, QSize(BmpWidth, BmpHeight), QPoint(-1, -1));
         EXPECT_EQ(Center(), expected) << "form " << form;
     }
 }
 
 TEST_F(StatusLine, CenterPixelsUseGeneralText)
 {
-    CenterFormPolar = FormPixelsFromCenter;
-    ShowStatus2D(TView2D{35.0L, 52.5L, -1.0L / 3.0L}, false, BmpHeight, -1, -1, BmpWidth);
+    Settings.SetStatusForm(CenterFormKeyPolar, FormPixelsFromCenter);
+    ShowStatus2D(Panels, Settings, TView2D{35.0L, 52.5L, -1.0L / 3.0L}, false, QSize(BmpWidth, BmpHeight), QPoint(-1, -1));
     EXPECT_EQ(Center(), "Center(Pix) X:52.5 Y:-0.333333333333333");
 }
 
@@ -113,39 +101,39 @@ TEST_F(StatusLine, MouseForms)
         {5, ""},
     };
     for (const auto& [form, expected] : cases) {
-        MouseForm2D = static_cast<std::uint8_t>(form);
-        ShowStatus2D(FractionalView, true, BmpHeight, MouseY, MouseX, BmpWidth);
+        Settings.SetStatusForm(MouseFormKey2D, static_cast<std::uint8_t>(form));
+        ShowStatus2D(Panels, Settings, FractionalView, true, QSize(BmpWidth, BmpHeight), QPoint(MouseX, MouseY));
         EXPECT_EQ(Mouse(), expected) << "form " << form;
     }
 }
 
 TEST_F(StatusLine, PolarWindowReadsPolarForms)
 {
-    CenterForm2D = FormPixelsFromCenter;
-    MouseForm2D = FormBitmapPixels;
-    CenterFormPolar = FormCartesian;
-    MouseFormPolar = FormPixelsFromCenter;
-    ShowStatus2D(FractionalView, false, BmpHeight, MouseY, MouseX, BmpWidth);
+    Settings.SetStatusForm(CenterFormKey2D, FormPixelsFromCenter);
+    Settings.SetStatusForm(MouseFormKey2D, FormBitmapPixels);
+    Settings.SetStatusForm(CenterFormKeyPolar, FormCartesian);
+    Settings.SetStatusForm(MouseFormKeyPolar, FormPixelsFromCenter);
+    ShowStatus2D(Panels, Settings, FractionalView, false, QSize(BmpWidth, BmpHeight), QPoint(MouseX, MouseY));
     EXPECT_EQ(Center(), "Center X:1.535 Y:-2.045");
     EXPECT_EQ(Mouse(), "Mouse(Pix) X:51 Y:-21");
-    ShowStatus2D(FractionalView, true, BmpHeight, MouseY, MouseX, BmpWidth);
+    ShowStatus2D(Panels, Settings, FractionalView, true, QSize(BmpWidth, BmpHeight), QPoint(MouseX, MouseY));
     EXPECT_EQ(Center(), "Center(Pix) X:30.7 Y:-40.9");
     EXPECT_EQ(Mouse(), "Mouse W:120 H:30");
 }
 
 TEST_F(StatusLine, MiddleColumnAndRowAreTheCentre)
 {
-    ShowStatus2D(TView2D{}, true, 301, 301 / 2 - 1, 400 / 2 - 1, 400);
+    ShowStatus2D(Panels, Settings, TView2D{}, true, QSize(400, 301), QPoint(400 / 2 - 1, 301 / 2 - 1));
     EXPECT_EQ(Mouse(), "Mouse X:0 Y:0");
 }
 
 TEST_F(StatusLine, NoMouseGivesEmptyText)
 {
-    MouseForm2D = FormBitmapPixels;
+    Settings.SetStatusForm(MouseFormKey2D, FormBitmapPixels);
     for (const auto& [x, y] : {std::pair(-1, 10), std::pair(10, -1), std::pair(-1, -1)}) {
-        ShowStatus2D(TView2D{}, true, BmpHeight, 5, 5, BmpWidth);
+        ShowStatus2D(Panels, Settings, TView2D{}, true, QSize(BmpWidth, BmpHeight), QPoint(5, 5));
         ASSERT_EQ(Mouse(), "Mouse W:5 H:5");
-        ShowStatus2D(TView2D{}, true, BmpHeight, y, x, BmpWidth);
+        ShowStatus2D(Panels, Settings, TView2D{}, true, QSize(BmpWidth, BmpHeight), QPoint(x, y));
         EXPECT_EQ(Mouse(), "") << x << ", " << y;
     }
 }
@@ -154,7 +142,7 @@ const TView3D RotatedView{30.0L, -12.5L, 45.123456L, 4};
 
 TEST_F(StatusLine, View3DByDefaultShowsNoMouse)
 {
-    ShowStatus3D(RotatedView, BmpHeight, BmpWidth, MouseY, MouseX);
+    ShowStatus3D(Panels, Settings, RotatedView, QSize(BmpWidth, BmpHeight), QPoint(MouseX, MouseY));
     EXPECT_EQ(Zoom(), "Zoom: 4");
     EXPECT_EQ(Center(), "Rotate X:30 Y:-12.5 Z:45.12346");
     EXPECT_EQ(Mouse(), "");
@@ -171,78 +159,20 @@ TEST_F(StatusLine, MouseForms3D)
         {4, ""},
     };
     for (const auto& [form, expected] : cases) {
-        MouseForm3D = static_cast<std::uint8_t>(form);
-        ShowStatus3D(RotatedView, BmpHeight, BmpWidth, MouseY, MouseX);
+        Settings.SetStatusForm(MouseFormKey3D, static_cast<std::uint8_t>(form));
+        ShowStatus3D(Panels, Settings, RotatedView, QSize(BmpWidth, BmpHeight), QPoint(MouseX, MouseY));
         EXPECT_EQ(Mouse(), expected) << "form " << form;
-        ShowStatus3D(RotatedView, BmpHeight, BmpWidth, -1, MouseX);
+        ShowStatus3D(Panels, Settings, RotatedView, QSize(BmpWidth, BmpHeight), QPoint(MouseX, -1));
         EXPECT_EQ(Mouse(), "") << "form " << form;
     }
 }
 
-TEST_F(StatusLine, UnchangedTextIsNotSetAgain)
+TEST_F(StatusLine, EveryTextIsReportedChangedOrNot)
 {
-    ShowStatus2D(TView2D{}, true, 300, -1, -1, 400);
-    EXPECT_EQ(Panels.Calls.size(), 3u);
-    ShowStatus2D(TView2D{}, true, 300, -1, -1, 400);
-    EXPECT_EQ(Panels.Calls.size(), 3u);
-    ShowStatus2D(TView2D{70.0L, 0, 0}, true, 300, -1, -1, 400);
-    ASSERT_EQ(Panels.Calls.size(), 4u);
-    EXPECT_EQ(Panels.Calls.back(), std::pair(0, std::string("Zoom: 70")));
-}
-
-TEST_F(StatusLine, CacheLimit)
-{
-    const std::string longest(MaxStatusCacheLen, 'a');
-    const std::string tooLong(MaxStatusCacheLen + 1, 'a');
-    SetStatusPanelText(StatusPanelCenter, longest);
-    SetStatusPanelText(StatusPanelCenter, longest);
-    EXPECT_EQ(Panels.Calls.size(), 1u);
-    SetStatusPanelText(StatusPanelCenter, tooLong);
-    SetStatusPanelText(StatusPanelCenter, tooLong);
-    EXPECT_EQ(Panels.Calls.size(), 3u);
-    // The long text left the marker, so the earlier text is written again.
-    SetStatusPanelText(StatusPanelCenter, longest);
-    EXPECT_EQ(Panels.Calls.size(), 4u);
-    EXPECT_EQ(Center(), longest);
-}
-
-TEST_F(StatusLine, FirstEmptyTextIsWritten)
-{
-    SetStatusPanelText(StatusPanelMouse, "");
-    ASSERT_EQ(Panels.Calls.size(), 1u);
-    SetStatusPanelText(3, "x");
-    SetStatusPanelText(-1, "x");
-    EXPECT_EQ(Panels.Calls.size(), 1u);
-}
-
-TEST_F(StatusLine, ClearStatusPanels)
-{
-    ShowStatus2D(TView2D{}, true, 300, -1, -1, 400);
-    Panels.Calls.clear();
-    ClearStatusPanels();
-    // The mouse panel is empty already.
-    EXPECT_EQ(Panels.Calls, (std::vector<std::pair<int, std::string>>{{0, ""}, {1, ""}}));
-    EXPECT_EQ(Zoom() + Center() + Mouse(), "");
-}
-
-TEST_F(StatusLine, WithoutPanelsNothingHappensAndInstallingResetsCaches)
-{
-    ShowStatus2D(TView2D{}, true, 300, -1, -1, 400);
-    SetStatusPanels(nullptr);
-    ShowStatus2D(TView2D{70.0L, 0, 0}, true, 300, -1, -1, 400);
-    ClearStatusPanels();
-    EXPECT_EQ(Panels.Calls.size(), 3u);
-    SetStatusPanels(&Panels);
-    ShowStatus2D(TView2D{}, true, 300, -1, -1, 400);
+    ShowStatus2D(Panels, Settings, TView2D{}, true, QSize(400, 300), QPoint(-1, -1));
+    ShowStatus2D(Panels, Settings, TView2D{}, true, QSize(400, 300), QPoint(-1, -1));
     EXPECT_EQ(Panels.Calls.size(), 6u);
-}
-
-TEST_F(StatusLine, ResetStatusPanelCaches)
-{
-    ShowStatus2D(TView2D{}, true, 300, -1, -1, 400);
-    ResetStatusPanelCaches();
-    ShowStatus2D(TView2D{}, true, 300, -1, -1, 400);
-    EXPECT_EQ(Panels.Calls.size(), 6u);
+    EXPECT_EQ(Panels.Calls[3], std::pair(0, std::string("Zoom: 35")));
 }
 
 TEST(StatusLineNumbers, FormatValue15_5)

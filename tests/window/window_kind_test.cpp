@@ -52,6 +52,7 @@ TWindowKindEntry NumberKind(int code, const std::string& key)
             "New &Number",
             [] { return std::make_unique<TNumberWindow>(); },
             key,
+            {},
             {}};
 }
 
@@ -107,14 +108,17 @@ TEST(WindowKindRegistry, OpenGraphMakesTheWindowOfTheHeadersKind)
     writer.WriteInt16(1234);
     ASSERT_TRUE(writer.Finish());
 
-    // What the window reports while it loads goes to the caller's listener.
+    // What the window reports while it loads goes to the caller's listener,
+    // and the window has the caller's settings.
     struct TBusyCount : TWindowListener {
         void BusyChanged(bool busy) override { Changes += busy ? 1 : 0; }
         int Changes = 0;
     } reports;
+    TWindowSettings settings;
     int code = 0;
-    const auto window = OpenGraph(path, reports, code);
+    const auto window = OpenGraph(path, reports, &settings, code);
     ASSERT_NE(window, nullptr);
+    EXPECT_EQ(&window->WindowSettings(), &settings);
     EXPECT_EQ(code, 711);
     EXPECT_EQ(reports.Changes, 1);
     EXPECT_EQ(static_cast<TNumberWindow&>(*window).Number, 1234);
