@@ -66,8 +66,7 @@ struct TCase {
 };
 
 // The native loop with the expression inlined, as hand-written code would be.
-template <long double (*F)(long double)>
-void BM_Native(benchmark::State& state)
+template <long double (*F)(long double)> void BM_Native(benchmark::State& state)
 {
     const auto& xs = Samples();
     for (auto _ : state) {

@@ -3,10 +3,10 @@
 // QPainter, the curves evaluated directly and drawn as the canvas's polylines.
 
 #include "engine/x87.h"
-#include "window/draw_label.h"
 #include "graph2d/func_polar_win.h"
 #include "graph2d/tick_label.h"
 #include "platform/canvas.h"
+#include "window/draw_label.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -2,9 +2,9 @@
 // the same picture drawn directly with one QPainter.
 
 #include "engine/x87.h"
-#include "window/draw_label.h"
 #include "graph2d/func_2d_win.h"
 #include "graph2d/tick_label.h"
+#include "window/draw_label.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -62,7 +62,8 @@ void BM_DirectPainter(benchmark::State& state)
         const int height = metrics.height();
         for (const TTick& tick : ticks) {
             painter.drawLine(tick.Column, mid - 5, tick.Column, mid + 5);
-            painter.drawText(tick.Column - tick.Width / 2, mid + 6 + metrics.ascent(), QString::fromLatin1(tick.Text.c_str()));
+            painter.drawText(tick.Column - tick.Width / 2, mid + 6 + metrics.ascent(),
+                             QString::fromLatin1(tick.Text.c_str()));
             const int row = 2 * mid - tick.Column; // the y tick at the same distance
             painter.drawLine(mid - 5, row, mid + 5, row);
             painter.drawText(mid + 6, row - height / 2 + metrics.ascent(), QString::fromLatin1(tick.Text.c_str()));
@@ -168,8 +169,8 @@ protected:
         for (const char* fixUp : {"0", "1"}) {
             const auto redraw = Times.find(std::string("BM_Redraw50Curves/fixup:") + fixUp);
             if (redraw != Times.end() && limit != Times.end())
-                std::fprintf(out, "50 curves, fix-up %s: %.1f us, limit %.1f us, ratio %.2f\n", fixUp,
-                             redraw->second, limit->second, redraw->second / limit->second);
+                std::fprintf(out, "50 curves, fix-up %s: %.1f us, limit %.1f us, ratio %.2f\n", fixUp, redraw->second,
+                             limit->second, redraw->second / limit->second);
         }
         for (const char* size : {"1000", "2000"}) {
             const auto redraw = Times.find(std::string("BM_Redraw2D/") + size);

@@ -21,8 +21,7 @@ namespace curvex {
 namespace {
 
 // One field of the tool bar's pen for new labels.
-template <class T>
-void SetNewPen(TMainForm& form, T TLabelPen::*field, T value)
+template <class T> void SetNewPen(TMainForm& form, T TLabelPen::*field, T value)
 {
     TLabelPen pen = form.LabelTools().Bar().NewLabelPen();
     pen.*field = value;

@@ -2,12 +2,12 @@
 
 #include "app/gui_start.h"
 #include "app/window_kinds.h"
-#include "shell/main_form.h"
-#include "shell/qt_window_dialogs.h"
 #include "platform/help_window.h"
 #include "platform/qt_application.h"
 #include "platform/qt_choosers.h"
 #include "platform/qt_prompt.h"
+#include "shell/main_form.h"
+#include "shell/qt_window_dialogs.h"
 #include "window/window_settings.h"
 
 #include <QApplication>

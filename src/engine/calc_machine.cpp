@@ -22,16 +22,14 @@ inline TCalcStep Fail(int error, const TCalcInstr* next)
     return {nullptr, next};
 }
 
-template <TFunctionBody Body>
-TCalcStep FunctionRoutine(long double* top, const TCalcInstr* ip)
+template <TFunctionBody Body> TCalcStep FunctionRoutine(long double* top, const TCalcInstr* ip)
 {
     if (const int error = Body(*top))
         return Fail(error, ip + 1);
     return {top, ip + 1};
 }
 
-template <TBinaryBody Body>
-TCalcStep BinaryRoutine(long double* top, const TCalcInstr* ip)
+template <TBinaryBody Body> TCalcStep BinaryRoutine(long double* top, const TCalcInstr* ip)
 {
     if (const int error = Body(top[-1], top[0]))
         return Fail(error, ip + 1);
@@ -44,8 +42,7 @@ TCalcStep PushConst(long double* top, const TCalcInstr* ip)
     return {top + 1, ip + 1};
 }
 
-template <int Slot>
-TCalcStep PushVar(long double* top, const TCalcInstr* ip)
+template <int Slot> TCalcStep PushVar(long double* top, const TCalcInstr* ip)
 {
     top[1] = CalcVars[Slot];
     return {top + 1, ip + 1};
@@ -53,8 +50,7 @@ TCalcStep PushVar(long double* top, const TCalcInstr* ip)
 
 // Fused routines: pushes and the instruction after them that consumes the
 // values. Source 0 is the constant of the push, 1 and 2 the variable slots.
-template <int Source>
-inline long double Fetch(const TCalcInstr* push)
+template <int Source> inline long double Fetch(const TCalcInstr* push)
 {
     if constexpr (Source == 0)
         return push->Value;
@@ -62,8 +58,7 @@ inline long double Fetch(const TCalcInstr* push)
         return CalcVars[Source];
 }
 
-template <TBinaryBody Body, int Source>
-TCalcStep PushThenBinary(long double* top, const TCalcInstr* ip)
+template <TBinaryBody Body, int Source> TCalcStep PushThenBinary(long double* top, const TCalcInstr* ip)
 {
     if (const int error = Body(top[0], Fetch<Source>(ip)))
         return Fail(error, ip + 2);
@@ -80,8 +75,7 @@ TCalcStep TwoPushesThenBinary(long double* top, const TCalcInstr* ip)
     return {top + 1, ip + 3};
 }
 
-template <TFunctionBody Body, int Source>
-TCalcStep PushThenFunction(long double* top, const TCalcInstr* ip)
+template <TFunctionBody Body, int Source> TCalcStep PushThenFunction(long double* top, const TCalcInstr* ip)
 {
     long double x = Fetch<Source>(ip);
     if (const int error = Body(x))
@@ -453,8 +447,7 @@ int Fact(long double& x)
     return 0;
 }
 
-template <TFunctionBody... Bodies>
-struct TFunctionTables {
+template <TFunctionBody... Bodies> struct TFunctionTables {
     static constexpr TFunctionBody Body[] = {Bodies...};
     static constexpr TCalcRoutine Plain[] = {FunctionRoutine<Bodies>...};
     // After a push of source 1 or 2; constants never reach a function.
@@ -467,12 +460,11 @@ struct TFunctionTables {
 // Codes 8 to 43, in token-code order.
 using FunctionTables =
     TFunctionTables<ArcSinh, ArcCosh, ArcTanh, ArcCsch, ArcSech, ArcCoth, ArcSin, ArcCos, ArcTan, ArcCsc, ArcSec,
-                    ArcCot, Sinh, Cosh, Tanh, Csch, Sech, Coth, SinF, CosF, TanF, CscF, SecF, CotF, ExpF, GrInt,
-                    TruncF, SqrtF, Square, TruncF, RoundF, FracF, AbsF, LnF, LogF, Fact>;
+                    ArcCot, Sinh, Cosh, Tanh, Csch, Sech, Coth, SinF, CosF, TanF, CscF, SecF, CotF, ExpF, GrInt, TruncF,
+                    SqrtF, Square, TruncF, RoundF, FracF, AbsF, LnF, LogF, Fact>;
 static_assert(std::size(FunctionTables::Plain) == OpLastFunction - OpFirstFunction + 1);
 
-template <TBinaryBody Body>
-struct TFusedBinary {
+template <TBinaryBody Body> struct TFusedBinary {
     static constexpr TCalcRoutine AfterPush[3] = {PushThenBinary<Body, 0>, PushThenBinary<Body, 1>,
                                                   PushThenBinary<Body, 2>};
     // Two constants never meet: folding has combined them.
@@ -483,8 +475,7 @@ struct TFusedBinary {
     };
 };
 
-template <TBinaryBody... Bodies>
-struct TBinaryTables {
+template <TBinaryBody... Bodies> struct TBinaryTables {
     static constexpr TCalcRoutine Plain[] = {BinaryRoutine<Bodies>...};
     static constexpr const TCalcRoutine (*AfterPush[])[3] = {&TFusedBinary<Bodies>::AfterPush...};
     static constexpr const TCalcRoutine (*AfterTwoPushes[])[3][3] = {&TFusedBinary<Bodies>::AfterTwoPushes...};
@@ -540,8 +531,7 @@ enum class TFaultCheck { AtEnd, AfterEachRoutine };
 
 // Runs the program. Checked after each routine, the first fault ends the run
 // with its code; otherwise the flags are left for the caller to read once.
-template <TFaultCheck Check>
-long double* RunLoop(const TCalcInstr* code, int len, int& executed)
+template <TFaultCheck Check> long double* RunLoop(const TCalcInstr* code, int len, int& executed)
 {
     long double* top = CalcStack;
     const TCalcInstr* ip = code;

@@ -19,8 +19,8 @@ enum : std::int32_t {
     OpTimes = 5,
     OpDivide = 6,
     OpPower = 7,
-    OpFirstFunction = 8,  // ARCSINH
-    OpLastFunction = 43,  // FACT
+    OpFirstFunction = 8, // ARCSINH
+    OpLastFunction = 43, // FACT
     OpConst = 1000,
     OpVar1 = 5001,
     OpVar2 = 5002,

@@ -15,7 +15,7 @@ enum class TResultFormat { Decimal, Scientific };
 enum class TCalcFocus { Unchanged, FunctionStr, VariableX, VariableZ };
 
 struct TCalcOutcome {
-    std::string Text;  // what the result field shows: a value or a message
+    std::string Text; // what the result field shows: a value or a message
     TCalcFocus Focus = TCalcFocus::Unchanged;
     bool IsValue = false;
 };

@@ -134,17 +134,10 @@ void TCalculatorDlg::Calculate()
     ResultEdit->setText(QString::fromLatin1(outcome.Text.c_str()));
     ResultEdit->setCursorPosition(0);
     switch (outcome.Focus) {
-    case TCalcFocus::FunctionStr:
-        DefinitionEdit->setFocus();
-        break;
-    case TCalcFocus::VariableX:
-        XEdit->setFocus();
-        break;
-    case TCalcFocus::VariableZ:
-        ZEdit->setFocus();
-        break;
-    case TCalcFocus::Unchanged:
-        break;
+    case TCalcFocus::FunctionStr: DefinitionEdit->setFocus(); break;
+    case TCalcFocus::VariableX: XEdit->setFocus(); break;
+    case TCalcFocus::VariableZ: ZEdit->setFocus(); break;
+    case TCalcFocus::Unchanged: break;
     }
 }
 

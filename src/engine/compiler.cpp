@@ -11,11 +11,11 @@ namespace curvex {
 namespace {
 
 constexpr std::string_view Symbols[] = {
-    "(",      ")",      "+",      "-",      "*",      "/",      "^",      "ARCSINH", "ARCCOSH",
-    "ARCTANH", "ARCCSCH", "ARCSECH", "ARCCOTH", "ARCSIN", "ARCCOS", "ARCTAN", "ARCCSC", "ARCSEC",
-    "ARCCOT", "SINH",   "COSH",   "TANH",   "CSCH",   "SECH",   "COTH",   "SIN",    "COS",
-    "TAN",    "CSC",    "SEC",    "COT",    "EXP",    "GRINT",  "INT",    "SQRT",   "SQUARE",
-    "TRUNC",  "ROUND",  "FRAC",   "ABS",    "LN",     "LOG",    "FACT",   "PI",     "E",
+    "(",       ")",       "+",       "-",       "*",      "/",      "^",      "ARCSINH", "ARCCOSH",
+    "ARCTANH", "ARCCSCH", "ARCSECH", "ARCCOTH", "ARCSIN", "ARCCOS", "ARCTAN", "ARCCSC",  "ARCSEC",
+    "ARCCOT",  "SINH",    "COSH",    "TANH",    "CSCH",   "SECH",   "COTH",   "SIN",     "COS",
+    "TAN",     "CSC",     "SEC",     "COT",     "EXP",    "GRINT",  "INT",    "SQRT",    "SQUARE",
+    "TRUNC",   "ROUND",   "FRAC",    "ABS",     "LN",     "LOG",    "FACT",   "PI",      "E",
 };
 constexpr int SymbolPi = 44;
 constexpr int SymbolE = 45;

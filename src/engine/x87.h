@@ -53,10 +53,7 @@ inline long double Cos(long double x)
     return x;
 }
 
-inline void SinCos(long double x, long double& s, long double& c)
-{
-    asm("fsincos" : "=t"(c), "=u"(s) : "0"(x));
-}
+inline void SinCos(long double x, long double& s, long double& c) { asm("fsincos" : "=t"(c), "=u"(s) : "0"(x)); }
 
 // arctan(y / x) with the quadrant of (x, y).
 inline long double Atan2(long double y, long double x)

@@ -1,13 +1,13 @@
 #include "graph2d/func_2d_win.h"
 
-#include "window/status_line.h"
 #include "graph2d/dialogs_2d.h"
+#include "graph2d/graph_2d_file.h"
 #include "graph2d/plot_2d.h"
 #include "graph2d/status_2d.h"
-#include "graph2d/graph_2d_file.h"
 #include "graph2d/tick_label.h"
 #include "graph2d/view_2d_tools.h"
 #include "platform/prompt.h"
+#include "window/status_line.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,8 +31,7 @@ long double FirstTickIndex(long double s, long double d)
 
 // Calls tick(k, k d) along one half axis whose near end is start, from the
 // first tick beyond it to the far edge; sign is -1 on the negative half.
-template <class F>
-void ForEachTick(long double start, long double farEdge, long double d, int sign, F tick)
+template <class F> void ForEachTick(long double start, long double farEdge, long double d, int sign, F tick)
 {
     long double k = sign * FirstTickIndex(start, d);
     for (int n = 0; n < MaxTicksPerHalf; ++n, k += sign) {
@@ -86,7 +85,8 @@ std::unique_ptr<TGraphFuncObj> TFunc2DWin::CreateFunction() const { return std::
 bool TFunc2DWin::LoadGraphData(TGraphFileReader& file)
 {
     TGraph2DData data;
-    if (!Load2DGraphData(file, [] { return std::make_unique<TFunc2DObj>(); }, data))
+    if (!Load2DGraphData(
+            file, [] { return std::make_unique<TFunc2DObj>(); }, data))
         return false;
     GraphSettings = data.Settings;
     TakeLoadedContent(data);

@@ -2,10 +2,10 @@
 
 // The 2D Cartesian graph window: its view, axes, tick marks and tick labels.
 
-#include "window/window_kind.h"
 #include "graph2d/func_2d_obj.h"
 #include "graph2d/func_win_2d_base.h"
 #include "graph2d/settings_2d.h"
+#include "window/window_kind.h"
 
 namespace curvex {
 

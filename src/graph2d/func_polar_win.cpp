@@ -1,7 +1,6 @@
 #include "graph2d/func_polar_win.h"
 
 #include "engine/x87.h"
-#include "window/status_line.h"
 #include "graph2d/dialogs_2d.h"
 #include "graph2d/plot_polar.h"
 #include "graph2d/polar_file.h"
@@ -9,6 +8,7 @@
 #include "graph2d/tick_label.h"
 #include "graph2d/view_2d_tools.h"
 #include "platform/prompt.h"
+#include "window/status_line.h"
 
 #include <algorithm>
 #include <cmath>
@@ -284,7 +284,10 @@ void TFuncPolarWin::DrawCircleTicks(const TGrid& grid)
     }
     // No more circles can cross the bitmap than fit across its diagonal; far
     // from the origin, rounding alone could otherwise make billions.
-    long double left = std::hypot(static_cast<long double>(BitmapSize().width()), static_cast<long double>(BitmapSize().height())) / d + 2;
+    long double left =
+        std::hypot(static_cast<long double>(BitmapSize().width()), static_cast<long double>(BitmapSize().height())) /
+            d +
+        2;
     for (long double r = k * d; r <= largest && left-- > 0; k += 1, r = k * d) {
         DrawCircle(grid, r, !grid.OriginVisible && r > LargeCircle);
         DrawCircleLabels(grid, k, r);
@@ -375,7 +378,10 @@ void TFuncPolarWin::DrawDashTicks(const TGrid& grid)
         const long double nearDist = std::min(d1, d2), farDist = std::max(d1, d2);
         // A visible segment holds no more dashes than fit across the bitmap's
         // diagonal; far from the origin, rounding alone could otherwise make billions.
-        long double left = std::hypot(static_cast<long double>(BitmapSize().width()), static_cast<long double>(BitmapSize().height())) / d + 2;
+        long double left = std::hypot(static_cast<long double>(BitmapSize().width()),
+                                      static_cast<long double>(BitmapSize().height())) /
+                               d +
+                           2;
         for (long double k = FirstIndex(nearDist, d), r = k * d; r <= farDist + 1e-10L && left-- > 0; k += 1, r = k * d)
             DrawDash(grid, s, k, r);
     }

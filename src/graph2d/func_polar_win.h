@@ -3,10 +3,10 @@
 // The polar graph window: axis lines from the origin at listed angles, tick
 // dashes or circles with their labels, and the curves r = f(theta).
 
-#include "window/window_kind.h"
 #include "graph2d/func_win_2d_base.h"
 #include "graph2d/polar_func_obj.h"
 #include "graph2d/settings_polar.h"
+#include "window/window_kind.h"
 
 #include <array>
 

@@ -3,9 +3,9 @@
 // What the 2D Cartesian and the polar window share: the TView2D with paging,
 // zooming and centring, the label font, and the reading of their common body.
 
+#include "graph2d/view_2d.h"
 #include "window/func_win_ancestor.h"
 #include "window/graph_func_obj.h"
-#include "graph2d/view_2d.h"
 
 #include <memory>
 

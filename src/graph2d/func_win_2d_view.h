@@ -1,7 +1,7 @@
 #pragma once
 
-#include "window/graph_window_view.h"
 #include "graph2d/func_win_2d_base.h"
+#include "window/graph_window_view.h"
 
 #include <functional>
 

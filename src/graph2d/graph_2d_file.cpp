@@ -1,7 +1,7 @@
 #include "graph2d/graph_2d_file.h"
 
-#include "window/window_records.h"
 #include "graph2d/records_2d.h"
+#include "window/window_records.h"
 
 namespace curvex {
 

@@ -3,14 +3,14 @@
 // Saving and loading the content of the windows with a TView2D: the 2D
 // Cartesian window (kind 1) and, through the same body, the polar window.
 
-#include "window/draw_label.h"
-#include "window/flood_fill.h"
-#include "window/graph_func_obj.h"
 #include "graph2d/func_2d_obj.h"
 #include "graph2d/settings_2d.h"
 #include "graph2d/view_2d.h"
 #include "persist/graph_file.h"
 #include "platform/font.h"
+#include "window/draw_label.h"
+#include "window/flood_fill.h"
+#include "window/graph_func_obj.h"
 #include "window/window_kind.h"
 
 #include <QSize>

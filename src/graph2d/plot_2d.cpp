@@ -104,7 +104,8 @@ void TCurvePlotter::AppendChecked(int column, int row)
 {
     Buffer.Push(QPoint(column, row));
     const int count = Buffer.Length();
-    const bool jump = (D1 == Falling && D2 == Rising && D3 == Falling) || (D1 == Rising && D2 == Falling && D3 == Rising);
+    const bool jump =
+        (D1 == Falling && D2 == Rising && D3 == Falling) || (D1 == Rising && D2 == Falling && D3 == Rising);
     if (jump) {
         if (count < 3)
             return;

@@ -2,10 +2,10 @@
 
 // Drawing y = f(x) curves column by column.
 
-#include "platform/clip_segment.h"
 #include "graph2d/func_2d_obj.h"
 #include "graph2d/view_2d.h"
 #include "platform/canvas.h"
+#include "platform/clip_segment.h"
 
 #include <algorithm>
 #include <cmath>

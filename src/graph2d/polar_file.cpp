@@ -1,8 +1,8 @@
 #include "graph2d/polar_file.h"
 
-#include "window/window_records.h"
 #include "graph2d/records_2d.h"
 #include "persist/record_block.h"
+#include "window/window_records.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 // A curve r = f(theta) of a polar window, sampled between two bounds.
 
 #include "engine/func_calc.h"
-#include "window/graph_func_obj.h"
 #include "graph2d/func_2d_obj.h"
+#include "window/graph_func_obj.h"
 
 #include <string>
 

@@ -18,9 +18,9 @@ struct TSettings2D {
     std::string TickIncrStr = "1"; // as typed, at most 50 characters
     long double TickIncr = 1.0L;   // graph units, >= 0
     TColor TickColor = clBlack;
-    int TickLength = 5;            // half-length in pixels, 1..10
+    int TickLength = 5; // half-length in pixels, 1..10
     bool ShowLabels = true;
-    int LabelDecimals = 1;         // 0..8
+    int LabelDecimals = 1; // 0..8
 };
 
 } // namespace curvex

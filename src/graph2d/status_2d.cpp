@@ -51,10 +51,8 @@ std::string MouseText2D(std::uint8_t form, const TView2D& view, QSize bitmap, QP
     const long long px = TruncPix(view.CenterPixX) + mouseX - bitmap.width() / 2 + 1;
     const long long py = TruncPix(view.CenterPixY) + bitmap.height() / 2 - mouseY - 1;
     switch (form) {
-    case FormPixelsFromCenter:
-        return "Mouse(Pix) X:" + std::to_string(px) + " Y:" + std::to_string(py);
-    case FormBitmapPixels:
-        return "Mouse W:" + std::to_string(mouseX) + " H:" + std::to_string(mouseY);
+    case FormPixelsFromCenter: return "Mouse(Pix) X:" + std::to_string(px) + " Y:" + std::to_string(py);
+    case FormBitmapPixels: return "Mouse W:" + std::to_string(mouseX) + " H:" + std::to_string(mouseY);
     default:
         return GraphUnitText(form, "Mouse", static_cast<long double>(px) / view.Zoom,
                              static_cast<long double>(py) / view.Zoom);
@@ -86,12 +84,11 @@ TStatusFormSection StatusForms2D()
 
 TStatusFormSection StatusFormsPolar()
 {
-    return {"BoxPolar",
-            "Polar Settings",
-            {{CenterFormKeyPolar, "GroupBox2", "View Center", FormChoices2D("EViewPol", false),
-              InitialCenterFormPolar},
-             {MouseFormKeyPolar, "GroupBox3", "Mouse Position", FormChoices2D("EMousePol", true),
-              InitialMouseFormPolar}}};
+    return {
+        "BoxPolar",
+        "Polar Settings",
+        {{CenterFormKeyPolar, "GroupBox2", "View Center", FormChoices2D("EViewPol", false), InitialCenterFormPolar},
+         {MouseFormKeyPolar, "GroupBox3", "Mouse Position", FormChoices2D("EMousePol", true), InitialMouseFormPolar}}};
 }
 
 void ShowStatus2D(TWindowListener& listener, const TWindowSettings& settings, const TView2D& view, bool isCartesian,

@@ -6,12 +6,8 @@
 namespace curvex {
 
 TViewMap2D::TViewMap2D(const TView2D& view, int bmpWidth, int bmpHeight)
-    : View(view),
-      MidColumn(bmpWidth / 2 - 1),
-      MidRow(bmpHeight / 2 - 1),
-      LeftEdge(view.CenterPixX - MidColumn),
-      RightEdge(view.CenterPixX + (bmpWidth - 1 - MidColumn)),
-      TopEdge(view.CenterPixY + MidRow),
+    : View(view), MidColumn(bmpWidth / 2 - 1), MidRow(bmpHeight / 2 - 1), LeftEdge(view.CenterPixX - MidColumn),
+      RightEdge(view.CenterPixX + (bmpWidth - 1 - MidColumn)), TopEdge(view.CenterPixY + MidRow),
       BottomEdge(view.CenterPixY - (bmpHeight - 1 - MidRow))
 {
 }

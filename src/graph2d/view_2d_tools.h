@@ -3,11 +3,11 @@
 // The view tools of windows with a TView2D: the view as a history entry, the
 // zoom box, and the trace of a curve y = f(x).
 
-#include "window/view_history.h"
-#include "window/view_tools.h"
 #include "graph2d/func_2d_obj.h"
 #include "graph2d/polar_func_obj.h"
 #include "graph2d/view_2d.h"
+#include "window/view_history.h"
+#include "window/view_tools.h"
 
 #include <QPoint>
 

@@ -13,12 +13,9 @@ namespace {
 bool SurfacePoint(TVarSet depVar, long double a, long double b, long double f, TWirePoint& point)
 {
     switch (depVar) {
-    case TVarSet::vsYZ:
-        return ToWirePoint(f, a, b, point);
-    case TVarSet::vsXY:
-        return ToWirePoint(a, b, f, point);
-    default:
-        return ToWirePoint(a, f, b, point);
+    case TVarSet::vsYZ: return ToWirePoint(f, a, b, point);
+    case TVarSet::vsXY: return ToWirePoint(a, b, f, point);
+    default: return ToWirePoint(a, f, b, point);
     }
 }
 

@@ -18,7 +18,7 @@ struct TC3DSettings {
     std::string Var1HiStr = "1";
     long double Var1Lo = -1.0L;
     long double Var1Hi = 1.0L;
-    int Var1Lines = 6; // 0..100, lines parallel to variable 1's axis
+    int Var1Lines = 6;  // 0..100, lines parallel to variable 1's axis
     int Var1Detail = 2; // extra points between two crossings
     std::string Var2LoStr = "-1";
     std::string Var2HiStr = "1";

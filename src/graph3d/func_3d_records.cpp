@@ -3,8 +3,8 @@
 
 #include "graph3d/c3d_func_obj.h"
 #include "graph3d/rot_func_obj.h"
-#include "window/window_records.h"
 #include "persist/record_block.h"
+#include "window/window_records.h"
 
 #include <type_traits>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "window/graph_window_view.h"
 #include "graph3d/func_3d_win.h"
+#include "window/graph_window_view.h"
 
 namespace curvex {
 

@@ -1,6 +1,5 @@
 #include "graph3d/func_3d_win.h"
 
-#include "window/status_line.h"
 #include "graph3d/c3d_func_obj.h"
 #include "graph3d/dialogs_3d.h"
 #include "graph3d/graph_3d_file.h"
@@ -8,6 +7,7 @@
 #include "graph3d/rot_func_obj.h"
 #include "graph3d/status_3d.h"
 #include "navigation/zoom_2d.h"
+#include "window/status_line.h"
 
 #include <algorithm>
 #include <cmath>
@@ -190,7 +190,9 @@ bool TFunc3DWin::DragView(int dx, int dy)
 
 void TFunc3DWin::Rotate(TAxis3D axis, int sign)
 {
-    long double& angle = axis == TAxis3D::X ? CurrentView.AngleX : axis == TAxis3D::Y ? CurrentView.AngleY : CurrentView.AngleZ;
+    long double& angle = axis == TAxis3D::X   ? CurrentView.AngleX
+                         : axis == TAxis3D::Y ? CurrentView.AngleY
+                                              : CurrentView.AngleZ;
     StepAngle3D(angle, WindowSettings().RotationAmount3D, sign);
     RedrawGraph();
 }
@@ -206,7 +208,8 @@ void TFunc3DWin::RotateBySteps(int aboutVertical, int aboutHorizontal)
 
 std::optional<TViewState> TFunc3DWin::CurrentViewState() const
 {
-    return TViewState{{CurrentView.AngleX, CurrentView.AngleY, CurrentView.AngleZ, static_cast<long double>(CurrentView.Zoom)}};
+    return TViewState{
+        {CurrentView.AngleX, CurrentView.AngleY, CurrentView.AngleZ, static_cast<long double>(CurrentView.Zoom)}};
 }
 
 void TFunc3DWin::ShowViewState(const TViewState& state)

@@ -3,13 +3,13 @@
 // The 3D Cartesian graph window: surfaces and rotated curves drawn as
 // wireframes under three rotation angles, with axis lines and their labels.
 
-#include "window/func_win_ancestor.h"
-#include "window/graph_func_obj.h"
-#include "window/window_kind.h"
 #include "graph3d/graph_3d_func_obj.h"
 #include "graph3d/line_obj.h"
 #include "graph3d/settings_3d.h"
 #include "graph3d/view_3d.h"
+#include "window/func_win_ancestor.h"
+#include "window/graph_func_obj.h"
+#include "window/window_kind.h"
 
 #include <memory>
 

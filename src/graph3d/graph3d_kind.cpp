@@ -4,9 +4,6 @@
 
 namespace curvex {
 
-void RegisterGraph3DKind()
-{
-    EnsureWindowKind(Cartesian3DKind());
-}
+void RegisterGraph3DKind() { EnsureWindowKind(Cartesian3DKind()); }
 
 } // namespace curvex

@@ -1,9 +1,9 @@
 #include "graph3d/graph_3d_file.h"
 
-#include "window/window_records.h"
 #include "graph3d/graph_3d_func_obj.h"
 #include "navigation/zoom_2d.h"
 #include "persist/record_block.h"
+#include "window/window_records.h"
 
 namespace curvex {
 namespace {

@@ -2,13 +2,13 @@
 
 // Saving and loading the content of a 3D Cartesian window.
 
-#include "window/draw_label.h"
-#include "window/flood_fill.h"
-#include "window/graph_func_obj.h"
 #include "graph3d/settings_3d.h"
 #include "graph3d/view_3d.h"
 #include "persist/graph_file.h"
 #include "platform/font.h"
+#include "window/draw_label.h"
+#include "window/flood_fill.h"
+#include "window/graph_func_obj.h"
 
 #include <QSize>
 

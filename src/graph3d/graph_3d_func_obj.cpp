@@ -1,8 +1,8 @@
 #include "graph3d/graph_3d_func_obj.h"
 
+#include "engine/compiler.h"
 #include "graph3d/c3d_func_obj.h"
 #include "graph3d/rot_func_obj.h"
-#include "engine/compiler.h"
 #include "persist/graph_file.h"
 #include "platform/prompt.h"
 

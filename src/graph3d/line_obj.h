@@ -38,7 +38,7 @@ struct TWireVertex {
 using PWireVertex = TWireVertex*;
 
 struct TWireSegment {
-    std::int32_t Depth = 0;       // under the last projection
+    std::int32_t Depth = 0;        // under the last projection
     PWireVertex VertexA = nullptr; // both ends may be one vertex: a point
     PWireVertex VertexB = nullptr;
     std::uint8_t FuncIndex = 0; // position of the producing function in the window's list
@@ -57,7 +57,7 @@ struct TViewTrig {
 
 // Results of AddSegment.
 inline constexpr int StoreAdded = 0;
-inline constexpr int StoreFull = 1;       // nothing added
+inline constexpr int StoreFull = 1;        // nothing added
 inline constexpr int StoreOutOfMemory = 2; // a block could not be allocated
 
 // What a Project call had to do.
@@ -73,7 +73,7 @@ public:
     static constexpr int SegmentsPerBlock = 5040;
     static constexpr int MaxVertexBlocks = 24;
     static constexpr int MaxSegmentBlocks = 13;
-    static constexpr int MaxVertices = VerticesPerBlock * MaxVertexBlocks; // 65 520
+    static constexpr int MaxVertices = VerticesPerBlock * MaxVertexBlocks;  // 65 520
     static constexpr int MaxSegments = SegmentsPerBlock * MaxSegmentBlocks; // 65 520
     static constexpr int MaxFuncColors = 50;
 

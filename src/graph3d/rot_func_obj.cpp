@@ -1,9 +1,9 @@
 #include "graph3d/rot_func_obj.h"
 
+#include "engine/number_text.h"
 #include "graph3d/dialogs_3d.h"
 #include "graph3d/line_obj.h"
 #include "graph3d/wire_grid.h"
-#include "engine/number_text.h"
 
 #include <cmath>
 #include <new>
@@ -67,8 +67,7 @@ struct TRotation {
     bool Point(long double x, long double f, long double sinPhi, long double cosPhi, TWirePoint& point) const
     {
         switch (Axis) {
-        case RotAboutY:
-            return ToWirePoint(x * cosPhi, f, x * sinPhi, point);
+        case RotAboutY: return ToWirePoint(x * cosPhi, f, x * sinPhi, point);
         case RotAboutLine: {
             // Pivot to the origin, the line onto the x direction, turn about it, and back.
             const long double u = x - PivotX;
@@ -80,8 +79,7 @@ struct TRotation {
             const long double w2 = u1 * SinTheta + w * CosTheta;
             return ToWirePoint(u2 + PivotX, w2 + PivotY, v1 * sinPhi, point);
         }
-        default:
-            return ToWirePoint(x, f * cosPhi, f * sinPhi, point);
+        default: return ToWirePoint(x, f * cosPhi, f * sinPhi, point);
         }
     }
 };

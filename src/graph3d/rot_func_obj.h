@@ -20,7 +20,7 @@ struct TRotSettings {
     long double BeginX = 0.0L;
     long double EndX = 1.0L;
     std::uint8_t RotAxis = RotAboutX; // a TRotAxis
-    std::string LineP1XStr = "0"; // the line through point 1 and point 2
+    std::string LineP1XStr = "0";     // the line through point 1 and point 2
     std::string LineP1YStr = "0";
     std::string LineP2XStr = "1";
     std::string LineP2YStr = "1";
@@ -28,10 +28,10 @@ struct TRotSettings {
     long double LineP1Y = 0.0L;
     long double LineP2X = 1.0L;
     long double LineP2Y = 1.0L;
-    int Circles = 6; // 0..100
+    int Circles = 6;      // 0..100
     int CircleDetail = 2; // extra points on each circle between two lines
-    int Lines = 6; // 0..100
-    int LineDetail = 2; // extra points on each line between two circles
+    int Lines = 6;        // 0..100
+    int LineDetail = 2;   // extra points on each line between two circles
     TColor Color = clBlue;
     bool RoundDown = false; // values beyond 700 clamped (true) or dropped
 };

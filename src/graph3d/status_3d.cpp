@@ -17,12 +17,9 @@ std::string MouseText3D(std::uint8_t form, const TView3D& view, QSize bitmap, QP
     case Form3DCartesian:
         return "Mouse X:" + FormatValue15_5(static_cast<long double>(cx) / view.Zoom) +
                " Y:" + FormatValue15_5(static_cast<long double>(cy) / view.Zoom);
-    case Form3DPixelsFromCenter:
-        return "Mouse(Pix) X:" + std::to_string(cx) + " Y:" + std::to_string(cy);
-    case Form3DBitmapPixels:
-        return "Mouse W:" + std::to_string(mouseX) + " H:" + std::to_string(mouseY);
-    default:
-        return {};
+    case Form3DPixelsFromCenter: return "Mouse(Pix) X:" + std::to_string(cx) + " Y:" + std::to_string(cy);
+    case Form3DBitmapPixels: return "Mouse W:" + std::to_string(mouseX) + " H:" + std::to_string(mouseY);
+    default: return {};
     }
 }
 

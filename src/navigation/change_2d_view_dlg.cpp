@@ -1,8 +1,8 @@
 #include "navigation/change_2d_view_dlg.h"
 
 #include "engine/compiler.h"
-#include "engine/x87.h"
 #include "engine/number_text.h"
+#include "engine/x87.h"
 #include "navigation/zoom_2d.h"
 #include "platform/qt_dialog_util.h"
 #include "platform/spin_edit_widget.h"
@@ -45,10 +45,7 @@ TSpinEdit* MakePixelsEdit(const char* name, QWidget* parent)
     return edit;
 }
 
-QLabel* MakeLabel(const char* name, const char* text, QWidget* parent)
-{
-    return Named(new QLabel(text, parent), name);
-}
+QLabel* MakeLabel(const char* name, const char* text, QWidget* parent) { return Named(new QLabel(text, parent), name); }
 
 // X= [x]   Y= [y]
 void AddCentreRow(QGroupBox* box, QLabel* labelX, QWidget* editX, QLabel* labelY, QWidget* editY)
@@ -141,7 +138,7 @@ TChange2DViewDlg::TChange2DViewDlg(QWidget* parent, const TGroupNames& names) : 
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     FocusConnection = connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget* old, QWidget* now) { GuardEvent([&] { FocusChanged(old, now); }); });
+                              [this](QWidget* old, QWidget* now) { GuardEvent([&] { FocusChanged(old, now); }); });
 }
 
 TChange2DViewDlg::~TChange2DViewDlg() { disconnect(FocusConnection); }
@@ -224,8 +221,7 @@ bool TChange2DViewDlg::CommitZoomField()
         SetText(ZoomEdit, FormatValue15(ViewZoom));
         UpdateFromPixels();
         break;
-    default:
-        break;
+    default: break;
     }
     ZoomEdit->setFocus();
     return false;
@@ -249,15 +245,12 @@ bool TChange2DViewDlg::CommitGraphField(bool isX)
     const std::string message = std::string("Error ") + name + " Must Be " + (negative ? ">= " : "<= ") +
                                 FormatValue15(bound) + " at the Current Zoom";
     switch (Prompt().Show(TMsgKind::Error, message, mbOK | mbCancel | mbIgnore)) {
-    case TMsgResult::Cancel:
-        SetText(edit, FormatValue15(isX ? CenterX : CenterY));
-        break;
+    case TMsgResult::Cancel: SetText(edit, FormatValue15(isX ? CenterX : CenterY)); break;
     case TMsgResult::Ignore:
         (isX ? PixelsXEdit : PixelsYEdit)->setValue(negative ? -MaxViewCenterPix : MaxViewCenterPix);
         UpdateFromPixels();
         break;
-    default:
-        break;
+    default: break;
     }
     edit->setFocus();
     return false;

@@ -1,7 +1,7 @@
 #include "navigation/change_polar_view_dlg.h"
 
-#include "engine/x87.h"
 #include "engine/number_text.h"
+#include "engine/x87.h"
 #include "platform/prompt.h"
 #include "platform/qt_dialog_util.h"
 

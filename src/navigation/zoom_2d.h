@@ -20,8 +20,8 @@ inline constexpr long double MaxZoomIncrement2D = 10000.0L;
 // Entry k (from 1) is at index k - 1 and belongs to band ZoomRangeNames[k - 1].
 using TZoomIncrements2D = std::array<long double, 6>;
 inline constexpr TZoomIncrements2D DefaultZoomIncrements2D = {500.0L, 25.0L, 5.0L, 2.0L, 0.02L, 0.0002L};
-inline constexpr std::array<const char*, 6> ZoomRangeNames = {
-    "10,000 to 1,000", "1,000 to 100", "100 to 20", "20 to 1", "1 to 0.01", "0.01 to 0.0001"};
+inline constexpr std::array<const char*, 6> ZoomRangeNames = {"10,000 to 1,000", "1,000 to 100", "100 to 20",
+                                                              "20 to 1",         "1 to 0.01",    "0.01 to 0.0001"};
 
 // Entry k (from 1) is at index k - 1, for the bands "1,000 to 500", "500 to
 // 200", "200 to 20" and "20 to 1" of a 3D window's whole-number zoom.

@@ -4,8 +4,8 @@
 // checksum), the kind-dependent body, and a trailer checksum of every byte
 // before it. All I/O errors are offered Abort/Retry through Prompt().
 
-#include "platform/safe_file.h"
 #include "platform/font.h"
+#include "platform/safe_file.h"
 
 #include <QFile>
 

@@ -158,8 +158,7 @@ __int128 FloorDiv(__int128 num, __int128 den)
 // excluded, whose major coordinate lies inside clip. The minor coordinate at
 // step i is round(minor0 + i * dMinor / steps) with halves rounded up, which
 // does not depend on the direction.
-template <class TVisit>
-long long WalkLine(QPoint a, QPoint b, const QRect& clip, TVisit&& visit)
+template <class TVisit> long long WalkLine(QPoint a, QPoint b, const QRect& clip, TVisit&& visit)
 {
     const long long dx = 1LL * b.x() - a.x(), dy = 1LL * b.y() - a.y();
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
@@ -295,8 +294,8 @@ struct TFigure {
 TFigure MakeFigure(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight)
 {
     const auto clamp = [](int v) { return std::clamp(v, -MaxFigureCoord, MaxFigureCoord); };
-    TFigure figure{clamp(std::min(x1, x2)), clamp(std::min(y1, y2)), clamp(std::max(x1, x2)), clamp(std::max(y1, y2)),
-                   0, 0};
+    TFigure figure{
+        clamp(std::min(x1, x2)), clamp(std::min(y1, y2)), clamp(std::max(x1, x2)), clamp(std::max(y1, y2)), 0, 0};
     if (cornerWidth > 0 && cornerHeight > 0) {
         figure.CornerWidth = std::min(cornerWidth, figure.X2 - figure.X1);
         figure.CornerHeight = std::min(cornerHeight, figure.Y2 - figure.Y1);
@@ -626,7 +625,7 @@ namespace {
 // the part that lands on the bitmap, so memory never follows the font size.
 struct TTextStamp {
     int Advance = 0;
-    QRect Box;  // the pixels the text may touch, from its baseline origin
+    QRect Box;   // the pixels the text may touch, from its baseline origin
     QImage Mask; // ARGB32_Premultiplied, alpha 0 or 255, over Box; null until needed
 };
 

@@ -7,8 +7,8 @@ namespace curvex {
 namespace {
 
 constexpr TColor GridColors[TColorGrid::CellCount] = {
-    clBlack, clMaroon, clGreen, clOlive, clNavy, clPurple, clTeal,    clGray,
-    clSilver, clRed,   clLime,  clYellow, clBlue, clFuchsia, clAqua, clWhite,
+    clBlack,  clMaroon, clGreen, clOlive,  clNavy, clPurple,  clTeal, clGray,
+    clSilver, clRed,    clLime,  clYellow, clBlue, clFuchsia, clAqua, clWhite,
 };
 
 constexpr int CellWidth = 18;

@@ -11,8 +11,7 @@
 
 namespace curvex {
 
-template <class F>
-void GuardEvent(F&& body)
+template <class F> void GuardEvent(F&& body)
 {
     try {
         body();

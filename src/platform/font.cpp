@@ -1,6 +1,5 @@
 #include "platform/font.h"
 
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -10,8 +9,9 @@ namespace {
 
 bool IsSystemFace(const std::string& name)
 {
-    return name.size() == 6 && std::equal(name.begin(), name.end(), "SYSTEM",
-                                          [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; });
+    return name.size() == 6 && std::equal(name.begin(), name.end(), "SYSTEM", [](char a, char b) {
+               return std::toupper(static_cast<unsigned char>(a)) == b;
+           });
 }
 
 } // namespace

@@ -4,8 +4,7 @@ namespace curvex {
 
 // A process-wide service that the program installs and tests replace, with a
 // fallback that stands in while nothing is installed.
-template <class T>
-class TInstalled {
+template <class T> class TInstalled {
 public:
     explicit TInstalled(T& fallback) : Fallback(&fallback), Current(&fallback) {}
 

@@ -176,9 +176,9 @@ bool EncodePng(const QImage& image, QByteArray& out)
         std::uint8_t header[13];
         PutU32(header, static_cast<std::uint32_t>(pixels.width()));
         PutU32(header + 4, static_cast<std::uint32_t>(pixels.height()));
-        header[8] = 8;                                // bits per sample or index
-        header[9] = indexed ? 3 : opaque ? 2 : 6;     // palette, RGB, RGBA
-        header[10] = header[11] = header[12] = 0;     // deflate, adaptive filters, no interlace
+        header[8] = 8;                            // bits per sample or index
+        header[9] = indexed ? 3 : opaque ? 2 : 6; // palette, RGB, RGBA
+        header[10] = header[11] = header[12] = 0; // deflate, adaptive filters, no interlace
         AppendChunk(out, "IHDR", header, sizeof header);
         if (indexed) {
             std::vector<std::uint8_t> entries, alphas;

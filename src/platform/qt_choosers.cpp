@@ -149,8 +149,10 @@ bool TQtChoosers::ChooseSaveFile(const TFileDialogInfo& options, std::string& pa
         const QString chosen = dialog.selectedFiles().constFirst();
         proposed = ToPath(chosen);
         filterIndex = std::max<int>(0, static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())));
-        const std::string question = ToPath(QFileInfo(chosen).fileName()) + " already exists.\nDo you want to replace it?";
-        if (QFileInfo::exists(chosen) && Prompt().Show(TMsgKind::Confirmation, question, mbYes | mbNo) != TMsgResult::Yes)
+        const std::string question =
+            ToPath(QFileInfo(chosen).fileName()) + " already exists.\nDo you want to replace it?";
+        if (QFileInfo::exists(chosen) &&
+            Prompt().Show(TMsgKind::Confirmation, question, mbYes | mbNo) != TMsgResult::Yes)
             continue;
         path = proposed;
         return true;

@@ -42,9 +42,11 @@ void WidenForTitle(QDialog* dialog, QWidget* content)
 {
     // The title bar also holds the application name, an icon and three buttons.
     constexpr int TitleBarExtra = 150;
-    const QString title = dialog->windowTitle() + QStringLiteral(" \u2014 ") + QGuiApplication::applicationDisplayName();
+    const QString title =
+        dialog->windowTitle() + QStringLiteral(" \u2014 ") + QGuiApplication::applicationDisplayName();
     const int wanted = dialog->fontMetrics().horizontalAdvance(title) + TitleBarExtra;
-    content->setMinimumWidth(std::max(content->minimumWidth(), wanted - 2 * dialog->style()->pixelMetric(QStyle::PM_LayoutLeftMargin)));
+    content->setMinimumWidth(
+        std::max(content->minimumWidth(), wanted - 2 * dialog->style()->pixelMetric(QStyle::PM_LayoutLeftMargin)));
 }
 
 void CenterOnScreen(QDialog* dialog)

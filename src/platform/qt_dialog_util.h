@@ -30,8 +30,7 @@ QDialogButtonBox* MakeOkCancelHelp(QDialog* dialog, int helpContext, QPushButton
                                    QPushButton*& help);
 
 // widget, named name, for the control tables of the dialogs.
-template <class W>
-W* Named(W* widget, const char* name)
+template <class W> W* Named(W* widget, const char* name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;

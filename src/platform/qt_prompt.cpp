@@ -15,21 +15,21 @@ struct TButtonMap {
 
 // In the order the buttons appear and the first one is the default.
 constexpr TButtonMap ButtonMap[] = {
-    {mbOK, QMessageBox::Ok, TMsgResult::OK},          {mbYes, QMessageBox::Yes, TMsgResult::Yes},
-    {mbNo, QMessageBox::No, TMsgResult::No},          {mbAbort, QMessageBox::Abort, TMsgResult::Abort},
-    {mbRetry, QMessageBox::Retry, TMsgResult::Retry}, {mbIgnore, QMessageBox::Ignore, TMsgResult::Ignore},
+    {mbOK, QMessageBox::Ok, TMsgResult::OK},
+    {mbYes, QMessageBox::Yes, TMsgResult::Yes},
+    {mbNo, QMessageBox::No, TMsgResult::No},
+    {mbAbort, QMessageBox::Abort, TMsgResult::Abort},
+    {mbRetry, QMessageBox::Retry, TMsgResult::Retry},
+    {mbIgnore, QMessageBox::Ignore, TMsgResult::Ignore},
     {mbCancel, QMessageBox::Cancel, TMsgResult::Cancel},
 };
 
 QMessageBox::Icon IconOf(TMsgKind kind)
 {
     switch (kind) {
-    case TMsgKind::Error:
-        return QMessageBox::Critical;
-    case TMsgKind::Information:
-        return QMessageBox::Information;
-    case TMsgKind::Confirmation:
-        return QMessageBox::Question;
+    case TMsgKind::Error: return QMessageBox::Critical;
+    case TMsgKind::Information: return QMessageBox::Information;
+    case TMsgKind::Confirmation: return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
@@ -43,8 +43,8 @@ TMsgResult TQtPrompt::Show(TMsgKind kind, const std::string& text, unsigned butt
         buttons = mbOK;
     const TMsgResult escape = CautiousAnswer(buttons);
 
-    QMessageBox box(IconOf(kind), QStringLiteral("Curvex"), QString::fromLocal8Bit(text.c_str()),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(IconOf(kind), QStringLiteral("Curvex"), QString::fromLocal8Bit(text.c_str()), QMessageBox::NoButton,
+                    QApplication::activeWindow());
     box.setObjectName("PromptBox");
     QPushButton* defaultButton = nullptr;
     QPushButton* escapeButton = nullptr;

@@ -7,8 +7,8 @@
 #include <QBuffer>
 
 #include <cerrno>
-#include <cstring>
 #include <csignal>
+#include <cstring>
 #include <new>
 #include <string_view>
 
@@ -20,7 +20,10 @@ namespace {
 
 // Retry repeats the step; Abort (or closing the box) gives up. The system's
 // reason, when there is one, goes on a second line.
-bool AskRetry(const std::string& text) { return Prompt().Show(TMsgKind::Error, text, mbAbort | mbRetry) == TMsgResult::Retry; }
+bool AskRetry(const std::string& text)
+{
+    return Prompt().Show(TMsgKind::Error, text, mbAbort | mbRetry) == TMsgResult::Retry;
+}
 
 std::string WithReason(const std::string& text, int error)
 {

@@ -1,7 +1,7 @@
 #include "shell/about_dlg.h"
 
-#include "window/window_kind.h"
 #include "platform/qt_dialog_util.h"
+#include "window/window_kind.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

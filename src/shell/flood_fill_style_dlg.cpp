@@ -1,8 +1,8 @@
 #include "shell/flood_fill_style_dlg.h"
 
-#include "window/flood_fill.h"
 #include "platform/canvas.h"
 #include "platform/qt_dialog_util.h"
+#include "window/flood_fill.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -65,7 +65,8 @@ TLabelToolBar::TLabelToolBar(QWidget* parent) : QWidget(parent)
          [](QPainter& p) { p.drawRoundedRect(3, 5, 14, 10, 4, 4); }},
         {"FloodFillButton", "Flood Fill", TLabelTool::FloodFill,
          [](QPainter& p) { p.fillRect(4, 6, 12, 10, Qt::darkGray); }},
-        {"TextButton", "Text Label", TLabelTool::Text, [](QPainter& p) { p.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, "A"); }},
+        {"TextButton", "Text Label", TLabelTool::Text,
+         [](QPainter& p) { p.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, "A"); }},
     };
     for (const auto& tool : tools) {
         QToolButton* button = ToolButton(this, tool.Name, tool.Hint, tool.Draw ? Glyph(tool.Draw) : QIcon(),
@@ -85,10 +86,12 @@ TLabelToolBar::TLabelToolBar(QWidget* parent) : QWidget(parent)
     font->setObjectName("FontButton");
     font->setText("Font");
     font->setToolTip("Change Text Font");
-    connect(font, &QToolButton::clicked, this, [this] { GuardEvent([this] {
-        if (FontClicked)
-            FontClicked();
-    }); });
+    connect(font, &QToolButton::clicked, this, [this] {
+        GuardEvent([this] {
+            if (FontClicked)
+                FontClicked();
+        });
+    });
     layout->addWidget(font);
     layout->addSpacing(8);
     LabelColorGrid = new TColorGrid(this);
@@ -115,9 +118,9 @@ TLabelToolBar::TLabelToolBar(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 5; ++i) {
         const Qt::PenStyle style = penStyles[i];
         QToolButton* button = ToolButton(this, penNames[i], penHints[i], Glyph([style](QPainter& p) {
-            p.setPen(QPen(Qt::black, 1, style));
-            p.drawLine(1, 10, 19, 10);
-        }));
+                                             p.setPen(QPen(Qt::black, 1, style));
+                                             p.drawLine(1, 10, 19, 10);
+                                         }));
         PenButtons->addButton(button, i);
         layout->addWidget(button);
     }

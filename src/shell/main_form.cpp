@@ -2,20 +2,20 @@
 
 #include "engine/calculator_dlg.h"
 #include "engine/compiler.h"
-#include "shell/about_dlg.h"
-#include "window/document_commands.h"
-#include "shell/flood_fill_style_dlg.h"
-#include "platform/event_guard.h"
-#include "window/graph_window_view.h"
-#include "shell/mdi_layout.h"
 #include "persist/graph_file.h"
+#include "platform/choosers.h"
+#include "platform/event_guard.h"
+#include "platform/help.h"
+#include "platform/prompt.h"
+#include "shell/about_dlg.h"
+#include "shell/flood_fill_style_dlg.h"
+#include "shell/mdi_layout.h"
 #include "shell/print_scale_dlg.h"
 #include "shell/quit_check.h"
 #include "shell/status_line_dlg.h"
 #include "shell/window_list_menu.h"
-#include "platform/choosers.h"
-#include "platform/help.h"
-#include "platform/prompt.h"
+#include "window/document_commands.h"
+#include "window/graph_window_view.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -113,24 +113,31 @@ void TMainForm::BuildFileMenu()
     hooks.Settings = &WindowSettings;
     WindowMaker = std::make_unique<TWindowMaker>(*this, *MdiArea, *FileMenu, *newItemsEnd, std::move(hooks));
     // Ctrl+O, Ctrl+W, Ctrl+Q and the window keys are the desktop's usual ones, free in these menus.
-    AddItem(FileMenu, "OpenFile1", "&Open File...", [this] { WindowMaker->OpenChosenFile(); }, false,
-            QKeySequence::Open);
-    AddItem(FileMenu, "SaveFile1", "&Save File", [this] { SaveDocument(*ActiveWindow()); }, true,
-            QKeySequence("Ctrl+S"));
-    AddItem(FileMenu, "SaveFileAs1", "Save File &As...", [this] { SaveDocumentAs(*ActiveWindow()); }, true);
-    AddItem(FileMenu, "CloseFile1", "&Close File", [this] { MdiArea->closeActiveSubWindow(); }, true,
-            QKeySequence("Ctrl+W"));
+    AddItem(
+        FileMenu, "OpenFile1", "&Open File...", [this] { WindowMaker->OpenChosenFile(); }, false, QKeySequence::Open);
+    AddItem(
+        FileMenu, "SaveFile1", "&Save File", [this] { SaveDocument(*ActiveWindow()); }, true, QKeySequence("Ctrl+S"));
+    AddItem(
+        FileMenu, "SaveFileAs1", "Save File &As...", [this] { SaveDocumentAs(*ActiveWindow()); }, true);
+    AddItem(
+        FileMenu, "CloseFile1", "&Close File", [this] { MdiArea->closeActiveSubWindow(); }, true,
+        QKeySequence("Ctrl+W"));
     FileMenu->addSeparator();
-    AddItem(FileMenu, "SaveAsBMPFile1", "Save As &Bitmap File...", [this] { SaveDocumentBitmap(*ActiveWindow()); },
-            true);
+    AddItem(
+        FileMenu, "SaveAsBMPFile1", "Save As &Bitmap File...", [this] { SaveDocumentBitmap(*ActiveWindow()); }, true);
     FileMenu->addSeparator();
-    AddItem(FileMenu, "PrintScale1", "Print Sca&le...", [this] {
+    AddItem(
+        FileMenu, "PrintScale1", "Print Sca&le...",
+        [this] {
         if (EditPrintScale(WindowSettings))
             Print();
-    }, true);
-    AddItem(FileMenu, "Print1", "P&rint...", [this] { Print(); }, true);
+        },
+        true);
+    AddItem(
+        FileMenu, "Print1", "P&rint...", [this] { Print(); }, true);
     FileMenu->addSeparator();
-    AddItem(FileMenu, "Exit1", "E&xit", [this] { close(); }, false, QKeySequence("Ctrl+Q"));
+    AddItem(
+        FileMenu, "Exit1", "E&xit", [this] { close(); }, false, QKeySequence("Ctrl+Q"));
     FileSeparatorLine = FileMenu->addSeparator();
     FileSeparatorLine->setObjectName("FileSeparatorLine");
     for (int i = 0; i < static_cast<int>(RecentItems.size()); ++i) {
@@ -147,60 +154,85 @@ void TMainForm::BuildGraphMenu()
 {
     QMenu* menu = menuBar()->addMenu("&Graph");
     menu->setObjectName("Graph1");
-    AddItem(menu, "GraphSettings1", "Graph &Settings...", [this] { ActiveView()->Window().EditGraphSettings(); }, true);
-    AddItem(menu, "BitmapSize1", "&Bitmap Size...", [this] { ActiveView()->Window().ChangeBitmapSize(); }, true);
-    AddItem(menu, "FitBitmapToWindow1", "&Fit Bitmap to Window", [this] { ActiveWindow()->FitBitmapToWindow(); }, true);
+    AddItem(
+        menu, "GraphSettings1", "Graph &Settings...", [this] { ActiveView()->Window().EditGraphSettings(); }, true);
+    AddItem(
+        menu, "BitmapSize1", "&Bitmap Size...", [this] { ActiveView()->Window().ChangeBitmapSize(); }, true);
+    AddItem(
+        menu, "FitBitmapToWindow1", "&Fit Bitmap to Window", [this] { ActiveWindow()->FitBitmapToWindow(); }, true);
     menu->addSeparator();
-    RegionItem = AddItem(menu, "SelectBitmapRegion1", "Select Bitmap &Region", [this] {
+    RegionItem = AddItem(
+        menu, "SelectBitmapRegion1", "Select Bitmap &Region",
+        [this] {
         if (LabelTools().RegionSelectChecked())
             LabelTools().SetTool(TLabelTool::Off);
-    }, true);
+        },
+        true);
     RegionItem->setCheckable(true);
-    AddItem(menu, "BitmapRegionDialog1", "Bitmap Region &Dialog...", [this] { ActiveWindow()->EditRegionByDialog(); },
-            true);
+    AddItem(
+        menu, "BitmapRegionDialog1", "Bitmap Region &Dialog...", [this] { ActiveWindow()->EditRegionByDialog(); },
+        true);
     menu->addSeparator();
-    AddItem(menu, "CopyBitmaptoClopboard1", "&Copy Bitmap to Clipboard",
-            [this] { ActiveView()->Window().CopyBitmapToClipboard(); }, true);
+    AddItem(
+        menu, "CopyBitmaptoClopboard1", "&Copy Bitmap to Clipboard",
+        [this] { ActiveView()->Window().CopyBitmapToClipboard(); }, true);
 }
 
 void TMainForm::BuildLabelMenu()
 {
     LabelMenu = menuBar()->addMenu("&Label");
     LabelMenu->setObjectName("Label1");
-    ShowToolBarItem = AddItem(LabelMenu, "ShowLabelToolBar1", "&Show Label Tool Bar", [this] {
+    ShowToolBarItem = AddItem(
+        LabelMenu, "ShowLabelToolBar1", "&Show Label Tool Bar",
+        [this] {
         ShowToolBarItem->setChecked(LabelTools().ToggleToolBar());
         LabelTools().SetTool(TLabelTool::Off);
-    }, false);
+        },
+        false);
     ShowToolBarItem->setCheckable(true);
-    AddItem(LabelMenu, "FloodFillStyle1", "Flood Fill St&yle...", [this] { EditFloodFillStyle(this); }, false);
+    AddItem(
+        LabelMenu, "FloodFillStyle1", "Flood Fill St&yle...", [this] { EditFloodFillStyle(this); }, false);
     LabelMenu->addSeparator();
-    EditTextItem = AddItem(LabelMenu, "EditSelectedTextLabel1", "&Edit Selected Text Label...", [this] {
+    EditTextItem = AddItem(
+        LabelMenu, "EditSelectedTextLabel1", "&Edit Selected Text Label...",
+        [this] {
         if (ActiveView())
             ActiveWindow()->Labels().EditSelectedText();
-    }, false, QKeySequence("Ctrl+E"));
+        },
+        false, QKeySequence("Ctrl+E"));
     EditTextItem->setEnabled(false);
-    AddItem(LabelMenu, "SelectLastCreatedLabel1", "Select Last &Created Label", [this] {
+    AddItem(
+        LabelMenu, "SelectLastCreatedLabel1", "Select Last &Created Label",
+        [this] {
         LabelTools().SetTool(TLabelTool::Off);
         ActiveWindow()->Labels().SelectLastLabel();
-    }, true);
-    AddItem(LabelMenu, "DeleteSelected2", "&Delete Selected Label",
-            [this] { ActiveWindow()->Labels().DeleteSelectedLabel(); }, true, QKeySequence(Qt::Key_Delete));
-    AddItem(LabelMenu, "DeleteAllShapes1", "Delete All Labels", [this] { ActiveWindow()->Labels().DeleteAllLabels(); },
-            true);
+        },
+        true);
+    AddItem(
+        LabelMenu, "DeleteSelected2", "&Delete Selected Label",
+        [this] { ActiveWindow()->Labels().DeleteSelectedLabel(); }, true, QKeySequence(Qt::Key_Delete));
+    AddItem(
+        LabelMenu, "DeleteAllShapes1", "Delete All Labels", [this] { ActiveWindow()->Labels().DeleteAllLabels(); },
+        true);
     LabelMenu->addSeparator();
-    AddItem(LabelMenu, "DeleteLastFloodFill1", "Delete Last &Flood Fill",
-            [this] { ActiveWindow()->DeleteLastFloodFill(); }, true);
-    AddItem(LabelMenu, "DeleteAllFloodFills1", "Delete All Flood Fills",
-            [this] { ActiveWindow()->DeleteAllFloodFills(); }, true);
+    AddItem(
+        LabelMenu, "DeleteLastFloodFill1", "Delete Last &Flood Fill", [this] { ActiveWindow()->DeleteLastFloodFill(); },
+        true);
+    AddItem(
+        LabelMenu, "DeleteAllFloodFills1", "Delete All Flood Fills", [this] { ActiveWindow()->DeleteAllFloodFills(); },
+        true);
 }
 
 void TMainForm::BuildWindowMenu()
 {
     QMenu* menu = menuBar()->addMenu("&Window");
     menu->setObjectName("Window1");
-    AddItem(menu, "Tile1", "&Tile", [this] { MdiArea->tileSubWindows(); }, false);
-    AddItem(menu, "Cascade1", "Casca&de", [this] { CascadeWindows(); }, false);
-    AddItem(menu, "ArrangeAll1", "&Arrange Icons", [this] { ArrangeIcons(); }, false);
+    AddItem(
+        menu, "Tile1", "&Tile", [this] { MdiArea->tileSubWindows(); }, false);
+    AddItem(
+        menu, "Cascade1", "Casca&de", [this] { CascadeWindows(); }, false);
+    AddItem(
+        menu, "ArrangeAll1", "&Arrange Icons", [this] { ArrangeIcons(); }, false);
     menu->addSeparator();
     // Ctrl+Tab and Ctrl+F6 step through the windows, with Shift backwards,
     // beside whatever else the platform uses.
@@ -210,16 +242,19 @@ void TMainForm::BuildWindowMenu()
                 list << key;
         return list;
     };
-    AddItem(menu, "NextWindow1", "&Next Window", [this] { MdiArea->activateNextSubWindow(); }, true)
-        ->setShortcuts(keys(QKeySequence::NextChild, {QKeySequence(Qt::CTRL | Qt::Key_Tab),
-                                                      QKeySequence(Qt::CTRL | Qt::Key_F6)}));
-    AddItem(menu, "PreviousWindow1", "&Previous Window", [this] { MdiArea->activatePreviousSubWindow(); }, true)
+    AddItem(
+        menu, "NextWindow1", "&Next Window", [this] { MdiArea->activateNextSubWindow(); }, true)
+        ->setShortcuts(
+            keys(QKeySequence::NextChild, {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_F6)}));
+    AddItem(
+        menu, "PreviousWindow1", "&Previous Window", [this] { MdiArea->activatePreviousSubWindow(); }, true)
         ->setShortcuts(keys(QKeySequence::PreviousChild,
                             {QKeySequence("Ctrl+Shift+Tab"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)}));
     menu->addSeparator();
-    AddItem(menu, "CenterBitmap1", "&Center Bitmap", [this] { ActiveView()->Window().CenterBitmap(); }, true,
-            QKeySequence(Qt::Key_F12));
+    AddItem(
+        menu, "CenterBitmap1", "&Center Bitmap", [this] { ActiveView()->Window().CenterBitmap(); }, true,
+        QKeySequence(Qt::Key_F12));
     WindowList = new TWindowListMenu(*menu, *MdiArea);
 }
 
@@ -229,8 +264,8 @@ void TMainForm::CascadeWindows()
     for (QMdiSubWindow* window : MdiArea->subWindowList(QMdiArea::StackingOrder))
         if (!window->isMinimized())
             windows << window;
-    const QList<QRect> rects = CascadeRects(MdiArea->viewport()->rect(), static_cast<int>(windows.size()),
-                                            CascadeStep());
+    const QList<QRect> rects =
+        CascadeRects(MdiArea->viewport()->rect(), static_cast<int>(windows.size()), CascadeStep());
     for (int i = 0; i < windows.size(); ++i) {
         windows.at(i)->showNormal();
         windows.at(i)->setGeometry(rects.at(i));
@@ -255,21 +290,21 @@ void TMainForm::ArrangeIcons()
         icons.at(i)->move(positions.at(i));
 }
 
-int TMainForm::CascadeStep() const
-{
-    return style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 4;
-}
+int TMainForm::CascadeStep() const { return style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 4; }
 
 void TMainForm::BuildHelpMenu()
 {
     QMenu* menu = menuBar()->addMenu("&Help");
     menu->setObjectName("Help1");
-    AddItem(menu, "hlp1", "Help &Contents...", [] { Help().ShowTopic(HelpContents); }, false,
-            QKeySequence(Qt::Key_F1));
-    AddItem(menu, "About1", "&About...", [this] { ShowAboutBox(this); }, false);
+    AddItem(
+        menu, "hlp1", "Help &Contents...", [] { Help().ShowTopic(HelpContents); }, false, QKeySequence(Qt::Key_F1));
+    AddItem(
+        menu, "About1", "&About...", [this] { ShowAboutBox(this); }, false);
     menu->addSeparator();
-    AddItem(menu, "FunctionCalculator1", "&Function Calculator...", [this] { ShowFunctionCalculator(this); }, false);
-    AddItem(menu, "StatusLineSettings1", "Status &Line Settings...", [this] { EditStatusLineSettings(); }, false);
+    AddItem(
+        menu, "FunctionCalculator1", "&Function Calculator...", [this] { ShowFunctionCalculator(this); }, false);
+    AddItem(
+        menu, "StatusLineSettings1", "Status &Line Settings...", [this] { EditStatusLineSettings(); }, false);
 }
 
 // The dialog offers the forms of the kinds registered, in kind code order.
@@ -319,7 +354,8 @@ void TMainForm::SubWindowActivated(QMdiSubWindow* window)
     TGraphWindowView* view = window ? qobject_cast<TGraphWindowView*>(window->widget()) : nullptr;
     if (view == LastActiveView && view)
         return;
-    if (LastActiveView && MdiArea->subWindowList().contains(qobject_cast<QMdiSubWindow*>(LastActiveView->parentWidget())))
+    if (LastActiveView &&
+        MdiArea->subWindowList().contains(qobject_cast<QMdiSubWindow*>(LastActiveView->parentWidget())))
         GuardEvent([&] { LastActiveView->Window().Deactivated(); });
     LastActiveView = view;
     SwapKindMenus(view);

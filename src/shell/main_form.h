@@ -6,13 +6,13 @@
 // Window menu's list and the quit check are classes of their own; the frame
 // passes the windows' reports on to them.
 
+#include "platform/font.h"
 #include "shell/label_tools.h"
 #include "shell/recent_files.h"
 #include "shell/status_bar.h"
 #include "shell/window_maker.h"
 #include "window/window_host.h"
 #include "window/window_settings.h"
-#include "platform/font.h"
 
 #include <QMainWindow>
 

@@ -1,8 +1,8 @@
 #include "shell/print_scale_dlg.h"
 
-#include "window/window_settings.h"
 #include "platform/qt_dialog_util.h"
 #include "platform/spin_edit_widget.h"
+#include "window/window_settings.h"
 
 #include <QApplication>
 #include <QGroupBox>

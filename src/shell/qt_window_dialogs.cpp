@@ -19,6 +19,9 @@ bool TQtWindowDialogs::UseRegionQuery(bool forClipboard, bool& useSelected)
     return curvex::UseRegionQuery(forClipboard, useSelected);
 }
 
-bool TQtWindowDialogs::EditLabelText(std::string& text, int maxLength) { return curvex::EditLabelText(text, maxLength); }
+bool TQtWindowDialogs::EditLabelText(std::string& text, int maxLength)
+{
+    return curvex::EditLabelText(text, maxLength);
+}
 
 } // namespace curvex

@@ -1,8 +1,8 @@
 #include "shell/selected_region_dlg.h"
 
-#include "window/flood_fill.h"
 #include "platform/qt_dialog_util.h"
 #include "platform/spin_edit_widget.h"
+#include "window/flood_fill.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -81,15 +81,9 @@ void TSelectedRegionDlg::SetCorners(QPoint topLeft, QPoint bottomRight)
     BottomYEdit->setValue(bottomRight.y());
 }
 
-QPoint TSelectedRegionDlg::TopLeft()
-{
-    return {TopXEdit->Value(), TopYEdit->Value()};
-}
+QPoint TSelectedRegionDlg::TopLeft() { return {TopXEdit->Value(), TopYEdit->Value()}; }
 
-QPoint TSelectedRegionDlg::BottomRight()
-{
-    return {BottomXEdit->Value(), BottomYEdit->Value()};
-}
+QPoint TSelectedRegionDlg::BottomRight() { return {BottomXEdit->Value(), BottomYEdit->Value()}; }
 
 void TSelectedRegionDlg::accept()
 {

@@ -12,7 +12,6 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-
 namespace curvex {
 namespace {
 

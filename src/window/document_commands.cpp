@@ -1,9 +1,9 @@
 #include "window/document_commands.h"
 
-#include "window/func_win_ancestor.h"
 #include "platform/choosers.h"
 #include "platform/printer.h"
 #include "platform/prompt.h"
+#include "window/func_win_ancestor.h"
 
 namespace curvex {
 

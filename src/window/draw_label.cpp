@@ -12,8 +12,8 @@ namespace {
 
 int ClampToInt(std::int64_t value)
 {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int AbsDiff(int a, int b) { return ClampToInt(std::llabs(std::int64_t{a} - b)); }
@@ -255,10 +255,7 @@ int TDrawText::DistanceFromPix(int x, int y) const
     return TDrawLabel::DistanceFromPix(x, y);
 }
 
-void TDrawText::SetOrigin(int x, int y)
-{
-    SetPoints(x, y, X2(), Y2());
-}
+void TDrawText::SetOrigin(int x, int y) { SetPoints(x, y, X2(), Y2()); }
 
 void TDrawText::SetText(const std::string& text) { Content = text.substr(0, MaxTextLength); }
 

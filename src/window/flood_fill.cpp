@@ -66,10 +66,7 @@ QRect RegionRect(QPoint a, QPoint b)
                  QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
-QSize RegionOutputSize(QPoint a, QPoint b)
-{
-    return RegionRect(a, b).size();
-}
+QSize RegionOutputSize(QPoint a, QPoint b) { return RegionRect(a, b).size(); }
 
 bool IsRegionLargeEnough(QPoint a, QPoint b)
 {

@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -166,7 +166,8 @@ void EditFunctionList(TFuncList& list, bool& modified, bool& deleted, bool& move
     TFuncList rebuilt;
     rebuilt.reserve(dialog.LineObjects().size());
     for (TGraphFuncObj* object : dialog.LineObjects()) {
-        const auto found = std::find_if(list.begin(), list.end(), [object](const auto& p) { return p.get() == object; });
+        const auto found =
+            std::find_if(list.begin(), list.end(), [object](const auto& p) { return p.get() == object; });
         if (found != list.end())
             rebuilt.push_back(std::move(*found));
     }

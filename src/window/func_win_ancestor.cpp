@@ -1,12 +1,12 @@
 #include "window/func_win_ancestor.h"
 
+#include "platform/printer.h"
+#include "platform/prompt.h"
+#include "platform/safe_file.h"
 #include "window/document_commands.h"
 #include "window/window_dialogs.h"
 #include "window/window_kind.h"
 #include "window/window_records.h"
-#include "platform/printer.h"
-#include "platform/prompt.h"
-#include "platform/safe_file.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -244,7 +244,8 @@ void TFuncWinAncestor::RedrawWith(TColor background, const std::function<void()>
 void TFuncWinAncestor::CenterBitmap()
 {
     const QSize client = Host().ClientSize();
-    Host().SetScrollPosition(QPoint(std::abs(Bitmap.width() - client.width()) / 2, std::abs(Bitmap.height() - client.height()) / 2));
+    Host().SetScrollPosition(
+        QPoint(std::abs(Bitmap.width() - client.width()) / 2, std::abs(Bitmap.height() - client.height()) / 2));
 }
 
 void TFuncWinAncestor::SetBitmapSize(int width, int height)

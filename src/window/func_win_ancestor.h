@@ -5,6 +5,9 @@
 // centring, printing and export. A window is a core object; its Qt view (or a
 // headless host) shows it.
 
+#include "platform/canvas.h"
+#include "platform/color.h"
+#include "platform/font.h"
 #include "window/draw_label.h"
 #include "window/flood_fill.h"
 #include "window/graph_func_obj.h"
@@ -13,9 +16,6 @@
 #include "window/view_tools.h"
 #include "window/window_host.h"
 #include "window/window_settings.h"
-#include "platform/canvas.h"
-#include "platform/color.h"
-#include "platform/font.h"
 
 #include <QImage>
 #include <QPoint>
@@ -35,8 +35,8 @@ struct TWindowKindEntry;
 
 // The function colours in the order new functions take them.
 inline constexpr std::array<TColor, 15> FunctionPalette = {
-    clBlue, clRed, clGreen, clMaroon, clNavy, clOlive, clPurple, clTeal,
-    clGray, clSilver, clLime, clFuchsia, clAqua, clBlack, clWhite,
+    clBlue, clRed,    clGreen, clMaroon,  clNavy, clOlive, clPurple, clTeal,
+    clGray, clSilver, clLime,  clFuchsia, clAqua, clBlack, clWhite,
 };
 
 enum class TImageFormat { Bmp, Png };

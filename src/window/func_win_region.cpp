@@ -2,8 +2,8 @@
 
 #include "window/func_win_ancestor.h"
 
-#include "window/window_dialogs.h"
 #include "platform/prompt.h"
+#include "window/window_dialogs.h"
 
 #include <new>
 
@@ -60,7 +60,8 @@ void TFuncWinAncestor::MoveRegion(int x, int y)
 void TFuncWinAncestor::EndRegion()
 {
     SetMouseMode(TMouseMode::Idle);
-    const std::optional<QRect> region = FinishRegionDrag(Region.TopLeft, Region.BottomRight, Bitmap.width(), Bitmap.height());
+    const std::optional<QRect> region =
+        FinishRegionDrag(Region.TopLeft, Region.BottomRight, Bitmap.width(), Bitmap.height());
     if (!region) {
         Region.Selected = false;
         DrawRegionFrame(Canvas(), Region.TopLeft, Region.BottomRight, TPenMode::NotXor);

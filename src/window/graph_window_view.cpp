@@ -35,7 +35,8 @@ public:
     {
         const qreal ratio = View->DevicePixelRatio();
         const QImage& image = View->Window().Image();
-        setFixedSize(static_cast<int>(std::ceil(image.width() / ratio)), static_cast<int>(std::ceil(image.height() / ratio)));
+        setFixedSize(static_cast<int>(std::ceil(image.width() / ratio)),
+                     static_cast<int>(std::ceil(image.height() / ratio)));
     }
 
 protected:
@@ -73,7 +74,8 @@ protected:
                 StartViewDrag(event);
             return;
         }
-        Forward(event, [this](unsigned shift, int x, int y) { View->Window().GraphMouseDown(View->Tools(), shift, x, y); });
+        Forward(event,
+                [this](unsigned shift, int x, int y) { View->Window().GraphMouseDown(View->Tools(), shift, x, y); });
     }
     void mouseMoveEvent(QMouseEvent* event) override
     {
@@ -83,7 +85,9 @@ protected:
             ViewDragFrom = at;
             GuardEvent([&] { View->Window().DragView(by.x(), by.y()); });
         }
-        Forward(event, [this](unsigned shift, int x, int y) { View->Window().MouseMovedOverImage(View->Tools(), shift, x, y); });
+        Forward(event, [this](unsigned shift, int x, int y) {
+            View->Window().MouseMovedOverImage(View->Tools(), shift, x, y);
+        });
     }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
@@ -91,7 +95,8 @@ protected:
             EndViewDrag();
             return;
         }
-        Forward(event, [this](unsigned shift, int x, int y) { View->Window().GraphMouseUp(View->Tools(), shift, x, y); });
+        Forward(event,
+                [this](unsigned shift, int x, int y) { View->Window().GraphMouseUp(View->Tools(), shift, x, y); });
     }
     // Ctrl+wheel zooms about the pointer, a step per notch; the plain wheel
     // goes on to the scroll box.
@@ -140,8 +145,7 @@ private:
             unsetCursor();
     }
 
-    template <class F>
-    void Forward(QMouseEvent* event, F action)
+    template <class F> void Forward(QMouseEvent* event, F action)
     {
         const QPoint p = BitmapPixel(event->position());
         unsigned shift = 0;
@@ -204,10 +208,7 @@ TGraphWindowView::~TGraphWindowView()
 
 qreal TGraphWindowView::DevicePixelRatio() const { return devicePixelRatioF(); }
 
-void TGraphWindowView::ImageChanged(const QRect&)
-{
-    ImageWidget->update();
-}
+void TGraphWindowView::ImageChanged(const QRect&) { ImageWidget->update(); }
 
 void TGraphWindowView::ModifiedChanged(bool modified)
 {
@@ -391,9 +392,10 @@ void TGraphWindowView::closeEvent(QCloseEvent* event)
 
 void TGraphWindowView::keyPressEvent(QKeyEvent* event)
 {
-    static constexpr std::pair<int, TTraceKey> traceKeys[] = {
-        {Qt::Key_Left, TTraceKey::Left}, {Qt::Key_Right, TTraceKey::Right},
-        {Qt::Key_Up, TTraceKey::Up}, {Qt::Key_Down, TTraceKey::Down}};
+    static constexpr std::pair<int, TTraceKey> traceKeys[] = {{Qt::Key_Left, TTraceKey::Left},
+                                                              {Qt::Key_Right, TTraceKey::Right},
+                                                              {Qt::Key_Up, TTraceKey::Up},
+                                                              {Qt::Key_Down, TTraceKey::Down}};
     for (const auto& [code, key] : traceKeys) {
         if (event->key() != code || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             continue;

@@ -1,7 +1,7 @@
 #include "window/label_editor.h"
 
-#include "window/window_dialogs.h"
 #include "platform/prompt.h"
+#include "window/window_dialogs.h"
 
 #include <algorithm>
 #include <new>
@@ -14,10 +14,7 @@ constexpr int NoSelection = 32000;
 
 QRect BoxOf(const TDrawLabel& label) { return QRect(QPoint(label.X1(), label.Y1()), QPoint(label.X2(), label.Y2())); }
 
-void SetBox(TDrawLabel& label, const QRect& box)
-{
-    label.SetPoints(box.left(), box.top(), box.right(), box.bottom());
-}
+void SetBox(TDrawLabel& label, const QRect& box) { label.SetPoints(box.left(), box.top(), box.right(), box.bottom()); }
 
 } // namespace
 
@@ -327,7 +324,7 @@ void TLabelEditor::ShowTypingCaret()
     Site.Canvas().SetFont(Font);
     CaretShown = true;
     Site.Host().ShowCaret(QPoint(DragStart.x() + Site.Canvas().TextWidth(Typed), DragStart.y()),
-                            Site.Canvas().TextHeight("ABCDE"));
+                          Site.Canvas().TextHeight("ABCDE"));
 }
 
 void TLabelEditor::HideTypingCaret()

@@ -5,12 +5,12 @@
 // window owns one editor, hands it the mouse and keys while a label is being
 // made or moved, and lets it see the window only through TLabelSite.
 
-#include "window/draw_label.h"
-#include "window/tool_state.h"
-#include "window/window_host.h"
 #include "platform/canvas.h"
 #include "platform/font.h"
 #include "platform/prompt.h"
+#include "window/draw_label.h"
+#include "window/tool_state.h"
+#include "window/window_host.h"
 
 #include <QPoint>
 #include <QRect>

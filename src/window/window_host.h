@@ -80,7 +80,10 @@ public:
     QPoint ScrollPosition() const override { return Scroll; }
     void SetScrollPosition(const QPoint& position) override { Scroll = position; }
     void SetImageCursor(TCursorKind cursor) override { Cursor = cursor; }
-    void ShowCaret(const QPoint& position, int height) override { Caret = QRect(position.x(), position.y(), 2, height); }
+    void ShowCaret(const QPoint& position, int height) override
+    {
+        Caret = QRect(position.x(), position.y(), 2, height);
+    }
     void HideCaret() override { Caret = QRect(); }
     TWindowListener& Listener() override { return *this; }
 

@@ -6,10 +6,10 @@
 // returning false has already shown its message.
 
 #include "engine/func_calc.h"
-#include "window/draw_label.h"
-#include "window/flood_fill.h"
 #include "persist/graph_file.h"
 #include "platform/canvas.h"
+#include "window/draw_label.h"
+#include "window/flood_fill.h"
 
 #include <QSize>
 

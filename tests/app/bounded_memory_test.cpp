@@ -2,9 +2,9 @@
 // and a long text label: the batch tool opens and draws it in a bounded peak
 // of memory, measured on the whole process by the kernel, not by a clock.
 
-#include "window/draw_label.h"
 #include "graph2d/func_2d_obj.h"
 #include "graph2d/func_2d_win.h"
+#include "window/draw_label.h"
 
 #include <QTemporaryDir>
 

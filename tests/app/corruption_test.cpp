@@ -4,11 +4,11 @@
 // draw; nothing may crash, hang or grow memory beyond what the pictures need.
 
 #include "app/window_kinds.h"
-#include "window/draw_label.h"
-#include "window/window_kind.h"
 #include "graph2d/func_2d_win.h"
 #include "persist/graph_file.h"
 #include "platform/prompt.h"
+#include "window/draw_label.h"
+#include "window/window_kind.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -99,43 +99,44 @@ struct TVariant {
     std::function<void(const TBytes&, const std::function<void(const TBytes&)>&)> Make;
 };
 
-const TVariant Variants[] = {
-    {"Truncated",
-     [](const TBytes& file, const auto& add) {
-         for (std::size_t size = 0; size < file.size(); ++size)
-             add(TBytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(size)));
-     }},
-    {"TruncatedWithValidTrailer",
-     [](const TBytes& file, const auto& add) {
-         for (std::size_t size = 0; size + 2 < file.size(); ++size) {
-             TBytes cut(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(size));
-             cut.resize(size + 2);
-             PutSum(cut, size, size);
-             add(cut);
-         }
-     }},
-    {"ByteFlippedStaleSums",
-     [](const TBytes& file, const auto& add) {
-         for (std::size_t at = 0; at < file.size(); ++at) {
-             TBytes damaged = file;
-             damaged[at] ^= 0xFF;
-             add(damaged);
-         }
-     }},
+const TVariant Variants[] =
+    {
+        {"Truncated",
+         [](const TBytes& file, const auto& add) {
+    for (std::size_t size = 0; size < file.size(); ++size)
+        add(TBytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(size)));
+         }},
+        {"TruncatedWithValidTrailer",
+         [](const TBytes& file, const auto& add) {
+    for (std::size_t size = 0; size + 2 < file.size(); ++size) {
+        TBytes cut(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(size));
+        cut.resize(size + 2);
+        PutSum(cut, size, size);
+        add(cut);
+    }
+         }},
+               {"ByteFlippedStaleSums",
+                [](const TBytes& file, const auto& add) {
+    for (std::size_t at = 0; at < file.size(); ++at) {
+        TBytes damaged = file;
+        damaged[at] ^= 0xFF;
+        add(damaged);
+    }
+                }},
     {"ByteFlippedRecomputedSums",
      [](const TBytes& file, const auto& add) {
-         for (std::size_t at = 0; at + 2 < file.size(); ++at) {
-             if (at == GraphHeaderSize - 2 || at == GraphHeaderSize - 1)
-                 continue; // the header sum itself is recomputed
-             for (const std::uint8_t flip : {std::uint8_t{0xFF}, std::uint8_t{0x80}, std::uint8_t{0x01}}) {
-                 TBytes damaged = file;
-                 damaged[at] ^= flip;
-                 FixSums(damaged);
-                 add(damaged);
-             }
-         }
+    for (std::size_t at = 0; at + 2 < file.size(); ++at) {
+        if (at == GraphHeaderSize - 2 || at == GraphHeaderSize - 1)
+            continue; // the header sum itself is recomputed
+        for (const std::uint8_t flip : {std::uint8_t{0xFF}, std::uint8_t{0x80}, std::uint8_t{0x01}}) {
+            TBytes damaged = file;
+            damaged[at] ^= flip;
+            FixSums(damaged);
+            add(damaged);
+        }
+    }
      }},
-};
+    };
 
 const char* const Fixtures[] = {"empty-2d.cxf", "functions-2d.cxf", "labels-fills-2d.cxf", "curves-polar.cxf",
                                 "surface-3d.cxf"};
@@ -179,14 +180,15 @@ TEST_P(Corruption, IsRefusedWithAFileMessageOrLoadsAndDraws)
     RecordProperty("refused", refused);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, Corruption, ::testing::Combine(::testing::ValuesIn(Fixtures), ::testing::ValuesIn(Variants)),
+INSTANTIATE_TEST_SUITE_P(Fixtures, Corruption,
+                         ::testing::Combine(::testing::ValuesIn(Fixtures), ::testing::ValuesIn(Variants)),
                          [](const auto& test) {
-                             std::string name = std::string(std::get<1>(test.param).Name) + "_" + std::get<0>(test.param);
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+    std::string name = std::string(std::get<1>(test.param).Name) + "_" + std::get<0>(test.param);
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+});
 
 // The largest font size a file can hold, for the tick labels and a long text
 // label: opening and drawing a 2000 x 2000 graph stays far below 200 MB.

@@ -2,9 +2,9 @@
 // back byte for byte, through the one way both programs open files.
 
 #include "app/window_kinds.h"
+#include "scripted_prompt.h"
 #include "window/func_win_ancestor.h"
 #include "window/window_kind.h"
-#include "scripted_prompt.h"
 
 #include <QDir>
 #include <QDirIterator>

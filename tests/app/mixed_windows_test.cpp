@@ -2,24 +2,24 @@
 // 2D Cartesian, polar and 3D windows open side by side.
 
 #include "app/window_kinds.h"
-#include "window/graph_window_view.h"
-#include "shell/main_form.h"
 #include "graph2d/func_2d_win.h"
 #include "graph2d/func_polar_win.h"
-#include "graph3d/func_3d_win.h"
 #include "graph2d/status_2d.h"
-#include "shell/status_line_dlg.h"
+#include "graph3d/func_3d_win.h"
 #include "scripted_prompt.h"
+#include "shell/main_form.h"
+#include "shell/status_line_dlg.h"
 #include "ui_driver.h"
+#include "window/graph_window_view.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 

@@ -58,7 +58,7 @@ TEST_F(CalculatorDialog, HasItsControlsAndCaptions)
         {"FDefBox", "Function Definition"}, {"ResultBox", "Function Result"}, {"FormatBox", "Result Format"}};
     for (const auto& [name, caption] : groups)
         EXPECT_EQ(Child<QGroupBox>(Dialog, name)->title(), caption);
-    const std::pair<const char*, const char*> labels[] = {{"Label1", "Y=f(x,z)="}, {"Label2", "X="},
+    const std::pair<const char*, const char*> labels[] = {{"Label1", "Y=f(x,z)="},  {"Label2", "X="},
                                                           {"Label4", "Variable X"}, {"Label3", "Z="},
                                                           {"Label5", "Variable Z"}, {"Label6", "Y=f(x,z)="}};
     for (const auto& [name, caption] : labels)

@@ -149,12 +149,12 @@ TEST(Compiler, ConstantsFoldAway)
         int CodeLen;
     } cases[] = {
         {"x", 1},
-        {"2*pi*x", 3},        // 2 pi * folds, then * x
-        {"x+2*3", 3},         // x 6 +
-        {"sin(2)*x", 3},      // sin 2 folds
-        {"-x", 3},            // -1 x *
-        {"x*-(1+2)", 3},      // x -3 *
-        {"sin(x)^(1/2)", 4},  // x sin 0.5 ^
+        {"2*pi*x", 3},       // 2 pi * folds, then * x
+        {"x+2*3", 3},        // x 6 +
+        {"sin(2)*x", 3},     // sin 2 folds
+        {"-x", 3},           // -1 x *
+        {"x*-(1+2)", 3},     // x -3 *
+        {"sin(x)^(1/2)", 4}, // x sin 0.5 ^
     };
     for (const auto& c : cases) {
         TFuncCalc calc;
@@ -205,19 +205,19 @@ TEST(Compiler, TokenHeavyTextsFit)
     const std::string heavy[] = {
         "x*-" + std::string(252, 'x'),
         [] {
-            std::string t = "x";
-            while (t.size() + 3 <= 255)
-                t += "^-x";
-            return t;
+        std::string t = "x";
+        while (t.size() + 3 <= 255)
+            t += "^-x";
+        return t;
         }(),
         [] {
-            std::string t = "x";
-            for (int i = 0; i < 50; ++i)
-                t += "^-(x";
-            return t + std::string(50, ')');
-        }(),
-        std::string(255, 'x'),
-    };
+        std::string t = "x";
+        for (int i = 0; i < 50; ++i)
+            t += "^-(x";
+        return t + std::string(50, ')');
+    }(),
+                      std::string(255, 'x'),
+                      };
     for (const auto& text : heavy) {
         TFuncCalc calc;
         EXPECT_TRUE(calc.SetFunction(TVarSet::vsX, text)) << ErrorText(calc.ErrorCode()) << " for " << text;
@@ -255,9 +255,9 @@ TEST(Compiler, SymbolTableOrder)
 {
     const auto table = SymbolTable();
     ASSERT_EQ(table.size(), 45u);
-    EXPECT_EQ(table[7], "ARCSINH");   // code 8
-    EXPECT_EQ(table[25], "SIN");      // code 26
-    EXPECT_EQ(table[42], "FACT");     // code 43
+    EXPECT_EQ(table[7], "ARCSINH"); // code 8
+    EXPECT_EQ(table[25], "SIN");    // code 26
+    EXPECT_EQ(table[42], "FACT");   // code 43
     EXPECT_EQ(table[43], "PI");
     EXPECT_EQ(table[44], "E");
 }

@@ -86,10 +86,8 @@ TEST(FuncCalc, VariableSetsChooseTheNames)
         const char* Text;
         ExprError Code;
     } refused[] = {
-        {TVarSet::vsX, "theta", MakeExprError(7, 1)},
-        {TVarSet::vsX, "x+z", MakeExprError(7, 3)},
-        {TVarSet::vsYZ, "x", MakeExprError(7, 1)},
-        {TVarSet::vsXZ, "y", MakeExprError(7, 1)},
+        {TVarSet::vsX, "theta", MakeExprError(7, 1)}, {TVarSet::vsX, "x+z", MakeExprError(7, 3)},
+        {TVarSet::vsYZ, "x", MakeExprError(7, 1)},    {TVarSet::vsXZ, "y", MakeExprError(7, 1)},
         {TVarSet::vsXY, "z", MakeExprError(7, 1)},
     };
     for (const auto& r : refused) {

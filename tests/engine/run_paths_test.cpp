@@ -20,8 +20,8 @@ constexpr const char* Functions[] = {
 };
 // Integral ones inside and outside what fild loads from 16 bits, and powers'
 // exponents of every kind.
-constexpr const char* Constants[] = {"0",    "1",     "2",    "3",     "0.5",    "10",      "2.5",      "1000",
-                                     "12000", "PI",   "E",    "0.001", "(-1)",   "(-2)",    "(-3)",     "32767",
+constexpr const char* Constants[] = {"0",     "1",        "2",        "3",      "0.5",   "10",   "2.5",  "1000",
+                                     "12000", "PI",       "E",        "0.001",  "(-1)",  "(-2)", "(-3)", "32767",
                                      "32768", "(-32768)", "(-32769)", "(-0.5)", "65537", "(1/3)"};
 constexpr char Operators[] = {'+', '-', '*', '/', '^'};
 
@@ -35,17 +35,12 @@ public:
     {
         const unsigned pick = depth <= 0 ? Rng() % 3 : Rng() % 8;
         switch (pick) {
-        case 0:
-            return Rng() % 2 ? "X" : "Z";
-        case 1:
-            return Rng() % 4 ? "X" : "(-X)";
-        case 2:
-            return Constants[Rng() % std::size(Constants)];
+        case 0: return Rng() % 2 ? "X" : "Z";
+        case 1: return Rng() % 4 ? "X" : "(-X)";
+        case 2: return Constants[Rng() % std::size(Constants)];
         case 3:
-        case 4:
-            return std::string(Functions[Rng() % std::size(Functions)]) + "(" + Make(depth - 1) + ")";
-        default:
-            return "(" + Make(depth - 1) + Operators[Rng() % std::size(Operators)] + Make(depth - 1) + ")";
+        case 4: return std::string(Functions[Rng() % std::size(Functions)]) + "(" + Make(depth - 1) + ")";
+        default: return "(" + Make(depth - 1) + Operators[Rng() % std::size(Operators)] + Make(depth - 1) + ")";
         }
     }
 
@@ -171,8 +166,24 @@ TEST(RunPaths, AgreeOnEveryShortcut)
     // clang-format on
     const long double inf = std::numeric_limits<long double>::infinity();
     const long double nan = std::numeric_limits<long double>::quiet_NaN();
-    const long double xs[] = {0.0L, -0.0L, 1.0L, -1.0L, 2.0L, -2.0L, 0.5L, -0.5L, -7.0L, 3.0L, 1e-4940L,
-                              1e4000L, -1e4000L, 9223372036854775808.0L, -9223372036854775807.0L, inf, -inf, nan};
+    const long double xs[] = {0.0L,
+                              -0.0L,
+                              1.0L,
+                              -1.0L,
+                              2.0L,
+                              -2.0L,
+                              0.5L,
+                              -0.5L,
+                              -7.0L,
+                              3.0L,
+                              1e-4940L,
+                              1e4000L,
+                              -1e4000L,
+                              9223372036854775808.0L,
+                              -9223372036854775807.0L,
+                              inf,
+                              -inf,
+                              nan};
     for (const char* text : texts) {
         TFuncCalc calc;
         ASSERT_TRUE(calc.SetFunction(TVarSet::vsXZ, text)) << text;
@@ -253,12 +264,12 @@ TEST(RunPaths, BatchesAgreeWithSingleRuns)
 TEST(RunPaths, LeaveTheUnitAsTheyFoundIt)
 {
     const char* const texts[] = {
-        "SQRT(X)",                           // domain error
-        "EXP(X*12000)",                      // overflow, re-run step by step
-        "X/(X-1)",                           // division by zero
-        "FACT(X+20)",                        // factorial too big, through the C++ body
-        "X+(X+(X+(X+(X+(X+(X+(X+X)))))))",   // deeper than the registers
-        "X^(Z+(X+(X+(X*SIN(X+COT(X))))))",   // power with a deep operand
+        "SQRT(X)",                         // domain error
+        "EXP(X*12000)",                    // overflow, re-run step by step
+        "X/(X-1)",                         // division by zero
+        "FACT(X+20)",                      // factorial too big, through the C++ body
+        "X+(X+(X+(X+(X+(X+(X+(X+X)))))))", // deeper than the registers
+        "X^(Z+(X+(X+(X*SIN(X+COT(X))))))", // power with a deep operand
     };
     // A rounding mode and precision other than the defaults must survive too.
     const std::uint16_t saved = x87::ControlWord();

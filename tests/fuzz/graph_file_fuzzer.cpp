@@ -4,10 +4,10 @@
 
 #include "app/window_kinds.h"
 #include "engine/compiler.h"
-#include "window/func_win_ancestor.h"
-#include "window/window_kind.h"
 #include "persist/graph_file.h"
 #include "platform/prompt.h"
+#include "window/func_win_ancestor.h"
+#include "window/window_kind.h"
 
 #include <QFile>
 #include <QGuiApplication>

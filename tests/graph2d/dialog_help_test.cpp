@@ -2,16 +2,6 @@
 // the help window stays usable while a dialog is modal.
 
 #include "engine/calculator_dlg.h"
-#include "shell/about_dlg.h"
-#include "shell/bmp_size_dlg.h"
-#include "shell/edit_text_dlg.h"
-#include "shell/flood_fill_style_dlg.h"
-#include "window/func_list_dlg.h"
-#include "shell/print_scale_dlg.h"
-#include "shell/selected_region_dlg.h"
-#include "shell/status_line_dlg.h"
-#include "shell/use_region_dlg.h"
-#include "window/window_kind.h"
 #include "graph2d/add_2d_func_dlg.h"
 #include "graph2d/func_2d_win.h"
 #include "graph2d/settings_2d_dlg.h"
@@ -22,7 +12,17 @@
 #include "platform/qt_application.h"
 #include "platform/qt_dialog_util.h"
 #include "scripted_prompt.h"
+#include "shell/about_dlg.h"
+#include "shell/bmp_size_dlg.h"
+#include "shell/edit_text_dlg.h"
+#include "shell/flood_fill_style_dlg.h"
+#include "shell/print_scale_dlg.h"
+#include "shell/selected_region_dlg.h"
+#include "shell/status_line_dlg.h"
+#include "shell/use_region_dlg.h"
 #include "ui_driver.h"
+#include "window/func_list_dlg.h"
+#include "window/window_kind.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -49,21 +49,25 @@ struct TDialogCase {
     friend void PrintTo(const TDialogCase& c, std::ostream* out) { *out << c.Name; }
 };
 
-const TDialogCase DialogCases[] = {
-    {"About", [] { return new TAboutBox; }},
-    {"BitmapSize", [] { return new TBmpSizeDlg; }},
-    {"Calculator", [] { return new TCalculatorDlg; }},
-    {"EditText", [] { return new TEditTextDlg; }},
-    {"FloodFillStyle", [] { return new TFloodFillStyleDlg; }},
-    {"FunctionList", [] { return new TFuncListDlg(EmptyList); }},
-    {"PrintScale", [] { return new TPrintScaleDlg(Settings.PrintScalePercent); }},
-    {"SelectedRegion", [] { return new TSelectedRegionDlg(100, 100); }},
-    {"StatusLine", [] { return new TStatusLineDlg(Settings, {StatusForms2D(), StatusFormsPolar()}); }},
-    {"UseRegion", [] { return new TUseRegionDlg; }},
-    {"Add2DFunction", [] { return new TAdd2DFuncDlg(Function, true); }},
-    {"Settings2D", [] { return new TSettings2DDlg; }},
-    {"Change2DView", [] { return new TChange2DViewDlg; }},
-    {"ZoomHotKeys", [] { return new TZoom2DHotKeyDlg(Increments); }},
+const TDialogCase DialogCases[] =
+    {
+        {"About", [] { return new TAboutBox; }},
+        {"BitmapSize", [] { return new TBmpSizeDlg; }},
+        {"Calculator", [] { return new TCalculatorDlg; }},
+        {"EditText", [] { return new TEditTextDlg; }},
+        {"FloodFillStyle", [] { return new TFloodFillStyleDlg; }},
+        {"FunctionList", [] { return new TFuncListDlg(EmptyList); }},
+        {"PrintScale", [] { return new TPrintScaleDlg(Settings.PrintScalePercent); }},
+        {"SelectedRegion", [] { return new TSelectedRegionDlg(100, 100); }},
+        {"StatusLine",
+         [] {
+    return new TStatusLineDlg(Settings, {StatusForms2D(), StatusFormsPolar()});
+         }},
+        {"UseRegion", [] { return new TUseRegionDlg; }},
+        {"Add2DFunction", [] { return new TAdd2DFuncDlg(Function, true); }},
+        {"Settings2D", [] { return new TSettings2DDlg; }},
+        {"Change2DView", [] { return new TChange2DViewDlg; }},
+        {"ZoomHotKeys", [] { return new TZoom2DHotKeyDlg(Increments); }},
 };
 
 class DialogHelpKey : public ::testing::TestWithParam<TDialogCase> {};

@@ -92,7 +92,7 @@ TEST_F(Func2DWinTest, TickSpacingBelowFivePixelsDrawsNoTicks)
 {
     Window.MutableView().Zoom = 4;
     Window.RedrawGraph();
-    EXPECT_EQ(XTickColumns(Window), std::vector<int>{499}); // only the y axis crosses that row
+    EXPECT_EQ(XTickColumns(Window), std::vector<int>{499});  // only the y axis crosses that row
     EXPECT_EQ(BlackColumnsInRow(Window, 499).size(), 1000u); // axes still drawn
 }
 

@@ -1,7 +1,7 @@
 #include "graph2d/func_polar_win.h"
 
-#include "window/status_line.h"
 #include "graph2d/plot_polar.h"
+#include "window/status_line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "shell/main_form.h"
 
 #include "graph2d/func_2d_view.h"
-#include "window/window_kind.h"
 #include "graph2d/graph2d_kind.h"
 #include "graph2d/graph2d_kind_view.h"
 #include "persist/graph_file.h"
 #include "platform/choosers.h"
 #include "scripted_prompt.h"
+#include "window/window_kind.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,11 +18,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPointer>
 #include <QMouseEvent>
+#include <QPointer>
 
-#include <cmath>
 #include <QTest>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -52,8 +52,8 @@ protected:
 
 TEST_F(MainFormTest, WindowItemsFollowTheOpenWindows)
 {
-    const char* windowItems[] = {"CloseFile1", "SaveAsBMPFile1", "PrintScale1", "Print1", "BitmapSize1",
-                                 "CopyBitmaptoClopboard1", "CenterBitmap1"};
+    const char* windowItems[] = {"CloseFile1",  "SaveAsBMPFile1",         "PrintScale1",  "Print1",
+                                 "BitmapSize1", "CopyBitmaptoClopboard1", "CenterBitmap1"};
     for (const char* name : windowItems)
         EXPECT_FALSE(Form.Item(name)->isEnabled()) << name;
     Form.Item("New2DCartisian1")->trigger();
@@ -113,8 +113,15 @@ TEST_F(MainFormTest, AWindowOutOfMemoryLeavesNoEmptyFrame)
 {
     TScriptedPrompt prompt;
     const int kind = 9;
-    RegisterWindowKind({kind, "No Memory", "No Memory Graph Window", "NewNoMemory1", "New No Memory",
-                        [] { return std::make_unique<TNoMemoryWindow>(); }, "", {}, {}});
+    RegisterWindowKind({kind,
+                        "No Memory",
+                        "No Memory Graph Window",
+                        "NewNoMemory1",
+                        "New No Memory",
+                        [] { return std::make_unique<TNoMemoryWindow>(); },
+                        "",
+                        {},
+                        {}});
     Form.Maker().AddViewKind({kind, [](auto window) { return new TGraphWindowView(std::move(window)); }, {}});
     prompt.Expect("Out of Memory");
     EXPECT_EQ(Form.Maker().NewWindow(kind), nullptr);

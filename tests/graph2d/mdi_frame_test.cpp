@@ -3,14 +3,14 @@
 
 #include "shell/main_form.h"
 
-#include "shell/bmp_size_dlg.h"
-#include "shell/qt_window_dialogs.h"
 #include "graph2d/func_2d_view.h"
 #include "graph2d/graph2d_kind.h"
 #include "graph2d/graph2d_kind_view.h"
 #include "platform/choosers.h"
 #include "platform/spin_edit_widget.h"
 #include "scripted_prompt.h"
+#include "shell/bmp_size_dlg.h"
+#include "shell/qt_window_dialogs.h"
 #include "ui_driver.h"
 
 #include <QAbstractButton>

@@ -73,9 +73,9 @@ TEST_F(PlotTest, BoundsChooseTheColumns)
         {"-0.5", "0.5", 483, 515},
         {"", "1", 0, 534},
         {"0", "", 499, 999},
-        {"1", "1", -1, -1},      // one column: nothing
-        {"0", "0.05", -1, -1},   // closer than three columns
-        {"30", "40", -1, -1},    // right of the view
+        {"1", "1", -1, -1},    // one column: nothing
+        {"0", "0.05", -1, -1}, // closer than three columns
+        {"30", "40", -1, -1},  // right of the view
     };
     for (const auto& c : cases) {
         Window.MutableFunctions().clear();

@@ -1,9 +1,9 @@
 #include "shell/main_form.h"
 
 #include "graph2d/func_2d_view.h"
+#include "graph2d/func_polar_view.h"
 #include "graph2d/graph2d_kind.h"
 #include "graph2d/graph2d_kind_view.h"
-#include "graph2d/func_polar_view.h"
 #include "graph2d/polar_file.h"
 #include "scripted_prompt.h"
 

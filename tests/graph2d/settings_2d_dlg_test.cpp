@@ -109,8 +109,8 @@ TEST(Settings2DDialog, OkStoresEveryControl)
         Click(Child<QPushButton>(d, "OKBtn"));
     });
     EXPECT_TRUE(ok);
-    const TSettings2D expected{false, clRed, 4, 3, clYellow, false, "pi/4", 0.78539816339744830962L, clBlue, 10,
-                               false, 3};
+    const TSettings2D expected{false,  clRed, 4,     3, clYellow, false, "pi/4", 0.78539816339744830962L,
+                               clBlue, 10,    false, 3};
     EXPECT_EQ(Fields(settings), Fields(expected));
     EXPECT_EQ(font, OtherFont);
     EXPECT_EQ(choosers.ColorsAsked, (std::vector<TColor>{clBlack, clWhite, clBlack}));

@@ -155,7 +155,8 @@ TEST_F(ViewTools2D, TraceStandsAsideForTheLabelToolsAndFollowsTheView)
     ASSERT_TRUE(Window.TracedCurve());
     // A new view re-reads the same column.
     Window.ZoomIn();
-    EXPECT_EQ(Panels.StatusText(StatusPanelMouse), EngineText(static_cast<TFunc2DObj&>(*Window.Functions()[0]), 35 / 40.0L));
+    EXPECT_EQ(Panels.StatusText(StatusPanelMouse),
+              EngineText(static_cast<TFunc2DObj&>(*Window.Functions()[0]), 35 / 40.0L));
     Window.SetTrace(false);
     EXPECT_FALSE(Window.TracedCurve());
     EXPECT_FALSE(Window.HasOverlay());

@@ -3,10 +3,10 @@
 // and the label tools and the region as they were with all of these in use.
 
 #include "engine/calc_machine.h"
-#include "shell/main_form.h"
 #include "graph2d/func_2d_view.h"
 #include "graph2d/graph2d_kind.h"
 #include "graph2d/graph2d_kind_view.h"
+#include "shell/main_form.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // nearest the pointer wins, Left and Right step along the circle. The zoom
 // box and the history are tested for both kinds in view_tools_2d_test.cpp.
 
-#include "window/status_line.h"
 #include "graph2d/func_polar_win.h"
 #include "graph2d/view_2d_tools.h"
+#include "window/status_line.h"
 
 #include <gtest/gtest.h>
 

@@ -325,7 +325,9 @@ TEST(Func3DObjTest, DescriptionsFollowTheKind)
     const struct {
         TVarSet DepVar;
         const char* Text;
-    } surfaces[] = {{TVarSet::vsYZ, "X=f(y,z)=y*z"}, {TVarSet::vsXZ, "Y=f(x,z)=y*z"}, {TVarSet::vsXY, "Z=f(x,y)=y*z"},
+    } surfaces[] = {{TVarSet::vsYZ, "X=f(y,z)=y*z"},
+                    {TVarSet::vsXZ, "Y=f(x,z)=y*z"},
+                    {TVarSet::vsXY, "Z=f(x,y)=y*z"},
                     {TVarSet::vsX, "Y=f(x,z)=y*z"}};
     for (const auto& c : surfaces) {
         TC3DFuncObj object;
@@ -359,20 +361,41 @@ TEST(C3DFieldsTest, ChecksBoundsInOrderThenTheDefinition)
     } cases[] = {
         {"limits accepted", TVarSet::vsXZ, {"x*z", "-700", "700", "-1", "1"}, "", TC3DField::None},
         {"equal bounds accepted", TVarSet::vsXZ, {"x*z", "2", "2", "2", "2"}, "", TC3DField::None},
-        {"variable 1 first", TVarSet::vsXZ, {"x*z", "abc", "1", "abc", "1"}, "X Lower Bound: " + ErrorOf("abc"),
+        {"variable 1 first",
+         TVarSet::vsXZ,
+         {"x*z", "abc", "1", "abc", "1"},
+         "X Lower Bound: " + ErrorOf("abc"),
          TC3DField::Var1Lo},
-        {"beyond the range", TVarSet::vsXZ, {"x*z", "-1", "700.5", "-1", "1"}, "X Upper Bound" + range,
+        {"beyond the range",
+         TVarSet::vsXZ,
+         {"x*z", "-1", "700.5", "-1", "1"},
+         "X Upper Bound" + range,
          TC3DField::Var1Hi},
-        {"letters follow the dependent variable", TVarSet::vsYZ, {"y*z", "-1", "1", "1/0", "1"},
-         "Z Lower Bound: " + ErrorOf("1/0"), TC3DField::Var2Lo},
-        {"variable 2 upper", TVarSet::vsXY, {"x*y", "-1", "1", "0", "-701"}, "Y Upper Bound" + range,
-         TC3DField::Var2Hi},
-        {"order of variable 1", TVarSet::vsYZ, {"y*z", "2", "1", "2", "1"}, "Y Lower Bound Must be <= Upper Bound",
-         TC3DField::Var1Lo},
-        {"order of variable 2", TVarSet::vsXZ, {"x*z", "1", "2", "2", "1"}, "Z Lower Bound Must be <= Upper Bound",
+        {"letters follow the dependent variable",
+         TVarSet::vsYZ,
+         {"y*z", "-1", "1", "1/0", "1"},
+         "Z Lower Bound: " + ErrorOf("1/0"),
          TC3DField::Var2Lo},
-        {"the definition is compiled for the chosen variables", TVarSet::vsXY, {"x*z", "-1", "1", "-1", "1"},
-         "The Function Definition: ", TC3DField::Definition},
+        {"variable 2 upper",
+         TVarSet::vsXY,
+         {"x*y", "-1", "1", "0", "-701"},
+         "Y Upper Bound" + range,
+         TC3DField::Var2Hi},
+        {"order of variable 1",
+         TVarSet::vsYZ,
+         {"y*z", "2", "1", "2", "1"},
+         "Y Lower Bound Must be <= Upper Bound",
+         TC3DField::Var1Lo},
+        {"order of variable 2",
+         TVarSet::vsXZ,
+         {"x*z", "1", "2", "2", "1"},
+         "Z Lower Bound Must be <= Upper Bound",
+         TC3DField::Var2Lo},
+        {"the definition is compiled for the chosen variables",
+         TVarSet::vsXY,
+         {"x*z", "-1", "1", "-1", "1"},
+         "The Function Definition: ",
+         TC3DField::Definition},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -414,11 +437,14 @@ TEST(RotFieldsTest, ChecksTheSixNumbersThenOrderThenDefinition)
         {"point 1 x", with([](TRotTexts& t) { t.LineP1X = "701"; }), "Point 1 X" + range, TRotField::LineP1X},
         {"point 1 y", with([](TRotTexts& t) { t.LineP1Y = "("; }), "Point 1 Y: " + ErrorOf("("), TRotField::LineP1Y},
         {"point 2 x", with([](TRotTexts& t) { t.LineP2X = "-1000"; }), "Point 2 X" + range, TRotField::LineP2X},
-        {"point 2 y before the order", with([](TRotTexts& t) { t.LineP2Y = "sqrt(-1)"; t.BeginX = "5"; }),
+        {"point 2 y before the order", with([](TRotTexts& t) {
+             t.LineP2Y = "sqrt(-1)";
+             t.BeginX = "5";
+         }),
          "Point 2 Y: " + ErrorOf("sqrt(-1)"), TRotField::LineP2Y},
         {"order", with([](TRotTexts& t) { t.BeginX = "2"; }), "Lower Bound must be <= Upper Bound", TRotField::BeginX},
-        {"definition", with([](TRotTexts& t) { t.Definition = "x*z"; }), "The Function Definition: ",
-         TRotField::Definition},
+        {"definition", with([](TRotTexts& t) { t.Definition = "x*z"; }),
+         "The Function Definition: ", TRotField::Definition},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

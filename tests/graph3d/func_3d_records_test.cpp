@@ -64,7 +64,8 @@ protected:
     }
 
     // Reads both objects back; false when either read fails.
-    bool Load(const std::string& path, std::unique_ptr<TGraph3DFuncObj>& first, std::unique_ptr<TGraph3DFuncObj>& second)
+    bool Load(const std::string& path, std::unique_ptr<TGraph3DFuncObj>& first,
+              std::unique_ptr<TGraph3DFuncObj>& second)
     {
         TGraphFileReader reader;
         int kind = 0;
@@ -84,18 +85,18 @@ TEST_F(Func3DRecordsTest, RoundTripWithTheRecordLayout)
     const TFileBytes bytes = ReadAll(Save());
     ASSERT_EQ(bytes.size(), BodyEnd + 2);
     EXPECT_EQ(bytes[SurfaceType], 1);
-    EXPECT_EQ(bytes[Surface], 2);                          // DepVar
-    EXPECT_EQ(bytes[Surface + 5], 1);                      // Color, red first
-    EXPECT_EQ(bytes[Surface + 9], 3);                      // "-pi"
+    EXPECT_EQ(bytes[Surface], 2);     // DepVar
+    EXPECT_EQ(bytes[Surface + 5], 1); // Color, red first
+    EXPECT_EQ(bytes[Surface + 9], 3); // "-pi"
     EXPECT_EQ(std::string(bytes.begin() + Surface + 13, bytes.begin() + Surface + 60), std::string(47, ' '));
-    EXPECT_EQ(Int16At(bytes, Surface + 131), 100);         // Var1Lines
-    EXPECT_EQ(bytes[Surface + 261], 1);                    // RoundDown
-    EXPECT_EQ(bytes[SurfaceCalc], 2);                      // the calculator's variable set
+    EXPECT_EQ(Int16At(bytes, Surface + 131), 100); // Var1Lines
+    EXPECT_EQ(bytes[Surface + 261], 1);            // RoundDown
+    EXPECT_EQ(bytes[SurfaceCalc], 2);              // the calculator's variable set
     EXPECT_EQ(bytes[RotType], 0);
     EXPECT_EQ(bytes[Rot + 126], RotAboutLine);
-    EXPECT_EQ(Int16At(bytes, Rot + 371), 0);               // Circles
-    EXPECT_EQ(Int16At(bytes, Rot + 377), 100);             // LineDetail
-    EXPECT_EQ(bytes[Rot + 379], 0);                        // teal has no red
+    EXPECT_EQ(Int16At(bytes, Rot + 371), 0);   // Circles
+    EXPECT_EQ(Int16At(bytes, Rot + 377), 100); // LineDetail
+    EXPECT_EQ(bytes[Rot + 379], 0);            // teal has no red
     EXPECT_EQ(bytes[RotCalc + 2], 'x');
 
     std::unique_ptr<TGraph3DFuncObj> first, second;

@@ -1,5 +1,3 @@
-#include "window/func_list_dlg.h"
-#include "shell/main_form.h"
 #include "graph3d/c3d_func_obj.h"
 #include "graph3d/dialogs_3d.h"
 #include "graph3d/func_3d_view.h"
@@ -7,6 +5,8 @@
 #include "graph3d/graph3d_kind_view.h"
 #include "graph3d/rot_func_obj.h"
 #include "navigation/zoom_2d.h"
+#include "shell/main_form.h"
+#include "window/func_list_dlg.h"
 
 #include "scripted_prompt.h"
 #include "ui_driver.h"
@@ -92,14 +92,13 @@ TEST_F(Func3DViewTest, MenuItemsCaptionsAndShortcuts)
     EXPECT_EQ(items(menus[0]),
               (QStringList{"New2DRotation1 New &2D Rotation (X,Y)... ", "NewFunctionXYZ1 New &3D Function (X,Y,Z)... ",
                            "-", "EditFuctionList1 &Edit Fuction List... "}));
-    EXPECT_EQ(items(menus[1]), (QStringList{"ChangeView1 C&hange View... ", "HotKeySettings1 &Hot Key Settings... ",
-                                            "-", "ZoomIn1 Zoom &In F3", "ZoomOut1 Zoom &Out F4", "-",
-                                            "RotateUp1 Rotate + to &X Axis F5", "RotateDown1 Rotate - to X Axis F6",
-                                            "RotateLeft1 Rotate + to &Y Axis F7", "RotateRight1 Rotate - to Y Axis F8",
-                                            "SpinLeft1 Rotate + to &Z Axis F9", "SpinRight1 Rotate - to Z Axis F10",
-                                            "-", "RotateAllAxistoZero1 &Rotate All Axis to Zero ", "-",
-                                            "PreviousView1 &Previous View Alt+Left",
-                                            "NextView1 &Next View Alt+Right"}));
+    EXPECT_EQ(items(menus[1]),
+              (QStringList{"ChangeView1 C&hange View... ", "HotKeySettings1 &Hot Key Settings... ", "-",
+                           "ZoomIn1 Zoom &In F3", "ZoomOut1 Zoom &Out F4", "-", "RotateUp1 Rotate + to &X Axis F5",
+                           "RotateDown1 Rotate - to X Axis F6", "RotateLeft1 Rotate + to &Y Axis F7",
+                           "RotateRight1 Rotate - to Y Axis F8", "SpinLeft1 Rotate + to &Z Axis F9",
+                           "SpinRight1 Rotate - to Z Axis F10", "-", "RotateAllAxistoZero1 &Rotate All Axis to Zero ",
+                           "-", "PreviousView1 &Previous View Alt+Left", "NextView1 &Next View Alt+Right"}));
 }
 
 TEST_F(Func3DViewTest, FunctionKeysRotateAndZoomTheActiveWindow)

@@ -349,8 +349,7 @@ protected:
     {
         TGraphFileReader file;
         int kind = 0;
-        return file.Open(path, kind) && kind == Cartesian3DKind().Code &&
-               window.LoadGraphData(file);
+        return file.Open(path, kind) && kind == Cartesian3DKind().Code && window.LoadGraphData(file);
     }
 
     QTemporaryDir Dir;

@@ -213,21 +213,22 @@ TEST(LineObjTest, FailedBlockAllocationLeavesTheStoreConsistent)
         const char* Name;
         void (*Fill)(TLineObj&); // leaves the next block allocation where the name says
         int VerticesAdded;
-    } cases[] = {
-        {"first end's vertex block", [](TLineObj& s) { AddFresh(s, TLineObj::VerticesPerBlock / 2); }, 0},
-        {"second end's vertex block",
-         [](TLineObj& s) {
-             AddFresh(s, TLineObj::VerticesPerBlock / 2 - 1);
-             AddPoint(s);
-         },
-         1},
-        {"segment block",
-         [](TLineObj& s) {
-             AddFresh(s, 1);
-             AddCached(s, TLineObj::SegmentsPerBlock - 1);
-         },
-         2},
-    };
+    } cases[] =
+        {
+            {"first end's vertex block", [](TLineObj& s) { AddFresh(s, TLineObj::VerticesPerBlock / 2); }, 0},
+            {"second end's vertex block",
+             [](TLineObj& s) {
+        AddFresh(s, TLineObj::VerticesPerBlock / 2 - 1);
+        AddPoint(s);
+             },
+             1},
+            {"segment block",
+             [](TLineObj& s) {
+        AddFresh(s, 1);
+        AddCached(s, TLineObj::SegmentsPerBlock - 1);
+             },
+             2},
+      };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TLineObj store;

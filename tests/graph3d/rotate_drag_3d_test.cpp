@@ -2,12 +2,12 @@
 // pixels; the labels keep the left button when a tool is chosen, and the
 // history steps back over a whole drag at once.
 
-#include "shell/main_form.h"
 #include "graph3d/c3d_func_obj.h"
 #include "graph3d/func_3d_view.h"
 #include "graph3d/graph3d_kind.h"
 #include "graph3d/graph3d_kind_view.h"
 #include "navigation/zoom_2d.h"
+#include "shell/main_form.h"
 
 #include <QAction>
 #include <QApplication>

@@ -8,13 +8,13 @@
 // CURVEX_MONKEY_ACTIONS sets its length.
 
 #include "app/window_kinds.h"
-#include "window/func_win_ancestor.h"
-#include "window/graph_window_view.h"
-#include "shell/main_form.h"
 #include "platform/choosers.h"
 #include "platform/help.h"
 #include "platform/prompt.h"
 #include "scripted_prompt.h"
+#include "shell/main_form.h"
+#include "window/func_win_ancestor.h"
+#include "window/graph_window_view.h"
 
 #include <QAbstractButton>
 #include <QAction>

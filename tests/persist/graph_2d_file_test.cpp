@@ -24,8 +24,8 @@ TSample2D FullSample()
     sample.BitmapSize = QSize(20, 2000);
     sample.View = {0.0001L, -123.456789L, 1e6L};
     TSettings2D& s = sample.Settings;
-    s = {false, MakeColor(1, 2, 3), 10, 4, MakeColor(4, 5, 6), false, "1/3", 1.0L / 3.0L, MakeColor(7, 8, 9),
-         10, false, 8};
+    s = {false, MakeColor(1, 2, 3), 10, 4, MakeColor(4, 5, 6), false, "1/3", 1.0L / 3.0L, MakeColor(7, 8, 9), 10, false,
+         8};
     sample.LabelFont = MakeFont(std::string(40, 'F'), MakeColor(10, 11, 12), fsBold | fsStrikeOut, 72);
     for (int i = 0; i < MaxFunctions; ++i) {
         auto function = MakeFunc2D("SIN(X)*" + std::to_string(i));

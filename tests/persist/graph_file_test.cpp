@@ -76,7 +76,8 @@ TEST_F(GraphFileTest, NewEmptyWindowSavesTo227Bytes)
     ASSERT_EQ(bytes.size(), 227u);
     EXPECT_EQ(bytes[0], 37);
     EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 38), "Mathematical Function Graph Data File");
-    EXPECT_EQ(std::string(bytes.begin() + 38, bytes.begin() + 49), std::string("\x03" "1.0       "));
+    EXPECT_EQ(std::string(bytes.begin() + 38, bytes.begin() + 49), std::string("\x03"
+                                                                               "1.0       "));
     EXPECT_EQ(Int16At(bytes, 49), 1);
     EXPECT_EQ(Int16At(bytes, 53), 1);
     EXPECT_EQ(Int16At(bytes, 57), 0);
@@ -135,8 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         THeaderCase{"TrailerWrong", [](TFileBytes& b) { b[b.size() - 1] ^= 1; }, CorruptFileText},
         THeaderCase{"Format2Version20", [](TFileBytes& b) { SetVersion(b, "2.0", 2); }, VersionMessage20},
         THeaderCase{"Format2EmptyVersionText", [](TFileBytes& b) { SetVersion(b, "", 2); }, CorruptFileText},
-        THeaderCase{"Format1VersionTextTooLong",
-                    [](TFileBytes& b) { b[38] = 11, FixChecksums(b); }, CorruptFileText},
+        THeaderCase{"Format1VersionTextTooLong", [](TFileBytes& b) { b[38] = 11, FixChecksums(b); }, CorruptFileText},
         THeaderCase{"ReservedNotZero", [](TFileBytes& b) { b[57] = 1, FixChecksums(b); }, CorruptFileText},
         THeaderCase{"KindPolar", [](TFileBytes& b) { b[53] = 2, FixChecksums(b); }, CorruptFileText}),
     [](const auto& row) { return std::string(row.param.Name); });
@@ -176,8 +176,8 @@ TEST_P(DamagedField, IsRefusedAsCorrupt)
 {
     ExpectRefused(
         [](TFileBytes& b) {
-            GetParam().Change(b);
-            FixChecksums(b);
+        GetParam().Change(b);
+        FixChecksums(b);
         },
         CorruptFileText);
 }
@@ -212,14 +212,14 @@ INSTANTIATE_TEST_SUITE_P(
         ByteCase("FontNameLength32", 180, 32), ByteCase("FontStyle16", 216, 16), Int16Case("FontSize0", 217, 0),
         Int16Case("FunctionCount51", 219, 51), Int16Case("FunctionCountNegative", 219, -1),
         ByteCase("LoBoundTextLength51", 225, 51), ByteCase("NoHiBoundTwo", 328, 2),
-        ExtCase("LoBoundAboveHiBound", 329, 5.0L), ExtCase("HiBoundNaN", 339, NaN),
-        Int16Case("LineWidth0", 354, 0), Int16Case("LineWidth11", 354, 11), ByteCase("CalcKindPolar", 356, 1),
+        ExtCase("LoBoundAboveHiBound", 329, 5.0L), ExtCase("HiBoundNaN", 339, NaN), Int16Case("LineWidth0", 354, 0),
+        Int16Case("LineWidth11", 354, 11), ByteCase("CalcKindPolar", 356, 1),
         ByteCase("CalcTextDoesNotCompile", 358, ')'), Int16Case("LabelCount201", 613, 201),
         Int16Case("LabelCountNegative", 613, -1), ByteCase("LabelType2", 615, 2), ByteCase("LabelType7", 615, 7),
         ByteCase("PenStyle5", 616, 5), Int16Case("PenWidth0", 623, 0), Int16Case("PenWidth11", 623, 11),
         ByteCase("TextFontNameLength32", 898, 32), Int16Case("TextFontSize0", 935, 0),
-        Int16Case("FillCount201", 937, 201), Int16Case("FillXOffBitmap", 939, 400),
-        Int16Case("FillYNegative", 941, -1), ByteCase("FillStyleClear", 947, 1), ByteCase("FillStyle8", 947, 8)),
+        Int16Case("FillCount201", 937, 201), Int16Case("FillXOffBitmap", 939, 400), Int16Case("FillYNegative", 941, -1),
+        ByteCase("FillStyleClear", 947, 1), ByteCase("FillStyle8", 947, 8)),
     [](const auto& row) { return std::string(row.param.Name); });
 
 class TAbortPrompt final : public TPrompt {

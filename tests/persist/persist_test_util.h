@@ -91,8 +91,7 @@ struct TSample2D {
     // The file a 2D window holding this content writes.
     bool Save(const std::string& path) const
     {
-        return WriteGraphFile(path, Cartesian2DKind().Code, BitmapSize,
-                              [this](TGraphFileWriter& writer) {
+        return WriteGraphFile(path, Cartesian2DKind().Code, BitmapSize, [this](TGraphFileWriter& writer) {
             Write2DGraphBody(writer, {View, LabelFont, Functions, Labels, Fills}, Settings);
         });
     }

@@ -85,17 +85,18 @@ TSample2D LargeSample()
     return sample;
 }
 
-const TSaver Savers[] = {
-    {"GraphFile", [](const std::string& path) { return LargeSample().Save(path); }, "graph.cxf"},
-    {"Picture",
-     [](const std::string& path) {
-         QImage image(300, 300, QImage::Format_RGB32);
-         for (int y = 0; y < image.height(); ++y)
-             for (int x = 0; x < image.width(); ++x)
-                 image.setPixel(x, y, qRgb(x * 7, y * 13, x ^ y));
-         return SaveImageFile(image, path, "BMP", "Unable to Write Bitmap File picture.bmp");
-     },
-     "picture.bmp", "Unable to Write Bitmap File picture.bmp"},
+const TSaver Savers[] =
+    {
+        {"GraphFile", [](const std::string& path) { return LargeSample().Save(path); }, "graph.cxf"},
+        {"Picture",
+         [](const std::string& path) {
+    QImage image(300, 300, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 7, y * 13, x ^ y));
+    return SaveImageFile(image, path, "BMP", "Unable to Write Bitmap File picture.bmp");
+         },
+         "picture.bmp", "Unable to Write Bitmap File picture.bmp"},
 };
 
 struct TFailureCase {
@@ -108,39 +109,38 @@ struct TFailureCase {
     bool NeedsRoot = false;
 };
 
-const TFailureCase Failures[] = {
-    {"FullFileSystem",
-     [](const std::string& folder, const std::string& path) {
-         if (!MountSmallFileSystem(folder))
-             return false;
-         // The previous file lives on the full file system too.
-         QFile::copy(QString::fromStdString(folder + ".old"), QString::fromStdString(path));
-         FillUp(folder);
-         return true;
-     },
-     nullptr, "Error Writing To File", true},
-    {"ReadOnlyFolder",
-     [](const std::string& folder, const std::string&) {
-         return DropOverrideCapabilities() && chmod(folder.c_str(), 0555) == 0;
-     },
-     [](const std::string& folder, const std::string&) { chmod(folder.c_str(), 0755); }, "Error Creating File"},
-    {"ReadOnlyTarget",
-     [](const std::string&, const std::string& path) {
-         return DropOverrideCapabilities() && chmod(path.c_str(), 0444) == 0;
-     },
-     nullptr, "Error Creating File"},
-    {"FolderAsTarget",
-     [](const std::string&, const std::string& path) {
-         return QFile::remove(QString::fromStdString(path)) && QDir().mkdir(QString::fromStdString(path));
-     },
-     nullptr, "Error Creating File"},
-    {"FileSizeLimit",
-     [](const std::string&, const std::string&) {
-         const rlimit limit{8192, 8192};
-         return setrlimit(RLIMIT_FSIZE, &limit) == 0;
-     },
-     nullptr, "Error Writing To File"},
-};
+const TFailureCase Failures[] =
+    {
+        {"FullFileSystem",
+         [](const std::string& folder, const std::string& path) {
+    if (!MountSmallFileSystem(folder))
+        return false;
+    // The previous file lives on the full file system too.
+    QFile::copy(QString::fromStdString(folder + ".old"), QString::fromStdString(path));
+    FillUp(folder);
+    return true;
+         },
+         nullptr, "Error Writing To File", true},
+        {"ReadOnlyFolder",
+         [](const std::string& folder,
+            const std::string&) { return DropOverrideCapabilities() && chmod(folder.c_str(), 0555) == 0; },
+         [](const std::string& folder, const std::string&) { chmod(folder.c_str(), 0755); }, "Error Creating File"},
+        {"ReadOnlyTarget",
+         [](const std::string&,
+            const std::string& path) { return DropOverrideCapabilities() && chmod(path.c_str(), 0444) == 0; },
+         nullptr, "Error Creating File"},
+        {"FolderAsTarget",
+         [](const std::string&, const std::string& path) {
+    return QFile::remove(QString::fromStdString(path)) && QDir().mkdir(QString::fromStdString(path));
+         },
+         nullptr, "Error Creating File"},
+                   {"FileSizeLimit",
+                    [](const std::string&, const std::string&) {
+    const rlimit limit{8192, 8192};
+    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+                    },
+                    nullptr, "Error Writing To File"},
+    };
 
 void PrintTo(const TSaver& saver, std::ostream* os) { *os << saver.Name; }
 void PrintTo(const TFailureCase& failure, std::ostream* os) { *os << failure.Name; }
@@ -207,10 +207,11 @@ TEST_P(SaveFailure, KeepsTheOldFileAndLeavesNothingBehind)
     EXPECT_EQ(Listing(folder), listing);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SaveFailure, ::testing::Combine(::testing::ValuesIn(Savers), ::testing::ValuesIn(Failures)),
+INSTANTIATE_TEST_SUITE_P(Cases, SaveFailure,
+                         ::testing::Combine(::testing::ValuesIn(Savers), ::testing::ValuesIn(Failures)),
                          [](const auto& test) {
-                             return std::string(std::get<0>(test.param).Name) + std::get<1>(test.param).Name;
-                         });
+    return std::string(std::get<0>(test.param).Name) + std::get<1>(test.param).Name;
+});
 
 } // namespace
 } // namespace curvex::testing

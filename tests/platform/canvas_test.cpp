@@ -93,8 +93,8 @@ struct TPenCase {
 };
 
 const TPenCase PenCases[] = {
-    {"solid1", 1, TPenStyle::Solid},     {"dash1", 1, TPenStyle::Dash},   {"dot1", 1, TPenStyle::Dot},
-    {"dashDot1", 1, TPenStyle::DashDot}, {"solid2", 2, TPenStyle::Solid}, {"solid3", 3, TPenStyle::Solid},
+    {"solid1", 1, TPenStyle::Solid},           {"dash1", 1, TPenStyle::Dash},   {"dot1", 1, TPenStyle::Dot},
+    {"dashDot1", 1, TPenStyle::DashDot},       {"solid2", 2, TPenStyle::Solid}, {"solid3", 3, TPenStyle::Solid},
     {"dashDotDot4", 4, TPenStyle::DashDotDot}, {"solid7", 7, TPenStyle::Solid},
 };
 
@@ -205,7 +205,7 @@ TEST(CanvasLine, LineToMovesThePen)
 TEST(CanvasLine, FastAndGeneralPathsAgree)
 {
     const std::pair<const char*, std::pair<QPoint, QPoint>> lines[] = {
-        {"horizontal", {{3, 7}, {35, 7}}},   {"vertical", {{9, 38}, {9, 1}}}, {"diagonal", {{2, 2}, {38, 38}}},
+        {"horizontal", {{3, 7}, {35, 7}}},    {"vertical", {{9, 38}, {9, 1}}}, {"diagonal", {{2, 2}, {38, 38}}},
         {"antidiagonal", {{38, 2}, {2, 38}}}, {"shallow", {{0, 4}, {40, 17}}}, {"steep", {{31, 40}, {20, 0}}},
         {"clipped", {{-50, -20}, {90, 60}}},
     };
@@ -383,12 +383,17 @@ TEST(CanvasNotXor, IsNotOfSourceXorDestinationPerChannel)
 
 TEST(CanvasNotXor, DrawingTwiceRestoresTheBitmap)
 {
-    const std::pair<const char*, std::function<void(TCanvas&)>> figures[] = {
-        {"line", [](TCanvas& c) { c.MoveTo(-5, 7); c.LineTo(37, 29); }},
-        {"polyline", [](TCanvas& c) { c.Polyline(Zigzag, std::size(Zigzag)); }},
-        {"rectangle", [](TCanvas& c) { c.Rectangle(4, 6, 33, 29); }},
-        {"ellipse", [](TCanvas& c) { c.Ellipse(2, 5, 38, 31); }},
-        {"roundRect", [](TCanvas& c) { c.RoundRect(30, 35, 3, 4, 12, 9); }},
+    const std::pair<const char*, std::function<void(TCanvas&)>> figures[] =
+        {
+            {"line",
+             [](TCanvas& c) {
+        c.MoveTo(-5, 7);
+        c.LineTo(37, 29);
+             }},
+            {"polyline", [](TCanvas& c) { c.Polyline(Zigzag, std::size(Zigzag)); }},
+            {"rectangle", [](TCanvas& c) { c.Rectangle(4, 6, 33, 29); }},
+            {"ellipse", [](TCanvas& c) { c.Ellipse(2, 5, 38, 31); }},
+            {"roundRect", [](TCanvas& c) { c.RoundRect(30, 35, 3, 4, 12, 9); }},
     };
     const TBrushStyle brushes[] = {TBrushStyle::Clear, TBrushStyle::Solid, TBrushStyle::DiagCross};
     for (const auto& [name, draw] : figures) {
@@ -455,7 +460,7 @@ TEST(CanvasFigure, BoxExcludesRightAndBottomEdge)
 {
     const std::pair<const char*, TBox> boxes[] = {
         {"square", {5, 5, 25, 25}}, {"wide", {2, 10, 38, 16}}, {"tall", {17, 1, 22, 39}}, {"flat", {0, 20, 40, 22}},
-        {"thin", {20, 0, 22, 40}},  {"odd", {3, 4, 10, 13}},   {"single", {6, 6, 7, 7}},   {"swapped", {30, 28, 8, 3}},
+        {"thin", {20, 0, 22, 40}},  {"odd", {3, 4, 10, 13}},   {"single", {6, 6, 7, 7}},  {"swapped", {30, 28, 8, 3}},
     };
     for (const TFigureCase& figure : Figures) {
         for (const auto& [name, box] : boxes) {

@@ -97,11 +97,11 @@ TEST(QtChoosers, ColorStartsFromTheInitialColor)
 {
     TQtChoosers choosers;
     testing::OnEachModal<QColorDialog>({[](QColorDialog* dialog) {
-                                   EXPECT_EQ(dialog->currentColor(), QColor(0x80, 0, 0x80));
-                                   dialog->setCurrentColor(QColor(10, 20, 30));
-                                   static_cast<QDialog*>(dialog)->accept();
-                               },
-                               [](QColorDialog* dialog) { dialog->reject(); }});
+        EXPECT_EQ(dialog->currentColor(), QColor(0x80, 0, 0x80));
+        dialog->setCurrentColor(QColor(10, 20, 30));
+        static_cast<QDialog*>(dialog)->accept();
+                                        },
+                                        [](QColorDialog* dialog) { dialog->reject(); }});
     TColor chosen = clBlack;
     EXPECT_TRUE(choosers.ChooseColor(clPurple, chosen));
     EXPECT_EQ(chosen, MakeColor(10, 20, 30));
@@ -163,16 +163,16 @@ TEST(QtChoosers, SaveFileAsksBeforeReplacingAndAddsTheExtension)
     prompt.Expect("old.cxf already exists.\nDo you want to replace it?", TMsgResult::No);
     TQtChoosers choosers;
     testing::OnEachModal<QFileDialog>({[&](QFileDialog* dialog) {
-                                  EXPECT_EQ(dialog->windowTitle(), "Save File As");
-                                  EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-                                  EXPECT_EQ(dialog->defaultSuffix(), "cxf");
-                                  dialog->selectFile(existing);
-                                  static_cast<QDialog*>(dialog)->accept();
-                              },
-                              [&](QFileDialog* dialog) {
-                                  dialog->selectFile(dir.filePath("new"));
-                                  static_cast<QDialog*>(dialog)->accept();
-                              }});
+        EXPECT_EQ(dialog->windowTitle(), "Save File As");
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog->defaultSuffix(), "cxf");
+        dialog->selectFile(existing);
+        static_cast<QDialog*>(dialog)->accept();
+                                       },
+                                       [&](QFileDialog* dialog) {
+        dialog->selectFile(dir.filePath("new"));
+        static_cast<QDialog*>(dialog)->accept();
+    }});
     std::string path;
     ASSERT_TRUE(choosers.ChooseSaveFile({"Save File As", "Curvex File (*.cxf)|*.cxf", "cxf"}, path));
     EXPECT_EQ(QFileInfo(QString::fromStdString(path)), QFileInfo(dir.filePath("new.cxf")));
@@ -223,20 +223,20 @@ TEST(QtChoosers, PrintOffersAndReturnsTheSelectionAndCopies)
     TQtChoosers choosers;
     choosers.Printer().setOutputFileName(dir.filePath("out.pdf"));
     testing::OnEachModal<QPrintDialog>({[](QPrintDialog* dialog) {
-                                   EXPECT_TRUE(dialog->testOption(QAbstractPrintDialog::PrintSelection));
-                                   EXPECT_EQ(dialog->printRange(), QAbstractPrintDialog::Selection);
-                                   if (auto* copies = dialog->findChild<QSpinBox*>("copies"))
-                                       copies->setValue(3);
-                                   else
-                                       ADD_FAILURE() << "no copies field";
-                                   static_cast<QDialog*>(dialog)->accept();
-                               },
-                               [](QPrintDialog* dialog) {
-                                   EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintSelection));
-                                   EXPECT_NE(dialog->printRange(), QAbstractPrintDialog::Selection);
-                                   static_cast<QDialog*>(dialog)->accept();
-                               },
-                               [](QPrintDialog* dialog) { dialog->reject(); }});
+        EXPECT_TRUE(dialog->testOption(QAbstractPrintDialog::PrintSelection));
+        EXPECT_EQ(dialog->printRange(), QAbstractPrintDialog::Selection);
+        if (auto* copies = dialog->findChild<QSpinBox*>("copies"))
+            copies->setValue(3);
+        else
+            ADD_FAILURE() << "no copies field";
+        static_cast<QDialog*>(dialog)->accept();
+                                        },
+                                        [](QPrintDialog* dialog) {
+        EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintSelection));
+        EXPECT_NE(dialog->printRange(), QAbstractPrintDialog::Selection);
+        static_cast<QDialog*>(dialog)->accept();
+    },
+                                       [](QPrintDialog* dialog) { dialog->reject(); }});
     TPrintRequest request;
     request.SelectionAllowed = request.SelectionChosen = true;
     ASSERT_TRUE(choosers.ChoosePrint(request));

@@ -26,14 +26,10 @@ struct TSpinCase {
 };
 
 const TSpinCase SpinCases[] = {
-    {"WholeNumber", "150", 150},
-    {"BelowMinimumClamps", "5", 20},
-    {"AboveMaximumClamps", "2500", 2000},
-    {"EmptyReadsAsMinimum", "", 20},
-    {"SignAloneReadsAsMinimum", "-", 20},
-    {"MisplacedSignReadsAsMinimum", "1-2", 20},
-    {"LettersCannotBeTyped", "7ab", 20},
-    {"DigitsBeyondTheLimitAreDropped", "987654", 2000},
+    {"WholeNumber", "150", 150},          {"BelowMinimumClamps", "5", 20},
+    {"AboveMaximumClamps", "2500", 2000}, {"EmptyReadsAsMinimum", "", 20},
+    {"SignAloneReadsAsMinimum", "-", 20}, {"MisplacedSignReadsAsMinimum", "1-2", 20},
+    {"LettersCannotBeTyped", "7ab", 20},  {"DigitsBeyondTheLimitAreDropped", "987654", 2000},
 };
 
 class SpinEdit : public ::testing::TestWithParam<TSpinCase> {};
@@ -69,8 +65,8 @@ TEST(SpinEdit, ProgrammaticValuesStayInRange)
 
 TEST(ColorGrid, HoldsTheSixteenStandardColorsInOrder)
 {
-    const TColor expected[] = {clBlack, clMaroon, clGreen, clOlive, clNavy,    clPurple, clTeal, clGray,
-                               clSilver, clRed,   clLime,  clYellow, clBlue, clFuchsia, clAqua, clWhite};
+    const TColor expected[] = {clBlack,  clMaroon, clGreen, clOlive,  clNavy, clPurple,  clTeal, clGray,
+                               clSilver, clRed,    clLime,  clYellow, clBlue, clFuchsia, clAqua, clWhite};
     for (int i = 0; i < TColorGrid::CellCount; ++i)
         EXPECT_EQ(TColorGrid::CellColor(i), expected[i]) << i;
     TColorGrid grid;

@@ -1,9 +1,9 @@
+#include "platform/spin_edit_widget.h"
 #include "shell/edit_text_dlg.h"
-#include "window/flood_fill.h"
 #include "shell/flood_fill_style_dlg.h"
 #include "shell/selected_region_dlg.h"
 #include "shell/use_region_dlg.h"
-#include "platform/spin_edit_widget.h"
+#include "window/flood_fill.h"
 
 #include "scripted_prompt.h"
 #include "ui_driver.h"

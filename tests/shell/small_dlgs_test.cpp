@@ -1,8 +1,8 @@
+#include "platform/spin_edit_widget.h"
 #include "shell/about_dlg.h"
 #include "shell/bmp_size_dlg.h"
-#include "window/window_settings.h"
 #include "shell/print_scale_dlg.h"
-#include "platform/spin_edit_widget.h"
+#include "window/window_settings.h"
 
 #include "scripted_prompt.h"
 #include "ui_driver.h"
@@ -20,8 +20,8 @@
 namespace curvex {
 namespace {
 
-using testing::OnModal;
 using testing::Child;
+using testing::OnModal;
 using testing::TypeInto;
 
 struct TBmpCase {
@@ -98,10 +98,8 @@ struct TScaleCase {
 };
 
 const TScaleCase ScaleCases[] = {
-    {"OkStoresButDoesNotPrint", "150", "OKBtn", false, 150},
-    {"PrintStoresAndPrints", "200", "BPrint", true, 200},
-    {"CancelChangesNothing", "300", "CancelBtn", false, 100},
-    {"BelowTheLimitClamps", "10", "OKBtn", false, 25},
+    {"OkStoresButDoesNotPrint", "150", "OKBtn", false, 150},  {"PrintStoresAndPrints", "200", "BPrint", true, 200},
+    {"CancelChangesNothing", "300", "CancelBtn", false, 100}, {"BelowTheLimitClamps", "10", "OKBtn", false, 25},
     {"AboveTheLimitClamps", "999", "BPrint", true, 500},
 };
 

@@ -2,8 +2,8 @@
 
 #include "graph2d/status_2d.h"
 #include "graph3d/status_3d.h"
-#include "window/window_settings.h"
 #include "scripted_prompt.h"
+#include "window/window_settings.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -28,16 +28,20 @@ struct TSettingButtons {
 };
 
 const std::array<TSettingButtons, 5> AllSettings = {{
-    {CenterFormKey2D, InitialCenterForm2D, "BoxCenter2D",
-     {"EView2DCart", "EView2DDeg", "EView2DRad", "EView2DPix"}},
-    {MouseFormKey2D, InitialMouseForm2D, "BoxMouse2D",
+    {CenterFormKey2D, InitialCenterForm2D, "BoxCenter2D", {"EView2DCart", "EView2DDeg", "EView2DRad", "EView2DPix"}},
+    {MouseFormKey2D,
+     InitialMouseForm2D,
+     "BoxMouse2D",
      {"EMouse2DCart", "EMouse2DDeg", "EMouse2DRad", "EMouse2DPix", "EMouse2DBmp"}},
-    {CenterFormKeyPolar, InitialCenterFormPolar, "GroupBox2",
+    {CenterFormKeyPolar,
+     InitialCenterFormPolar,
+     "GroupBox2",
      {"EViewPolCart", "EViewPolDeg", "EViewPolRad", "EViewPolPix"}},
-    {MouseFormKeyPolar, InitialMouseFormPolar, "GroupBox3",
+    {MouseFormKeyPolar,
+     InitialMouseFormPolar,
+     "GroupBox3",
      {"EMousePolCart", "EMousePolDeg", "EMousePolRad", "EMousePolPix", "EMousePolBmp"}},
-    {MouseFormKey3D, InitialMouseForm3D, "BoxMouse3D",
-     {"E3DCart", "E3DPix", "E3DBmp", "E3DDontShow"}},
+    {MouseFormKey3D, InitialMouseForm3D, "BoxMouse3D", {"E3DCart", "E3DPix", "E3DBmp", "E3DDontShow"}},
 }};
 
 // The forms of the three kinds, in kind code order.

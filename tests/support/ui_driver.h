@@ -42,8 +42,7 @@ inline QLabel* BuddyOf(QWidget& parent, const QWidget* field)
 }
 
 // Replaces the whole text of an edit by typing.
-template <class Edit>
-void TypeInto(Edit* edit, const QString& text)
+template <class Edit> void TypeInto(Edit* edit, const QString& text)
 {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
@@ -67,8 +66,7 @@ inline void FillCurveFields(QWidget& dialog, const TCurveFields& fields)
 
 // Runs one step on each new modal dialog of type T, in order, as it shows;
 // gives up (and closes whatever is modal) when a dialog does not come.
-template <class T>
-void OnEachModal(std::vector<std::function<void(T*)>> steps)
+template <class T> void OnEachModal(std::vector<std::function<void(T*)>> steps)
 {
     auto* timer = new QTimer(qApp);
     auto handled = std::make_shared<QPointer<QWidget>>();
@@ -94,11 +92,7 @@ void OnEachModal(std::vector<std::function<void(T*)>> steps)
     timer->start(5);
 }
 
-template <class T>
-void OnModal(std::function<void(T*)> step)
-{
-    OnEachModal<T>({std::move(step)});
-}
+template <class T> void OnModal(std::function<void(T*)> step) { OnEachModal<T>({std::move(step)}); }
 
 // Saves a picture of widget when CURVEX_SHOTS names a folder.
 inline void SaveShot(QWidget& widget, const char* name)

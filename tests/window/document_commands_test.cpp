@@ -1,10 +1,10 @@
 #include "window/document_commands.h"
 
-#include "window/func_win_ancestor.h"
-#include "window/window_kind.h"
 #include "platform/choosers.h"
 #include "platform/printer.h"
 #include "scripted_prompt.h"
+#include "window/func_win_ancestor.h"
+#include "window/window_kind.h"
 
 #include <QFile>
 #include <QImage>

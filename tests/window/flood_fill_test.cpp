@@ -1,5 +1,5 @@
-#include "window/flood_fill.h"
 #include "platform/canvas.h"
+#include "window/flood_fill.h"
 
 #include "scripted_prompt.h"
 
@@ -147,8 +147,9 @@ struct TSeedCase {
 };
 
 const TSeedCase SeedCases[] = {
-    {"Inside", 7, 3, 7, 3},           {"LeftOfTheBitmap", -4, 3, 0, 3},     {"AboveTheBitmap", 7, -1, 7, 0},
-    {"RightOfTheBitmap", 20, 3, 19, 3}, {"BelowTheBitmap", 7, 300, 7, 9}, {"PastTheCorner", 25, 12, 19, 9},
+    {"Inside", 7, 3, 7, 3},           {"LeftOfTheBitmap", -4, 3, 0, 3},
+    {"AboveTheBitmap", 7, -1, 7, 0},  {"RightOfTheBitmap", 20, 3, 19, 3},
+    {"BelowTheBitmap", 7, 300, 7, 9}, {"PastTheCorner", 25, 12, 19, 9},
 };
 
 class FloodFillSeed : public ::testing::TestWithParam<TSeedCase> {};

@@ -1,11 +1,11 @@
 #include "window/func_win_ancestor.h"
 #include "window/window_kind.h"
 
-#include "window/window_settings.h"
 #include "persist/graph_file.h"
-#include "window/window_dialogs.h"
 #include "platform/printer.h"
 #include "scripted_prompt.h"
+#include "window/window_dialogs.h"
+#include "window/window_settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,7 +59,6 @@ protected:
     void WriteGraphBody(TGraphFileWriter& file) const override { file.WriteInt16(BodyMark); }
 
 public:
-
     std::set<TColor> Used;
     std::vector<std::string> SavedTo;
     bool SaveSucceeds = true;
@@ -330,9 +329,10 @@ std::unique_ptr<TDrawLabel> Box(int code, int x1, int y1, int x2, int y2)
 TEST_F(AncestorTest, LabelsAreDrawnAndFillsReplayedAfterThem)
 {
     Window.Labels().Append(Box(LabelCodeRectangle, 5, 5, 20, 20));
-    Window.AppendFillRecord(MakeFloodFill(10, 10, Window.BitmapSize().width(), Window.BitmapSize().height(), clLime, 0));
+    Window.AppendFillRecord(
+        MakeFloodFill(10, 10, Window.BitmapSize().width(), Window.BitmapSize().height(), clLime, 0));
     Window.RedrawGraph();
-    EXPECT_EQ(Window.Image().pixel(5, 5), 0xFF000000u);  // the rectangle's outline
+    EXPECT_EQ(Window.Image().pixel(5, 5), 0xFF000000u);   // the rectangle's outline
     EXPECT_EQ(Window.Image().pixel(10, 10), 0xFF00FF00u); // flooded inside it
     EXPECT_EQ(Window.Image().pixel(30, 25), 0xFFFFFFFFu); // not outside
 }
@@ -545,7 +545,7 @@ TEST_F(WindowLabelsTest, ALabelGestureAndARegionDragTakeTheMouseFromEachOther)
     Frame.SetTool(TLabelTool::Rectangle);
     Window.GraphMouseDown(Frame.Tools(), ssShift | ssLeft, 10, 10); // a region drag
     ASSERT_EQ(Window.MouseMode(), TMouseMode::RegionDrag);
-    Frame.SetTool(TLabelTool::Rectangle); // the region turned the tools off
+    Frame.SetTool(TLabelTool::Rectangle);                 // the region turned the tools off
     Window.GraphMouseDown(Frame.Tools(), ssLeft, 40, 10); // a shape takes over
     EXPECT_EQ(Window.MouseMode(), TMouseMode::RubberBand);
     Window.GraphMouseMove(Frame.Tools(), ssLeft, 60, 30);

@@ -1,6 +1,6 @@
-#include "window/status_line.h"
 #include "graph2d/status_2d.h"
 #include "graph3d/status_3d.h"
+#include "window/status_line.h"
 #include "window/window_settings.h"
 
 #include <gtest/gtest.h>
@@ -86,19 +86,17 @@ TEST_F(StatusLine, CenterForms)
 TEST_F(StatusLine, CenterPixelsUseGeneralText)
 {
     Settings.SetStatusForm(CenterFormKeyPolar, FormPixelsFromCenter);
-    ShowStatus2D(Panels, Settings, TView2D{35.0L, 52.5L, -1.0L / 3.0L}, false, QSize(BmpWidth, BmpHeight), QPoint(-1, -1));
+    ShowStatus2D(Panels, Settings, TView2D{35.0L, 52.5L, -1.0L / 3.0L}, false, QSize(BmpWidth, BmpHeight),
+                 QPoint(-1, -1));
     EXPECT_EQ(Center(), "Center(Pix) X:52.5 Y:-0.333333333333333");
 }
 
 TEST_F(StatusLine, MouseForms)
 {
     const std::pair<int, const char*> cases[] = {
-        {FormCartesian, "Mouse X:2.55 Y:-1.05"},
-        {FormPolarDegrees, "Mouse R:2.75772 T:337.61986d"},
-        {FormPolarRadians, "Mouse R:2.75772 T:5.89258r"},
-        {FormPixelsFromCenter, "Mouse(Pix) X:51 Y:-21"},
-        {FormBitmapPixels, "Mouse W:120 H:30"},
-        {5, ""},
+        {FormCartesian, "Mouse X:2.55 Y:-1.05"},          {FormPolarDegrees, "Mouse R:2.75772 T:337.61986d"},
+        {FormPolarRadians, "Mouse R:2.75772 T:5.89258r"}, {FormPixelsFromCenter, "Mouse(Pix) X:51 Y:-21"},
+        {FormBitmapPixels, "Mouse W:120 H:30"},           {5, ""},
     };
     for (const auto& [form, expected] : cases) {
         Settings.SetStatusForm(MouseFormKey2D, static_cast<std::uint8_t>(form));
