@@ -111,4 +111,15 @@ function(curvex_add_layer_tests)
                      -B ${CMAKE_BINARY_DIR}/layer_link_case -DCURVEX_ROOT=${PROJECT_SOURCE_DIR})
     set_tests_properties(layer_check_catches_link PROPERTIES
                          PASS_REGULAR_EXPRESSION "core target core_case links Qt6::Widgets")
+    # Every C++ source is laid out as .clang-format says; the check must name a stray file.
+    find_program(CURVEX_CLANG_FORMAT NAMES clang-format-14 clang-format REQUIRED)
+    set(format_script ${PROJECT_SOURCE_DIR}/cmake/CheckFormat.cmake)
+    set(format_args -DCLANG_FORMAT=${CURVEX_CLANG_FORMAT} -DROOT=${PROJECT_SOURCE_DIR})
+    add_test(NAME format_check
+             COMMAND ${CMAKE_COMMAND} ${format_args} "-DFOLDERS=src|tests|bench|scripts" -P ${format_script})
+    add_test(NAME format_check_catches_a_stray_file
+             COMMAND ${CMAKE_COMMAND} ${format_args} -DFOLDERS=tests/layers/format -DPATTERNS=*.cc -P
+                     ${format_script})
+    set_tests_properties(format_check_catches_a_stray_file PROPERTIES
+                         PASS_REGULAR_EXPRESSION "differ from .clang-format.*tests/layers/format/stray.cc")
 endfunction()
