@@ -112,6 +112,7 @@ void TFunc2DWin::UpdateStatusLine()
 void TFunc2DWin::RedrawGraph()
 {
     RedrawWith(GraphSettings.BackColor, [this] {
+        ClearTickLabels();
         if (GraphSettings.ShowLabels)
             Canvas().SetFont(LabelFont());
         const TViewMap2D map(View(), BitmapSize().width(), BitmapSize().height());
@@ -184,7 +185,7 @@ void TFunc2DWin::DrawXTick(const TViewMap2D& map, long double k, long double pos
     if (!GraphSettings.ShowLabels)
         return;
     const std::string text = TickLabelText(k * GraphSettings.TickIncr, GraphSettings.LabelDecimals);
-    canvas.TextOut(c - canvas.TextWidth(text) / 2, r + length + 1, text);
+    DrawTickLabel(c - canvas.TextWidth(text) / 2, r + length + 1, text);
 }
 
 void TFunc2DWin::DrawYTick(const TViewMap2D& map, long double k, long double position)
@@ -200,7 +201,7 @@ void TFunc2DWin::DrawYTick(const TViewMap2D& map, long double k, long double pos
         return;
     const std::string text = TickLabelText(k * GraphSettings.TickIncr, GraphSettings.LabelDecimals);
     const int gap = k > 0 ? 1 : 4;
-    canvas.TextOut(c + length + gap, r - canvas.TextHeight(text) / 2, text);
+    DrawTickLabel(c + length + gap, r - canvas.TextHeight(text) / 2, text);
 }
 
 TTraceSample TFunc2DWin::TraceCurve(std::size_t index, QPoint pointer, int steps) const

@@ -153,6 +153,7 @@ void TFuncPolarWin::UpdateStatusLine()
 void TFuncPolarWin::RedrawGraph()
 {
     RedrawWith(GraphSettings.BackColor, [this] {
+        ClearTickLabels();
         if (GraphSettings.ShowLabels)
             Canvas().SetFont(LabelFont());
         const TGrid grid(View(), BitmapSize().width(), BitmapSize().height(), GraphSettings);
@@ -358,7 +359,7 @@ void TFuncPolarWin::DrawCircleLabels(const TGrid& grid, long double k, long doub
         x87::SinCos(s.Theta, sn, cs);
         const long double x = r * cs, y = r * sn;
         if (grid.Inside(x, y))
-            Canvas().TextOut(grid.Map.PixToColumn(x) + 1, grid.Map.PixToRow(y) + 1, text);
+            DrawTickLabel(grid.Map.PixToColumn(x) + 1, grid.Map.PixToRow(y) + 1, text);
     }
 }
 
@@ -415,7 +416,7 @@ void TFuncPolarWin::DrawDash(const TGrid& grid, const TAxisSegment& segment, lon
         at = secondSmallerY ? QPoint(x2 + 1, y2 - h - 1) : QPoint(x1 + 1, y1 - h - 1);
     else
         at = secondLargerY ? QPoint(x2 + 1, y2 + 1) : QPoint(x1 + 1, y1 + 1);
-    canvas.TextOut(at.x(), at.y(), text);
+    DrawTickLabel(at.x(), at.y(), text);
 }
 
 TTraceSample TFuncPolarWin::TraceCurve(std::size_t index, QPoint pointer, int steps) const

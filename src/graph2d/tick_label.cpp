@@ -1,5 +1,7 @@
 #include "graph2d/tick_label.h"
 
+#include "platform/canvas.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +13,10 @@ namespace {
 
 constexpr int SignificantDigits = 12;
 constexpr std::size_t MaxLabelLength = 75;
+// The side of a cell of TTickLabelSet's grid, in pixels.
+constexpr int CellSide = 64;
+// The blank pixels a tick label's box keeps from the boxes already drawn.
+constexpr int LabelGap = 1;
 
 // One separator of the locale as a Latin-1 character; the no-break spaces
 // some locales group with become Latin-1's own.
@@ -108,6 +114,47 @@ std::string TickLabelText(long double value, int decimals, const QLocale& locale
         text.resize(MaxLabelLength);
     TrimLabel(text, point);
     return text;
+}
+
+void TTickLabelSet::Clear()
+{
+    Drawn.clear();
+    Cells.clear();
+}
+
+template <class F> void TTickLabelSet::ForEachCell(const QRect& box, F f)
+{
+    const auto cell = [](int v) { return static_cast<std::int64_t>(v >= 0 ? v / CellSide : (v + 1) / CellSide - 1); };
+    for (std::int64_t row = cell(box.top()); row <= cell(box.bottom()); ++row)
+        for (std::int64_t column = cell(box.left()); column <= cell(box.right()); ++column)
+            f((row << 32) ^ (column & 0xFFFFFFFF));
+}
+
+bool TTickLabelSet::Overlaps(const QRect& box) const
+{
+    const QRect reach = box.adjusted(-LabelGap, -LabelGap, LabelGap, LabelGap);
+    bool found = false;
+    ForEachCell(reach, [&](std::int64_t key) {
+        const auto it = Cells.find(key);
+        if (found || it == Cells.end())
+            return;
+        found = std::any_of(it->second.begin(), it->second.end(),
+                            [&](std::size_t i) { return Drawn[i].intersects(reach); });
+    });
+    return found;
+}
+
+bool TTickLabelSet::Draw(TCanvas& canvas, int x, int y, const std::string& text)
+{
+    const QRect box(x, y, canvas.TextWidth(text), canvas.TextHeight(text));
+    if (!box.isEmpty()) {
+        if (Overlaps(box))
+            return false;
+        ForEachCell(box, [&](std::int64_t key) { Cells[key].push_back(Drawn.size()); });
+        Drawn.push_back(box);
+    }
+    canvas.TextOut(x, y, text);
+    return true;
 }
 
 } // namespace curvex
