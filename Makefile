@@ -6,7 +6,9 @@ JOBS ?= $(shell nproc)
 SANITIZE ?=
 # Read by sanitizer builds only: every report fails the test, and only the
 # leaks of system libraries listed in the suppression file are forgiven.
-export ASAN_OPTIONS ?= detect_leaks=1:fast_unwind_on_malloc=0:detect_stack_use_after_return=1:strict_init_order=1
+# Fast unwinding on malloc keeps the sanitized suite several times quicker
+# (the random user alone: 7 minutes against 1); the stacks stay readable.
+export ASAN_OPTIONS ?= detect_leaks=1:fast_unwind_on_malloc=1:detect_stack_use_after_return=1:strict_init_order=1
 export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS ?= suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
 # Extra CMake settings, such as -DCURVEX_WERROR=ON (what .ci/run sets).
