@@ -22,8 +22,8 @@
 namespace curvex::shots {
 namespace {
 
-// The one list of the pictures in docs/; the docs_pictures test checks it
-// against the pictures the pages show.
+// The one list of the pictures in docs/, in no particular order;
+// docs_pictures_all_come_from_the_generator checks it against the pages.
 constexpr TPicture Pictures[] = {
     {"main-window", MainWindowWithTwoGraphs},
     {"plot", PlottedCurves},
