@@ -79,8 +79,16 @@ bool TShotFrame::Run(const char* item)
     QAction* action = nullptr;
     if (TGraphWindowView* view = MainForm.ActiveView())
         action = view->findChild<QAction*>(item);
-    if (!action)
-        action = MainForm.Item(item);
+    // Else the frame's own item, never one of a window that is not active.
+    for (QAction* candidate : MainForm.findChildren<QAction*>(QString::fromLatin1(item))) {
+        if (action)
+            break;
+        QObject* owner = candidate->parent();
+        while (owner && !qobject_cast<TGraphWindowView*>(owner))
+            owner = owner->parent();
+        if (!owner)
+            action = candidate;
+    }
     if (!action || !action->isEnabled()) {
         std::fprintf(stderr, "no menu item %s to choose\n", item);
         return false;
