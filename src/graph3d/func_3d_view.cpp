@@ -55,7 +55,7 @@ TFunc3DView::TFunc3DView(std::unique_ptr<TFunc3DWin> window, QWidget* parent)
         if (ShowChangeView3DDlg(w.MutableView(), this))
             w.RedrawGraph();
     });
-    AddItem(ViewMenu, "HotKeySettings1", "&Hot Key Settings...", {}, [this] {
+    AddItem(ViewMenu, "HotKeySettings1", "Hot &Key Settings...", {}, [this] {
         TWindowSettings& settings = Window().WindowSettings();
         ShowHotKey3DDlg(settings.RotationAmount3D, settings.ZoomIncrements3D, this);
     });
