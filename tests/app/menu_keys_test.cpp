@@ -51,6 +51,39 @@ protected:
     }
     static void FinishClosing() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+    // A polar window tracing a circle, with the keyboard focus; gives the
+    // widget that has it.
+    QWidget* OpenTracedPolarWindow()
+    {
+        TGraphWindowView* view = Open(PolarKind().Code);
+        auto& window = dynamic_cast<TFuncPolarWin&>(view->Window());
+        auto circle = std::make_unique<TPolarFuncObj>();
+        EXPECT_TRUE(circle->Calc().SetFunction(TVarSet::vsPolar, "1"));
+        window.AddFunction(std::move(circle));
+        window.RedrawGraph();
+        view->findChild<QAction*>("Trace1")->trigger();
+        EXPECT_TRUE(window.TraceOn());
+        const TViewMap2D map(window.View(), window.BitmapSize().width(), window.BitmapSize().height());
+        window.MouseMovedOverImage(TToolState{}, 0, map.PixToColumn(0) + 35, map.PixToRow(0));
+        EXPECT_TRUE(window.TracedCurve());
+        view->setFocus();
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus == view || view->isAncestorOf(focus));
+        return focus;
+    }
+
+    // Right and Down, typed where the keys now go, move the trace and open no
+    // menu.
+    void ExpectTheArrowsMoveTheTrace()
+    {
+        const std::string before = Form.StatusLine().Caption(StatusPanelMouse).toStdString();
+        EXPECT_EQ(before.substr(0, 8), "theta=0 ");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_NE(Form.StatusLine().Caption(StatusPanelMouse).toStdString(), before);
+    }
+
     TWindowSettings Settings;
     TMainForm Form{Settings};
 };
@@ -134,6 +167,7 @@ struct TMenuRoute {
     void (*Open)(QMenuBar& bar);
     const char* Shown; // object name of the menu that opening leaves open
     void (*Close)(QMenu* shown);
+    friend void PrintTo(const TMenuRoute& route, std::ostream* out) { *out << route.Name; }
 };
 
 const TMenuRoute MenuRoutes[] =
@@ -162,21 +196,7 @@ class MenuClosed : public MenuKeys, public ::testing::WithParamInterface<TMenuRo
 // than an unseen highlight in the menu bar.
 TEST_P(MenuClosed, TheArrowKeysGoToTheActiveWindowAgain)
 {
-    TGraphWindowView* view = Open(PolarKind().Code);
-    auto& window = dynamic_cast<TFuncPolarWin&>(view->Window());
-    auto circle = std::make_unique<TPolarFuncObj>();
-    ASSERT_TRUE(circle->Calc().SetFunction(TVarSet::vsPolar, "1"));
-    window.AddFunction(std::move(circle));
-    window.RedrawGraph();
-    view->findChild<QAction*>("Trace1")->trigger();
-    ASSERT_TRUE(window.TraceOn());
-    const TViewMap2D map(window.View(), window.BitmapSize().width(), window.BitmapSize().height());
-    window.MouseMovedOverImage(TToolState{}, 0, map.PixToColumn(0) + 35, map.PixToRow(0));
-    ASSERT_TRUE(window.TracedCurve());
-    view->setFocus();
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_TRUE(focus == view || view->isAncestorOf(focus));
-
+    QWidget* focus = OpenTracedPolarWindow();
     GetParam().Open(*Form.menuBar());
     // The offscreen platform activates a popup as it shows.
     QApplication::processEvents();
@@ -187,17 +207,21 @@ TEST_P(MenuClosed, TheArrowKeysGoToTheActiveWindowAgain)
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), focus);
-
-    const std::string before = Form.StatusLine().Caption(StatusPanelMouse).toStdString();
-    EXPECT_EQ(before.substr(0, 8), "theta=0 ");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    EXPECT_NE(Form.StatusLine().Caption(StatusPanelMouse).toStdString(), before);
+    ExpectTheArrowsMoveTheTrace();
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, MenuClosed, ::testing::ValuesIn(MenuRoutes),
                          [](const auto& row) { return std::string(row.param.Name); });
+
+// Alt pressed and let go alone selects no title of the menu bar either.
+TEST_F(MenuKeys, AltAloneLeavesTheKeysWithTheWindow)
+{
+    QWidget* focus = OpenTracedPolarWindow();
+    QTest::keyClick(focus, Qt::Key_Alt);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+    ExpectTheArrowsMoveTheTrace();
+}
 
 } // namespace
 } // namespace curvex
