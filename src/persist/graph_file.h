@@ -24,7 +24,7 @@ inline constexpr int GraphFormatNumber = 1;
 inline constexpr int VersionTextCapacity = 10;
 
 inline constexpr const char* CorruptFileText = "Error In File; File Data Is Corrupted";
-inline constexpr const char* NotGraphFileText = "File is not a Curvex date file, and can not be opened.";
+inline constexpr const char* NotGraphFileText = "File is not a Curvex data file, and can not be opened.";
 
 // Shows CorruptFileText.
 void ReportCorruptFile();

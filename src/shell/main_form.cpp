@@ -23,6 +23,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QStyle>
 
 #include <algorithm>
@@ -35,6 +36,20 @@ std::string FileNamePart(const std::string& path)
     return QFileInfo(QString::fromLocal8Bit(path.c_str())).fileName().toLocal8Bit().toStdString();
 }
 
+// The menu bar never holds the keys itself. Left in its keyboard mode (after
+// Esc closes a menu, or Alt alone) it would take the arrow keys from the
+// active graph window, and styles such as Fusion draw no highlight for it.
+class TMenuBarStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 TMainForm::TMainForm(TWindowSettings& settings, QWidget* parent)
@@ -44,6 +59,9 @@ TMainForm::TMainForm(TWindowSettings& settings, QWidget* parent)
     setWindowTitle("Curvex");
     MdiArea->setObjectName("MdiArea");
     setCentralWidget(MdiArea);
+    auto* menuBarStyle = new TMenuBarStyle;
+    menuBarStyle->setParent(menuBar());
+    menuBar()->setStyle(menuBarStyle);
     BuildFileMenu();
     BuildGraphMenu();
     BuildLabelMenu();
@@ -415,7 +433,10 @@ void TMainForm::RefreshRecentMenu()
     FileSeparatorLine->setVisible(!paths.empty());
     for (std::size_t i = 0; i < RecentItems.size(); ++i) {
         const bool shown = i < paths.size();
-        RecentItems[i]->setText(shown ? QString::fromLocal8Bit(FileNamePart(paths[i]).c_str()) : QString());
+        // An ampersand in a file name is a character, not an accelerator.
+        RecentItems[i]->setText(
+            shown ? QString::fromLocal8Bit(FileNamePart(paths[i]).c_str()).replace('&', QLatin1String("&&"))
+                  : QString());
         RecentItems[i]->setVisible(shown);
     }
 }

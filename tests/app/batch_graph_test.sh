@@ -50,7 +50,7 @@ cmp -s "$work/p.png" "$work/pr.png" || fail "polar render differs from what plot
 expect_output "The Function Definition: UnKnown Symbol at Character 5" "$batch" plot -- 'sin(y)'
 [ $? -eq 1 ] || fail "bad definition must exit 1"
 head -c 65 "$work/g.cxf" > "$work/short.cxf"
-expect_output "File is not a Curvex date file, and can not be opened." "$batch" info "$work/short.cxf"
+expect_output "File is not a Curvex data file, and can not be opened." "$batch" info "$work/short.cxf"
 [ $? -eq 1 ] || fail "short file must exit 1"
 expect_output "The Function Definition: UnKnown Symbol at Character 5" "$batch" plot --polar -- 'sin(y)'
 [ $? -eq 1 ] || fail "bad polar definition must exit 1"

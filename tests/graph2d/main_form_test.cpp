@@ -201,7 +201,7 @@ TEST_F(MainFormTest, ShortcutsAndCaptions)
         {"DeleteSelected2", "&Delete Selected Label", QKeySequence(Qt::Key_Delete)},
         {"CenterBitmap1", "&Center Bitmap", QKeySequence(Qt::Key_F12)},
         {"hlp1", "Help &Contents...", QKeySequence(Qt::Key_F1)},
-        {"New2DCartisian1", "New &2D Cartisian", {}},
+        {"New2DCartisian1", "New &2D Cartesian", {}},
         {"FunctionCalculator1", "&Function Calculator...", {}},
     };
     for (const auto& item : items) {
@@ -447,7 +447,7 @@ TEST_F(MainFormTest, AFailedOpenLeavesNoWindowAndKeepsTheRecentEntry)
     junk.write(QByteArray(300, 'x'));
     junk.close();
     Form.AddRecentFile(path.toStdString());
-    prompt.Expect(NotGraphFileText);
+    prompt.Expect("File is not a Curvex data file, and can not be opened.");
     Form.findChild<QAction*>("FL1")->trigger();
     EXPECT_EQ(Form.WindowCount(), 0);
     EXPECT_EQ(Form.RecentFilePaths().size(), 1u);
