@@ -8,6 +8,7 @@
 #include "platform/help.h"
 #include "platform/prompt.h"
 #include "shell/about_dlg.h"
+#include "shell/edit_menu.h"
 #include "shell/flood_fill_style_dlg.h"
 #include "shell/mdi_layout.h"
 #include "shell/print_scale_dlg.h"
@@ -45,6 +46,7 @@ TMainForm::TMainForm(TWindowSettings& settings, QWidget* parent)
     MdiArea->setObjectName("MdiArea");
     setCentralWidget(MdiArea);
     BuildFileMenu();
+    new TEditMenu(*menuBar(), *MdiArea);
     BuildGraphMenu();
     BuildLabelMenu();
     BuildWindowMenu();
