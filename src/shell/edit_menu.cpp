@@ -1,6 +1,7 @@
 #include "shell/edit_menu.h"
 
 #include "platform/event_guard.h"
+#include "shell/standard_keys.h"
 #include "window/graph_window_view.h"
 
 #include <QAction>
@@ -17,10 +18,11 @@ TEditMenu::TEditMenu(QMenuBar& bar, QMdiArea& area) : QObject(&bar), Area(area)
     menu->setObjectName("Edit1");
     UndoItem = menu->addAction("&Undo");
     UndoItem->setObjectName("Undo1");
-    UndoItem->setShortcut(QKeySequence("Ctrl+Z"));
+    UndoItem->setShortcuts(WithPlatformKeys({QKeySequence("Ctrl+Z")}, QKeySequence::Undo));
     RedoItem = menu->addAction("&Redo");
     RedoItem->setObjectName("Redo1");
-    RedoItem->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
+    RedoItem->setShortcuts(
+        WithPlatformKeys({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}, QKeySequence::Redo));
     UndoItem->setEnabled(false);
     RedoItem->setEnabled(false);
     connect(UndoItem, &QAction::triggered, this, [this] {

@@ -264,21 +264,16 @@ bool TFuncWinAncestor::InGesture() const
     return (mode != TMouseMode::Idle && mode != TMouseMode::Typing) || Tools.GestureDepth > 0 || Tools.RotateDragging;
 }
 
-void TFuncWinAncestor::Undo()
-{
-    if (InGesture())
-        return;
-    LabelEditor.FinishTyping();
-    if (History.Undo())
-        ShowModified(History.ChangedSinceSaved());
-}
+void TFuncWinAncestor::Undo() { StepHistory(&TUndoHistory::Undo); }
 
-void TFuncWinAncestor::Redo()
+void TFuncWinAncestor::Redo() { StepHistory(&TUndoHistory::Redo); }
+
+void TFuncWinAncestor::StepHistory(bool (TUndoHistory::*step)())
 {
     if (InGesture())
         return;
     LabelEditor.FinishTyping();
-    if (History.Redo())
+    if ((History.*step)())
         ShowModified(History.ChangedSinceSaved());
 }
 

@@ -165,9 +165,6 @@ public:
     bool CanUndo() const { return History.Stack().canUndo(); }
     bool CanRedo() const { return History.Stack().canRedo(); }
     QUndoStack& UndoStack() { return History.Stack(); }
-    // Takes the changes noted since the last step as a step now, rather than
-    // when control is back in the event loop.
-    void CommitUndoStep() { History.Commit(); }
     // The document as a step holds it.
     TDocumentState CaptureDocument() const override;
 
@@ -266,6 +263,8 @@ private:
     void DocumentSaved();
     // The flag and its report, with no change noted.
     void ShowModified(bool modified);
+    // Undo or Redo: step is the history's.
+    void StepHistory(bool (TUndoHistory::*step)());
     // Takes the mouse for one of the window's own modes (or gives it back).
     void SetMouseMode(TMouseMode mode);
 

@@ -33,6 +33,7 @@ private:
 
 TUndoHistory::TUndoHistory(TUndoSite& site) : Site(site)
 {
+    Steps.setUndoLimit(MaxUndoSteps);
     Due.setSingleShot(true);
     Due.setInterval(0);
     QObject::connect(&Due, &QTimer::timeout, [this] { GuardEvent([this] { Commit(); }); });

@@ -15,6 +15,9 @@
 
 namespace curvex {
 
+// The oldest steps go beyond this many, which bounds the memory the history holds.
+inline constexpr int MaxUndoSteps = 100;
+
 // What a step restores: the graph file (functions, settings, view, labels,
 // fills, bitmap size) and the region, which the file does not hold.
 struct TDocumentState {

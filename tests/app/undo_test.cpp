@@ -39,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 namespace curvex {
@@ -108,6 +109,9 @@ struct TUndoCase {
     // What the action needs first, itself no part of it.
     std::function<void(UndoTest&)> Prepare = nullptr;
 };
+
+// Names the case in the test's listing, rather than its bytes.
+void PrintTo(const TUndoCase& c, std::ostream* os) { *os << c.Name; }
 
 class UndoTest : public ::testing::Test {
 public:
@@ -431,8 +435,12 @@ TEST_F(UndoTest, TheEditMenuFollowsFileAndItsItemsTheCurrentWindow)
     ASSERT_TRUE(undo && redo);
     EXPECT_EQ(undo->text(), "&Undo");
     EXPECT_EQ(redo->text(), "&Redo");
-    EXPECT_EQ(undo->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
-    EXPECT_EQ(redo->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+    // The menu shows the first key; the platform's own keys work too.
+    EXPECT_EQ(undo->shortcuts().mid(0, 1), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
+    EXPECT_EQ(redo->shortcuts().mid(0, 2), (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+    for (const auto& [item, standard] : {std::pair{undo, QKeySequence::Undo}, {redo, QKeySequence::Redo}})
+        for (const QKeySequence& key : QKeySequence::keyBindings(standard))
+            EXPECT_TRUE(item->shortcuts().contains(key)) << key.toString().toStdString();
     EXPECT_FALSE(undo->isEnabled());
 
     TGraphWindowView* first = Open(Cartesian);

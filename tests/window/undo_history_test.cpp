@@ -238,16 +238,44 @@ TEST_F(UndoHistoryTest, ANewChangeAfterUndoDropsTheStepsToRedo)
 }
 
 // Undo leaves what the file does not hold as it was: the scroll position
-// while the bitmap keeps its size, and the views seen.
+// while the bitmap keeps its size, and the views seen, to which the view it
+// shows again is added as any view shown is.
 TEST_F(UndoHistoryTest, UndoKeepsTheScrollPositionAndTheViewHistory)
 {
     Window.ZoomIn();
     EndEvent();
+    const long double zoomed = Window.View().Zoom;
     Frame.SetScrollPosition({70, 80});
     Window.Undo();
     EXPECT_EQ(Window.View().Zoom, 35.0L);
     EXPECT_EQ(Frame.ScrollPosition(), QPoint(70, 80));
-    EXPECT_TRUE(Window.CanGoToPreviousView());
+    EXPECT_FALSE(Window.CanGoToNextView());
+    ASSERT_TRUE(Window.PreviousView());
+    EXPECT_EQ(Window.View().Zoom, zoomed);
+    ASSERT_TRUE(Window.PreviousView());
+    EXPECT_EQ(Window.View().Zoom, 35.0L);
+    EXPECT_FALSE(Window.CanGoToPreviousView());
+    ASSERT_TRUE(Window.NextView());
+    EXPECT_EQ(Window.View().Zoom, zoomed);
+}
+
+// The oldest steps go, so memory stays bounded; the saved state can go with them.
+TEST_F(UndoHistoryTest, TheStackKeepsTheNewestStepsOnly)
+{
+    std::vector<TDocumentState> states{Window.CaptureDocument()};
+    for (int i = 0; i < MaxUndoSteps + 5; ++i) {
+        Window.PageViewUp();
+        EndEvent();
+        states.push_back(Window.CaptureDocument());
+    }
+    EXPECT_EQ(Window.UndoStack().count(), MaxUndoSteps);
+    while (Window.CanUndo())
+        Window.Undo();
+    EXPECT_EQ(Window.CaptureDocument(), states[5]);
+    EXPECT_TRUE(Window.Modified());
+    while (Window.CanRedo())
+        Window.Redo();
+    EXPECT_EQ(Window.CaptureDocument(), states.back());
 }
 
 TEST_F(UndoHistoryTest, AnOpenedWindowStartsWithNoSteps)
