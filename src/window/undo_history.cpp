@@ -85,21 +85,16 @@ void TUndoHistory::MarkSaved()
     Steps.setClean();
 }
 
-bool TUndoHistory::Undo()
-{
-    Commit();
-    if (!Steps.canUndo() || Site.InGesture())
-        return false;
-    Steps.undo();
-    return true;
-}
+bool TUndoHistory::Undo() { return Step(&QUndoStack::canUndo, &QUndoStack::undo); }
 
-bool TUndoHistory::Redo()
+bool TUndoHistory::Redo() { return Step(&QUndoStack::canRedo, &QUndoStack::redo); }
+
+bool TUndoHistory::Step(bool (QUndoStack::*can)() const, void (QUndoStack::*go)())
 {
     Commit();
-    if (!Steps.canRedo() || Site.InGesture())
+    if (!(Steps.*can)() || Site.InGesture())
         return false;
-    Steps.redo();
+    (Steps.*go)();
     return true;
 }
 

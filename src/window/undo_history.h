@@ -72,6 +72,8 @@ public:
 private:
     friend class TDocumentStep;
     void Show(const TDocumentState& state);
+    // Undo or Redo, as can and go of the stack.
+    bool Step(bool (QUndoStack::*can)() const, void (QUndoStack::*go)());
 
     TUndoSite& Site;
     QUndoStack Steps;

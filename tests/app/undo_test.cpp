@@ -9,6 +9,7 @@
 #include "graph3d/c3d_func_obj.h"
 #include "graph3d/func_3d_win.h"
 #include "platform/add_func_dlg.h"
+#include "scripted_choosers.h"
 #include "scripted_prompt.h"
 #include "shell/bmp_size_dlg.h"
 #include "shell/edit_text_dlg.h"
@@ -229,6 +230,7 @@ public:
     void Check(const TUndoCase& c, const TKindUnderTest& kind);
 
     testing::TScriptedPrompt Prompt;
+    testing::TScriptedChoosers Choosers;
     TQtWindowDialogs QtDialogs;
     TWindowSettings Settings;
     TMainForm Form{Settings};
@@ -317,6 +319,12 @@ const TUndoCase UndoCases[] =
     t.Click(OnLine);
     t.Tool("DashPen");
      }},
+    {"RefontTextLabel",
+     [](UndoTest& t, const TKindUnderTest&) {
+    t.Click(InText);
+    t.Choosers.NextFont = TFontSpec{.Color = clBlue, .Style = 1, .Size = 16};
+    t.Tool("FontButton");
+     }},
     {"RetypeLabel",
      [](UndoTest& t, const TKindUnderTest&) {
     t.Click(InText);
@@ -343,6 +351,12 @@ const TUndoCase UndoCases[] =
      }},
     {"DeleteFloodFill", [](UndoTest& t, const TKindUnderTest&) { t.Trigger("DeleteLastFloodFill1"); }, AllKinds,
      [](UndoTest& t) { t.Window().AddFloodFill(5, 5, clYellow); }},
+    {"DeleteAllFloodFills",
+     [](UndoTest& t, const TKindUnderTest&) {
+    t.Prompt.Expect("Delete All Flood Fills From This Window?", TMsgResult::Yes);
+    t.Trigger("DeleteAllFloodFills1");
+     },
+     AllKinds, [](UndoTest& t) { t.Window().AddFloodFill(5, 5, clYellow); }},
     {"RegionByShiftDrag",
      [](UndoTest& t, const TKindUnderTest&) {
     t.Drag({30, 30}, {150, 120}, Qt::ShiftModifier);
