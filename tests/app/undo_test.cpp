@@ -107,7 +107,7 @@ struct TUndoCase {
     const char* Name;
     std::function<void(UndoTest&, const TKindUnderTest&)> Act;
     std::vector<const TKindUnderTest*> Kinds = AllKinds;
-    // What the action needs first, itself no part of it.
+    // What the action needs first, not itself undone.
     std::function<void(UndoTest&)> Prepare = nullptr;
 };
 
@@ -255,7 +255,7 @@ void UndoTest::Check(const TUndoCase& c, const TKindUnderTest& kind)
     // Turning the tool off leaves the region alone only when it is off already.
     if (Form.Tools().Tool != TLabelTool::Off)
         Tool("ShapeOffButton");
-    window.Labels().ClearLabelSelection(); // its marks are no part of the document
+    window.Labels().ClearLabelSelection(); // its marks are not in the document
     EXPECT_EQ(window.UndoStack().index(), steps + 1) << "one step";
     const QImage after = window.Image().copy();
     const TDocumentState documentAfter = window.CaptureDocument();
