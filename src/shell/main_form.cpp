@@ -8,10 +8,12 @@
 #include "platform/help.h"
 #include "platform/prompt.h"
 #include "shell/about_dlg.h"
+#include "shell/edit_menu.h"
 #include "shell/flood_fill_style_dlg.h"
 #include "shell/mdi_layout.h"
 #include "shell/print_scale_dlg.h"
 #include "shell/quit_check.h"
+#include "shell/standard_keys.h"
 #include "shell/status_line_dlg.h"
 #include "shell/window_list_menu.h"
 #include "window/document_commands.h"
@@ -63,6 +65,7 @@ TMainForm::TMainForm(TWindowSettings& settings, QWidget* parent)
     menuBarStyle->setParent(menuBar());
     menuBar()->setStyle(menuBarStyle);
     BuildFileMenu();
+    new TEditMenu(*menuBar(), *MdiArea);
     BuildGraphMenu();
     BuildLabelMenu();
     BuildWindowMenu();
@@ -254,21 +257,16 @@ void TMainForm::BuildWindowMenu()
     menu->addSeparator();
     // Ctrl+Tab and Ctrl+F6 step through the windows, with Shift backwards,
     // beside whatever else the platform uses.
-    const auto keys = [](QKeySequence::StandardKey standard, QList<QKeySequence> list) {
-        for (const QKeySequence& key : QKeySequence::keyBindings(standard))
-            if (!list.contains(key))
-                list << key;
-        return list;
-    };
     AddItem(
         menu, "NextWindow1", "&Next Window", [this] { MdiArea->activateNextSubWindow(); }, true)
-        ->setShortcuts(
-            keys(QKeySequence::NextChild, {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_F6)}));
+        ->setShortcuts(WithPlatformKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_F6)},
+                                        QKeySequence::NextChild));
     AddItem(
         menu, "PreviousWindow1", "&Previous Window", [this] { MdiArea->activatePreviousSubWindow(); }, true)
-        ->setShortcuts(keys(QKeySequence::PreviousChild,
-                            {QKeySequence("Ctrl+Shift+Tab"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)}));
+        ->setShortcuts(
+            WithPlatformKeys({QKeySequence("Ctrl+Shift+Tab"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)},
+                             QKeySequence::PreviousChild));
     menu->addSeparator();
     AddItem(
         menu, "CenterBitmap1", "&Center Bitmap", [this] { ActiveView()->Window().CenterBitmap(); }, true,

@@ -69,7 +69,7 @@ TEST_F(Func3DViewTest, NewThreeDCartesianOpensAWindowWithItsMenus)
     QStringList titles;
     for (QAction* action : Form.menuBar()->actions())
         titles << action->text();
-    EXPECT_EQ(titles, (QStringList{"&File", "&Graph", "F&unction", "&View", "&Label", "&Window", "&Help"}));
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Graph", "F&unction", "&View", "&Label", "&Window", "&Help"}));
     EXPECT_EQ(Form.StatusLine().Caption(0), "Zoom: 20");
     EXPECT_EQ(Form.StatusLine().Caption(1), "Rotate X:0 Y:0 Z:0");
     EXPECT_EQ(Form.StatusLine().Caption(2), "");
