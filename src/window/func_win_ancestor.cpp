@@ -392,15 +392,16 @@ void TFuncWinAncestor::PrintGraph(bool selectionOnly, int copies, TPrinterTarget
         ShowError("Out of Memory");
         return;
     }
+    const QSize scaled = percent == 100
+                             ? source.size()
+                             : QSize(ScaledSide(source.width(), percent), ScaledSide(source.height(), percent));
     for (int copy = 0; copy < copies; ++copy) {
         QPainter* page = printer.BeginDocument();
         if (!page)
             return;
-        if (percent == 100)
-            page->drawImage(QPoint(0, 0), source);
-        else
-            page->drawImage(QRect(0, 0, ScaledSide(source.width(), percent), ScaledSide(source.height(), percent)),
-                            source);
+        // The painter's device is the printable area, its origin at the area's top left.
+        const QPaintDevice* area = page->device();
+        page->drawImage(PlaceOnPage(scaled, QSizeF(area->width(), area->height())), source);
         printer.EndDocument();
     }
 }
