@@ -150,7 +150,7 @@ TEST(QtChoosers, OpenFileNeedsAnExistingFile)
         static_cast<QDialog*>(dialog)->accept();
     });
     std::string path;
-    ASSERT_TRUE(choosers.ChooseOpenFile({"Open A Curvex File", "Curvex File(*.cxf)|*.cxf", "cxf"}, path));
+    ASSERT_TRUE(choosers.ChooseOpenFile({"Open A Curvex File", "Curvex File(*.cxf)|*.cxf", "cxf", ""}, path));
     EXPECT_EQ(QFileInfo(QString::fromStdString(path)), QFileInfo(existing));
 }
 
@@ -174,7 +174,7 @@ TEST(QtChoosers, SaveFileAsksBeforeReplacingAndAddsTheExtension)
         static_cast<QDialog*>(dialog)->accept();
     }});
     std::string path;
-    ASSERT_TRUE(choosers.ChooseSaveFile({"Save File As", "Curvex File (*.cxf)|*.cxf", "cxf"}, path));
+    ASSERT_TRUE(choosers.ChooseSaveFile({"Save File As", "Curvex File (*.cxf)|*.cxf", "cxf", ""}, path));
     EXPECT_EQ(QFileInfo(QString::fromStdString(path)), QFileInfo(dir.filePath("new.cxf")));
     ASSERT_EQ(prompt.Shown.size(), 1u);
     EXPECT_EQ(prompt.Shown[0].Kind, TMsgKind::Confirmation);
@@ -211,7 +211,7 @@ TEST(QtChoosers, SaveFileTakesTheChosenFiltersExtension)
         });
         std::string path;
         int index = -1;
-        ASSERT_TRUE(choosers.ChooseSaveFile({"Save As Bitmap File", filter, "bmp"}, path, index)) << c.Typed;
+        ASSERT_TRUE(choosers.ChooseSaveFile({"Save As Bitmap File", filter, "bmp", ""}, path, index)) << c.Typed;
         EXPECT_EQ(QFileInfo(QString::fromStdString(path)).fileName(), c.Saved);
         EXPECT_EQ(index, c.Index) << c.Typed;
     }
