@@ -7,8 +7,24 @@
 #include "window/flood_fill.h"
 
 #include <QScreen>
+#include <QStyle>
 
 namespace curvex {
+namespace {
+
+// The window frame around the form: the window system's once it has been
+// shown, a title bar and a thin border before.
+QMargins FrameMargins(const QWidget& form)
+{
+    const QRect frame = form.frameGeometry(), client = form.geometry();
+    if (frame != client)
+        return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                frame.bottom() - client.bottom()};
+    constexpr int border = 4;
+    return {border, form.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &form) + border, border, border};
+}
+
+} // namespace
 
 TDesktopSettings DesktopOf(const TMainForm& form)
 {
@@ -27,8 +43,12 @@ TDesktopSettings DesktopOf(const TMainForm& form)
 void RestoreDesktop(TMainForm& form, const TDesktopSettings& settings)
 {
     if (!settings.FrameGeometry.isEmpty() && form.restoreGeometry(settings.FrameGeometry) &&
-        !(form.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        form.setGeometry(BoundedRect(form.geometry(), form.screen()->availableGeometry()));
+        !(form.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        // The window frame, title bar and all, stays on the screen.
+        const QMargins margins = FrameMargins(form);
+        const QRect frame = form.geometry().marginsAdded(margins);
+        form.setGeometry(BoundedRect(frame, form.screen()->availableGeometry()).marginsRemoved(margins));
+    }
     // Full screen is for the run it was chosen in.
     form.setWindowState(form.windowState() & ~Qt::WindowFullScreen);
     form.SetLabelToolBarShown(settings.LabelToolBarShown);

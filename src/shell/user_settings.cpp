@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -145,34 +146,48 @@ TDesktopSettings TUserSettings::Read() const
     return read;
 }
 
+// Qt reads the file when it likes; a file it could not parse is replaced
+// whole, as its error would otherwise hide whether the new one was written.
+bool TUserSettings::Change(const std::function<void(QSettings&)>& change)
+{
+    change(*Store);
+    Store->sync();
+    if (Store->status() == QSettings::FormatError) {
+        const QString fileName = Store->fileName();
+        Store.reset();
+        QFile::remove(fileName);
+        Store = std::make_unique<QSettings>(fileName, QSettings::IniFormat);
+        change(*Store);
+        Store->sync();
+    }
+    return Store->status() == QSettings::NoError;
+}
+
 bool TUserSettings::Write(const TDesktopSettings& settings)
 {
-    QSettings& store = *Store;
-    store.setValue("Frame/Geometry", settings.FrameGeometry);
-    store.setValue("Frame/LabelToolBar", settings.LabelToolBarShown);
-    store.remove("RecentFiles");
-    for (std::size_t i = 0; i < settings.RecentFiles.size() && i < TRecentFiles::MaxCount; ++i)
-        store.setValue(RecentKey(i), FromPath(settings.RecentFiles[i]));
-    store.remove("Folders");
-    for (const auto& [kind, folder] : settings.LastFolders)
-        store.setValue(QStringLiteral("Folders/") + QString::fromStdString(kind), FromPath(folder));
-    store.setValue("LabelPen/Style", settings.LabelPen.Style);
-    store.setValue("LabelPen/Color", settings.LabelPen.ColorIndex);
-    store.setValue("LabelPen/Width", settings.LabelPen.Width);
-    store.setValue("LabelFont/Size", settings.LabelFont.Size);
-    store.setValue("LabelFont/Style", settings.LabelFont.Style);
-    store.setValue("LabelFont/Color", settings.LabelFont.Color);
-    store.setValue("Fill/Style", settings.FillStyle);
-    store.setValue("Print/Scale", settings.PrintScalePercent);
-    store.sync();
-    return store.status() == QSettings::NoError;
+    return Change([&settings](QSettings& store) {
+        store.setValue("Frame/Geometry", settings.FrameGeometry);
+        store.setValue("Frame/LabelToolBar", settings.LabelToolBarShown);
+        store.remove("RecentFiles");
+        for (std::size_t i = 0; i < settings.RecentFiles.size() && i < TRecentFiles::MaxCount; ++i)
+            store.setValue(RecentKey(i), FromPath(settings.RecentFiles[i]));
+        store.remove("Folders");
+        for (const auto& [kind, folder] : settings.LastFolders)
+            store.setValue(QStringLiteral("Folders/") + QString::fromStdString(kind), FromPath(folder));
+        store.setValue("LabelPen/Style", settings.LabelPen.Style);
+        store.setValue("LabelPen/Color", settings.LabelPen.ColorIndex);
+        store.setValue("LabelPen/Width", settings.LabelPen.Width);
+        store.setValue("LabelFont/Size", settings.LabelFont.Size);
+        store.setValue("LabelFont/Style", settings.LabelFont.Style);
+        store.setValue("LabelFont/Color", settings.LabelFont.Color);
+        store.setValue("Fill/Style", settings.FillStyle);
+        store.setValue("Print/Scale", settings.PrintScalePercent);
+    });
 }
 
 bool TUserSettings::Clear()
 {
-    Store->clear();
-    Store->sync();
-    return Store->status() == QSettings::NoError;
+    return Change([](QSettings& store) { store.clear(); });
 }
 
 } // namespace curvex

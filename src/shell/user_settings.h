@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -61,6 +62,9 @@ public:
     bool Clear();
 
 private:
+    // Makes change and writes the file; false when it could not be written.
+    bool Change(const std::function<void(QSettings&)>& change);
+
     std::unique_ptr<QSettings> Store;
 };
 

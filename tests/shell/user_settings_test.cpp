@@ -115,18 +115,34 @@ TEST_F(UserSettingsTest, ANonsenseValueFallsBackAloneToItsDefault)
 
 TEST_F(UserSettingsTest, AFileOfGarbageReadsAsTheDefaultsAndIsWrittenAfresh)
 {
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(File).path()));
-    QFile garbage(File);
-    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
-    QByteArray bytes;
+    QByteArray noise;
     for (int i = 0; i < 4096; ++i)
-        bytes.append(static_cast<char>((i * 7919) % 256));
-    garbage.write("[LabelPen\n=\n\\\n[[]]\nWidth=\"three\n");
-    garbage.write(bytes);
-    garbage.close();
-    EXPECT_EQ(TUserSettings(File).Read(), TDesktopSettings());
-    ASSERT_TRUE(TUserSettings(File).Write(Changed()));
-    EXPECT_EQ(TUserSettings(File).Read(), Changed());
+        noise.append(static_cast<char>((i * 7919) % 256));
+    // Noise and a section never closed are format errors to the reader, an
+    // error that then sticks to the store.
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+    } cases[] = {
+        {"noise", "[LabelPen\n=\n\\\n[[]]\nWidth=\"three\n" + noise},
+        {"a bad byte array", "[Frame]\nGeometry=@ByteArray(not a geometry\n"},
+        {"a section never closed", "[Frame]\nLabelToolBar=true\n["},
+        {"values spoilt, then noise",
+         "[Frame]\nGeometry=@ByteArray(x)\nLabelToolBar=2\n[LabelPen]\nStyle=\x01\x02\n[RecentFiles]\nFile1=\n[" +
+             noise},
+    };
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(File).path()));
+    for (const auto& c : cases) {
+        QFile garbage(File);
+        ASSERT_TRUE(garbage.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        garbage.write(c.Bytes);
+        garbage.close();
+        // One store reads, then writes, as a run does.
+        TUserSettings settings(File);
+        EXPECT_EQ(settings.Read().RecentFiles, TDesktopSettings().RecentFiles) << c.Name;
+        EXPECT_TRUE(settings.Write(Changed())) << c.Name;
+        EXPECT_EQ(TUserSettings(File).Read(), Changed()) << c.Name;
+    }
 }
 
 TEST_F(UserSettingsTest, AFileThatCannotBeReadOrWrittenIsNoObstacle)
