@@ -233,6 +233,22 @@ TEST_F(DesktopTest, FullScreenIsForOneRun)
     EXPECT_EQ(second.Form.geometry(), QRect(70, 60, 600, 400));
 }
 
+TEST_F(DesktopTest, AMaximisedFrameComesBackMaximisedAndItsSizeBeforeWithIt)
+{
+    {
+        TRun first(File);
+        first.Form.setGeometry(70, 60, 600, 400);
+        first.Form.showMaximized();
+        QApplication::processEvents();
+        first.Form.close();
+    }
+    TRun second(File);
+    EXPECT_TRUE(second.Form.isMaximized());
+    second.Form.showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(second.Form.geometry(), QRect(70, 60, 600, 400));
+}
+
 TEST_F(DesktopTest, ARecentFileThatIsGoneLeavesTheListWithANote)
 {
     const std::string kept = GraphFile("kept.cxf"), gone = PathOf("gone.cxf");
