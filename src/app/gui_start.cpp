@@ -1,6 +1,7 @@
 #include "app/gui_start.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QtGlobal>
@@ -83,8 +84,9 @@ TGuiCommandLine ParseGuiCommandLine(int argc, char** argv)
         line.ExitStatus = 0;
     }
     line.ResetSettings = parser.isSet(reset);
+    // Absolute, so that the recent files still find them from another folder.
     for (const QString& file : parser.positionalArguments())
-        line.Files.push_back(QFile::encodeName(file).toStdString());
+        line.Files.push_back(QFile::encodeName(QDir::current().absoluteFilePath(file)).toStdString());
     return line;
 }
 

@@ -15,7 +15,7 @@ struct TGuiCommandLine {
     // on standard output), 2 after an unknown option or one without its value
     // (said on standard error, with the usage).
     std::optional<int> ExitStatus;
-    // The graph files to open, in the order named.
+    // The graph files to open, in the order named, made absolute.
     std::vector<std::string> Files;
     // The saved settings are forgotten before the program starts.
     bool ResetSettings = false;

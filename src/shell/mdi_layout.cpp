@@ -30,11 +30,25 @@ QList<QRect> CascadeRects(const QRect& area, int count, int step)
     return rects;
 }
 
-QRect NewWindowRect(const QRect& area, const QSize& preferred, int existing, int step)
+QRect NewWindowRect(const QRect& area, const QSize& preferred, int existing, int step, int scrollBar)
 {
     const int shift = (std::max(existing, 0) % CascadeSteps(area, step)) * std::max(step, 0);
     const QSize room(area.width() - shift, area.height() - shift);
-    return QRect(area.topLeft() + QPoint(shift, shift), preferred.boundedTo(room).expandedTo(QSize(1, 1)));
+    // A side cut short gets a scroll bar, which the other side makes room for;
+    // that may cut the other side short in turn.
+    QSize size = preferred;
+    bool across = false, down = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (!down && size.height() > room.height()) {
+            down = true;
+            size.rwidth() += std::max(scrollBar, 0);
+        }
+        if (!across && size.width() > room.width()) {
+            across = true;
+            size.rheight() += std::max(scrollBar, 0);
+        }
+    }
+    return QRect(area.topLeft() + QPoint(shift, shift), size.boundedTo(room).expandedTo(QSize(1, 1)));
 }
 
 QList<QPoint> IconRowPositions(const QRect& area, const QList<QSize>& sizes)

@@ -17,8 +17,9 @@ namespace curvex {
 QList<QRect> CascadeRects(const QRect& area, int count, int step);
 
 // A new window placed as the existing-th window of a cascade by step, of
-// preferred size as far as the area right and below that place allows.
-QRect NewWindowRect(const QRect& area, const QSize& preferred, int existing, int step);
+// preferred size as far as the area right and below that place allows; a
+// side cut short widens the other by the scrollBar it then needs.
+QRect NewWindowRect(const QRect& area, const QSize& preferred, int existing, int step, int scrollBar = 0);
 
 // Top-left corners for minimised windows of the given sizes: left to right
 // along the bottom of area, a new row above when one is full.

@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStyle>
 
 #include <algorithm>
 #include <stdexcept>
@@ -197,15 +198,19 @@ TGraphWindowView* TWindowMaker::AddView(const TViewKindEntry& kind, std::unique_
     return view;
 }
 
-void TWindowMaker::Place(QMdiSubWindow& added) { added.setGeometry(FreeNewWindowRect(added, added.sizeHint())); }
+void TWindowMaker::Place(QMdiSubWindow& added)
+{
+    const int scrollBar = added.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, added.widget());
+    added.setGeometry(FreeNewWindowRect(added, added.sizeHint(), scrollBar));
+}
 
 // The first place of the cascade that no other open window has taken, so that a
 // new window never hides one exactly; with every place taken, the next in turn.
-QRect TWindowMaker::FreeNewWindowRect(const QMdiSubWindow& added, const QSize& preferred) const
+QRect TWindowMaker::FreeNewWindowRect(const QMdiSubWindow& added, const QSize& preferred, int scrollBar) const
 {
     const QRect area = Area.viewport()->rect();
     const int existing = static_cast<int>(Area.subWindowList().size()) - 1;
-    const auto place = [&](int index) { return NewWindowRect(area, preferred, index, Hooks.CascadeStep()); };
+    const auto place = [&](int index) { return NewWindowRect(area, preferred, index, Hooks.CascadeStep(), scrollBar); };
     for (int index = 0; index < existing; ++index) {
         const QRect rect = place(index);
         const QList<QMdiSubWindow*> windows = Area.subWindowList();

@@ -81,7 +81,7 @@ private:
     // Gives a filled window the size that shows its whole bitmap, as far as
     // the area allows, at the first free place of the cascade.
     void Place(QMdiSubWindow& added);
-    QRect FreeNewWindowRect(const QMdiSubWindow& added, const QSize& preferred) const;
+    QRect FreeNewWindowRect(const QMdiSubWindow& added, const QSize& preferred, int scrollBar = 0) const;
 
     QWidget& Frame;
     QMdiArea& Area;

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -51,6 +52,7 @@ TEST(CommandLine, NamesTheFilesOrEndsTheProgram)
          std::nullopt,
          false},
         {"a name like an option after --", {"curvex", "--", "-odd.cxf"}, {"-odd.cxf"}, std::nullopt, false},
+        {"absolute already", {"curvex", "/tmp/x/../a.cxf"}, {"/tmp/x/../a.cxf"}, std::nullopt, false},
         {"reset", {"curvex", "--reset-settings", "a.cxf"}, {"a.cxf"}, std::nullopt, true},
         {"an unknown option", {"curvex", "a.cxf", "--frobnicate"}, {}, 2, false},
         {"an unknown letter", {"curvex", "-x"}, {}, 2, false},
@@ -63,7 +65,11 @@ TEST(CommandLine, NamesTheFilesOrEndsTheProgram)
         const TGuiCommandLine line = Parse(c.Arguments);
         EXPECT_EQ(line.ExitStatus, c.Exit) << c.Name;
         if (!line.ExitStatus || *line.ExitStatus == 0) {
-            EXPECT_EQ(line.Files, c.Files) << c.Name;
+            // Named from the current folder.
+            TFiles files;
+            for (const std::string& file : c.Files)
+                files.push_back(QFile::encodeName(QDir::current().absoluteFilePath(file.c_str())).toStdString());
+            EXPECT_EQ(line.Files, files) << c.Name;
             EXPECT_EQ(line.ResetSettings, c.Reset) << c.Name;
         }
     }

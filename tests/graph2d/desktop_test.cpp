@@ -336,6 +336,16 @@ TEST_F(DesktopTest, ANewOrOpenedWindowShowsItsWholeBitmapWhereTheAreaAllows)
     const int step = run.Form.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &run.Form) + 4;
     EXPECT_EQ(made->parentWidget()->pos(), QPoint(0, 0));
     EXPECT_EQ(opened->parentWidget()->pos(), QPoint(step, step));
+    // A frame too low for the bitmap: the window takes the width of its
+    // vertical scroll bar too, so that no horizontal one is needed.
+    run.Form.resize(1300, 700);
+    QApplication::processEvents();
+    TGraphWindowView* low = run.Form.Maker().NewWindow(Cartesian2DKind().Code);
+    QApplication::processEvents();
+    auto* scroll = low->findChild<QScrollArea*>("ScrollBox1");
+    EXPECT_EQ(scroll->viewport()->width(), 1000);
+    EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
     // A smaller frame shows what fits.
     run.Form.resize(700, 500);
     QApplication::processEvents();

@@ -27,6 +27,26 @@ TEST(MdiLayout, NewWindowsTakeTheirSizeAsFarAsTheirCascadePlaceAllows)
     EXPECT_EQ(NewWindowRect(QRect(10, 20, 100, 80), {400, 300}, 0, 30), QRect(10, 20, 100, 80));
 }
 
+// A side cut short shows a scroll bar; the other side grows by it, so as not
+// to need one of its own where the bitmap would fit.
+TEST(MdiLayout, ANewWindowCutShortMakesRoomForItsScrollBar)
+{
+    const QRect area(0, 0, 1200, 900);
+    const struct {
+        const char* Name;
+        QSize Preferred;
+        QRect Expected;
+    } cases[] = {
+        {"fits", {400, 300}, {0, 0, 400, 300}},
+        {"too tall: wider by the bar", {1006, 1030}, {0, 0, 1022, 900}},
+        {"too wide: taller by the bar", {1300, 500}, {0, 0, 1200, 516}},
+        {"too tall, then too wide for the bar", {1190, 1030}, {0, 0, 1200, 900}},
+        {"too wide, then too tall for the bar", {1300, 890}, {0, 0, 1200, 900}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NewWindowRect(area, c.Preferred, 0, 30, 16), c.Expected) << c.Name;
+}
+
 TEST(MdiLayout, TheFrameTakesMostOfTheScreenAndStaysOnIt)
 {
     // A 1600x1100 screen at scale 2 with a panel along the top.
