@@ -82,6 +82,18 @@ TOpenResult OpenRegularFile(QFile& file, const std::string& path, int& error)
 
 void ReportCorruptFile() { ShowError(CorruptFileText); }
 
+bool StartsAsGraphFile(const std::string& path)
+{
+    QFile file;
+    int error = 0;
+    if (OpenRegularFile(file, path, error) != TOpenResult::Opened)
+        return false;
+    const TBytes expected = MagicImage();
+    char magic[GraphMagicSize];
+    return file.read(magic, GraphMagicSize) == GraphMagicSize &&
+           std::memcmp(magic, expected.data(), GraphMagicSize) == 0;
+}
+
 TGraphFileWriter::~TGraphFileWriter() = default;
 
 bool TGraphFileWriter::Create(const std::string& path)

@@ -31,6 +31,10 @@ inline constexpr const char* NotGraphFileText = "File is not a Curvex data file,
 // Shows CorruptFileText.
 void ReportCorruptFile();
 
+// True when path is a regular file that begins with the graph file's magic
+// text; reads only that and shows no message.
+bool StartsAsGraphFile(const std::string& path);
+
 struct TGraphFileVersion {
     std::string VersionText = "1.0";
     int FormatNumber = GraphFormatNumber;

@@ -7,6 +7,7 @@
 #include "platform/font.h"
 #include "platform/printer.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,9 @@ struct TFileDialogInfo {
     std::string Title;            // "Open A Curvex File"
     std::string Filter;           // "Curvex File(*.cxf)"
     std::string DefaultExtension; // "cxf"
+    // Dialogs of one kind ("Graph") start in the folder last chosen in one of
+    // them, unless the proposed name has a folder of its own.
+    std::string FolderKind;
 };
 
 struct TPrintRequest {
@@ -41,6 +45,13 @@ public:
     virtual bool ChoosePrint(TPrintRequest& request) = 0;
     // Where the jobs of the last print request go; nullptr when nothing can print.
     virtual std::unique_ptr<TPrinterTarget> PrintTarget() { return nullptr; }
+
+    // The folder last chosen in the file dialogs of each kind.
+    const std::map<std::string, std::string>& LastFolders() const { return Folders; }
+    void SetLastFolder(const std::string& kind, const std::string& folder) { Folders[kind] = folder; }
+
+private:
+    std::map<std::string, std::string> Folders;
 };
 
 // The installed choosers; without any, every chooser reports Cancel.

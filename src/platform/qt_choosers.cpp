@@ -48,7 +48,8 @@ QString SuffixOfFilter(const QString& entry)
     return first.startsWith(QLatin1String("*.")) && first.indexOf(QLatin1Char('*'), 1) < 0 ? first.mid(2) : QString();
 }
 
-void SetUpFileDialog(QFileDialog& dialog, const TFileDialogInfo& options, const std::string& path)
+void SetUpFileDialog(QFileDialog& dialog, const TFileDialogInfo& options, const std::string& path,
+                     const std::string& lastFolder)
 {
     GuardFileModels(dialog);
     dialog.setObjectName("FileDialog");
@@ -62,8 +63,23 @@ void SetUpFileDialog(QFileDialog& dialog, const TFileDialogInfo& options, const 
         const QString suffix = SuffixOfFilter(entry);
         dialog.setDefaultSuffix(suffix.isEmpty() ? defaultSuffix : suffix);
     });
+    const QString proposed = FromPath(path);
+    if (!lastFolder.empty() && !proposed.contains(QLatin1Char('/')) && QFileInfo(FromPath(lastFolder)).isDir())
+        dialog.setDirectory(FromPath(lastFolder));
     if (!path.empty())
-        dialog.selectFile(FromPath(path));
+        dialog.selectFile(proposed);
+}
+
+std::string LastFolderOf(const TChoosers& choosers, const TFileDialogInfo& options)
+{
+    const auto found = choosers.LastFolders().find(options.FolderKind);
+    return options.FolderKind.empty() || found == choosers.LastFolders().end() ? std::string() : found->second;
+}
+
+void RememberFolder(TChoosers& choosers, const TFileDialogInfo& options, const QString& chosen)
+{
+    if (!options.FolderKind.empty())
+        choosers.SetLastFolder(options.FolderKind, ToPath(QFileInfo(chosen).absolutePath()));
 }
 
 } // namespace
@@ -123,12 +139,13 @@ bool TQtChoosers::ChooseFont(TFontSpec& font)
 bool TQtChoosers::ChooseOpenFile(const TFileDialogInfo& options, std::string& path)
 {
     QFileDialog dialog(QApplication::activeWindow());
-    SetUpFileDialog(dialog, options, path);
+    SetUpFileDialog(dialog, options, path, LastFolderOf(*this, options));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     path = ToPath(dialog.selectedFiles().constFirst());
+    RememberFolder(*this, options, dialog.selectedFiles().constFirst());
     return true;
 }
 
@@ -143,7 +160,7 @@ bool TQtChoosers::ChooseSaveFile(const TFileDialogInfo& options, std::string& pa
     std::string proposed = path;
     for (;;) {
         QFileDialog dialog(QApplication::activeWindow());
-        SetUpFileDialog(dialog, options, proposed);
+        SetUpFileDialog(dialog, options, proposed, LastFolderOf(*this, options));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         // The replace question is ours, so that it goes through Prompt().
@@ -159,6 +176,7 @@ bool TQtChoosers::ChooseSaveFile(const TFileDialogInfo& options, std::string& pa
             Prompt().Show(TMsgKind::Confirmation, question, mbYes | mbNo) != TMsgResult::Yes)
             continue;
         path = proposed;
+        RememberFolder(*this, options, chosen);
         return true;
     }
 }

@@ -193,6 +193,10 @@ TEST_F(MainFormTest, ShortcutsAndCaptions)
         QKeySequence Shortcut;
     } items[] = {
         {"SaveFile1", "&Save File", QKeySequence("Ctrl+S")},
+        {"SaveFileAs1", "Save File &As...", QKeySequence("Ctrl+Shift+S")},
+        {"Print1", "P&rint...", QKeySequence("Ctrl+P")},
+        {"CopyBitmaptoClopboard1", "&Copy Bitmap to Clipboard", QKeySequence("Ctrl+C")},
+        {"FullScreen1", "Full &Screen", QKeySequence(Qt::Key_F11)},
         {"OpenFile1", "&Open File...", QKeySequence("Ctrl+O")},
         {"CloseFile1", "&Close File", QKeySequence("Ctrl+W")},
         {"Exit1", "E&xit", QKeySequence("Ctrl+Q")},
@@ -202,7 +206,7 @@ TEST_F(MainFormTest, ShortcutsAndCaptions)
         {"DeleteSelected2", "&Delete Selected Label", QKeySequence(Qt::Key_Delete)},
         {"CenterBitmap1", "&Center Bitmap", QKeySequence(Qt::Key_F12)},
         {"hlp1", "Help &Contents...", QKeySequence(Qt::Key_F1)},
-        {"New2DCartisian1", "New &2D Cartesian", {}},
+        {"New2DCartisian1", "New &2D Cartesian", QKeySequence("Ctrl+N")}, // no window is active
         {"FunctionCalculator1", "&Function Calculator...", {}},
     };
     for (const auto& item : items) {

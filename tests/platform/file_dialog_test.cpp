@@ -189,14 +189,15 @@ bool RunOpen(TQtChoosers& choosers, const TTypeStep& type)
 {
     TypeInFileDialog(type);
     std::string path;
-    return choosers.ChooseOpenFile({"Open A Curvex File", "Curvex File(*.cxf)|*.cxf", "cxf"}, path);
+    return choosers.ChooseOpenFile({"Open A Curvex File", "Curvex graphs (*.cxf)|*.cxf|All files (*)|*", "cxf", {}},
+                                   path);
 }
 
 bool RunSave(TQtChoosers& choosers, const TTypeStep& type)
 {
     TypeInFileDialog(type);
     std::string path;
-    return choosers.ChooseSaveFile({"Save File As", "Curvex File (*.cxf)|*.cxf", "cxf"}, path);
+    return choosers.ChooseSaveFile({"Save File As", "Curvex graphs (*.cxf)", "cxf", {}}, path);
 }
 
 // The print dialog's output file field completes names from a model of its own.
