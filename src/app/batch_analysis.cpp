@@ -1,6 +1,6 @@
 #include "app/batch_analysis.h"
 
-#include "app/batch_commands.h"
+#include "app/batch_messages.h"
 #include "engine/compiler.h"
 #include "numerics/extrema.h"
 #include "numerics/integral.h"
@@ -52,23 +52,12 @@ const QCommandLineOption& StepOption()
     return option;
 }
 
-// A usage error of an option that must be given, in the form of the others.
-int MissingOption(const TBatchUsage& usage, const QString& name)
-{
-    QTextStream err(stderr);
-    err << "curvex-batch " << usage.Command << ": option --" << name << " is needed\n"
-        << BatchUsageLine(usage) << '\n'
-        << "Run 'curvex-batch " << usage.Command << " --help' for its options.\n";
-    return BatchUsageError;
-}
-
 // An expression of an option as the dialogs read it; false after the message.
 bool ReadValue(const QCommandLineParser& parser, const QCommandLineOption& option, const char* label,
                long double& value)
 {
     const QString text = parser.value(option);
-    const QByteArray what = "the value of --" + option.names().front().toLatin1();
-    if (!CheckLength(text, ValueCapacity, what.constData()))
+    if (!CheckLength(text, "the value of --" + option.names().front()))
         return false;
     ExprError error = 0;
     value = EvalConstExpr(text.toLatin1().toStdString(), error);
@@ -79,7 +68,7 @@ bool ReadValue(const QCommandLineParser& parser, const QCommandLineOption& optio
 
 bool Compile(const QString& text, TAnalysisInput& input)
 {
-    if (!CheckLength(text, DefinitionCapacity, "the definition"))
+    if (!CheckLength(text, "the definition"))
         return false;
     auto calc = std::make_unique<TFuncCalc>();
     if (!calc->SetFunction(TVarSet::vsX, text.toLatin1().toStdString())) {
@@ -103,7 +92,7 @@ int ReadInput(const TBatchUsage& usage, const QStringList& arguments, TBounds bo
     for (const auto& option : options) {
         const bool needed = bounds == TBounds::Needed || &option == &StepOption();
         if (needed && !parser.isSet(option))
-            return MissingOption(usage, option.names().front());
+            return ReportUsageError(usage, "option --" + option.names().front() + " is needed");
     }
     if (!ReadValue(parser, FromOption(), "From", input.From) || !ReadValue(parser, ToOption(), "To", input.To) ||
         (withStep && !ReadValue(parser, StepOption(), "Step", input.Step)))

@@ -1,6 +1,7 @@
 #include "platform/qt_choosers.h"
 
 #include "platform/qprinter_target.h"
+#include "platform/qt_file_models.h"
 
 #include "platform/prompt.h"
 
@@ -49,6 +50,7 @@ QString SuffixOfFilter(const QString& entry)
 
 void SetUpFileDialog(QFileDialog& dialog, const TFileDialogInfo& options, const std::string& path)
 {
+    GuardFileModels(dialog);
     dialog.setObjectName("FileDialog");
     dialog.setWindowTitle(QString::fromLatin1(options.Title.c_str()));
     if (!options.Filter.empty())
@@ -85,7 +87,9 @@ QString ToQtFileFilter(const std::string& filter)
     return entries.join(QStringLiteral(";;"));
 }
 
-TQtChoosers::TQtChoosers() : ThePrinter(std::make_unique<QPrinter>()) {}
+// The print dialog's file name completer and browse button bring file
+// choosers of Qt's own; they are guarded as they show.
+TQtChoosers::TQtChoosers() : ThePrinter(std::make_unique<QPrinter>()) { GuardFileModelsOnShow(); }
 
 TQtChoosers::~TQtChoosers() = default;
 
@@ -164,6 +168,7 @@ bool TQtChoosers::ChoosePrint(TPrintRequest& request)
     QPrinter& printer = *ThePrinter;
     printer.setCopyCount(std::max(request.Copies, 1));
     QPrintDialog dialog(&printer, QApplication::activeWindow());
+    GuardFileModels(dialog);
     dialog.setObjectName("PrintDialog");
     dialog.setOption(QAbstractPrintDialog::PrintSelection, request.SelectionAllowed);
     if (request.SelectionAllowed && request.SelectionChosen)

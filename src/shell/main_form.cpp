@@ -8,10 +8,12 @@
 #include "platform/help.h"
 #include "platform/prompt.h"
 #include "shell/about_dlg.h"
+#include "shell/edit_menu.h"
 #include "shell/flood_fill_style_dlg.h"
 #include "shell/mdi_layout.h"
 #include "shell/print_scale_dlg.h"
 #include "shell/quit_check.h"
+#include "shell/standard_keys.h"
 #include "shell/status_line_dlg.h"
 #include "shell/window_list_menu.h"
 #include "window/document_commands.h"
@@ -23,6 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QStyle>
 
 #include <algorithm>
@@ -35,6 +38,20 @@ std::string FileNamePart(const std::string& path)
     return QFileInfo(QString::fromLocal8Bit(path.c_str())).fileName().toLocal8Bit().toStdString();
 }
 
+// The menu bar never holds the keys itself. Left in its keyboard mode (after
+// Esc closes a menu, or Alt alone) it would take the arrow keys from the
+// active graph window, and styles such as Fusion draw no highlight for it.
+class TMenuBarStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 TMainForm::TMainForm(TWindowSettings& settings, QWidget* parent)
@@ -44,7 +61,11 @@ TMainForm::TMainForm(TWindowSettings& settings, QWidget* parent)
     setWindowTitle("Curvex");
     MdiArea->setObjectName("MdiArea");
     setCentralWidget(MdiArea);
+    auto* menuBarStyle = new TMenuBarStyle;
+    menuBarStyle->setParent(menuBar());
+    menuBar()->setStyle(menuBarStyle);
     BuildFileMenu();
+    new TEditMenu(*menuBar(), *MdiArea);
     BuildGraphMenu();
     BuildLabelMenu();
     BuildWindowMenu();
@@ -236,21 +257,16 @@ void TMainForm::BuildWindowMenu()
     menu->addSeparator();
     // Ctrl+Tab and Ctrl+F6 step through the windows, with Shift backwards,
     // beside whatever else the platform uses.
-    const auto keys = [](QKeySequence::StandardKey standard, QList<QKeySequence> list) {
-        for (const QKeySequence& key : QKeySequence::keyBindings(standard))
-            if (!list.contains(key))
-                list << key;
-        return list;
-    };
     AddItem(
         menu, "NextWindow1", "&Next Window", [this] { MdiArea->activateNextSubWindow(); }, true)
-        ->setShortcuts(
-            keys(QKeySequence::NextChild, {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_F6)}));
+        ->setShortcuts(WithPlatformKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_F6)},
+                                        QKeySequence::NextChild));
     AddItem(
         menu, "PreviousWindow1", "&Previous Window", [this] { MdiArea->activatePreviousSubWindow(); }, true)
-        ->setShortcuts(keys(QKeySequence::PreviousChild,
-                            {QKeySequence("Ctrl+Shift+Tab"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)}));
+        ->setShortcuts(
+            WithPlatformKeys({QKeySequence("Ctrl+Shift+Tab"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)},
+                             QKeySequence::PreviousChild));
     menu->addSeparator();
     AddItem(
         menu, "CenterBitmap1", "&Center Bitmap", [this] { ActiveView()->Window().CenterBitmap(); }, true,
@@ -415,7 +431,10 @@ void TMainForm::RefreshRecentMenu()
     FileSeparatorLine->setVisible(!paths.empty());
     for (std::size_t i = 0; i < RecentItems.size(); ++i) {
         const bool shown = i < paths.size();
-        RecentItems[i]->setText(shown ? QString::fromLocal8Bit(FileNamePart(paths[i]).c_str()) : QString());
+        // An ampersand in a file name is a character, not an accelerator.
+        RecentItems[i]->setText(
+            shown ? QString::fromLocal8Bit(FileNamePart(paths[i]).c_str()).replace('&', QLatin1String("&&"))
+                  : QString());
         RecentItems[i]->setVisible(shown);
     }
 }

@@ -57,7 +57,7 @@ check 1 'Function Definition: UnKnown Symbol at Character 5' roots -- 'sin(y)'
 check 1 'Function Definition: Empty Expression' intersect -- 'x' ''
 check 1 'From: Invalid Numeric Floating Point Number at Character 3' extrema --from=1..5 -- 'x'
 check 1 'Step: Expression Syntax Error' table --from=0 --to=1 --step='*' -- 'x'
-check 1 'curvex-batch: the value of --to is longer than 50 characters' roots --to="$(printf '%051d' 2)" -- 'x'
+check 1 'curvex-batch: the value of --to is longer than 255 characters' roots --to="$(printf '%0256d' 2)" -- 'x'
 
 check 2 "curvex-batch area: option --from is needed
 Usage: curvex-batch area --from=A --to=B [--] DEFINITION

@@ -133,9 +133,10 @@ TEST_F(MainFormTest, AWindowOutOfMemoryLeavesNoEmptyFrame)
 
 TEST_F(MainFormTest, KindMenusMergeIntoTheMenuBar)
 {
-    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Graph", "&Label", "&Window", "&Help"}));
+    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Edit", "&Graph", "&Label", "&Window", "&Help"}));
     Form.Maker().NewWindow(Cartesian2DKind().Code);
-    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Graph", "F&unction", "&View", "&Label", "&Window", "&Help"}));
+    EXPECT_EQ(MenuTitles(),
+              (QStringList{"&File", "&Edit", "&Graph", "F&unction", "&View", "&Label", "&Window", "&Help"}));
 }
 
 TEST_F(MainFormTest, ClosingAChangedUnsavedWindowAsksByItsCaption)
@@ -201,7 +202,7 @@ TEST_F(MainFormTest, ShortcutsAndCaptions)
         {"DeleteSelected2", "&Delete Selected Label", QKeySequence(Qt::Key_Delete)},
         {"CenterBitmap1", "&Center Bitmap", QKeySequence(Qt::Key_F12)},
         {"hlp1", "Help &Contents...", QKeySequence(Qt::Key_F1)},
-        {"New2DCartisian1", "New &2D Cartisian", {}},
+        {"New2DCartisian1", "New &2D Cartesian", {}},
         {"FunctionCalculator1", "&Function Calculator...", {}},
     };
     for (const auto& item : items) {
@@ -447,7 +448,7 @@ TEST_F(MainFormTest, AFailedOpenLeavesNoWindowAndKeepsTheRecentEntry)
     junk.write(QByteArray(300, 'x'));
     junk.close();
     Form.AddRecentFile(path.toStdString());
-    prompt.Expect(NotGraphFileText);
+    prompt.Expect("File is not a Curvex data file, and can not be opened.");
     Form.findChild<QAction*>("FL1")->trigger();
     EXPECT_EQ(Form.WindowCount(), 0);
     EXPECT_EQ(Form.RecentFilePaths().size(), 1u);
