@@ -14,17 +14,28 @@ export LSAN_OPTIONS ?= suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_sup
 # Extra CMake settings, such as -DCURVEX_WERROR=ON (what .ci/run sets).
 CMAKE_ARGS ?=
 
+# `make run` and `make package` need the programs only; `make test` and
+# `make bench` install the test packages too and turn the tests on (they stay
+# on in that folder).
+DEPS = build
+TESTING = OFF
+test bench: DEPS = test
+test bench: TESTING = ON
+
 .PHONY: all deps build run test test-sanitize bench package clean
 
 all: build
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps $(DEPS)
 
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCURVEX_SANITIZE=$(SANITIZE) $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCURVEX_SANITIZE=$(SANITIZE) \
+	    -DBUILD_TESTING=$(TESTING) $(CMAKE_ARGS)
 
 build: deps $(BUILD)/CMakeCache.txt
+	$(if $(filter ON,$(TESTING)),grep -q '^BUILD_TESTING:BOOL=ON' $(BUILD)/CMakeCache.txt || \
+	    cmake -S . -B $(BUILD) -DBUILD_TESTING=ON)
 	$(if $(CMAKE_ARGS),cmake -S . -B $(BUILD) $(CMAKE_ARGS))
 	cmake --build $(BUILD) -j $(JOBS)
 
@@ -46,6 +57,7 @@ bench: build
 	$(BUILD)/bin/wireframe_bench
 	$(BUILD)/bin/redraw_3d_bench
 
+# The .deb in $(BUILD), its programs stripped (docs/maintainers/packaging.md).
 package: build
 	cmake --build $(BUILD) --target package
 

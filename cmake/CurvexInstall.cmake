@@ -7,6 +7,15 @@ include(GNUInstallDirs)
 set(dist ${PROJECT_SOURCE_DIR}/dist)
 
 install(TARGETS curvex curvex-batch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# `cmake --install --strip` and the package strip the programs as Debian does,
+# without the compiler's .comment and .note sections.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program curvex curvex-batch)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note --strip-unneeded
+                                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+endif()")
 install(FILES ${dist}/${CURVEX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${dist}/${CURVEX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${dist}/${CURVEX_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
@@ -26,6 +35,14 @@ foreach(page curvex.1 curvex-batch.1)
 endforeach()
 add_custom_target(man_pages ALL DEPENDS ${man_pages})
 install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The licence in Debian's machine-readable form and the changelog, beside the
+# manual. The package is native (its version has no Debian revision), so its
+# changelog is changelog.gz.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
+                   COMMAND gzip -9 -n -c ${dist}/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
+                   DEPENDS ${dist}/changelog VERBATIM)
+add_custom_target(changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.gz)
+install(FILES ${dist}/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The manual is compiled into the program; the pages are installed for reading without it.
 file(GLOB manual_pages ${PROJECT_SOURCE_DIR}/docs/*.md ${PROJECT_SOURCE_DIR}/docs/*.png)
 install(FILES ${manual_pages} ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
@@ -50,6 +67,5 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The label font is pinned to DejaVu Sans.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, hicolor-icon-theme")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://curvex.org/")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -21,7 +21,8 @@
 
 namespace curvex {
 
-// Shows the bitmap unscaled on any screen and maps the mouse to bitmap pixels.
+// Shows the bitmap at the view's scale, each bitmap pixel a sharp block of
+// screen pixels, and maps the mouse to bitmap pixels.
 class TImageWidget : public QWidget {
 public:
     explicit TImageWidget(TGraphWindowView* view) : QWidget(view), View(view)
@@ -33,17 +34,19 @@ public:
 
     void UpdateSize()
     {
-        const qreal ratio = View->DevicePixelRatio();
+        const qreal ratio = View->BitmapPixelsPerLogical();
         const QImage& image = View->Window().Image();
         setFixedSize(static_cast<int>(std::ceil(image.width() / ratio)),
                      static_cast<int>(std::ceil(image.height() / ratio)));
     }
 
 protected:
+    // No smooth transform: a scaled bitmap keeps its hard pixel edges.
     void paintEvent(QPaintEvent* event) override
     {
-        const qreal ratio = View->DevicePixelRatio();
+        const qreal ratio = View->BitmapPixelsPerLogical();
         QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.fillRect(rect(), palette().window());
         if (!View->Window().HasOverlay()) {
             QImage image = View->Window().Image();
@@ -122,7 +125,7 @@ protected:
 private:
     QPoint BitmapPixel(QPointF position) const
     {
-        const QPointF p = position * View->DevicePixelRatio();
+        const QPointF p = position * View->BitmapPixelsPerLogical();
         return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
     }
     void StartViewDrag(QMouseEvent* event)
@@ -206,7 +209,20 @@ TGraphWindowView::~TGraphWindowView()
     GraphWindow->AttachHost(nullptr);
 }
 
-qreal TGraphWindowView::DevicePixelRatio() const { return devicePixelRatioF(); }
+qreal TGraphWindowView::BitmapPixelsPerLogical() const { return ShowActualPixels ? devicePixelRatioF() : 1.0; }
+
+void TGraphWindowView::SetActualPixels(bool on)
+{
+    const QSize client = ClientSize();
+    const QPoint middle = ScrollPosition() + QPoint(client.width() / 2, client.height() / 2);
+    ShowActualPixels = on;
+    if (ActualPixelsItem)
+        ActualPixelsItem->setChecked(on);
+    ImageWidget->UpdateSize();
+    const QSize shown = ClientSize();
+    SetScrollPosition(middle - QPoint(shown.width() / 2, shown.height() / 2));
+    ImageWidget->update();
+}
 
 QSize TGraphWindowView::sizeHint() const
 {
@@ -233,21 +249,21 @@ void TGraphWindowView::SetCaption(const std::string& caption)
 
 QSize TGraphWindowView::ClientSize() const
 {
-    const qreal ratio = DevicePixelRatio();
+    const qreal ratio = BitmapPixelsPerLogical();
     const QSize size = ScrollArea->viewport()->size();
     return QSize(static_cast<int>(size.width() * ratio), static_cast<int>(size.height() * ratio));
 }
 
 QPoint TGraphWindowView::ScrollPosition() const
 {
-    const qreal ratio = DevicePixelRatio();
+    const qreal ratio = BitmapPixelsPerLogical();
     return QPoint(static_cast<int>(ScrollArea->horizontalScrollBar()->value() * ratio),
                   static_cast<int>(ScrollArea->verticalScrollBar()->value() * ratio));
 }
 
 void TGraphWindowView::SetScrollPosition(const QPoint& position)
 {
-    const qreal ratio = DevicePixelRatio();
+    const qreal ratio = BitmapPixelsPerLogical();
     ScrollArea->horizontalScrollBar()->setValue(static_cast<int>(position.x() / ratio));
     ScrollArea->verticalScrollBar()->setValue(static_cast<int>(position.y() / ratio));
 }
@@ -283,7 +299,7 @@ TWindowListener& TGraphWindowView::Frame()
 
 QSize TGraphWindowView::AvailableClientSize() const
 {
-    const qreal ratio = DevicePixelRatio();
+    const qreal ratio = BitmapPixelsPerLogical();
     const QSize size = ScrollArea->maximumViewportSize();
     return QSize(static_cast<int>(size.width() * ratio), static_cast<int>(size.height() * ratio));
 }
@@ -325,6 +341,11 @@ void TGraphWindowView::AddViewToolItems(QMenu* menu)
         NextViewItem = AddItem(menu, "NextView1", "&Next View", QKeySequence(Qt::ALT | Qt::Key_Right),
                                [this] { Window().NextView(); });
     }
+    menu->addSeparator();
+    ActualPixelsItem = AddItem(menu, "ActualPixels1", "&Actual Pixels", {},
+                               [this] { SetActualPixels(ActualPixelsItem->isChecked()); });
+    ActualPixelsItem->setCheckable(true);
+    ActualPixelsItem->setChecked(ShowActualPixels);
     ViewToolsChanged();
 }
 

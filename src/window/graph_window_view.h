@@ -1,8 +1,10 @@
 #pragma once
 
 // The Qt view of a graph window: a scroll area showing the window bitmap at
-// one bitmap pixel per device pixel, forwarding mouse and keys in bitmap
-// pixels, asking the window before it closes. Each window kind adds its menus.
+// one bitmap pixel per logical pixel (sharp, so a graph looks the same at any
+// screen scale) or, with Actual Pixels, one per device pixel; forwarding mouse
+// and keys in bitmap pixels, asking the window before it closes. Each window
+// kind adds its menus.
 
 #include "window/func_win_ancestor.h"
 #include "window/window_host.h"
@@ -60,7 +62,7 @@ public:
     void ModifiedChanged(bool modified) override;
 
     // Adds the items of the view tools the window has (trace, zoom box, view
-    // history) to a kind's "&View" menu.
+    // history) and Actual Pixels to a kind's "&View" menu.
     void AddViewToolItems(QMenu* menu);
     // The frame that takes the window's reports and gives the tool state its
     // mouse events carry; without one, reports are dropped and tools are off.
@@ -77,8 +79,13 @@ public:
     bool AskToClose();
     void ForgetCloseAnswer() { CloseAgreed = false; }
 
-    // Device pixels per bitmap pixel's logical size.
-    qreal DevicePixelRatio() const;
+    // Bitmap pixels per logical pixel: 1, or the device pixel ratio with
+    // Actual Pixels on.
+    qreal BitmapPixelsPerLogical() const;
+    bool ActualPixels() const { return ShowActualPixels; }
+    // Shows one bitmap pixel per device pixel, or per logical pixel; the
+    // bitmap pixel in the middle of the view stays there.
+    void SetActualPixels(bool on);
     // The size that shows the whole bitmap.
     QSize sizeHint() const override;
 
@@ -105,12 +112,14 @@ private:
     bool CaretOn = false;
     bool CloseAgreed = false;
     bool GreyAreaPress = false;
+    bool ShowActualPixels = false;
     QTimer* CaretBlink;
     TWindowListener* FrameListener = nullptr;
     QAction* TraceItem = nullptr;
     QAction* ZoomBoxItem = nullptr;
     QAction* PreviousViewItem = nullptr;
     QAction* NextViewItem = nullptr;
+    QAction* ActualPixelsItem = nullptr;
     std::function<TToolState()> ToolSource;
     std::function<void(const std::string&)> ClosingReport;
 };

@@ -184,7 +184,7 @@ public:
                Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QWidget* image = View->findChild<QWidget*>("Image1");
-        const QPointF at = QPointF(pixel) / View->DevicePixelRatio() + QPointF(0.25, 0.25);
+        const QPointF at = QPointF(pixel) / View->BitmapPixelsPerLogical() + QPointF(0.25, 0.25);
         QMouseEvent event(type, at, image->mapToGlobal(at), button, buttons, modifiers);
         QApplication::sendEvent(image, &event);
     }
@@ -200,7 +200,7 @@ public:
     void Wheel(QPoint at, int delta)
     {
         QWidget* image = View->findChild<QWidget*>("Image1");
-        const QPointF where = QPointF(at) / View->DevicePixelRatio();
+        const QPointF where = QPointF(at) / View->BitmapPixelsPerLogical();
         QWheelEvent event(where, image->mapToGlobal(where), {}, {0, delta}, Qt::NoButton, Qt::ControlModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(image, &event);

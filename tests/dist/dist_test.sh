@@ -31,10 +31,41 @@ for file in bin/curvex bin/curvex-batch share/applications/$id.desktop share/met
     share/mime/packages/$id.xml share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png \
     share/icons/hicolor/scalable/mimetypes/application-x-curvex-graph.svg \
     share/icons/hicolor/48x48/mimetypes/application-x-curvex-graph.png \
-    share/man/man1/curvex.1.gz share/man/man1/curvex-batch.1.gz share/doc/curvex/index.md; do
+    share/man/man1/curvex.1.gz share/man/man1/curvex-batch.1.gz share/doc/curvex/index.md \
+    share/doc/curvex/copyright share/doc/curvex/changelog.gz; do
     [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "installed desktop file"
+
+# The licence: MIT, in the metainfo and in Debian's machine-readable form.
+grep -q '<project_license>MIT</project_license>' "$dist/$id.metainfo.xml" || fail "metainfo names no MIT licence"
+grep -q 'https://curvex.org' "$dist/$id.metainfo.xml" && fail "metainfo names an address that does not exist"
+copyright="$prefix/share/doc/curvex/copyright"
+head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+    fail "copyright is not in the machine-readable format"
+grep -q '^License: Expat$' "$copyright" || fail "copyright names no Expat (MIT) licence"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
+logged=$(gzip -dc "$prefix/share/doc/curvex/changelog.gz" | dpkg-parsechangelog -l- -S Version)
+[ "$logged" = "$version" ] || fail "changelog names version [$logged], the project [$version]"
+
+# The programs are hardened as Debian builds them; a stripped install drops
+# their symbols and the compiler's notes.
+for program in curvex curvex-batch; do
+    dynamic=$(readelf -d "$prefix/bin/$program")
+    echo "$dynamic" | grep -q 'BIND_NOW' || fail "$program is not linked with -z now"
+    readelf -lW "$prefix/bin/$program" | grep -q 'GNU_RELRO' || fail "$program has no read-only relocations"
+    symbols=$(nm -D "$prefix/bin/$program")
+    echo "$symbols" | grep -q ' __stack_chk_fail' || fail "$program has no stack protector"
+    echo "$symbols" | grep -Eq ' __[a-z]+_chk@' || fail "$program uses no fortified function"
+done
+cmake --install "$build_dir" --prefix "$work/stripped" --strip >"$work/strip.log" 2>&1 ||
+    { cat "$work/strip.log"; fail "install --strip"; }
+for program in curvex curvex-batch; do
+    sections=$(readelf -SW "$work/stripped/bin/$program" | sed -n 's/^ *\[ *[0-9]*\] \([^ ]*\) .*/\1/p')
+    for unneeded in .symtab .comment .note; do
+        echo "$sections" | grep -qx -- "$unneeded" && fail "stripped $program keeps $unneeded"
+    done
+done
 
 # MIME: one database of the installed package and the system's types, as a
 # package install makes it.

@@ -163,7 +163,7 @@ TEST_F(MainFormTest, MouseOverTheImageIsInBitmapPixels)
     auto* view = static_cast<TFunc2DView*>(Form.Maker().NewWindow(Cartesian2DKind().Code));
     QWidget* image = view->findChild<QWidget*>("Image1");
     ASSERT_NE(image, nullptr);
-    const qreal ratio = view->DevicePixelRatio();
+    const qreal ratio = view->BitmapPixelsPerLogical();
     QMouseEvent move(QEvent::MouseMove, QPointF(10, 20), image->mapToGlobal(QPointF(10, 20)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(image, &move);
@@ -250,9 +250,9 @@ TEST_F(MainFormTest, TheCaretBlinksOverTheImage)
     view->ShowCaret(QPoint(10, 20), 16);
     EXPECT_EQ(view->CaretRect(), QRect(10, 20, 2, 16));
     QWidget* image = view->findChild<QWidget*>("Image1");
-    const qreal ratio = view->DevicePixelRatio();
     const QImage shown = image->grab().toImage();
-    EXPECT_EQ(shown.pixelColor(QPointF(11, 30).toPoint() * static_cast<int>(ratio)), QColor(Qt::black));
+    const qreal devicePerBitmap = shown.devicePixelRatio() / view->BitmapPixelsPerLogical();
+    EXPECT_EQ(shown.pixelColor((QPointF(11, 30) * devicePerBitmap).toPoint()), QColor(Qt::black));
     view->HideCaret();
     EXPECT_TRUE(view->CaretRect().isEmpty());
 }

@@ -151,7 +151,7 @@ protected:
     }
     QPoint Pixel(QPoint at) const
     {
-        const qreal ratio = View->DevicePixelRatio();
+        const qreal ratio = View->BitmapPixelsPerLogical();
         return QPoint(static_cast<int>(at.x() * ratio), static_cast<int>(at.y() * ratio));
     }
     QScrollBar* VerticalScrollBar() const

@@ -58,7 +58,7 @@ protected:
     }
     static QWidget* Image(TFunc2DView* view) { return view->findChild<QWidget*>("Image1"); }
     // Logical widget position of a bitmap pixel, which the widget maps back.
-    static QPointF At(TFunc2DView* view, QPoint pixel) { return QPointF(pixel) / view->DevicePixelRatio(); }
+    static QPointF At(TFunc2DView* view, QPoint pixel) { return QPointF(pixel) / view->BitmapPixelsPerLogical(); }
     void Mouse(TFunc2DView* view, QEvent::Type type, QPoint pixel, Qt::MouseButton button, Qt::MouseButtons buttons,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -133,9 +133,10 @@ TEST_F(ViewToolsGui, TraceFollowsThePointerAndTheArrowKeys)
 
     // The screen shows the marker; the bitmap does not.
     const QPoint marker = window.TraceSample().Marker;
-    // Grabbed in device pixels, which are bitmap pixels.
+    // Grabbed in device pixels, each bitmap pixel as many as the screen's scale.
     const QImage shown = Image(View)->grab().toImage();
-    EXPECT_EQ(shown.pixel(marker) & 0xFFFFFF, ~window.Image().pixel(marker) & 0xFFFFFF);
+    const QPoint onScreen = (QPointF(marker) * shown.devicePixelRatio() / View->BitmapPixelsPerLogical()).toPoint();
+    EXPECT_EQ(shown.pixel(onScreen) & 0xFFFFFF, ~window.Image().pixel(marker) & 0xFFFFFF);
 
     View->setFocus();
     QTest::keyClick(View, Qt::Key_Right);
@@ -150,7 +151,7 @@ TEST_F(ViewToolsGui, TraceFollowsThePointerAndTheArrowKeys)
     EXPECT_FALSE(window.TraceOn());
     EXPECT_TRUE(Form.StatusLine().Caption(2).startsWith("Mouse X:"));
     const QImage plain = Image(View)->grab().toImage();
-    EXPECT_EQ(plain.pixel(marker), window.Image().pixel(marker));
+    EXPECT_EQ(plain.pixel(onScreen), window.Image().pixel(marker));
 }
 
 TEST_F(ViewToolsGui, ZoomBoxDragAndTheHistoryKeys)
@@ -198,7 +199,7 @@ TEST_F(ViewToolsGui, FitBitmapToWindowTakesTheClientArea)
     window.MutableView().CenterPixX = 70;
     auto* scrollBox = View->findChild<QScrollArea*>("ScrollBox1");
     Form.Item("FitBitmapToWindow1")->trigger();
-    const qreal ratio = View->DevicePixelRatio();
+    const qreal ratio = View->BitmapPixelsPerLogical();
     const QSize client = scrollBox->maximumViewportSize() * ratio;
     EXPECT_EQ(window.BitmapSize(), client);
     EXPECT_EQ(window.View().CenterPixX, 70.0L);

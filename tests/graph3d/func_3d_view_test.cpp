@@ -98,7 +98,8 @@ TEST_F(Func3DViewTest, MenuItemsCaptionsAndShortcuts)
                            "RotateDown1 Rotate - to X Axis F6", "RotateLeft1 Rotate + to &Y Axis F7",
                            "RotateRight1 Rotate - to Y Axis F8", "SpinLeft1 Rotate + to &Z Axis F9",
                            "SpinRight1 Rotate - to Z Axis F10", "-", "RotateAllAxistoZero1 &Rotate All Axis to Zero ",
-                           "-", "PreviousView1 &Previous View Alt+Left", "NextView1 &Next View Alt+Right"}));
+                           "-", "PreviousView1 &Previous View Alt+Left", "NextView1 &Next View Alt+Right", "-",
+                           "ActualPixels1 &Actual Pixels "}));
 }
 
 TEST_F(Func3DViewTest, FunctionKeysRotateAndZoomTheActiveWindow)

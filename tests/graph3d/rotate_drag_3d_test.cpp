@@ -45,7 +45,7 @@ protected:
     }
     void Mouse(QEvent::Type type, QPoint pixel, Qt::MouseButton button, Qt::MouseButtons buttons)
     {
-        const QPointF at = QPointF(pixel) / View->DevicePixelRatio() + QPointF(0.25, 0.25);
+        const QPointF at = QPointF(pixel) / View->BitmapPixelsPerLogical() + QPointF(0.25, 0.25);
         QMouseEvent event(type, at, Image->mapToGlobal(at), button, buttons, Qt::NoModifier);
         QApplication::sendEvent(Image, &event);
     }
