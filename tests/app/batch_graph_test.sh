@@ -198,6 +198,9 @@ message=$("$batch" render "$fixture" "$work/full.png" 2>&1 >/dev/null)
 [ $? -eq 0 ] || fail "render of a full store must exit 0"
 [ "$message" = "3D Window Full, Partial Function Will be Displayed" ] || fail "full store message: [$message]"
 [ -s "$work/full.png" ] || fail "no picture of the full store"
+# Twelve functions of which nine find the store full: the message once.
+message=$("$batch" render "$(dirname "$0")/../graph3d/full_store_twelve_3d.cxf" "$work/full12.png" 2>&1 >/dev/null)
+[ "$message" = "3D Window Full, Partial Function Will be Displayed" ] || fail "full store said more than once: [$message]"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
