@@ -52,6 +52,26 @@ QString RepeatedOption(const QCommandLineParser& parser, const QList<QCommandLin
     return {};
 }
 
+// The option of options that a word before "--" names without its value
+// ("--size", "-size"), or of a value given empty ("--save="): a value must
+// follow '=', so that the next word is never taken for it.
+const QCommandLineOption* OptionWithoutValue(const QList<QCommandLineOption>& options, const QStringList& arguments)
+{
+    for (qsizetype k = 1; k < arguments.size() && arguments[k] != "--"; ++k) {
+        const QString& word = arguments[k];
+        if (!word.startsWith('-'))
+            continue;
+        const QString name = word.mid(word.startsWith("--") ? 2 : 1);
+        const qsizetype equals = name.indexOf('=');
+        if (equals >= 0 && equals + 1 < name.size())
+            continue;
+        for (const auto& option : options)
+            if (!option.valueName().isEmpty() && option.names().contains(equals < 0 ? name : name.left(equals)))
+                return &option;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int ReportUsageError(const TBatchUsage& usage, const QString& message)
@@ -83,6 +103,9 @@ int ParseBatchArguments(QCommandLineParser& parser, const QList<QCommandLineOpti
     all << help;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(all);
+    if (const QCommandLineOption* option = OptionWithoutValue(all, arguments))
+        return ReportUsageError(usage, "Missing value after '--" + option->names().constFirst() + "' (use " +
+                                           OptionSpelling(*option) + ")");
     if (!parser.parse(arguments)) {
         QString message = parser.errorText();
         if (usage.Synopsis.contains("[--]") && parser.unknownOptionNames().size() > 0)
