@@ -52,9 +52,9 @@ QString RepeatedOption(const QCommandLineParser& parser, const QList<QCommandLin
     return {};
 }
 
-// The option of options that a word before "--" names without its value
-// ("--size", "-size"), or of a value given empty ("--save="): a value must
-// follow '=', so that the next word is never taken for it.
+// The option of options that a word before "--" names without '=' and its
+// value ("--size", "-size"): a value must follow '=', so that the next word
+// is never taken for it. An empty value ("--x=") is the option's own to judge.
 const QCommandLineOption* OptionWithoutValue(const QList<QCommandLineOption>& options, const QStringList& arguments)
 {
     for (qsizetype k = 1; k < arguments.size() && arguments[k] != "--"; ++k) {
@@ -62,11 +62,10 @@ const QCommandLineOption* OptionWithoutValue(const QList<QCommandLineOption>& op
         if (!word.startsWith('-'))
             continue;
         const QString name = word.mid(word.startsWith("--") ? 2 : 1);
-        const qsizetype equals = name.indexOf('=');
-        if (equals >= 0 && equals + 1 < name.size())
+        if (name.contains('='))
             continue;
         for (const auto& option : options)
-            if (!option.valueName().isEmpty() && option.names().contains(equals < 0 ? name : name.left(equals)))
+            if (!option.valueName().isEmpty() && option.names().contains(name))
                 return &option;
     }
     return nullptr;
