@@ -191,6 +191,20 @@ for case in "curvex-batch: surface 2 is longer than 255 characters|--surface=x|-
 done
 [ ! -e "$work/longer-3d.cxf" ] || fail "a refused 3D plot must save nothing"
 
+# A target that is not a regular file is refused and stays as it was: a FIFO
+# (which no reader holds open) and a link to a FIFO.
+mkdir "$work/special"
+mkfifo "$work/special/fifo.png" "$work/special/fifo.cxf"
+ln -s fifo.cxf "$work/special/link.cxf"
+for target in "--out=$work/special/fifo.png" "--save=$work/special/fifo.cxf" "--save=$work/special/link.cxf"; do
+    "$batch" plot "$target" x 2>"$work/err"
+    [ $? -eq 1 ] || fail "plot $target must exit 1"
+    grep -q "Not a regular file" "$work/err" || fail "plot $target: [$(cat "$work/err")]"
+done
+[ -p "$work/special/fifo.png" ] && [ -p "$work/special/fifo.cxf" ] || fail "a FIFO was replaced"
+[ -L "$work/special/link.cxf" ] || fail "the link to a FIFO was replaced"
+[ "$(ls -A "$work/special" | wc -l)" -eq 3 ] || fail "a refused save left files: $(ls -A "$work/special")"
+
 # A file whose functions overflow the store still renders, after the message.
 # Kept out of tests/fixtures, whose files must open without a message.
 fixture="$(dirname "$0")/../graph3d/full_store_3d.cxf"
