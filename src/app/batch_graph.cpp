@@ -12,7 +12,6 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace curvex {
@@ -36,9 +35,33 @@ bool CheckImageType(const QString& path)
     return false;
 }
 
+std::string ImageFailure(const QString& path) { return "Unable to Write Image File " + Local8(path); }
+
 bool WriteImage(const TFuncWinAncestor& window, const QString& path)
 {
-    return SaveImageFile(window.Image(), Local8(path), ImageFormat(path), "Unable to Write Image File " + Local8(path));
+    return SaveImageFile(window.Image(), Local8(path), ImageFormat(path), ImageFailure(path));
+}
+
+// False after the message the save would give when an output of the options
+// cannot be written, so that a job that would fail half-way writes nothing.
+bool CheckOutputs(const QCommandLineParser& parser, const QCommandLineOption& save, const QCommandLineOption& out)
+{
+    if (parser.isSet(out) && !CheckImageType(parser.value(out)))
+        return false;
+    if (parser.isSet(save)) {
+        if (const std::string reason = SaveTargetRefusal(Local8(parser.value(save))); !reason.empty()) {
+            const TMessageContext context(FileContext(parser.value(save)));
+            ShowError("Error Creating File\n" + reason);
+            return false;
+        }
+    }
+    if (parser.isSet(out)) {
+        if (const std::string reason = SaveTargetRefusal(Local8(parser.value(out))); !reason.empty()) {
+            ShowError(ImageFailure(parser.value(out)) + "\n" + reason);
+            return false;
+        }
+    }
+    return true;
 }
 
 std::unique_ptr<TFuncWinAncestor> Open(const QString& path)
@@ -175,7 +198,7 @@ int RunPlotCommand(const TBatchUsage& usage, const QStringList& arguments)
     int width = 0, height = 0;
     if (!ReadPlotSize(parser.value(options.Size), width, height))
         return 1;
-    if (parser.isSet(options.Out) && !CheckImageType(parser.value(options.Out)))
+    if (!CheckOutputs(parser, options.Save, options.Out))
         return 1;
     for (qsizetype k = 0; k < definitions.size(); ++k)
         if (!CheckLength(definitions[k], DefinitionName("definition", k, definitions.size())))

@@ -205,6 +205,25 @@ done
 [ -L "$work/special/link.cxf" ] || fail "the link to a FIFO was replaced"
 [ "$(ls -A "$work/special" | wc -l)" -eq 3 ] || fail "a refused save left files: $(ls -A "$work/special")"
 
+# Every output is checked before any is written: a job that cannot write its
+# picture saves no graph file either, nor the other way round.
+touch "$work/plain"
+for case in "--out=$work/half.gif|Unknown Image Type" "--out=$work/missing/half.png|No such file or directory" \
+    "--out=$work/plain/half.png|Not a directory"; do
+    for kind in 2d 3d; do
+        if [ $kind = 3d ]; then set -- --3d --surface=x; else set -- x; fi
+        "$batch" plot --save="$work/half.cxf" "${case%%|*}" "$@" 2>"$work/err"
+        [ $? -eq 1 ] || fail "$kind ${case%%|*}: must exit 1"
+        grep -q "${case#*|}" "$work/err" || fail "$kind ${case%%|*}: [$(cat "$work/err")]"
+        [ ! -e "$work/half.cxf" ] || fail "$kind ${case%%|*}: the graph file was written"
+        rm -f "$work/half.cxf"
+    done
+done
+"$batch" plot --save="$work/plain/half.cxf" --out="$work/half.png" x 2>"$work/err"
+[ $? -eq 1 ] || fail "a graph file in a regular file's place must exit 1"
+grep -q "half.cxf: Error Creating File" "$work/err" || fail "unwritable graph file: [$(cat "$work/err")]"
+[ ! -e "$work/half.png" ] || fail "the picture was written though the graph file could not be"
+
 # A file whose functions overflow the store still renders, after the message.
 # Kept out of tests/fixtures, whose files must open without a message.
 fixture="$(dirname "$0")/../graph3d/full_store_3d.cxf"
