@@ -71,7 +71,57 @@ const QCommandLineOption* OptionWithoutValue(const QList<QCommandLineOption>& op
     return nullptr;
 }
 
+// The length of the well-formed UTF-8 sequence at text (1 to 4), or 0.
+int Utf8SequenceLength(const unsigned char* text)
+{
+    const unsigned char lead = text[0];
+    const int length = lead < 0x80                   ? 1
+                       : lead >= 0xC2 && lead < 0xE0 ? 2
+                       : lead >= 0xE0 && lead < 0xF0 ? 3
+                       : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                     : 0;
+    for (int k = 1; k < length; ++k)
+        if ((text[k] & 0xC0) != 0x80)
+            return 0;
+    // Overlong forms, surrogates and code points past U+10FFFF.
+    if ((lead == 0xE0 && text[1] < 0xA0) || (lead == 0xED && text[1] >= 0xA0) || (lead == 0xF0 && text[1] < 0x90) ||
+        (lead == 0xF4 && text[1] >= 0x90))
+        return 0;
+    return length;
+}
+
 } // namespace
+
+QString DecodeArgument(const char* bytes)
+{
+    QString result;
+    const auto* text = reinterpret_cast<const unsigned char*>(bytes);
+    while (*text) {
+        if (const int length = Utf8SequenceLength(text)) {
+            result += QString::fromUtf8(reinterpret_cast<const char*>(text), length);
+            text += length;
+        } else {
+            result += QChar(static_cast<char16_t>(0xDC00 + *text++));
+        }
+    }
+    return result;
+}
+
+std::string ArgumentBytes(const QString& argument)
+{
+    std::string bytes;
+    for (qsizetype k = 0; k < argument.size(); ++k) {
+        const char16_t code = argument[k].unicode();
+        const bool pair = QChar::isHighSurrogate(code) && k + 1 < argument.size() && argument[k + 1].isLowSurrogate();
+        if (code >= 0xDC80 && code <= 0xDCFF && !pair) {
+            bytes += static_cast<char>(code - 0xDC00);
+        } else {
+            bytes += argument.mid(k, pair ? 2 : 1).toUtf8().toStdString();
+            k += pair;
+        }
+    }
+    return bytes;
+}
 
 int ReportUsageError(const TBatchUsage& usage, const QString& message)
 {

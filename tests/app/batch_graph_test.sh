@@ -205,6 +205,19 @@ done
 [ -L "$work/special/link.cxf" ] || fail "the link to a FIFO was replaced"
 [ "$(ls -A "$work/special" | wc -l)" -eq 3 ] || fail "a refused save left files: $(ls -A "$work/special")"
 
+# File names are used as their bytes, UTF-8 or not, whatever the locale; a
+# message shows a byte that is not UTF-8 as \xHH.
+for locale in C C.UTF-8; do
+    graph=$(printf "$work/caf\351-$locale.cxf"); picture=$(printf "$work/out\351-$locale.png")
+    LC_ALL=$locale "$batch" plot --save="$graph" x || fail "$locale: plot to a Latin-1 name exited $?"
+    [ -f "$graph" ] || fail "$locale: no file of the Latin-1 name: $(ls "$work")"
+    LC_ALL=$locale "$batch" info "$graph" >/dev/null || fail "$locale: info of a Latin-1 name exited $?"
+    LC_ALL=$locale "$batch" render "$graph" "$picture" || fail "$locale: render to a Latin-1 name exited $?"
+    [ -f "$picture" ] || fail "$locale: the picture is not under its bytes: $(ls "$work")"
+    expect_output "$work/none\xE9.cxf: Error Opening File
+No such file or directory" env LC_ALL=$locale "$batch" info "$(printf "$work/none\351.cxf")"
+done
+
 # Every output is checked before any is written: a job that cannot write its
 # picture saves no graph file either, nor the other way round.
 touch "$work/plain"
