@@ -22,7 +22,7 @@ TESTING = OFF
 test bench: DEPS = test
 test bench: TESTING = ON
 
-.PHONY: all deps build run test test-sanitize bench package clean
+.PHONY: all deps build run test test-sanitize fuzz-long bench package clean
 
 all: build
 
@@ -49,6 +49,11 @@ test: build
 # sanitizers in a folder of its own.
 test-sanitize:
 	$(MAKE) test BUILD=build-sanitize SANITIZE=address,undefined
+
+# Thirty minutes of each fuzzer, one after the other, from the seeds in
+# tests/fuzz/corpus; what they find goes to $(BUILD)/fuzz.
+fuzz-long:
+	tests/fuzz/run-fuzzer $(BUILD)/fuzz 1800
 
 bench: build
 	$(BUILD)/bin/engine_bench

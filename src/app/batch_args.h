@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 class QCommandLineParser;
 class QTextStream;
 
@@ -23,6 +25,12 @@ struct TBatchUsage {
     int MinArguments = 0;
     int MaxArguments = -1; // -1: no limit
 };
+
+// An argument as the program got it: UTF-8 where its bytes are, each other
+// byte B kept as the lone surrogate U+DC00+B, so that ArgumentBytes gives
+// back the very bytes (a file name need not be UTF-8).
+QString DecodeArgument(const char* bytes);
+std::string ArgumentBytes(const QString& argument);
 
 // "Usage: curvex-batch calc [--x=TEXT] ..."
 QString BatchUsageLine(const TBatchUsage& usage);

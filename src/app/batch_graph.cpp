@@ -12,13 +12,13 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace curvex {
 namespace {
 
-std::string Local8(const QString& text) { return text.toLocal8Bit().toStdString(); }
+// A path from the command line, as its bytes.
+std::string PathBytes(const QString& path) { return ArgumentBytes(path); }
 
 // The picture format of path's extension, or nullptr.
 const char* ImageFormat(const QString& path)
@@ -32,19 +32,43 @@ bool CheckImageType(const QString& path)
 {
     if (ImageFormat(path))
         return true;
-    ShowError("Unknown Image Type " + Local8(path) + " (use .png or .bmp)");
+    ShowError("Unknown Image Type " + FileContext(path) + " (use .png or .bmp)");
     return false;
 }
 
+std::string ImageFailure(const QString& path) { return "Unable to Write Image File " + FileContext(path); }
+
 bool WriteImage(const TFuncWinAncestor& window, const QString& path)
 {
-    return SaveImageFile(window.Image(), Local8(path), ImageFormat(path), "Unable to Write Image File " + Local8(path));
+    return SaveImageFile(window.Image(), PathBytes(path), ImageFormat(path), ImageFailure(path));
+}
+
+// False after the message the save would give when an output of the options
+// cannot be written, so that a job that would fail half-way writes nothing.
+bool CheckOutputs(const QCommandLineParser& parser, const QCommandLineOption& save, const QCommandLineOption& out)
+{
+    if (parser.isSet(out) && !CheckImageType(parser.value(out)))
+        return false;
+    if (parser.isSet(save)) {
+        if (const std::string reason = SaveTargetRefusal(PathBytes(parser.value(save))); !reason.empty()) {
+            const TMessageContext context(FileContext(parser.value(save)));
+            ShowError("Error Creating File\n" + reason);
+            return false;
+        }
+    }
+    if (parser.isSet(out)) {
+        if (const std::string reason = SaveTargetRefusal(PathBytes(parser.value(out))); !reason.empty()) {
+            ShowError(ImageFailure(parser.value(out)) + "\n" + reason);
+            return false;
+        }
+    }
+    return true;
 }
 
 std::unique_ptr<TFuncWinAncestor> Open(const QString& path)
 {
     const TMessageContext context(FileContext(path));
-    return OpenGraph(Local8(path));
+    return OpenGraph(PathBytes(path));
 }
 
 // Draws window, then saves and renders it as the options ask.
@@ -54,7 +78,7 @@ int SaveAndRender(TFuncWinAncestor& window, const QCommandLineParser& parser, co
     window.RedrawGraph();
     if (parser.isSet(save)) {
         const TMessageContext context(FileContext(parser.value(save)));
-        if (!window.SaveGraphToFile(Local8(parser.value(save))))
+        if (!window.SaveGraphToFile(PathBytes(parser.value(save))))
             return 1;
     }
     if (parser.isSet(out) && !WriteImage(window, parser.value(out)))
@@ -175,7 +199,7 @@ int RunPlotCommand(const TBatchUsage& usage, const QStringList& arguments)
     int width = 0, height = 0;
     if (!ReadPlotSize(parser.value(options.Size), width, height))
         return 1;
-    if (parser.isSet(options.Out) && !CheckImageType(parser.value(options.Out)))
+    if (!CheckOutputs(parser, options.Save, options.Out))
         return 1;
     for (qsizetype k = 0; k < definitions.size(); ++k)
         if (!CheckLength(definitions[k], DefinitionName("definition", k, definitions.size())))

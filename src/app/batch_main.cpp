@@ -88,7 +88,10 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("curvex-batch");
     curvex::RegisterWindowKinds();
-    QStringList arguments = QGuiApplication::arguments();
+    // As their bytes, not as Qt decodes them: a file name need not be UTF-8.
+    QStringList arguments;
+    for (int k = 0; k < argc; ++k)
+        arguments << curvex::DecodeArgument(argv[k]);
     if (arguments.size() < 2)
         return UsageError("a command is needed");
     const QString command = arguments.takeAt(1);

@@ -121,6 +121,7 @@ std::unique_ptr<TFunc3DWin> Plot3D(const QCommandLineParser& parser, const TPlot
     auto window = WindowOfKind<TFunc3DWin>(FindWindowKindByKey("3d")->NewWindow());
     window->MutableView() = view;
     window->ApplyBitmapSize(width, height);
+    const TStoreFullOnce fullOnce;
     for (qsizetype k = 0; k < surfaces.size(); ++k) {
         const TMessageContext context(DefinitionContext("surface", k, count, surfaces[k]));
         auto object = std::make_unique<TC3DFuncObj>();

@@ -152,6 +152,7 @@ void TFunc3DWin::FunctionListChanged()
 
 void TFunc3DWin::RebuildWireframe()
 {
+    const TStoreFullOnce fullOnce;
     Wireframe.Clear();
     for (std::size_t i = 0; i < Functions().size(); ++i)
         Function(i).GenerateWireframe(static_cast<int>(i), Wireframe);

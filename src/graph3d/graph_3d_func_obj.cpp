@@ -16,6 +16,20 @@ void TGraph3DFuncObj::ShowStoreError(int code)
     ShowError(code == 1 ? StoreFullText : code == 2 ? "Out of Memory" : "Undetermined Error");
 }
 
+TStoreFullOnce::TStoreFullOnce() : Inner(Prompt()), Previous(SetPrompt(this)) {}
+
+TStoreFullOnce::~TStoreFullOnce() { SetPrompt(Previous); }
+
+TMsgResult TStoreFullOnce::Show(TMsgKind kind, const std::string& text, unsigned buttons)
+{
+    if (text == StoreFullText) {
+        if (Shown)
+            return CautiousAnswer(buttons);
+        Shown = true;
+    }
+    return Inner.Show(kind, text, buttons);
+}
+
 int MaxWireDetail(int lines)
 {
     if (lines <= 0)

@@ -4,6 +4,7 @@
 // every function object, each turns itself into wire-line segments of the
 // window's store and is saved to and read from the graph file.
 
+#include "platform/prompt.h"
 #include "window/graph_func_obj.h"
 
 #include <cstdint>
@@ -41,6 +42,24 @@ public:
     // The message of an AddSegment result: 1 store full, 2 out of memory,
     // anything else undetermined.
     static void ShowStoreError(int code);
+};
+
+// While it lives, the store's full message is shown once, however many
+// functions find the store full (a load or a redraw says it once); every
+// other message passes through.
+class TStoreFullOnce final : public TPrompt {
+public:
+    TStoreFullOnce();
+    ~TStoreFullOnce() override;
+    TStoreFullOnce(const TStoreFullOnce&) = delete;
+    TStoreFullOnce& operator=(const TStoreFullOnce&) = delete;
+
+    TMsgResult Show(TMsgKind kind, const std::string& text, unsigned buttons) override;
+
+private:
+    TPrompt& Inner;
+    TPrompt* Previous;
+    bool Shown = false;
 };
 
 // The largest detail n with lines + (lines - 1) * n <= 100.

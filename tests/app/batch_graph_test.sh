@@ -191,6 +191,52 @@ for case in "curvex-batch: surface 2 is longer than 255 characters|--surface=x|-
 done
 [ ! -e "$work/longer-3d.cxf" ] || fail "a refused 3D plot must save nothing"
 
+# A target that is not a regular file is refused and stays as it was: a FIFO
+# (which no reader holds open) and a link to a FIFO.
+mkdir "$work/special"
+mkfifo "$work/special/fifo.png" "$work/special/fifo.cxf"
+ln -s fifo.cxf "$work/special/link.cxf"
+for target in "--out=$work/special/fifo.png" "--save=$work/special/fifo.cxf" "--save=$work/special/link.cxf"; do
+    "$batch" plot "$target" x 2>"$work/err"
+    [ $? -eq 1 ] || fail "plot $target must exit 1"
+    grep -q "Not a regular file" "$work/err" || fail "plot $target: [$(cat "$work/err")]"
+done
+[ -p "$work/special/fifo.png" ] && [ -p "$work/special/fifo.cxf" ] || fail "a FIFO was replaced"
+[ -L "$work/special/link.cxf" ] || fail "the link to a FIFO was replaced"
+[ "$(ls -A "$work/special" | wc -l)" -eq 3 ] || fail "a refused save left files: $(ls -A "$work/special")"
+
+# File names are used as their bytes, UTF-8 or not, whatever the locale; a
+# message shows a byte that is not UTF-8 as \xHH.
+for locale in C C.UTF-8; do
+    graph=$(printf "$work/caf\351-$locale.cxf"); picture=$(printf "$work/out\351-$locale.png")
+    LC_ALL=$locale "$batch" plot --save="$graph" x || fail "$locale: plot to a Latin-1 name exited $?"
+    [ -f "$graph" ] || fail "$locale: no file of the Latin-1 name: $(ls "$work")"
+    LC_ALL=$locale "$batch" info "$graph" >/dev/null || fail "$locale: info of a Latin-1 name exited $?"
+    LC_ALL=$locale "$batch" render "$graph" "$picture" || fail "$locale: render to a Latin-1 name exited $?"
+    [ -f "$picture" ] || fail "$locale: the picture is not under its bytes: $(ls "$work")"
+    expect_output "$work/none\xE9.cxf: Error Opening File
+No such file or directory" env LC_ALL=$locale "$batch" info "$(printf "$work/none\351.cxf")"
+done
+
+# Every output is checked before any is written: a job that cannot write its
+# picture saves no graph file either, nor the other way round.
+touch "$work/plain"
+for case in "--out=$work/half.gif|Unknown Image Type" "--out=$work/missing/half.png|No such file or directory" \
+    "--out=$work/plain/half.png|Not a directory"; do
+    for kind in 2d 3d; do
+        if [ $kind = 3d ]; then set -- --3d --surface=x; else set -- x; fi
+        "$batch" plot --save="$work/half.cxf" "${case%%|*}" "$@" 2>"$work/err"
+        [ $? -eq 1 ] || fail "$kind ${case%%|*}: must exit 1"
+        grep -q "${case#*|}" "$work/err" || fail "$kind ${case%%|*}: [$(cat "$work/err")]"
+        [ ! -e "$work/half.cxf" ] || fail "$kind ${case%%|*}: the graph file was written"
+        rm -f "$work/half.cxf"
+    done
+done
+"$batch" plot --save="$work/plain/half.cxf" --out="$work/half.png" x 2>"$work/err"
+[ $? -eq 1 ] || fail "a graph file in a regular file's place must exit 1"
+grep -q "half.cxf: Error Creating File" "$work/err" || fail "unwritable graph file: [$(cat "$work/err")]"
+[ ! -e "$work/half.png" ] || fail "the picture was written though the graph file could not be"
+
 # A file whose functions overflow the store still renders, after the message.
 # Kept out of tests/fixtures, whose files must open without a message.
 fixture="$(dirname "$0")/../graph3d/full_store_3d.cxf"
@@ -198,6 +244,9 @@ message=$("$batch" render "$fixture" "$work/full.png" 2>&1 >/dev/null)
 [ $? -eq 0 ] || fail "render of a full store must exit 0"
 [ "$message" = "3D Window Full, Partial Function Will be Displayed" ] || fail "full store message: [$message]"
 [ -s "$work/full.png" ] || fail "no picture of the full store"
+# Twelve functions of which nine find the store full: the message once.
+message=$("$batch" render "$(dirname "$0")/../graph3d/full_store_twelve_3d.cxf" "$work/full12.png" 2>&1 >/dev/null)
+[ "$message" = "3D Window Full, Partial Function Will be Displayed" ] || fail "full store said more than once: [$message]"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"

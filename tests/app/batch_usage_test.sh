@@ -39,7 +39,15 @@ check 0 out 'Usage: curvex-batch info FILE.cxf' info --help
 check 0 out 'Usage: curvex-batch render FILE.cxf OUT.png|OUT.bmp' render --help
 check 2 err "Unknown option 'y'" calc --y=1 -- x
 check 2 err "put -- before" calc -1/2
-check 2 err "Missing value after '--x'" calc --x
+check 2 err "Missing value after '--x' (use --x=TEXT)" calc --x
+# A value follows '='; the next word is never taken for it.
+check 2 err "Missing value after '--size' (use --size=WxH)" plot --size --out="$work/p.png" x
+check 2 err "Missing value after '--size'" plot -size 100x100 --out="$work/p.png" x
+check 2 err "Missing value after '--save' (use --save=FILE.cxf)" plot --save "$work/p.cxf" --out="$work/p.png" x
+check 2 err "Missing value after '--surface'" plot --3d --surface --out="$work/p.png"
+check 2 err "Missing value after '--z'" calc --z -- x
+[ ! -e "$work/p.png" ] || { echo "FAIL: an option without its value wrote a picture"; failures=$((failures + 1)); }
+check 0 out '2' calc --x=2 -- --x
 check 2 err 'option --x given more than once' calc --x=1 --x=2 -- x
 check 2 err 'option --scientific given more than once' calc --scientific --scientific -- x
 check 2 err 'option --size given more than once' plot --size=100x100 --size=200x200 -- x

@@ -273,5 +273,28 @@ TEST_F(Func3DViewTest, AFullStoreFileOpensAfterTheMessage)
     EXPECT_GT(view->Window3D().WireStore().SegmentCount(), 65000);
 }
 
+// Twelve functions of which nine find the store full: one box, not nine.
+TEST_F(Func3DViewTest, AFullStoreSaysSoOncePerOpen)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("full.cxf").toStdString();
+    TFunc3DView* view = NewView();
+    for (int i = 0; i < 12; ++i) {
+        auto surface = Surface("x*y");
+        auto settings = surface->Settings();
+        settings.Var1Lines = settings.Var2Lines = 100;
+        settings.Var1Detail = settings.Var2Detail = 0;
+        surface->SetSettings(settings);
+        view->Window3D().MutableFunctions().push_back(std::move(surface));
+    }
+    ASSERT_TRUE(view->Window3D().SaveGraphToFile(path));
+    testing::TScriptedPrompt prompt;
+    prompt.Expect("3D Window Full, Partial Function Will be Displayed");
+    ASSERT_TRUE(Form.Maker().OpenGraphFile(path));
+    prompt.VerifyAllShown();
+    EXPECT_EQ(prompt.Shown.size(), 1u);
+    EXPECT_EQ(static_cast<TFunc3DView*>(Form.ActiveView())->Window3D().Functions().size(), 12u);
+}
+
 } // namespace
 } // namespace curvex

@@ -456,11 +456,12 @@ INSTANTIATE_TEST_SUITE_P(Table, Func3DDamagedFile, ::testing::ValuesIn(DamageCas
                          [](const auto& row) { return std::string(row.param.Name); });
 
 // A file whose functions overflow the store opens with what fits, after the
-// store's message.
+// store's message, said once however many functions find it full; so does
+// a change of the function list.
 TEST_F(Func3DFileTest, AFullStoreOpensPartiallyAfterItsMessage)
 {
-    // Three fit; the fourth overflows.
-    for (int i = 0; i < 4; ++i) {
+    // Three fit; the other nine overflow.
+    for (int i = 0; i < 12; ++i) {
         auto surface = Surface("x*y+" + std::to_string(i), 100);
         auto settings = surface->Settings();
         settings.Var1Detail = settings.Var2Detail = 0;
@@ -474,9 +475,14 @@ TEST_F(Func3DFileTest, AFullStoreOpensPartiallyAfterItsMessage)
     TFunc3DWin loaded;
     ASSERT_TRUE(Load(path, loaded));
     prompt.VerifyAllShown();
-    EXPECT_EQ(loaded.Functions().size(), 4u);
+    EXPECT_EQ(prompt.Shown.size(), 1u);
+    EXPECT_EQ(loaded.Functions().size(), 12u);
     EXPECT_GT(loaded.WireStore().SegmentCount(), 60000);
     EXPECT_FALSE(loaded.Modified());
+    prompt.Expect("3D Window Full, Partial Function Will be Displayed");
+    loaded.FunctionListChanged();
+    prompt.VerifyAllShown();
+    EXPECT_EQ(prompt.Shown.size(), 2u);
 }
 
 } // namespace

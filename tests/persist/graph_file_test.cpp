@@ -341,7 +341,7 @@ TEST_F(GraphFileTest, CreateErrorsSayWhy)
         const char* Message;
     } cases[] = {
         {"missing/graph.cxf", "Error Creating File\nNo such file or directory"},
-        {"folder.cxf", "Error Creating File\nFilename refers to a directory"},
+        {"folder.cxf", "Error Creating File\nIs a directory"},
     };
     for (const auto& c : cases) {
         TScriptedPrompt prompt;

@@ -20,9 +20,12 @@
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,6 +102,19 @@ const TSaver Savers[] =
          "picture.bmp", "Unable to Write Bitmap File picture.bmp"},
 };
 
+// Child exit codes.
+enum : int {
+    Refused = 0,
+    Saved = 1,
+    WrongMessage = 2,
+    NotPrepared = 3,
+    OldFileChanged = 4,
+    LeftoverFile = 5,
+    TargetReplaced = 6,
+    // A container may refuse device nodes even to root.
+    Unsupported = 7
+};
+
 struct TFailureCase {
     const char* Name;
     // Makes the save fail; runs in the child, except what the parent must
@@ -107,6 +123,8 @@ struct TFailureCase {
     std::function<void(const std::string& folder, const std::string& path)> Undo;
     const char* Message;
     bool NeedsRoot = false;
+    // The child sees a file system of its own, so it checks the files there.
+    bool OwnFileSystem = false;
 };
 
 const TFailureCase Failures[] =
@@ -120,7 +138,7 @@ const TFailureCase Failures[] =
     FillUp(folder);
     return true;
          },
-         nullptr, "Error Writing To File", true},
+         nullptr, "Error Writing To File", true, true},
         {"ReadOnlyFolder",
          [](const std::string& folder,
             const std::string&) { return DropOverrideCapabilities() && chmod(folder.c_str(), 0555) == 0; },
@@ -140,6 +158,41 @@ const TFailureCase Failures[] =
     return setrlimit(RLIMIT_FSIZE, &limit) == 0;
                     },
                     nullptr, "Error Writing To File"},
+    // A FIFO without a reader does not open for writing; it must not be replaced either.
+    {"FifoAsTarget",
+     [](const std::string&, const std::string& path) {
+    return QFile::remove(QString::fromStdString(path)) && mkfifo(path.c_str(), 0644) == 0;
+     },
+     nullptr, "Error Creating File"},
+    // Links are followed: the target is a character device. Root gets one of
+    // its own, as a save that wrongly replaced /dev/null would succeed.
+    {"LinkToDevice",
+     [](const std::string& folder, const std::string& path) {
+    std::string device = "/dev/null";
+    if (geteuid() == 0) {
+        device = folder + ".device";
+        if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            _exit(errno == EPERM ? Unsupported : NotPrepared);
+    }
+    return QFile::remove(QString::fromStdString(path)) && symlink(device.c_str(), path.c_str()) == 0;
+     },
+     [](const std::string& folder, const std::string&) {
+    struct stat device {};
+    if (lstat((folder + ".device").c_str(), &device) == 0) {
+        EXPECT_TRUE(S_ISCHR(device.st_mode)) << "the device the link names was replaced";
+    }
+    unlink((folder + ".device").c_str());
+    },
+    "Error Creating File"},
+    {"DeviceNodeAsTarget",
+     [](const std::string&, const std::string& path) {
+    if (!QFile::remove(QString::fromStdString(path)))
+        return false;
+    if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        _exit(errno == EPERM ? Unsupported : NotPrepared);
+    return true;
+     },
+     nullptr, "Error Creating File", true},
     };
 
 void PrintTo(const TSaver& saver, std::ostream* os) { *os << saver.Name; }
@@ -147,8 +200,12 @@ void PrintTo(const TFailureCase& failure, std::ostream* os) { *os << failure.Nam
 
 class SaveFailure : public ::testing::TestWithParam<std::tuple<TSaver, TFailureCase>> {};
 
-// Child exit codes.
-enum : int { Refused = 0, Saved = 1, WrongMessage = 2, NotPrepared = 3, OldFileChanged = 4, LeftoverFile = 5 };
+// The target as it is, links not followed: a refused save leaves it the same
+// file of the same type.
+bool SameEntry(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mode == b.st_mode;
+}
 
 std::string Listing(const std::string& folder)
 {
@@ -162,7 +219,7 @@ TEST_P(SaveFailure, KeepsTheOldFileAndLeavesNothingBehind)
 {
     const auto& [saver, failure] = GetParam();
     if (failure.NeedsRoot && geteuid() != 0)
-        GTEST_SKIP() << "needs root to mount a small file system";
+        GTEST_SKIP() << "needs root to mount a small file system or make a device node";
     QTemporaryDir dir;
     const std::string folder = dir.filePath("target").toStdString();
     ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder)));
@@ -180,14 +237,18 @@ TEST_P(SaveFailure, KeepsTheOldFileAndLeavesNothingBehind)
         SetPrompt(&prompt);
         if (!failure.Prepare(folder, path))
             _exit(NotPrepared);
+        struct stat prepared {
+        }, after{};
+        const bool existed = lstat(path.c_str(), &prepared) == 0;
         if (saver.Save(path))
             _exit(Saved);
+        if (existed && (lstat(path.c_str(), &after) != 0 || !SameEntry(prepared, after)))
+            _exit(TargetReplaced);
         // The system's reason follows on a second line.
         const std::string message = saver.Message ? saver.Message : failure.Message;
         if (prompt.First != message && !prompt.First.starts_with(message + "\n"))
             _exit(WrongMessage);
-        // A mounted file system is seen by the child only, so it checks there.
-        if (failure.NeedsRoot) {
+        if (failure.OwnFileSystem) {
             if (ReadAll(path) != before)
                 _exit(OldFileChanged);
             if (Listing(folder) != "filler " + std::string(saver.FileName))
@@ -200,6 +261,8 @@ TEST_P(SaveFailure, KeepsTheOldFileAndLeavesNothingBehind)
     if (failure.Undo)
         failure.Undo(folder, path);
     ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    if (WEXITSTATUS(status) == Unsupported)
+        GTEST_SKIP() << "this system makes no device nodes, not even for root";
     EXPECT_EQ(WEXITSTATUS(status), Refused);
     if (QFileInfo(QString::fromStdString(path)).isFile()) {
         EXPECT_EQ(ReadAll(path), before);
@@ -212,6 +275,63 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveFailure,
                          [](const auto& test) {
     return std::string(std::get<0>(test.param).Name) + std::get<1>(test.param).Name;
 });
+
+// A save killed before its rename leaves its temporary; the next save of the
+// same target removes it, but neither a temporary a running save still holds
+// nor any other file.
+TEST(SaveLeftovers, TheNextSaveRemovesWhatAKilledSaveLeftAndNothingElse)
+{
+    for (const TSaver& saver : Savers) {
+        SCOPED_TRACE(saver.Name);
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        const std::string path = (folder + "/" + saver.FileName).toStdString();
+        const std::string tag = "." + std::string(saver.FileName) + ".curvex-save-";
+        ASSERT_TRUE(TSample2D().Save(path));
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            TSafeFile file;
+            if (file.Create(path) && file.Write("partial", 7))
+                raise(SIGKILL);
+            _exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const QStringList leftovers =
+            QDir(folder).entryList({QString::fromStdString(tag + "*")}, QDir::Files | QDir::Hidden);
+        ASSERT_EQ(leftovers.size(), 1);
+
+        const std::string held = folder.toStdString() + "/" + tag + "Held01";
+        const int heldFd = open(held.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(heldFd, 0);
+        ASSERT_EQ(flock(heldFd, LOCK_EX), 0);
+        const QString linked = folder + "/linked";
+        WriteAll(linked.toStdString(), {1, 2, 3});
+        const QStringList others = {
+            QString::fromStdString(std::string(saver.FileName) + ".njyxPl"),
+            QString::fromStdString(tag + "abc"),
+            QString::fromStdString(tag + "abcdefg"),
+            QString::fromStdString(".other" + tag.substr(tag.find(".", 1)) + "abcdef"),
+            QString::fromStdString(tag + "Link01"),
+            QString::fromStdString(tag + "Fold01"),
+        };
+        for (const QString& other : others.mid(0, 4))
+            WriteAll((folder + "/" + other).toStdString(), {7});
+        ASSERT_TRUE(QFile::link(linked, folder + "/" + others[4]));
+        ASSERT_TRUE(QDir(folder).mkdir(others[5]));
+
+        ASSERT_TRUE(saver.Save(path));
+        EXPECT_FALSE(QFileInfo::exists(folder + "/" + leftovers[0]));
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(held)));
+        for (const QString& other : others)
+            EXPECT_TRUE(QFileInfo(folder + "/" + other).exists() || QFileInfo(folder + "/" + other).isSymLink())
+                << other.toStdString();
+        EXPECT_EQ(ReadAll(linked.toStdString()), (TFileBytes{1, 2, 3}));
+        close(heldFd);
+    }
+}
 
 } // namespace
 } // namespace curvex::testing
