@@ -64,6 +64,7 @@ QTableWidget* MakeResultList(QWidget* parent)
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->verticalHeader()->setVisible(false);
+    list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 6);
     list->horizontalHeader()->setStretchLastSection(true);
     const int digitsWidth = list->fontMetrics().horizontalAdvance(QStringLiteral("-0.000000000000000000e-0000"));
     list->setMinimumSize(2 * digitsWidth + 80, 200);
@@ -189,6 +190,8 @@ bool TAnalysisDlg::Calculate()
     ShowOutcome();
     if (!Result.Error.empty()) {
         ShowError(Result.Error);
+        if (StepEdit) // the table refuses its step
+            StepEdit->setFocus();
         return false;
     }
     return true;
@@ -207,8 +210,8 @@ void TAnalysisDlg::ShowOutcome()
         for (int column = 0; column < ResultList->columnCount(); ++column)
             ResultList->setItem(row, column,
                                 new QTableWidgetItem(QString::fromLatin1(Result.Rows[row].at(column).c_str())));
-    ResultList->resizeColumnsToContents();
-    ResultList->horizontalHeader()->setStretchLastSection(true);
+    for (int column = 0; column + 1 < ResultList->columnCount(); ++column)
+        ResultList->resizeColumnToContents(column);
     NoteLabel->setText(QString::fromLatin1(Result.Note.c_str()));
     NoteLabel->setVisible(!Result.Note.empty());
     if (ShowMarks)
