@@ -28,6 +28,7 @@ constexpr TPicture Pictures[] = {
     {"main-window", MainWindowWithTwoGraphs},
     {"plot", PlottedCurves},
     {"add-2d-function", AddFunctionDialog},
+    {"analysis-roots", RootsDialog},
     {"labels", LabelsBeingTyped},
     {"labels-selected", LabelsSelected},
     {"file-menu", FileMenu},

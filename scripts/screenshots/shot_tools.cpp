@@ -193,6 +193,24 @@ QImage GrabModal(const std::function<void()>& open, const std::function<void(QWi
     return shot;
 }
 
+QImage GrabModalOverFrame(TShotFrame& frame, const std::function<void()>& open,
+                          const std::function<void(QWidget& dialog)>& fill)
+{
+    QImage shot;
+    OnModal(open, [&](QWidget& dialog) {
+        if (fill)
+            fill(dialog);
+        Settle();
+        shot = frame.Grab();
+        QPainter painter(&shot);
+        painter.drawImage(dialog.pos() - frame.Form().pos(), dialog.grab().toImage());
+        painter.end();
+        if (auto* box = qobject_cast<QDialog*>(&dialog))
+            box->reject();
+    });
+    return shot;
+}
+
 bool FillModal(const std::function<void()>& open, const std::function<void(QWidget& dialog)>& fill)
 {
     bool accepted = false;

@@ -68,6 +68,10 @@ private:
 // shows, grabs it and cancels it. A null image when no dialog showed.
 QImage GrabModal(const std::function<void()>& open, const std::function<void(QWidget& dialog)>& fill = {});
 
+// GrabModal, the picture being the frame with the dialog where it stands over it.
+QImage GrabModalOverFrame(TShotFrame& frame, const std::function<void()>& open,
+                          const std::function<void(QWidget& dialog)>& fill);
+
 // Runs open, which shows a modal dialog, fills the dialog with fill as it
 // shows and presses OK; false (said why) when no dialog showed or it refused.
 bool FillModal(const std::function<void()>& open, const std::function<void(QWidget& dialog)>& fill);
@@ -99,6 +103,7 @@ QImage BatchPicture(QStringList arguments);
 QImage MainWindowWithTwoGraphs();
 QImage PlottedCurves();
 QImage AddFunctionDialog();
+QImage RootsDialog();
 QImage LabelsBeingTyped();
 QImage LabelsSelected();
 QImage FileMenu();

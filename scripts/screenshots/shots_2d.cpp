@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
+#include <QTest>
 
 #include <cstdio>
 
@@ -113,6 +115,24 @@ QImage AddFunctionDialog()
         TypeInto(dialog, "ELoBoundStr", "-2pi");
         TypeInto(dialog, "EHiBoundStr", "2pi");
     });
+}
+
+QImage RootsDialog()
+{
+    TShotFrame frame({1000, 720});
+    TGraphWindowView* view = frame.New(Cartesian2DKind().Code);
+    if (!view || !AddCurve(Window2D(*view), "sin(x)"))
+        return Failed("no window with sin(x)");
+    Window2D(*view).RedrawGraph();
+    return GrabModalOverFrame(
+        frame, [&] { frame.Run("Roots1"); },
+        [&](QWidget& dialog) {
+        TypeInto(dialog, "EFrom", "-7");
+        TypeInto(dialog, "ETo", "7");
+        QTest::mouseClick(dialog.findChild<QPushButton*>("CalculateBtn"), Qt::LeftButton);
+        // Beside the window's middle, so that the marks on the x axis show.
+        dialog.move(frame.Form().pos() + QPoint(frame.Form().width() - dialog.width() - 20, 380));
+        });
 }
 
 namespace {

@@ -7,7 +7,8 @@ namespace curvex {
 TFuncPolarView::TFuncPolarView(std::unique_ptr<TFuncPolarWin> window, QWidget* parent)
     : TFuncWin2DView(
           std::move(window), {"&New Polar Function...", "EditFuncList1"},
-          [](TView2D& view, QWidget* p) { return ShowChangePolarViewDlg(view, p); }, parent)
+          [](TView2D& view, QWidget* p) { return ShowChangePolarViewDlg(view, p); },
+          [](const TFuncWin2DBase& w) { return AnalysisSubjectOf(static_cast<const TFuncPolarWin&>(w)); }, parent)
 {
 }
 

@@ -1,5 +1,6 @@
 #include "graph2d/func_win_2d_view.h"
 
+#include "graph2d/analysis_dlg.h"
 #include "navigation/zoom_2d_hot_key_dlg.h"
 #include "platform/event_guard.h"
 
@@ -8,12 +9,13 @@
 namespace curvex {
 
 TFuncWin2DView::TFuncWin2DView(std::unique_ptr<TFuncWin2DBase> window, const TKindMenuNames& names,
-                               TChangeView changeView, QWidget* parent)
+                               TChangeView changeView, TAnalysed analysed, QWidget* parent)
     : TGraphWindowView(std::move(window), parent), FunctionMenu(new QMenu("F&unction", this)),
-      ViewMenu(new QMenu("&View", this))
+      ViewMenu(new QMenu("&View", this)), AnalyseMenu(new QMenu("&Analyse", this))
 {
     FunctionMenu->setObjectName("Function1");
     ViewMenu->setObjectName("View1");
+    AnalyseMenu->setObjectName("Analyse1");
     TFuncWin2DBase& w = WindowBase();
     AddItem(FunctionMenu, "New1", names.NewCaption, {}, [&w] { w.NewFunction(); });
     AddItem(FunctionMenu, names.FunctionList, "&Edit Function List...", {}, [this] { EditFunctions(); });
@@ -34,6 +36,17 @@ TFuncWin2DView::TFuncWin2DView(std::unique_ptr<TFuncWin2DBase> window, const TKi
     ViewMenu->addSeparator();
     AddItem(ViewMenu, "CenterFunctionView1", "&Center Function View", {}, [&w] { w.CenterFunctionView(); });
     AddViewToolItems(ViewMenu);
+    AddAnalyseItems(analysed);
+}
+
+void TFuncWin2DView::AddAnalyseItems(const TAnalysed& analysed)
+{
+    for (const TAnalysisKind kind : AnalysisKindsOf(analysed(WindowBase())))
+        AddItem(AnalyseMenu, AnalysisItemName(kind), AnalysisItemCaption(kind), {}, [this, kind, analysed] {
+            TFuncWin2DBase& w = WindowBase();
+            ShowAnalysisDlg(
+                kind, analysed(w), [&w](TAnalysisMarks marks) { w.ShowAnalysisMarks(std::move(marks)); }, this);
+        });
 }
 
 TFuncWin2DView::~TFuncWin2DView() = default;

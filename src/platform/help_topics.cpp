@@ -39,6 +39,11 @@ constexpr THelpTopic Topics[] = {
     {6000, "cartesian-window.md", "the-2d-cartesian-window"},
     {6005, "polar-window.md", "the-polar-window"},
     {6010, "3d-window.md", "the-3d-window"},
+    {7000, "analysis.md", "roots"},
+    {7005, "analysis.md", "extrema"},
+    {7010, "analysis.md", "intersections"},
+    {7015, "analysis.md", "area"},
+    {7020, "analysis.md", "table-of-values"},
 };
 
 const THelpTopic* FindTopic(int context)

@@ -130,8 +130,12 @@ public:
     void EndViewGesture();
     // The bitmap takes the size of the window's client area, within the limits.
     void FitBitmapToWindow();
-    // What the screen shows: the bitmap with the trace marker and zoom box
-    // over it, all of it or the part in area.
+    // Marks of an analysis, shown over the bitmap until cleared; never drawn into it.
+    void ShowAnalysisMarks(TAnalysisMarks marks);
+    void ClearAnalysisMarks() { ShowAnalysisMarks({}); }
+    const TAnalysisMarks& AnalysisMarks() const { return Tools.Marks; }
+    // What the screen shows: the bitmap with the analysis marks, the trace
+    // marker and zoom box over it, all of it or the part in area.
     bool HasOverlay() const;
     QImage ShownImage() const { return ShownImage(Bitmap.rect()); }
     QImage ShownImage(const QRect& area) const;
@@ -305,6 +309,7 @@ private:
         QPoint RotateFrom;
         int GestureDepth = 0;
         TViewHistory History;
+        TAnalysisMarks Marks;
     };
     TViewToolState Tools;
 

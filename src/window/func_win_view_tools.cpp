@@ -23,7 +23,15 @@ void TFuncWinAncestor::OverlayChanged(const QRect& rect) { Host().ImageChanged(r
 
 bool TFuncWinAncestor::HasOverlay() const
 {
-    return MouseMode() == TMouseMode::ZoomBox || (TracedCurve() && Tools.Sample.Defined);
+    return MouseMode() == TMouseMode::ZoomBox || (TracedCurve() && Tools.Sample.Defined) || !Tools.Marks.Empty();
+}
+
+void TFuncWinAncestor::ShowAnalysisMarks(TAnalysisMarks marks)
+{
+    if (marks.Empty() && Tools.Marks.Empty())
+        return;
+    Tools.Marks = std::move(marks);
+    OverlayChanged(Bitmap.rect());
 }
 
 QImage TFuncWinAncestor::ShownImage(const QRect& area) const
@@ -36,6 +44,8 @@ QImage TFuncWinAncestor::ShownImage(const QRect& area) const
         return shown;
     TCanvas canvas(shown);
     const QPoint origin = part.topLeft();
+    if (!Tools.Marks.Empty())
+        DrawAnalysisMarks(canvas, Tools.Marks, origin);
     if (TracedCurve() && Tools.Sample.Defined)
         DrawTraceMarker(canvas, Tools.Sample.Marker - origin);
     if (MouseMode() == TMouseMode::ZoomBox)

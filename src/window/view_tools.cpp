@@ -2,10 +2,15 @@
 
 #include "window/status_line.h"
 
+#include <algorithm>
+
 namespace curvex {
 namespace {
 
 constexpr int MarkerArm = 5;
+constexpr int RingRadius = 4;
+// Light enough that not-xor leaves white as this colour and curves dark.
+constexpr TColor ShadeColor = MakeColor(0xB4, 0xD2, 0xFF);
 
 // Pen settings for one not-xor figure, restored afterwards.
 class TNotXorPen {
@@ -59,6 +64,23 @@ void DrawTraceMarker(TCanvas& canvas, QPoint p)
     canvas.LineTo(p.x(), p.y());
     canvas.MoveTo(p.x(), p.y() + 1);
     canvas.LineTo(p.x(), p.y() + MarkerArm + 1);
+}
+
+void DrawAnalysisMarks(TCanvas& canvas, const TAnalysisMarks& marks, QPoint origin)
+{
+    TNotXorPen pen(canvas);
+    canvas.SetPenColor(ShadeColor);
+    for (const QLine& run : marks.Shade) {
+        const QLine line = run.translated(-origin);
+        canvas.MoveTo(line.x1(), std::min(line.y1(), line.y2()));
+        canvas.LineTo(line.x1(), std::max(line.y1(), line.y2()) + 1);
+    }
+    canvas.SetPenColor(clBlack);
+    for (const QPoint& point : marks.Points) {
+        const QPoint p = point - origin;
+        // The box excludes its right and bottom edge.
+        canvas.Ellipse(p.x() - RingRadius, p.y() - RingRadius, p.x() + RingRadius + 1, p.y() + RingRadius + 1);
+    }
 }
 
 QRect ZoomBoxRect(QPoint a, QPoint b) { return QRect(a, b).normalized(); }

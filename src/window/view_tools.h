@@ -8,7 +8,10 @@
 #include <QPoint>
 #include <QRect>
 
+#include <QLine>
+
 #include <string>
+#include <vector>
 
 namespace curvex {
 
@@ -31,6 +34,17 @@ std::string TraceValueText(long double value);
 QRect TraceMarkerRect(QPoint p);
 // A small cross at p in not-xor, so that drawing it twice restores the pixels.
 void DrawTraceMarker(TCanvas& canvas, QPoint p);
+
+// What an analysis found, shown over the bitmap while its results are listed:
+// a ring at each point and, for an area, a vertical run of pixels per column.
+struct TAnalysisMarks {
+    std::vector<QPoint> Points;
+    std::vector<QLine> Shade; // each from P1 to P2 inclusive, in one column
+    bool Empty() const { return Points.empty() && Shade.empty(); }
+};
+
+// The marks in not-xor, moved by -origin (the top left of the part drawn).
+void DrawAnalysisMarks(TCanvas& canvas, const TAnalysisMarks& marks, QPoint origin);
 
 // The box between the corner pixels a and b, inclusive.
 QRect ZoomBoxRect(QPoint a, QPoint b);

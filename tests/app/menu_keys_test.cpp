@@ -178,7 +178,7 @@ const TMenuRoute MenuRoutes[] =
     TypeAltV(bar);
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
          },
-         "Label1", PressEsc},
+         "Analyse1", PressEsc},
         {"AltFThenEsc", [](QMenuBar&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier); },
          "File1", PressEsc},
         {"ClickOnTheTitleThenEsc",

@@ -135,8 +135,8 @@ TEST_F(MainFormTest, KindMenusMergeIntoTheMenuBar)
 {
     EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Edit", "&Graph", "&Label", "&Window", "&Help"}));
     Form.Maker().NewWindow(Cartesian2DKind().Code);
-    EXPECT_EQ(MenuTitles(),
-              (QStringList{"&File", "&Edit", "&Graph", "F&unction", "&View", "&Label", "&Window", "&Help"}));
+    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Edit", "&Graph", "F&unction", "&View", "&Analyse", "&Label",
+                                         "&Window", "&Help"}));
 }
 
 TEST_F(MainFormTest, ClosingAChangedUnsavedWindowAsksByItsCaption)
