@@ -18,15 +18,14 @@ namespace {
 
 std::string Local8(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
-bool WriteImage(const TFuncWinAncestor& window, const QString& path)
+bool WriteImage(TFuncWinAncestor& window, const QString& path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != "png" && suffix != "bmp") {
-        ShowError("Unknown Image Type " + Local8(path) + " (use .png or .bmp)");
+    const std::optional<TImageFormat> format = KnownImageFormat(Local8(path));
+    if (!format) {
+        ShowError("Unknown Image Type " + Local8(path) + " (use .png, .bmp, .svg or .pdf)");
         return false;
     }
-    return SaveImageFile(window.Image(), Local8(path), suffix == "png" ? "PNG" : "BMP",
-                         "Unable to Write Image File " + Local8(path));
+    return window.WritePictureFile(Local8(path), *format, "Unable to Write Image File " + Local8(path));
 }
 
 // Draws window, then saves and renders it as the options ask.
@@ -78,7 +77,7 @@ int RunPlotCommand(const TBatchUsage& usage, const QStringList& arguments)
     const QCommandLineOption polarOption("polar", "Make a polar window: each DEFINITION gives r of theta.");
     const QCommandLineOption sizeOption("size", "The bitmap size (default 1000x1000).", "WxH", "1000x1000");
     const QCommandLineOption saveOption("save", "Save the graph to FILE.cxf.", "FILE.cxf");
-    const QCommandLineOption outOption("out", "Write the picture to IMAGE (.png or .bmp).", "IMAGE");
+    const QCommandLineOption outOption("out", "Write the picture to IMAGE (.png, .bmp, .svg or .pdf).", "IMAGE");
     const TPlot3DOptions options3D;
     if (const int status =
             ParseBatchArguments(parser, QList{polarOption, sizeOption, saveOption, outOption} + options3D.All(), usage,

@@ -36,12 +36,17 @@ void SaveDocumentBitmap(TFuncWinAncestor& window)
 {
     std::string path;
     int filter = 0;
-    if (!Choosers().ChooseSaveFile({"Save As Bitmap File", "Bitmap File (*.bmp)|*.bmp|PNG File (*.png)|*.png", "bmp"},
+    if (!Choosers().ChooseSaveFile({"Save As Bitmap File",
+                                    "Bitmap File (*.bmp)|*.bmp|PNG File (*.png)|*.png|SVG File (*.svg)|*.svg|"
+                                    "PDF File (*.pdf)|*.pdf",
+                                    "bmp"},
                                    path, filter) ||
         path.empty())
         return;
     // The name's extension decides; a name without a known one takes the filter's format.
-    const TImageFormat chosen = filter == 1 ? TImageFormat::Png : TImageFormat::Bmp;
+    static constexpr TImageFormat Filters[] = {TImageFormat::Bmp, TImageFormat::Png, TImageFormat::Svg,
+                                               TImageFormat::Pdf};
+    const TImageFormat chosen = filter >= 0 && filter < 4 ? Filters[filter] : TImageFormat::Bmp;
     window.SaveBitmapToFile(path, ImageFormatFor(path, chosen));
 }
 
@@ -59,6 +64,11 @@ void PrintDocument(TFuncWinAncestor& window)
     // Without a printer the pages go to a PDF file; say where.
     if (!target->OutputFile().empty())
         ShowInformation("Printed To File " + target->OutputFile());
+}
+
+void PreviewDocument(TFuncWinAncestor& window)
+{
+    Choosers().ShowPrintPreview([&window](TPrinterTarget& target) { window.PrintGraph(false, 1, target); });
 }
 
 } // namespace curvex

@@ -290,7 +290,11 @@ TEST_F(AncestorTest, PrintOneJobPerCopyAtTheScale)
     TWindowSettings settings;
     Window.UseWindowSettings(settings);
     settings.PrintScalePercent = 200;
-    Window.Canvas().SetPixel(39, 29, clBlack);
+    // The page is drawn again from the window's shapes: a label's outline
+    // on the last column and row reaches the far edge.
+    auto corner = std::make_unique<TDrawRectangle>();
+    corner->SetPoints(38, 28, 40, 30);
+    Window.Labels().Append(std::move(corner));
     TRecordingPrinter scaled;
     Window.PrintGraph(false, 1, scaled);
     ASSERT_EQ(scaled.Pages.size(), 1u);
