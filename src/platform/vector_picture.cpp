@@ -4,6 +4,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace curvex {
 namespace {
@@ -30,6 +31,49 @@ QPen ToQPen(const TVectorPen& pen)
     if (pen.Style != TPenStyle::Solid)
         qpen.setDashPattern(DashPattern(pen.Style));
     return qpen;
+}
+
+// Drops the points that lie within a third of a pixel of the line through
+// their neighbours kept (Douglas-Peucker): a curve has a point on every
+// column, most of which a straight piece draws as well.
+QPolygonF Simplified(const QPolygonF& points)
+{
+    constexpr double Tolerance = 1.0 / 3.0;
+    const qsizetype n = points.size();
+    if (n < 3)
+        return points;
+    std::vector<std::uint8_t> keep(static_cast<std::size_t>(n), 0);
+    keep.front() = keep.back() = 1;
+    std::vector<std::pair<qsizetype, qsizetype>> pieces{{0, n - 1}};
+    while (!pieces.empty()) {
+        const auto [first, last] = pieces.back();
+        pieces.pop_back();
+        const QPointF a = points[first], d = points[last] - a;
+        const double length2 = d.x() * d.x() + d.y() * d.y();
+        // Distances squared, times length2 for a proper piece.
+        double farthest = 0;
+        qsizetype at = -1;
+        for (qsizetype i = first + 1; i < last; ++i) {
+            const QPointF v = points[i] - a;
+            const double cross = d.x() * v.y() - d.y() * v.x();
+            const double distance = length2 > 0 ? cross * cross : v.x() * v.x() + v.y() * v.y();
+            if (distance > farthest) {
+                farthest = distance;
+                at = i;
+            }
+        }
+        const double limit = Tolerance * Tolerance * (length2 > 0 ? length2 : 1);
+        if (at < 0 || farthest <= limit)
+            continue;
+        keep[static_cast<std::size_t>(at)] = 1;
+        pieces.push_back({first, at});
+        pieces.push_back({at, last});
+    }
+    QPolygonF kept;
+    for (qsizetype i = 0; i < n; ++i)
+        if (keep[static_cast<std::size_t>(i)])
+            kept.append(points[i]);
+    return kept;
 }
 
 QPointF Centre(QPoint p) { return QPointF(p.x() + 0.5, p.y() + 0.5); }
@@ -253,7 +297,7 @@ void TVectorPicture::Paint(QPainter& painter) const
         case TKind::Polyline:
             painter.setPen(ToQPen(shape.Pen));
             painter.setBrush(Qt::NoBrush);
-            painter.drawPolyline(shape.Points);
+            painter.drawPolyline(shape.Pen.Style == TPenStyle::Solid ? Simplified(shape.Points) : shape.Points);
             break;
         case TKind::Figure:
             painter.setPen(ToQPen(shape.Pen));
