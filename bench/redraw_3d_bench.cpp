@@ -6,6 +6,7 @@
 
 #include "graph3d/c3d_func_obj.h"
 #include "graph3d/func_3d_win.h"
+#include "ratio_reporter.h"
 
 #include <QGuiApplication>
 
@@ -159,18 +160,11 @@ BENCHMARK(BM_LimitAfterRotation)->Unit(benchmark::kMillisecond);
 void BM_LimitAfterZoom(benchmark::State& state) { Limit(state, false); }
 BENCHMARK(BM_LimitAfterZoom)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
+// Each redraw beside its limit.
+class RatioReporter : public bench::TRatioReporter {
+protected:
+    void PrintRatios(std::FILE* out) override
     {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                Times[run.run_name.str()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
         const struct {
             const char* Step;
             const char* Redraw;
@@ -178,17 +172,14 @@ public:
             double Goal;
         } rows[] = {{"rotation", "BM_Redraw3DAfterRotation", "BM_LimitAfterRotation", 2.0},
                     {"zoom", "BM_Redraw3DAfterZoom", "BM_LimitAfterZoom", 1.5}};
-        std::printf("\n%-10s %10s %10s %8s %6s\n", "after", "redraw ms", "limit ms", "ratio", "goal");
+        std::fprintf(out, "\n%-10s %10s %10s %8s %6s\n", "after", "redraw ms", "limit ms", "ratio", "goal");
         for (const auto& row : rows) {
             const auto redraw = Times.find(row.Redraw), limit = Times.find(row.Limit);
             if (redraw != Times.end() && limit != Times.end())
-                std::printf("%-10s %10.2f %10.2f %8.2f %6.1f\n", row.Step, redraw->second, limit->second,
-                            redraw->second / limit->second, row.Goal);
+                std::fprintf(out, "%-10s %10.2f %10.2f %8.2f %6.1f\n", row.Step, redraw->second, limit->second,
+                             redraw->second / limit->second, row.Goal);
         }
     }
-
-private:
-    std::map<std::string, double> Times;
 };
 
 } // namespace
@@ -198,6 +189,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -9,7 +9,7 @@ set(CURVEX_UI_ONLY_TARGETS Qt6::Widgets Qt6::PrintSupport Qt::Widgets Qt::PrintS
 # own headers and those of lower levels only, and one window kind never
 # includes another, the shell includes no kind, and no two folders of one level
 # include each other (cmake/CheckFolderOrder.cmake).
-set(CURVEX_FOLDER_LEVELS "platform|engine|navigation,persist|window|graph2d,graph3d|shell|app")
+set(CURVEX_FOLDER_LEVELS "platform|engine|navigation,numerics,persist|window|graph2d,graph3d|shell|app")
 set(CURVEX_KIND_FOLDERS "graph2d,graph3d")
 set(CURVEX_KIND_BLIND_FOLDERS "shell")
 

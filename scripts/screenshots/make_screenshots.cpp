@@ -32,6 +32,7 @@ constexpr TPicture Pictures[] = {
     {"labels-selected", LabelsSelected},
     {"file-menu", FileMenu},
     {"window-menu", WindowMenu},
+    {"edit-menu", EditMenuAfterAChange},
     {"view-history", ViewMenuWithHistory},
     {"fit-bitmap", FittedBitmap},
     {"zoom-box", ZoomBoxDragged},

@@ -103,6 +103,7 @@ QImage LabelsBeingTyped();
 QImage LabelsSelected();
 QImage FileMenu();
 QImage WindowMenu();
+QImage EditMenuAfterAChange();
 QImage ViewMenuWithHistory();
 QImage FittedBitmap();
 QImage ZoomBoxDragged();

@@ -214,6 +214,16 @@ QImage WindowMenu()
     return frame.GrabMenu("Window1", 10, {560, 0});
 }
 
+QImage EditMenuAfterAChange()
+{
+    TShotFrame frame({1000, 720});
+    if (!frame.Open("curves.cxf"))
+        return {};
+    // One change: Undo is on, Redo waits for an undo.
+    frame.Run("ZoomIn1");
+    return frame.GrabMenu("Edit1", 10, {560, 0});
+}
+
 QImage ViewMenuWithHistory()
 {
     TShotFrame frame({1200, 760});

@@ -1,5 +1,7 @@
 #include "app/batch_args.h"
 
+#include "app/batch_messages.h"
+
 #include <QCommandLineParser>
 #include <QTextStream>
 
@@ -31,15 +33,6 @@ void PrintHelp(const QList<QCommandLineOption>& options, const TBatchUsage& usag
         out << "  " << OptionSpelling(option).leftJustified(width + 2) << option.description() << '\n';
 }
 
-int UsageError(const TBatchUsage& usage, const QString& message)
-{
-    QTextStream err(stderr);
-    err << "curvex-batch " << usage.Command << ": " << message << '\n'
-        << BatchUsageLine(usage) << '\n'
-        << "Run 'curvex-batch " << usage.Command << " --help' for its options.\n";
-    return BatchUsageError;
-}
-
 QString RepeatedOption(const QCommandLineParser& parser, const QList<QCommandLineOption>& options,
                        const QList<QCommandLineOption>& repeatable)
 {
@@ -61,6 +54,22 @@ QString RepeatedOption(const QCommandLineParser& parser, const QList<QCommandLin
 
 } // namespace
 
+int ReportUsageError(const TBatchUsage& usage, const QString& message)
+{
+    QTextStream err(stderr);
+    err << "curvex-batch " << usage.Command << ": " << message << '\n'
+        << BatchUsageLine(usage) << '\n'
+        << "Run 'curvex-batch " << usage.Command << " --help' for its options.\n";
+    return BatchUsageError;
+}
+
+int ReportBadValue(const TBatchUsage& usage, const QCommandLineOption& option, const QString& value,
+                   const QString& form)
+{
+    return ReportUsageError(usage, "Invalid value '" + PrintableArgument(value) + "' for --" +
+                                       option.names().constFirst() + " (use " + form + ")");
+}
+
 QString BatchUsageLine(const TBatchUsage& usage)
 {
     return "Usage: curvex-batch " + usage.Command + ' ' + usage.Synopsis;
@@ -78,17 +87,17 @@ int ParseBatchArguments(QCommandLineParser& parser, const QList<QCommandLineOpti
         QString message = parser.errorText();
         if (usage.Synopsis.contains("[--]") && parser.unknownOptionNames().size() > 0)
             message += " (put -- before an argument that starts with '-')";
-        return UsageError(usage, message);
+        return ReportUsageError(usage, message);
     }
     if (parser.isSet(help)) {
         PrintHelp(all, usage);
         return 0;
     }
     if (const QString repeated = RepeatedOption(parser, all, repeatable); !repeated.isEmpty())
-        return UsageError(usage, "option " + repeated + " given more than once");
+        return ReportUsageError(usage, "option " + repeated + " given more than once");
     const auto count = parser.positionalArguments().size();
     if (count < usage.MinArguments || (usage.MaxArguments >= 0 && count > usage.MaxArguments))
-        return UsageError(usage, QString("wrong number of arguments (%1 given)").arg(count));
+        return ReportUsageError(usage, QString("wrong number of arguments (%1 given)").arg(count));
     return -1;
 }
 

@@ -35,4 +35,12 @@ QString BatchUsageLine(const TBatchUsage& usage);
 int ParseBatchArguments(QCommandLineParser& parser, const QList<QCommandLineOption>& options, const TBatchUsage& usage,
                         const QStringList& arguments, const QList<QCommandLineOption>& repeatable = {});
 
+// Prints message, the usage line and the pointer to --help on standard error;
+// returns BatchUsageError.
+int ReportUsageError(const TBatchUsage& usage, const QString& message);
+// The usage error of a value that is not of its option's form:
+// "Invalid value 'abc' for --size (use WxH)".
+int ReportBadValue(const TBatchUsage& usage, const QCommandLineOption& option, const QString& value,
+                   const QString& form);
+
 } // namespace curvex

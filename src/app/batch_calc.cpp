@@ -1,4 +1,5 @@
 #include "app/batch_commands.h"
+#include "app/batch_messages.h"
 
 #include "engine/calculator.h"
 #include "engine/compiler.h"
@@ -7,14 +8,6 @@
 #include <QTextStream>
 
 namespace curvex {
-
-bool CheckLength(const QString& text, int capacity, const char* what)
-{
-    if (text.size() <= capacity)
-        return true;
-    QTextStream(stderr) << "curvex-batch: " << what << " is longer than " << capacity << " characters\n";
-    return false;
-}
 
 int RunCalcCommand(const TBatchUsage& usage, const QStringList& arguments)
 {
@@ -25,9 +18,8 @@ int RunCalcCommand(const TBatchUsage& usage, const QStringList& arguments)
     if (const int status = ParseBatchArguments(parser, {xOption, zOption, sciOption}, usage, arguments); status >= 0)
         return status;
     const QStringList positional = parser.positionalArguments();
-    if (!CheckLength(positional[0], DefinitionCapacity, "the definition") ||
-        !CheckLength(parser.value(xOption), ValueCapacity, "the value of x") ||
-        !CheckLength(parser.value(zOption), ValueCapacity, "the value of z"))
+    if (!CheckLength(positional[0], "the definition") || !CheckLength(parser.value(xOption), "the value of x") ||
+        !CheckLength(parser.value(zOption), "the value of z"))
         return 1;
     TFuncCalc calc;
     const TCalcOutcome outcome =

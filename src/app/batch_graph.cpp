@@ -1,5 +1,6 @@
 #include "app/batch_commands.h"
 
+#include "app/batch_messages.h"
 #include "app/batch_plot_3d.h"
 
 #include "platform/prompt.h"
@@ -10,6 +11,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -18,14 +20,27 @@ namespace {
 
 std::string Local8(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
+// False, after saying so, unless path ends in .png, .bmp, .svg or .pdf.
+bool CheckImageType(const QString& path)
+{
+    if (KnownImageFormat(Local8(path)))
+        return true;
+    ShowError("Unknown Image Type " + Local8(path) + " (use .png, .bmp, .svg or .pdf)");
+    return false;
+}
+
 bool WriteImage(TFuncWinAncestor& window, const QString& path)
 {
     const std::optional<TImageFormat> format = KnownImageFormat(Local8(path));
-    if (!format) {
-        ShowError("Unknown Image Type " + Local8(path) + " (use .png, .bmp, .svg or .pdf)");
-        return false;
-    }
+    if (!format)
+        return CheckImageType(path);
     return window.WritePictureFile(Local8(path), *format, "Unable to Write Image File " + Local8(path));
+}
+
+std::unique_ptr<TFuncWinAncestor> Open(const QString& path)
+{
+    const TMessageContext context(FileContext(path));
+    return OpenGraph(Local8(path));
 }
 
 // Draws window, then saves and renders it as the options ask.
@@ -33,11 +48,81 @@ int SaveAndRender(TFuncWinAncestor& window, const QCommandLineParser& parser, co
                   const QCommandLineOption& out)
 {
     window.RedrawGraph();
-    if (parser.isSet(save) && !window.SaveGraphToFile(Local8(parser.value(save))))
-        return 1;
+    if (parser.isSet(save)) {
+        const TMessageContext context(FileContext(parser.value(save)));
+        if (!window.SaveGraphToFile(Local8(parser.value(save))))
+            return 1;
+    }
     if (parser.isSet(out) && !WriteImage(window, parser.value(out)))
         return 1;
     return 0;
+}
+
+struct TPlotOptions {
+    QCommandLineOption Polar{"polar", "Make a polar window: each DEFINITION gives r of theta."};
+    QCommandLineOption Size{"size", "The bitmap size (default 1000x1000).", "WxH", "1000x1000"};
+    QCommandLineOption Save{"save", "Save the graph to FILE.cxf.", "FILE.cxf"};
+    QCommandLineOption Out{"out", "Write the picture to IMAGE (.png, .bmp, .svg or .pdf).", "IMAGE"};
+    TPlot3DOptions ThreeD;
+
+    QList<QCommandLineOption> All() const { return QList{Polar, Size, Save, Out} + ThreeD.All(); }
+};
+
+// Two whole numbers joined by x; each may have spaces around it, as a number
+// read from text may.
+const QRegularExpression& SizeForm()
+{
+    static const QRegularExpression form("^\\s*([+-]?[0-9]+)\\s*x\\s*([+-]?[0-9]+)\\s*$");
+    return form;
+}
+
+// -1, or BatchUsageError after the message: a value not of its form, options
+// that do not go together, nothing to save or render.
+int CheckPlotUsage(const QCommandLineParser& parser, const TPlotOptions& options, const TBatchUsage& usage)
+{
+    if (!SizeForm().match(parser.value(options.Size)).hasMatch())
+        return ReportBadValue(usage, options.Size, parser.value(options.Size), "WxH");
+    if (parser.isSet(options.Polar) && parser.isSet(options.ThreeD.ThreeD))
+        return ReportUsageError(usage, "--polar Can Not Be Used With --3d");
+    if (const int status = options.ThreeD.CheckUsage(parser, usage, !parser.positionalArguments().isEmpty());
+        status >= 0)
+        return status;
+    if (!parser.isSet(options.Save) && !parser.isSet(options.Out))
+        return ReportUsageError(usage, "nothing to do: give --save=FILE.cxf, --out=IMAGE or both");
+    return -1;
+}
+
+// The size of a text of the size form; false after the message when it is
+// out of range.
+bool ReadPlotSize(const QString& text, int& width, int& height)
+{
+    const QRegularExpressionMatch size = SizeForm().match(text);
+    bool widthOk = false, heightOk = false;
+    width = size.captured(1).toInt(&widthOk);
+    height = size.captured(2).toInt(&heightOk);
+    if (widthOk && heightOk && width >= 20 && width <= 2000 && height >= 20 && height <= 2000)
+        return true;
+    ShowError("Values Must be in (20 <= Size <= 2000)");
+    return false;
+}
+
+// A window of kind with the definitions added as its add dialog would;
+// nullptr after the message of the first refusal, which names the definition
+// when there are several.
+std::unique_ptr<TFuncWinAncestor> Plot2D(const TWindowKindEntry& kind, const QStringList& definitions, int width,
+                                         int height)
+{
+    auto window = kind.NewWindow();
+    window->ApplyBitmapSize(width, height);
+    for (qsizetype k = 0; k < definitions.size(); ++k) {
+        const TMessageContext context(DefinitionContext("definition", k, definitions.size(), definitions[k]));
+        const TColor color = window->PickFunctionColor(static_cast<int>(window->Functions().size()));
+        auto object = kind.NewCurve(definitions[k].toLatin1().toStdString(), color);
+        if (!object || !window->CheckFunctionLimit())
+            return nullptr;
+        window->AddFunction(std::move(object));
+    }
+    return window;
 }
 
 } // namespace
@@ -48,14 +133,14 @@ int RunInfoCommand(const TBatchUsage& usage, const QStringList& arguments)
     if (const int status = ParseBatchArguments(parser, {}, usage, arguments); status >= 0)
         return status;
     const QStringList files = parser.positionalArguments();
-    const auto window = OpenGraph(Local8(files[0]));
+    const auto window = Open(files[0]);
     if (!window)
         return 1;
     QTextStream out(stdout);
     out << "kind: " << QString::fromStdString(window->GetGraphKindName()) << '\n';
     out << "bitmap: " << window->BitmapSize().width() << " x " << window->BitmapSize().height() << '\n';
     for (const auto& function : window->Functions())
-        out << "function: " << QString::fromLatin1(PrintableText(function->GetDescription()).c_str()) << '\n';
+        out << "function: " << QString::fromLatin1(PrintableText(function->FullDescription()).c_str()) << '\n';
     out << "labels: " << window->Labels().List().size() << '\n';
     out << "fills: " << window->FloodFills().size() << '\n';
     return 0;
@@ -67,59 +152,37 @@ int RunRenderCommand(const TBatchUsage& usage, const QStringList& arguments)
     if (const int status = ParseBatchArguments(parser, {}, usage, arguments); status >= 0)
         return status;
     const QStringList files = parser.positionalArguments();
-    const auto window = OpenGraph(Local8(files[0]));
+    if (!CheckImageType(files[1]))
+        return 1;
+    const auto window = Open(files[0]);
     return window && WriteImage(*window, files[1]) ? 0 : 1;
 }
 
 int RunPlotCommand(const TBatchUsage& usage, const QStringList& arguments)
 {
     QCommandLineParser parser;
-    const QCommandLineOption polarOption("polar", "Make a polar window: each DEFINITION gives r of theta.");
-    const QCommandLineOption sizeOption("size", "The bitmap size (default 1000x1000).", "WxH", "1000x1000");
-    const QCommandLineOption saveOption("save", "Save the graph to FILE.cxf.", "FILE.cxf");
-    const QCommandLineOption outOption("out", "Write the picture to IMAGE (.png, .bmp, .svg or .pdf).", "IMAGE");
-    const TPlot3DOptions options3D;
-    if (const int status =
-            ParseBatchArguments(parser, QList{polarOption, sizeOption, saveOption, outOption} + options3D.All(), usage,
-                                arguments, options3D.Repeatable());
+    const TPlotOptions options;
+    if (const int status = ParseBatchArguments(parser, options.All(), usage, arguments, options.ThreeD.Repeatable());
         status >= 0)
         return status;
+    if (const int status = CheckPlotUsage(parser, options, usage); status >= 0)
+        return status;
     const QStringList definitions = parser.positionalArguments();
-    const QStringList size = parser.value(sizeOption).split('x');
-    bool widthOk = false, heightOk = false;
-    const int width = size.value(0).toInt(&widthOk), height = size.value(1).toInt(&heightOk);
-    if (size.size() != 2 || !widthOk || !heightOk || width < 20 || width > 2000 || height < 20 || height > 2000) {
-        ShowError("Values Must be in (20 <= Size <= 2000)");
+    int width = 0, height = 0;
+    if (!ReadPlotSize(parser.value(options.Size), width, height))
         return 1;
-    }
-    if (!options3D.CheckUse(parser, !definitions.isEmpty()))
+    if (parser.isSet(options.Out) && !CheckImageType(parser.value(options.Out)))
         return 1;
-    for (const QString& definition : definitions)
-        if (!CheckLength(definition, DefinitionCapacity, "a definition"))
+    for (qsizetype k = 0; k < definitions.size(); ++k)
+        if (!CheckLength(definitions[k], DefinitionName("definition", k, definitions.size())))
             return 1;
-    const bool polar = parser.isSet(polarOption);
-    if (parser.isSet(options3D.ThreeD)) {
-        if (polar) {
-            ShowError("--polar Can Not Be Used With --3d");
-            return 1;
-        }
-        const auto window3D = Plot3D(parser, options3D, width, height);
-        return window3D ? SaveAndRender(*window3D, parser, saveOption, outOption) : 1;
+    if (parser.isSet(options.ThreeD.ThreeD)) {
+        const auto window = Plot3D(parser, options.ThreeD, width, height);
+        return window ? SaveAndRender(*window, parser, options.Save, options.Out) : 1;
     }
-    const TWindowKindEntry& kind = *FindWindowKindByKey(polar ? "polar" : "2d");
-    const auto owner = kind.NewWindow();
-    TFuncWinAncestor& window = *owner;
-    window.ApplyBitmapSize(width, height);
-    for (const QString& definition : definitions) {
-        const TColor color = window.PickFunctionColor(static_cast<int>(window.Functions().size()));
-        auto object = kind.NewCurve(definition.toLatin1().toStdString(), color);
-        if (!object)
-            return 1;
-        if (!window.CheckFunctionLimit())
-            return 1;
-        window.AddFunction(std::move(object));
-    }
-    return SaveAndRender(window, parser, saveOption, outOption);
+    const auto window =
+        Plot2D(*FindWindowKindByKey(parser.isSet(options.Polar) ? "polar" : "2d"), definitions, width, height);
+    return window ? SaveAndRender(*window, parser, options.Save, options.Out) : 1;
 }
 
 } // namespace curvex

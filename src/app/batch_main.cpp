@@ -1,5 +1,6 @@
 // curvex-batch: Curvex's command-line tool.
 
+#include "app/batch_analysis.h"
 #include "app/batch_commands.h"
 #include "app/window_kinds.h"
 
@@ -41,6 +42,20 @@ const TBatchCommand Commands[] = {
       "surfaces and rotated curves in a new 3D Cartesian window; save and/or render it.",
       0, -1},
      curvex::RunPlotCommand},
+    {{"roots", "[--from=A] [--to=B] [--] DEFINITION", "Print the roots of a function of x from A to B, ascending.", 1,
+      1},
+     curvex::RunRootsCommand},
+    {{"extrema", "[--from=A] [--to=B] [--] DEFINITION",
+      "Print the local minima and maxima of a function of x strictly between A and B as 'min X Y' or 'max X Y'.", 1, 1},
+     curvex::RunExtremaCommand},
+    {{"intersect", "[--from=A] [--to=B] [--] DEFINITION1 DEFINITION2",
+      "Print the points 'X Y' where two functions of x meet from A to B.", 2, 2},
+     curvex::RunIntersectCommand},
+    {{"area", "--from=A --to=B [--] DEFINITION", "Print the signed integral of a function of x from A to B.", 1, 1},
+     curvex::RunAreaCommand},
+    {{"table", "--from=A --to=B --step=S [--] DEFINITION",
+      "Print 'X<TAB>Y' for x from A to B by S, Y the engine's message where the function fails.", 1, 1},
+     curvex::RunTableCommand},
 };
 
 void PrintUsage(QTextStream& out)

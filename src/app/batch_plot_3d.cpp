@@ -1,5 +1,7 @@
 #include "app/batch_plot_3d.h"
 
+#include "app/batch_messages.h"
+
 #include "engine/compiler.h"
 #include "engine/number_text.h"
 #include "graph3d/c3d_func_obj.h"
@@ -8,11 +10,14 @@
 #include "platform/prompt.h"
 #include "window/window_kind.h"
 
+#include <QRegularExpression>
+
 namespace curvex {
 namespace {
 
 std::string Latin1(const QString& text) { return text.toLatin1().toStdString(); }
 
+// One of x, y or z, in either case; false for anything else.
 bool ParseDependentVariable(const QString& text, TVarSet& depVar)
 {
     const QString letter = text.toLower();
@@ -22,25 +27,24 @@ bool ParseDependentVariable(const QString& text, TVarSet& depVar)
         depVar = TVarSet::vsXZ;
     else if (letter == "z")
         depVar = TVarSet::vsXY;
-    else {
-        ShowError("Unknown Dependent Variable " + Latin1(text) + " (use x, y or z)");
+    else
         return false;
-    }
     return true;
 }
 
-// Three angle expressions, checked and normalised as the view dialog does.
+// Three angle expressions (the usage check has counted them), checked and
+// normalised as the view dialog does.
 bool ParseAngles(const QString& text, TView3D& view)
 {
     static constexpr const char* Fields[] = {"Rotate Parallel to X Axis", "Rotate Parallel to Y Axis",
                                              "Rotate Parallel to Z Axis"};
+    static constexpr const char* Names[] = {"the X angle of --angles", "the Y angle of --angles",
+                                            "the Z angle of --angles"};
     const QStringList parts = text.split(',');
-    if (parts.size() != 3) {
-        ShowError("Angles Must be Given as AX,AY,AZ");
-        return false;
-    }
     long double* angles[] = {&view.AngleX, &view.AngleY, &view.AngleZ};
     for (int k = 0; k < 3; ++k) {
+        if (!CheckLength(parts[k], Names[k]))
+            return false;
         ExprError code = ErrNone;
         const long double value = EvalConstExpr(Latin1(parts[k]), code);
         if (code != ErrNone) {
@@ -70,26 +74,32 @@ template <class Object, class Check> bool Append(TFunc3DWin& window, std::unique
 
 } // namespace
 
-bool TPlot3DOptions::CheckUse(const QCommandLineParser& parser, bool hasDefinitions) const
+int TPlot3DOptions::CheckUsage(const QCommandLineParser& parser, const TBatchUsage& usage, bool hasDefinitions) const
 {
-    const bool threeD = parser.isSet(ThreeD);
-    for (const QCommandLineOption* option : {&Surface, &Dep, &Rotate, &Angles, &Zoom}) {
-        if (!threeD && parser.isSet(*option)) {
-            ShowError("--" + Latin1(option->names().first()) + " Needs --3d");
-            return false;
-        }
+    if (!parser.isSet(ThreeD)) {
+        for (const QCommandLineOption* option : {&Surface, &Dep, &Rotate, &Angles, &Zoom})
+            if (parser.isSet(*option))
+                return ReportUsageError(usage, "--" + option->names().constFirst() + " Needs --3d");
+        return -1;
     }
-    if (threeD && hasDefinitions) {
-        ShowError("A 3D Plot Takes Its Definitions With --surface and --rotate");
-        return false;
-    }
-    return true;
+    if (hasDefinitions)
+        return ReportUsageError(usage, "A 3D Plot Takes Its Definitions With --surface and --rotate");
+    TVarSet depVar = TVarSet::vsXY;
+    if (!ParseDependentVariable(parser.value(Dep), depVar))
+        return ReportBadValue(usage, Dep, parser.value(Dep), "x, y or z");
+    static const QRegularExpression wholeNumber("^\\s*[+-]?[0-9]+\\s*$");
+    if (!wholeNumber.match(parser.value(Zoom)).hasMatch())
+        return ReportBadValue(usage, Zoom, parser.value(Zoom), "a whole number N");
+    if (parser.value(Angles).count(',') != 2)
+        return ReportBadValue(usage, Angles, parser.value(Angles), "AX,AY,AZ");
+    return -1;
 }
 
 std::unique_ptr<TFunc3DWin> Plot3D(const QCommandLineParser& parser, const TPlot3DOptions& options, int width,
                                    int height)
 {
     TVarSet depVar = TVarSet::vsXY;
+    ParseDependentVariable(parser.value(options.Dep), depVar);
     TView3D view;
     bool zoomOk = false;
     view.Zoom = parser.value(options.Zoom).toInt(&zoomOk);
@@ -97,15 +107,25 @@ std::unique_ptr<TFunc3DWin> Plot3D(const QCommandLineParser& parser, const TPlot
         ShowError("Values Must be in (1 <= Zoom <= 1000)");
         return nullptr;
     }
-    if (!ParseDependentVariable(parser.value(options.Dep), depVar) || !ParseAngles(parser.value(options.Angles), view))
+    if (!ParseAngles(parser.value(options.Angles), view))
         return nullptr;
+    const QStringList surfaces = parser.values(options.Surface), rotated = parser.values(options.Rotate);
+    // Each is named by its place among its kind once there are several.
+    const qsizetype count = surfaces.size() + rotated.size();
+    for (qsizetype k = 0; k < surfaces.size(); ++k)
+        if (!CheckLength(surfaces[k], DefinitionName("surface", k, count)))
+            return nullptr;
+    for (qsizetype k = 0; k < rotated.size(); ++k)
+        if (!CheckLength(rotated[k], DefinitionName("rotated curve", k, count)))
+            return nullptr;
     auto window = WindowOfKind<TFunc3DWin>(FindWindowKindByKey("3d")->NewWindow());
     window->MutableView() = view;
     window->ApplyBitmapSize(width, height);
-    for (const QString& definition : parser.values(options.Surface)) {
+    for (qsizetype k = 0; k < surfaces.size(); ++k) {
+        const TMessageContext context(DefinitionContext("surface", k, count, surfaces[k]));
         auto object = std::make_unique<TC3DFuncObj>();
         TC3DSettings settings = object->Settings();
-        const TC3DTexts texts{Latin1(definition), settings.Var1LoStr, settings.Var1HiStr, settings.Var2LoStr,
+        const TC3DTexts texts{Latin1(surfaces[k]), settings.Var1LoStr, settings.Var1HiStr, settings.Var2LoStr,
                               settings.Var2HiStr};
         const TC3DCheck check = CheckC3DFields(*object, depVar, texts);
         settings.DepVar = depVar;
@@ -113,10 +133,11 @@ std::unique_ptr<TFunc3DWin> Plot3D(const QCommandLineParser& parser, const TPlot
         if (!Append(*window, std::move(object), check))
             return nullptr;
     }
-    for (const QString& definition : parser.values(options.Rotate)) {
+    for (qsizetype k = 0; k < rotated.size(); ++k) {
+        const TMessageContext context(DefinitionContext("rotated curve", k, count, rotated[k]));
         auto object = std::make_unique<TRotFuncObj>();
         const TRotSettings& settings = object->Settings();
-        const TRotTexts texts{Latin1(definition),  settings.BeginXStr,  settings.EndXStr,   settings.LineP1XStr,
+        const TRotTexts texts{Latin1(rotated[k]),  settings.BeginXStr,  settings.EndXStr,   settings.LineP1XStr,
                               settings.LineP1YStr, settings.LineP2XStr, settings.LineP2YStr};
         const TRotCheck check = CheckRotFields(*object, texts);
         if (!Append(*window, std::move(object), check))

@@ -2,6 +2,8 @@
 
 // The 3D part of curvex-batch plot: its options and the window they make.
 
+#include "app/batch_args.h"
+
 #include "graph3d/func_3d_win.h"
 
 #include <QCommandLineOption>
@@ -22,13 +24,15 @@ struct TPlot3DOptions {
     QList<QCommandLineOption> All() const { return {ThreeD, Surface, Dep, Rotate, Angles, Zoom}; }
     // Options given once per definition.
     QList<QCommandLineOption> Repeatable() const { return {Surface, Rotate}; }
-    // False, after saying so, when a 3D option comes without --3d or --3d
-    // with plain definitions.
-    bool CheckUse(const QCommandLineParser& parser, bool hasDefinitions) const;
+    // -1, or BatchUsageError after the message, when a 3D option comes
+    // without --3d, --3d with plain definitions, or a value of --dep, --zoom
+    // or --angles is not of its form.
+    int CheckUsage(const QCommandLineParser& parser, const TBatchUsage& usage, bool hasDefinitions) const;
 };
 
 // A window of width x height with the surfaces, then the rotated curves, of
-// the options, drawn; nullptr after the message of the first refusal.
+// the options (whose usage has been checked), drawn; nullptr after the
+// message of the first refusal.
 std::unique_ptr<TFunc3DWin> Plot3D(const QCommandLineParser& parser, const TPlot3DOptions& options, int width,
                                    int height);
 

@@ -8,16 +8,17 @@
 #include "platform/qt_prompt.h"
 #include "shell/main_form.h"
 #include "shell/qt_window_dialogs.h"
+#include "shell/user_settings.h"
 #include "window/window_settings.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QIcon>
 
 int main(int argc, char* argv[])
 {
-    if (const auto status = curvex::HandleGuiInfoOptions(argc, argv))
-        return *status;
+    const curvex::TGuiCommandLine commandLine = curvex::ParseGuiCommandLine(argc, argv);
+    if (commandLine.ExitStatus)
+        return *commandLine.ExitStatus;
     if (const auto status = curvex::CheckDisplay(argc, argv))
         return *status;
     QApplication app(argc, argv);
@@ -38,15 +39,16 @@ int main(int argc, char* argv[])
     {
         curvex::THelpWindow help;
         curvex::SetHelp(&help);
-        // The settings every window of the run shares.
+        // The settings every window of the run shares, and those kept between runs.
         curvex::TWindowSettings settings;
+        curvex::TUserSettings userSettings(curvex::TUserSettings::DefaultFileName());
+        if (commandLine.ResetSettings)
+            userSettings.Clear();
         curvex::TMainForm mainForm(settings);
         curvex::RegisterWindowViews(mainForm);
+        mainForm.KeepSettingsIn(&userSettings);
         mainForm.show();
-        // A graph file named first on the command line opens at start.
-        const QStringList arguments = QApplication::arguments();
-        if (arguments.size() > 1 && QFileInfo(arguments.at(1)).isFile())
-            mainForm.Maker().OpenGraphFile(arguments.at(1).toLocal8Bit().toStdString());
+        mainForm.Maker().OpenGraphFiles(commandLine.Files);
         status = QApplication::exec();
         curvex::SetHelp(nullptr);
     }

@@ -1,15 +1,29 @@
 #pragma once
 
-// What curvex does before it opens a window: --help and --version, which need
-// no display, and one plain line when there is no display to open one on.
+// What curvex does before it opens a window: the command line, whose --help
+// and --version need no display, and one plain line when there is no display
+// to open one on.
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace curvex {
 
-// The exit status when the arguments ask for help or the version (printed on
-// standard output); nothing when the program should start.
-std::optional<int> HandleGuiInfoOptions(int argc, char** argv);
+struct TGuiCommandLine {
+    // Set when the program ends at once: 0 after --help or --version (printed
+    // on standard output), 2 after an unknown option or one without its value
+    // (said on standard error, with the usage).
+    std::optional<int> ExitStatus;
+    // The graph files to open, in the order named, made absolute.
+    std::vector<std::string> Files;
+    // The saved settings are forgotten before the program starts.
+    bool ResetSettings = false;
+};
+
+// Reads the arguments as the program was given them, Qt's own options
+// (-platform, -style ...) included; needs no application object.
+TGuiCommandLine ParseGuiCommandLine(int argc, char** argv);
 
 // The exit status when no display can be reached (a line on standard error
 // says so and how to run under xvfb-run); nothing when the window system

@@ -17,7 +17,9 @@ bool CheckBound(const std::string& text, const char* name, TFuncField field, boo
 
 } // namespace
 
-std::string TFunc2DObj::GetDescription() const { return ("Y=f(x)=" + Definition.FuncStr()).substr(0, 255); }
+std::string TFunc2DObj::GetDescription() const { return FullDescription().substr(0, 255); }
+
+std::string TFunc2DObj::FullDescription() const { return "Y=f(x)=" + Definition.FuncStr(); }
 
 bool TFunc2DObj::RunAddDialog(TColor defaultColor)
 {

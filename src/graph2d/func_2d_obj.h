@@ -26,6 +26,7 @@ struct TFunc2DSettings {
 class TFunc2DObj : public TDefinedFuncObj<TGraphFuncObj, TFunc2DSettings> {
 public:
     std::string GetDescription() const override;
+    std::string FullDescription() const override;
     bool RunAddDialog(TColor defaultColor) override;
     bool RunModifyDialog() override;
 };

@@ -55,7 +55,7 @@ const TWindowKindEntry& Cartesian2DKind()
         .KindName = "2D Cartesian",
         .Caption = "2D Cartesian Graph Window",
         .NewItemName = "New2DCartisian1",
-        .NewItemCaption = "New &2D Cartisian",
+        .NewItemCaption = "New &2D Cartesian",
         .NewWindow = [] { return std::make_unique<TFunc2DWin>(); },
         .Key = "2d",
         .NewCurve = [](const std::string& definition, TColor color) -> std::unique_ptr<TGraphFuncObj> {

@@ -21,7 +21,7 @@ TFuncWin2DView::TFuncWin2DView(std::unique_ptr<TFuncWin2DBase> window, const TKi
         if (changeView(w.MutableView(), this))
             w.RedrawGraph();
     });
-    AddItem(ViewMenu, "ZoomHotKeySettings1", "Zoom &Hot Key Settings...", {},
+    AddItem(ViewMenu, "ZoomHotKeySettings1", "Zoom Hot &Key Settings...", {},
             [this] { ShowZoom2DHotKeyDlg(Window().WindowSettings().ZoomIncrements2D, this); });
     ViewMenu->addSeparator();
     AddItem(ViewMenu, "ZoomIn1", "Zoom &In", Qt::Key_F3, [&w] { w.ZoomIn(); });

@@ -20,7 +20,9 @@ bool CheckBound(const std::string& text, const char* name, TFuncField field, lon
 
 } // namespace
 
-std::string TPolarFuncObj::GetDescription() const { return ("R=f(Theta)=" + Definition.FuncStr()).substr(0, 255); }
+std::string TPolarFuncObj::GetDescription() const { return FullDescription().substr(0, 255); }
+
+std::string TPolarFuncObj::FullDescription() const { return "R=f(Theta)=" + Definition.FuncStr(); }
 
 bool TPolarFuncObj::RunAddDialog(TColor defaultColor)
 {

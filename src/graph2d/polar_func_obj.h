@@ -29,6 +29,7 @@ struct TPolarFuncSettings {
 class TPolarFuncObj : public TDefinedFuncObj<TGraphFuncObj, TPolarFuncSettings> {
 public:
     std::string GetDescription() const override;
+    std::string FullDescription() const override;
     bool RunAddDialog(TColor defaultColor) override;
     bool RunModifyDialog() override;
 };

@@ -30,10 +30,9 @@ char C3DVar1Letter(TVarSet depVar) { return depVar == TVarSet::vsYZ ? 'Y' : 'X';
 
 char C3DVar2Letter(TVarSet depVar) { return depVar == TVarSet::vsXY ? 'Y' : 'Z'; }
 
-std::string TC3DFuncObj::GetDescription() const
-{
-    return (C3DPrefix(FuncSettings.DepVar) + Definition.FuncStr()).substr(0, 255);
-}
+std::string TC3DFuncObj::GetDescription() const { return FullDescription().substr(0, 255); }
+
+std::string TC3DFuncObj::FullDescription() const { return C3DPrefix(FuncSettings.DepVar) + Definition.FuncStr(); }
 
 bool TC3DFuncObj::RunAddDialog(TColor defaultColor)
 {

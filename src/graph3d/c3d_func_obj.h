@@ -32,6 +32,7 @@ struct TC3DSettings {
 class TC3DFuncObj : public TDefinedFuncObj<TGraph3DFuncObj, TC3DSettings> {
 public:
     std::string GetDescription() const override;
+    std::string FullDescription() const override;
     bool RunAddDialog(TColor defaultColor) override;
     bool RunModifyDialog() override;
     void GenerateWireframe(int index, TLineObj& store) override;

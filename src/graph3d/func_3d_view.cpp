@@ -50,12 +50,12 @@ TFunc3DView::TFunc3DView(std::unique_ptr<TFunc3DWin> window, QWidget* parent)
     AddItem(FunctionMenu, "New2DRotation1", "New &2D Rotation (X,Y)...", {}, [&w] { w.NewRotation(); });
     AddItem(FunctionMenu, "NewFunctionXYZ1", "New &3D Function (X,Y,Z)...", {}, [&w] { w.NewSurface(); });
     FunctionMenu->addSeparator();
-    AddItem(FunctionMenu, "EditFuctionList1", "&Edit Fuction List...", {}, [this] { EditFunctions(); });
+    AddItem(FunctionMenu, "EditFuctionList1", "&Edit Function List...", {}, [this] { EditFunctions(); });
     AddItem(ViewMenu, "ChangeView1", "C&hange View...", {}, [this, &w] {
         if (ShowChangeView3DDlg(w.MutableView(), this))
             w.RedrawGraph();
     });
-    AddItem(ViewMenu, "HotKeySettings1", "&Hot Key Settings...", {}, [this] {
+    AddItem(ViewMenu, "HotKeySettings1", "Hot &Key Settings...", {}, [this] {
         TWindowSettings& settings = Window().WindowSettings();
         ShowHotKey3DDlg(settings.RotationAmount3D, settings.ZoomIncrements3D, this);
     });

@@ -13,9 +13,7 @@ namespace curvex {
 
 void TGraph3DFuncObj::ShowStoreError(int code)
 {
-    ShowError(code == 1   ? "3D Window Full, Partial Function Will be Displayed"
-              : code == 2 ? "Out of Memory"
-                          : "Undetermined Error");
+    ShowError(code == 1 ? StoreFullText : code == 2 ? "Out of Memory" : "Undetermined Error");
 }
 
 int MaxWireDetail(int lines)

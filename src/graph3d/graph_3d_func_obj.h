@@ -23,6 +23,9 @@ inline constexpr std::uint8_t Func3DTypeSurface = 1;
 // Values and bounds of the 3D functions are kept within -Func3DLimit..Func3DLimit.
 inline constexpr long double Func3DLimit = 700.0L;
 
+// The message of a full store: the function is shown as far as it fits.
+inline constexpr const char* StoreFullText = "3D Window Full, Partial Function Will be Displayed";
+
 class TGraph3DFuncObj : public TGraphFuncObj {
 public:
     // Appends this function's segments to store, tagged with index (its

@@ -86,7 +86,9 @@ struct TRotation {
 
 } // namespace
 
-std::string TRotFuncObj::GetDescription() const { return ("Y=f(x)=" + Definition.FuncStr()).substr(0, 255); }
+std::string TRotFuncObj::GetDescription() const { return FullDescription().substr(0, 255); }
+
+std::string TRotFuncObj::FullDescription() const { return "Y=f(x)=" + Definition.FuncStr(); }
 
 bool TRotFuncObj::RunAddDialog(TColor defaultColor)
 {

@@ -39,6 +39,7 @@ struct TRotSettings {
 class TRotFuncObj : public TDefinedFuncObj<TGraph3DFuncObj, TRotSettings> {
 public:
     std::string GetDescription() const override;
+    std::string FullDescription() const override;
     bool RunAddDialog(TColor defaultColor) override;
     bool RunModifyDialog() override;
     void GenerateWireframe(int index, TLineObj& store) override;

@@ -82,13 +82,34 @@ TOpenResult OpenRegularFile(QFile& file, const std::string& path, int& error)
 
 void ReportCorruptFile() { ShowError(CorruptFileText); }
 
+bool StartsAsGraphFile(const std::string& path)
+{
+    QFile file;
+    int error = 0;
+    if (OpenRegularFile(file, path, error) != TOpenResult::Opened)
+        return false;
+    const TBytes expected = MagicImage();
+    char magic[GraphMagicSize];
+    return file.read(magic, GraphMagicSize) == GraphMagicSize &&
+           std::memcmp(magic, expected.data(), GraphMagicSize) == 0;
+}
+
 TGraphFileWriter::~TGraphFileWriter() = default;
 
 bool TGraphFileWriter::Create(const std::string& path)
 {
     Sum = 0;
+    InMemory = false;
     Good = File.Create(path);
     return Good;
+}
+
+void TGraphFileWriter::CreateImage()
+{
+    Sum = 0;
+    InMemory = true;
+    Memory.clear();
+    Good = true;
 }
 
 void TGraphFileWriter::WriteBlock(const void* data, std::size_t count)
@@ -96,10 +117,13 @@ void TGraphFileWriter::WriteBlock(const void* data, std::size_t count)
     if (!Good)
         return;
     const auto* bytes = static_cast<const char*>(data);
-    if (!File.Write(bytes, static_cast<qint64>(count)))
+    if (InMemory) {
+        Memory.append(bytes, static_cast<qsizetype>(count));
+    } else if (!File.Write(bytes, static_cast<qint64>(count))) {
         Good = false;
-    else
-        Sum = AddToSum(Sum, bytes, static_cast<qint64>(count));
+        return;
+    }
+    Sum = AddToSum(Sum, bytes, static_cast<qint64>(count));
 }
 
 void TGraphFileWriter::WriteHeader(int kind)
@@ -132,12 +156,17 @@ void TGraphFileWriter::WriteFont(const TFontSpec& font)
 
 bool TGraphFileWriter::Finish()
 {
-    if (!File.IsOpen())
+    if (!InMemory && !File.IsOpen())
         return false;
     if (Good) {
         const char trailer[2] = {static_cast<char>(Sum & 0xFF), static_cast<char>(Sum >> 8)};
-        Good = File.Write(trailer, 2);
+        if (InMemory)
+            Memory.append(trailer, 2);
+        else
+            Good = File.Write(trailer, 2);
     }
+    if (InMemory)
+        return Good;
     if (!Good) {
         File.Cancel();
         return false;
@@ -147,9 +176,10 @@ bool TGraphFileWriter::Finish()
 
 bool TGraphFileReader::ReadWithRetry(char* data, qint64 count, bool checked)
 {
-    const qint64 start = File.pos();
-    while (File.read(data, count) != count) {
-        if (!AskRetry("Error Reading From File", File))
+    const qint64 start = Device->pos();
+    while (Device->read(data, count) != count) {
+        // Memory has nothing to retry.
+        if (Device != &File || !AskRetry("Error Reading From File", File))
             return false;
         File.seek(start);
     }
@@ -163,7 +193,7 @@ bool TGraphFileReader::Open(const std::string& path, int& kind)
     Sum = 0;
     FileSize = 0;
     FileVersion = {};
-    if (path.empty() || File.isOpen()) {
+    if (path.empty() || Device->isOpen()) {
         ShowError("Error Opening File");
         return false;
     }
@@ -178,8 +208,28 @@ bool TGraphFileReader::Open(const std::string& path, int& kind)
         if (Prompt().Show(TMsgKind::Error, text, mbAbort | mbRetry) != TMsgResult::Retry)
             return false;
     }
+    Device = &File;
+    return Verify(kind);
+}
 
-    FileSize = File.size();
+bool TGraphFileReader::OpenImage(const QByteArray& image, int& kind)
+{
+    Sum = 0;
+    FileSize = 0;
+    FileVersion = {};
+    if (Device->isOpen()) {
+        ShowError("Error Opening File");
+        return false;
+    }
+    Memory.setData(image);
+    Memory.open(QIODevice::ReadOnly);
+    Device = &Memory;
+    return Verify(kind);
+}
+
+bool TGraphFileReader::Verify(int& kind)
+{
+    FileSize = Device->size();
     const TBytes expected = MagicImage();
     char magic[GraphMagicSize];
     const bool valid = FileSize >= MinGraphFileSize && ReadWithRetry(magic, GraphMagicSize, true) &&
@@ -251,7 +301,7 @@ bool TGraphFileReader::Open(const std::string& path, int& kind)
         return false;
     }
     if ((static_cast<std::uint8_t>(trailer[0]) | static_cast<std::uint8_t>(trailer[1]) << 8) != Sum ||
-        !File.seek(GraphHeaderSize)) {
+        !Device->seek(GraphHeaderSize)) {
         ReportCorruptFile();
         Abandon();
         return false;
@@ -261,9 +311,9 @@ bool TGraphFileReader::Open(const std::string& path, int& kind)
 
 bool TGraphFileReader::ReadBlock(void* data, std::size_t count)
 {
-    if (!File.isOpen())
+    if (!Device->isOpen())
         return false;
-    if (File.pos() + static_cast<qint64>(count) > FileSize - GraphTrailerSize) {
+    if (Device->pos() + static_cast<qint64>(count) > FileSize - GraphTrailerSize) {
         ReportCorruptFile();
         return false;
     }
@@ -310,7 +360,7 @@ bool TGraphFileReader::Close()
 {
     // A file opened for reading has nothing left to write, so closing it
     // cannot fail.
-    File.close();
+    Device->close();
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include "platform/font.h"
 #include "platform/safe_file.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFile>
 
 #include <cstddef>
@@ -24,10 +26,14 @@ inline constexpr int GraphFormatNumber = 1;
 inline constexpr int VersionTextCapacity = 10;
 
 inline constexpr const char* CorruptFileText = "Error In File; File Data Is Corrupted";
-inline constexpr const char* NotGraphFileText = "File is not a Curvex date file, and can not be opened.";
+inline constexpr const char* NotGraphFileText = "File is not a Curvex data file, and can not be opened.";
 
 // Shows CorruptFileText.
 void ReportCorruptFile();
+
+// True when path is a regular file that begins with the graph file's magic
+// text; reads only that and shows no message.
+bool StartsAsGraphFile(const std::string& path);
 
 struct TGraphFileVersion {
     std::string VersionText = "1.0";
@@ -37,7 +43,8 @@ struct TGraphFileVersion {
 };
 
 // Writes one file through TSafeFile: the target is only replaced when Finish
-// succeeds.
+// succeeds. Or the same bytes into memory (CreateImage), which cannot fail
+// but for memory.
 class TGraphFileWriter {
 public:
     TGraphFileWriter() = default;
@@ -47,6 +54,8 @@ public:
 
     // Checksum := 0, write state good; false after its message.
     bool Create(const std::string& path);
+    // Checksum := 0; the file goes to Image() instead of a path.
+    void CreateImage();
     // Magic, version record with kind, then the header checksum.
     void WriteHeader(int kind);
     // Nothing once a write has failed; otherwise written with retry and
@@ -58,9 +67,13 @@ public:
     // Trailer, flush and replacement of the target; true only when all of
     // it and every earlier write succeeded.
     bool Finish();
+    // The whole file written by CreateImage and Finish.
+    const QByteArray& Image() const { return Memory; }
 
 private:
     TSafeFile File;
+    QByteArray Memory;
+    bool InMemory = false;
     std::uint16_t Sum = 0;
     bool Good = false;
 };
@@ -77,6 +90,8 @@ public:
     // checksum, and leaves the file positioned at the body. kind is not
     // range-checked here. On failure the file is closed.
     bool Open(const std::string& path, int& kind);
+    // The same checks and position for a whole file held in memory.
+    bool OpenImage(const QByteArray& image, int& kind);
     // A body read without checksum; reading into the trailer or beyond is
     // refused as corrupt data.
     bool ReadBlock(void* data, std::size_t count);
@@ -90,10 +105,14 @@ public:
     const TGraphFileVersion& Version() const { return FileVersion; }
 
 private:
+    // The checks of Open on the device just opened.
+    bool Verify(int& kind);
     bool ReadWithRetry(char* data, qint64 count, bool checked);
-    void Abandon() { File.close(); }
+    void Abandon() { Device->close(); }
 
     QFile File;
+    QBuffer Memory;
+    QIODevice* Device = &File;
     std::uint16_t Sum = 0;
     qint64 FileSize = 0;
     TGraphFileVersion FileVersion;

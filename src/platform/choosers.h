@@ -8,6 +8,7 @@
 #include "platform/printer.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,9 @@ struct TFileDialogInfo {
     std::string Title;            // "Open A Curvex File"
     std::string Filter;           // "Curvex File(*.cxf)"
     std::string DefaultExtension; // "cxf"
+    // Dialogs of one kind ("Graph") start in the folder last chosen in one of
+    // them, unless the proposed name has a folder of its own.
+    std::string FolderKind;
 };
 
 struct TPrintRequest {
@@ -45,6 +49,13 @@ public:
     // Shows the pages print draws on the target it is handed, as the printer
     // would print them, until the user closes the preview (or prints from it).
     virtual void ShowPrintPreview(const std::function<void(TPrinterTarget&)>& print) { (void)print; }
+
+    // The folder last chosen in the file dialogs of each kind.
+    const std::map<std::string, std::string>& LastFolders() const { return Folders; }
+    void SetLastFolder(const std::string& kind, const std::string& folder) { Folders[kind] = folder; }
+
+private:
+    std::map<std::string, std::string> Folders;
 };
 
 // The installed choosers; without any, every chooser reports Cancel.

@@ -1,6 +1,7 @@
 #include "platform/qt_choosers.h"
 
 #include "platform/qprinter_target.h"
+#include "platform/qt_file_models.h"
 
 #include "platform/prompt.h"
 
@@ -49,8 +50,10 @@ QString SuffixOfFilter(const QString& entry)
     return first.startsWith(QLatin1String("*.")) && first.indexOf(QLatin1Char('*'), 1) < 0 ? first.mid(2) : QString();
 }
 
-void SetUpFileDialog(QFileDialog& dialog, const TFileDialogInfo& options, const std::string& path)
+void SetUpFileDialog(QFileDialog& dialog, const TFileDialogInfo& options, const std::string& path,
+                     const std::string& lastFolder)
 {
+    GuardFileModels(dialog);
     dialog.setObjectName("FileDialog");
     dialog.setWindowTitle(QString::fromLatin1(options.Title.c_str()));
     if (!options.Filter.empty())
@@ -62,8 +65,23 @@ void SetUpFileDialog(QFileDialog& dialog, const TFileDialogInfo& options, const 
         const QString suffix = SuffixOfFilter(entry);
         dialog.setDefaultSuffix(suffix.isEmpty() ? defaultSuffix : suffix);
     });
+    const QString proposed = FromPath(path);
+    if (!lastFolder.empty() && !proposed.contains(QLatin1Char('/')) && QFileInfo(FromPath(lastFolder)).isDir())
+        dialog.setDirectory(FromPath(lastFolder));
     if (!path.empty())
-        dialog.selectFile(FromPath(path));
+        dialog.selectFile(proposed);
+}
+
+std::string LastFolderOf(const TChoosers& choosers, const TFileDialogInfo& options)
+{
+    const auto found = choosers.LastFolders().find(options.FolderKind);
+    return options.FolderKind.empty() || found == choosers.LastFolders().end() ? std::string() : found->second;
+}
+
+void RememberFolder(TChoosers& choosers, const TFileDialogInfo& options, const QString& chosen)
+{
+    if (!options.FolderKind.empty())
+        choosers.SetLastFolder(options.FolderKind, ToPath(QFileInfo(chosen).absolutePath()));
 }
 
 } // namespace
@@ -87,7 +105,9 @@ QString ToQtFileFilter(const std::string& filter)
     return entries.join(QStringLiteral(";;"));
 }
 
-TQtChoosers::TQtChoosers() : ThePrinter(std::make_unique<QPrinter>()) {}
+// The print dialog's file name completer and browse button bring file
+// choosers of Qt's own; they are guarded as they show.
+TQtChoosers::TQtChoosers() : ThePrinter(std::make_unique<QPrinter>()) { GuardFileModelsOnShow(); }
 
 TQtChoosers::~TQtChoosers() = default;
 
@@ -121,12 +141,13 @@ bool TQtChoosers::ChooseFont(TFontSpec& font)
 bool TQtChoosers::ChooseOpenFile(const TFileDialogInfo& options, std::string& path)
 {
     QFileDialog dialog(QApplication::activeWindow());
-    SetUpFileDialog(dialog, options, path);
+    SetUpFileDialog(dialog, options, path, LastFolderOf(*this, options));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     path = ToPath(dialog.selectedFiles().constFirst());
+    RememberFolder(*this, options, dialog.selectedFiles().constFirst());
     return true;
 }
 
@@ -141,7 +162,7 @@ bool TQtChoosers::ChooseSaveFile(const TFileDialogInfo& options, std::string& pa
     std::string proposed = path;
     for (;;) {
         QFileDialog dialog(QApplication::activeWindow());
-        SetUpFileDialog(dialog, options, proposed);
+        SetUpFileDialog(dialog, options, proposed, LastFolderOf(*this, options));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         // The replace question is ours, so that it goes through Prompt().
@@ -157,6 +178,7 @@ bool TQtChoosers::ChooseSaveFile(const TFileDialogInfo& options, std::string& pa
             Prompt().Show(TMsgKind::Confirmation, question, mbYes | mbNo) != TMsgResult::Yes)
             continue;
         path = proposed;
+        RememberFolder(*this, options, chosen);
         return true;
     }
 }
@@ -166,6 +188,7 @@ bool TQtChoosers::ChoosePrint(TPrintRequest& request)
     QPrinter& printer = *ThePrinter;
     printer.setCopyCount(std::max(request.Copies, 1));
     QPrintDialog dialog(&printer, QApplication::activeWindow());
+    GuardFileModels(dialog);
     dialog.setObjectName("PrintDialog");
     dialog.setOption(QAbstractPrintDialog::PrintSelection, request.SelectionAllowed);
     if (request.SelectionAllowed && request.SelectionChosen)

@@ -184,6 +184,12 @@ void TLabelToolBar::ChooseNewTextFont()
     }
 }
 
+void TLabelToolBar::SetNewTextFont(const TFontSpec& font)
+{
+    NewFont = font;
+    ForceSystemFace(NewFont);
+}
+
 void TLabelToolBar::ShowPen(int style, int colorIndex, int width)
 {
     if (QAbstractButton* button = PenButtons->button(style))

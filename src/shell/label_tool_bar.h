@@ -40,6 +40,8 @@ public:
     // The pen for new labels and fills; shown unless a selected label's pen is.
     void SetNewLabelPen(const TLabelPen& pen);
     TFontSpec NewTextFont() const { return NewFont; }
+    // In the face "System", whatever font names.
+    void SetNewTextFont(const TFontSpec& font);
     // True while the bar shows a selected label's pen in place of the new one.
     bool SelectedLabelPenShown() const { return SelLabelShown; }
     void ShowSelectedLabelPen(const TLabelPen& pen);

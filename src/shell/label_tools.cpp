@@ -61,8 +61,9 @@ void TLabelTools::SetRegionSelectChecked(bool checked) { RegionItem.setChecked(c
 
 bool TLabelTools::ToggleToolBar()
 {
-    Holder->setVisible(!Holder->isVisible());
-    return Holder->isVisible();
+    // Hidden, not visible: the frame may not be shown yet.
+    Holder->setHidden(!Holder->isHidden());
+    return !Holder->isHidden();
 }
 
 void TLabelTools::TextEditingChanged(bool editable) { EditTextItem.setEnabled(editable); }

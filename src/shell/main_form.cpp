@@ -8,24 +8,35 @@
 #include "platform/help.h"
 #include "platform/prompt.h"
 #include "shell/about_dlg.h"
+#include "shell/edit_menu.h"
 #include "shell/flood_fill_style_dlg.h"
+#include "shell/frame_settings.h"
 #include "shell/mdi_layout.h"
 #include "shell/print_scale_dlg.h"
 #include "shell/quit_check.h"
+#include "shell/standard_keys.h"
 #include "shell/status_line_dlg.h"
+#include "shell/user_settings.h"
 #include "shell/window_list_menu.h"
 #include "window/document_commands.h"
 #include "window/graph_window_view.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace curvex {
 namespace {
@@ -34,6 +45,20 @@ std::string FileNamePart(const std::string& path)
 {
     return QFileInfo(QString::fromLocal8Bit(path.c_str())).fileName().toLocal8Bit().toStdString();
 }
+
+// The menu bar never holds the keys itself. Left in its keyboard mode (after
+// Esc closes a menu, or Alt alone) it would take the arrow keys from the
+// active graph window, and styles such as Fusion draw no highlight for it.
+class TMenuBarStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 } // namespace
 
@@ -44,7 +69,11 @@ TMainForm::TMainForm(TWindowSettings& settings, QWidget* parent)
     setWindowTitle("Curvex");
     MdiArea->setObjectName("MdiArea");
     setCentralWidget(MdiArea);
+    auto* menuBarStyle = new TMenuBarStyle;
+    menuBarStyle->setParent(menuBar());
+    menuBar()->setStyle(menuBarStyle);
     BuildFileMenu();
+    new TEditMenu(*menuBar(), *MdiArea);
     BuildGraphMenu();
     BuildLabelMenu();
     BuildWindowMenu();
@@ -55,7 +84,8 @@ TMainForm::TMainForm(TWindowSettings& settings, QWidget* parent)
     connect(MdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { SubWindowActivated(w); });
     RefreshWindowItems();
     RefreshRecentMenu();
-    resize(1000, 720);
+    setAcceptDrops(true);
+    setGeometry(FirstFrameRect(screen()->availableGeometry()));
 }
 
 TMainForm::~TMainForm()
@@ -118,7 +148,8 @@ void TMainForm::BuildFileMenu()
     AddItem(
         FileMenu, "SaveFile1", "&Save File", [this] { SaveDocument(*ActiveWindow()); }, true, QKeySequence("Ctrl+S"));
     AddItem(
-        FileMenu, "SaveFileAs1", "Save File &As...", [this] { SaveDocumentAs(*ActiveWindow()); }, true);
+        FileMenu, "SaveFileAs1", "Save File &As...", [this] { SaveDocumentAs(*ActiveWindow()); }, true,
+        QKeySequence("Ctrl+Shift+S"));
     AddItem(
         FileMenu, "CloseFile1", "&Close File", [this] { MdiArea->closeActiveSubWindow(); }, true,
         QKeySequence("Ctrl+W"));
@@ -141,7 +172,7 @@ void TMainForm::BuildFileMenu()
         },
         true);
     AddItem(
-        FileMenu, "Print1", "P&rint...", [this] { Print(); }, true);
+        FileMenu, "Print1", "P&rint...", [this] { Print(); }, true, QKeySequence("Ctrl+P"));
     FileMenu->addSeparator();
     AddItem(
         FileMenu, "Exit1", "E&xit", [this] { close(); }, false, QKeySequence("Ctrl+Q"));
@@ -182,7 +213,7 @@ void TMainForm::BuildGraphMenu()
     menu->addSeparator();
     AddItem(
         menu, "CopyBitmaptoClopboard1", "&Copy Bitmap to Clipboard",
-        [this] { ActiveView()->Window().CopyBitmapToClipboard(); }, true);
+        [this] { ActiveView()->Window().CopyBitmapToClipboard(); }, true, QKeySequence("Ctrl+C"));
 }
 
 void TMainForm::BuildLabelMenu()
@@ -243,25 +274,23 @@ void TMainForm::BuildWindowMenu()
     menu->addSeparator();
     // Ctrl+Tab and Ctrl+F6 step through the windows, with Shift backwards,
     // beside whatever else the platform uses.
-    const auto keys = [](QKeySequence::StandardKey standard, QList<QKeySequence> list) {
-        for (const QKeySequence& key : QKeySequence::keyBindings(standard))
-            if (!list.contains(key))
-                list << key;
-        return list;
-    };
     AddItem(
         menu, "NextWindow1", "&Next Window", [this] { MdiArea->activateNextSubWindow(); }, true)
-        ->setShortcuts(
-            keys(QKeySequence::NextChild, {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_F6)}));
+        ->setShortcuts(WithPlatformKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_F6)},
+                                        QKeySequence::NextChild));
     AddItem(
         menu, "PreviousWindow1", "&Previous Window", [this] { MdiArea->activatePreviousSubWindow(); }, true)
-        ->setShortcuts(keys(QKeySequence::PreviousChild,
-                            {QKeySequence("Ctrl+Shift+Tab"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)}));
+        ->setShortcuts(
+            WithPlatformKeys({QKeySequence("Ctrl+Shift+Tab"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)},
+                             QKeySequence::PreviousChild));
     menu->addSeparator();
     AddItem(
         menu, "CenterBitmap1", "&Center Bitmap", [this] { ActiveView()->Window().CenterBitmap(); }, true,
         QKeySequence(Qt::Key_F12));
+    FullScreenItem = AddItem(
+        menu, "FullScreen1", "Full &Screen", [this] { ToggleFullScreen(); }, false, QKeySequence(Qt::Key_F11));
+    FullScreenItem->setCheckable(true);
     WindowList = new TWindowListMenu(*menu, *MdiArea);
 }
 
@@ -366,6 +395,7 @@ void TMainForm::SubWindowActivated(QMdiSubWindow* window)
         GuardEvent([&] { LastActiveView->Window().Deactivated(); });
     LastActiveView = view;
     SwapKindMenus(view);
+    WindowMaker->PutNewKeyOn(view ? view->Window().KindEntry().Code : 0);
     if (view) {
         GuardEvent([&] {
             view->Window().Activated();
@@ -422,7 +452,10 @@ void TMainForm::RefreshRecentMenu()
     FileSeparatorLine->setVisible(!paths.empty());
     for (std::size_t i = 0; i < RecentItems.size(); ++i) {
         const bool shown = i < paths.size();
-        RecentItems[i]->setText(shown ? QString::fromLocal8Bit(FileNamePart(paths[i]).c_str()) : QString());
+        // An ampersand in a file name is a character, not an accelerator.
+        RecentItems[i]->setText(
+            shown ? QString::fromLocal8Bit(FileNamePart(paths[i]).c_str()).replace('&', QLatin1String("&&"))
+                  : QString());
         RecentItems[i]->setVisible(shown);
     }
 }
@@ -452,17 +485,110 @@ void TMainForm::FileListClick(int index)
 {
     if (index < 1 || index > static_cast<int>(RecentFiles.Paths().size()))
         return;
-    if (!WindowMaker->RoomForAnother())
-        return;
     // A copy: the list may change while the file opens.
     const std::string path = RecentFiles.Paths()[index - 1];
+    if (!QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(path)))) {
+        RecentFiles.Remove(static_cast<std::size_t>(index - 1));
+        RefreshRecentMenu();
+        ShowInformation("File Not Found:\n" + path + "\nIt Is Removed From The Recent Files.");
+        return;
+    }
+    if (!WindowMaker->RoomForAnother())
+        return;
     if (!WindowMaker->OpenGraphFile(path))
         return;
     RecentFiles.Remove(static_cast<std::size_t>(index - 1));
     RefreshRecentMenu();
 }
 
-// Every window is asked first; nothing closes unless all agree.
-void TMainForm::closeEvent(QCloseEvent* event) { event->setAccepted(TQuitCheck(*MdiArea).CloseAllWindows()); }
+void TMainForm::SetRecentFiles(const std::vector<std::string>& paths)
+{
+    RecentFiles.Assign(paths);
+    RefreshRecentMenu();
+}
+
+bool TMainForm::LabelToolBarShown() const { return ShowToolBarItem->isChecked(); }
+
+void TMainForm::SetLabelToolBarShown(bool shown)
+{
+    if (shown != LabelToolBarShown())
+        ShowToolBarItem->setChecked(LabelTools().ToggleToolBar());
+}
+
+QByteArray TMainForm::FrameGeometry() const { return isFullScreen() ? GeometryBeforeFullScreen : saveGeometry(); }
+
+void TMainForm::ToggleFullScreen()
+{
+    if (!isFullScreen())
+        GeometryBeforeFullScreen = saveGeometry();
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+    FullScreenItem->setChecked(isFullScreen());
+}
+
+void TMainForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && FullScreenItem)
+        FullScreenItem->setChecked(isFullScreen());
+}
+
+void TMainForm::KeepSettingsIn(TUserSettings* store)
+{
+    UserSettings = store;
+    if (store)
+        RestoreDesktop(*this, store->Read());
+}
+
+void TMainForm::SaveSettings()
+{
+    if (UserSettings && !UserSettings->Write(DesktopOf(*this))) {
+        const QByteArray name = QFile::encodeName(UserSettings->FileName());
+        std::fprintf(stderr, "curvex: the settings could not be saved to %s\n", name.constData());
+    }
+}
+
+// Every window is asked first; nothing closes unless all agree. The files
+// still open then join the recent files, the one opened last first.
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    QList<QPointer<TGraphWindowView>> open;
+    for (TGraphWindowView* view : Views())
+        open << view;
+    event->setAccepted(TQuitCheck(*MdiArea).CloseAllWindows());
+    if (!event->isAccepted())
+        return;
+    for (const QPointer<TGraphWindowView>& view : open) {
+        if (!view)
+            continue;
+        view->ReportClosingTo(nullptr);
+        AddRecentFile(view->Window().FileName());
+    }
+    SaveSettings();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    DropOffered = !TWindowMaker::GraphFilesIn(event->mimeData()->urls()).empty();
+    if (DropOffered)
+        event->acceptProposedAction();
+}
+
+void TMainForm::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (DropOffered)
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    DropOffered = false;
+    const std::vector<std::string> files = TWindowMaker::GraphFilesIn(event->mimeData()->urls());
+    if (files.empty())
+        return;
+    event->acceptProposedAction();
+    // Opened once the drop is over, so that no message keeps the program the
+    // files came from waiting.
+    QTimer::singleShot(0, this, [this, files] { GuardEvent([&] { WindowMaker->OpenGraphFiles(files); }); });
+}
 
 } // namespace curvex

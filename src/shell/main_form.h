@@ -34,6 +34,7 @@ class TFuncWinAncestor;
 class TGraphWindowView;
 
 class TWindowListMenu;
+class TUserSettings;
 
 class TMainForm : public QMainWindow, public TWindowListener {
     Q_OBJECT
@@ -54,6 +55,14 @@ public:
     // Puts path at the top of the recent files.
     void AddRecentFile(const std::string& path);
     const std::vector<std::string>& RecentFilePaths() const { return RecentFiles.Paths(); }
+    void SetRecentFiles(const std::vector<std::string>& paths);
+
+    // The settings the frame restores now and saves when it closes; none when null.
+    void KeepSettingsIn(TUserSettings* store);
+    // The geometry to restore the frame with: the one it had before full screen while it is.
+    QByteArray FrameGeometry() const;
+    bool LabelToolBarShown() const;
+    void SetLabelToolBarShown(bool shown);
 
     // TWindowListener: what the windows report, passed on to the parts.
     void BusyChanged(bool busy) override;
@@ -73,6 +82,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // Graph files dropped on the frame open, each in a window.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildFileMenu();
@@ -91,6 +105,8 @@ private:
     void SwapKindMenus(TGraphWindowView* view);
     void EditStatusLineSettings();
     void Print();
+    void ToggleFullScreen();
+    void SaveSettings();
     // Ties a view the maker made to the frame.
     void ConnectView(TGraphWindowView& view);
     void ViewReady(TGraphWindowView& view);
@@ -111,6 +127,10 @@ private:
     QAction* RegionItem = nullptr;
     QAction* EditTextItem = nullptr;
     QAction* ShowToolBarItem = nullptr;
+    QAction* FullScreenItem = nullptr;
+    QByteArray GeometryBeforeFullScreen;
+    TUserSettings* UserSettings = nullptr;
+    bool DropOffered = false;
     QList<QMenu*> CurrentKindMenus;
     // Cleared by the view's destroyed handler, which runs before the view is
     // half destroyed (a guarded pointer would only clear after its cast).

@@ -9,9 +9,11 @@
 #include "window/window_kind.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStyle>
 
 #include <algorithm>
 #include <stdexcept>
@@ -20,6 +22,24 @@ namespace curvex {
 namespace {
 
 constexpr int MaxWindows = 10;
+
+// While it is installed, every message names the file it is about.
+class TNamingPrompt final : public TPrompt {
+public:
+    explicit TNamingPrompt(const std::string& path) : Inner(Prompt()), Path(path), Previous(SetPrompt(this)) {}
+    ~TNamingPrompt() override { SetPrompt(Previous); }
+    TNamingPrompt(const TNamingPrompt&) = delete;
+    TNamingPrompt& operator=(const TNamingPrompt&) = delete;
+    TMsgResult Show(TMsgKind kind, const std::string& text, unsigned buttons) override
+    {
+        return Inner.Show(kind, Path + ":\n" + text, buttons);
+    }
+
+private:
+    TPrompt& Inner;
+    std::string Path;
+    TPrompt* Previous;
+};
 
 } // namespace
 
@@ -44,6 +64,18 @@ void TWindowMaker::AddViewKind(const TViewKindEntry& entry)
     NewItems.emplace(entry.Code, item);
     QObject::connect(item, &QAction::triggered, item,
                      [this, kindCode = entry.Code] { GuardEvent([&] { NewWindow(kindCode); }); });
+    PutNewKeyOn(NewKeyKind);
+}
+
+void TWindowMaker::PutNewKeyOn(int kindCode)
+{
+    NewKeyKind = kindCode;
+    const auto kind = NewItems.find(kindCode);
+    const QAction* keyed = kind != NewItems.end() ? kind->second
+                           : NewItems.empty()     ? nullptr
+                                                  : NewItems.begin()->second;
+    for (const auto& [code, item] : NewItems)
+        item->setShortcut(item == keyed ? QKeySequence(Qt::CTRL | Qt::Key_N) : QKeySequence());
 }
 
 void TWindowMaker::InstallDialogs() const
@@ -72,6 +104,8 @@ TGraphWindowView* TWindowMaker::NewWindow(int kindCode)
     try {
         view = AddView(kind->second, FindWindowKind(kindCode)->NewWindow());
         view->Window().InitNewGraph();
+        Place(*qobject_cast<QMdiSubWindow*>(view->parentWidget()));
+        view->Window().CenterBitmap();
     } catch (const std::bad_alloc&) {
         // The view's MDI child goes with it: no empty frame stays behind.
         if (view)
@@ -118,16 +152,40 @@ bool TWindowMaker::OpenGraphFile(const std::string& path)
     // tools and centred bitmap now.
     view->ImageResized();
     view->ViewToolsChanged();
+    Place(*qobject_cast<QMdiSubWindow*>(view->parentWidget()));
     view->Window().CenterBitmap();
     Hooks.ViewReady(*view);
     return true;
+}
+
+void TWindowMaker::OpenGraphFiles(const std::vector<std::string>& paths)
+{
+    for (const std::string& path : paths) {
+        if (!RoomForAnother())
+            return;
+        const TNamingPrompt naming(path);
+        OpenGraphFile(path);
+    }
+}
+
+std::vector<std::string> TWindowMaker::GraphFilesIn(const QList<QUrl>& urls)
+{
+    std::vector<std::string> paths;
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile())
+            continue;
+        const QString file = url.toLocalFile();
+        const std::string path = QFile::encodeName(file).toStdString();
+        if (file.endsWith(QLatin1String(".cxf"), Qt::CaseInsensitive) || StartsAsGraphFile(path))
+            paths.push_back(path);
+    }
+    return paths;
 }
 
 TGraphWindowView* TWindowMaker::AddView(const TViewKindEntry& kind, std::unique_ptr<TFuncWinAncestor> window)
 {
     TGraphWindowView* view = kind.NewView(std::move(window));
     Hooks.ViewAdded(*view);
-    const int existing = static_cast<int>(Area.subWindowList().size());
     QMdiSubWindow* sub = Area.addSubWindow(view);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     Hooks.WindowsChanged();
@@ -135,17 +193,24 @@ TGraphWindowView* TWindowMaker::AddView(const TViewKindEntry& kind, std::unique_
     for (QAction* action : sub->systemMenu()->actions())
         if (action->shortcuts().contains(QKeySequence("Ctrl+W")))
             action->setShortcut(QKeySequence("Ctrl+F4"));
-    sub->setGeometry(FreeNewWindowRect(*sub, existing));
+    sub->setGeometry(FreeNewWindowRect(*sub, sub->size()));
     view->show();
     return view;
 }
 
+void TWindowMaker::Place(QMdiSubWindow& added)
+{
+    const int scrollBar = added.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, added.widget());
+    added.setGeometry(FreeNewWindowRect(added, added.sizeHint(), scrollBar));
+}
+
 // The first place of the cascade that no other open window has taken, so that a
 // new window never hides one exactly; with every place taken, the next in turn.
-QRect TWindowMaker::FreeNewWindowRect(const QMdiSubWindow& added, int existing) const
+QRect TWindowMaker::FreeNewWindowRect(const QMdiSubWindow& added, const QSize& preferred, int scrollBar) const
 {
     const QRect area = Area.viewport()->rect();
-    const auto place = [&](int index) { return NewWindowRect(area, QSize(560, 420), index, Hooks.CascadeStep()); };
+    const int existing = static_cast<int>(Area.subWindowList().size()) - 1;
+    const auto place = [&](int index) { return NewWindowRect(area, preferred, index, Hooks.CascadeStep(), scrollBar); };
     for (int index = 0; index < existing; ++index) {
         const QRect rect = place(index);
         const QList<QMdiSubWindow*> windows = Area.subWindowList();

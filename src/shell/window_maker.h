@@ -6,10 +6,14 @@
 
 #include "window/view_kind.h"
 
+#include <QList>
+#include <QUrl>
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QMdiArea;
@@ -61,11 +65,23 @@ public:
     bool OpenGraphFile(const std::string& path);
     // The Open command: a file the user picks.
     void OpenChosenFile();
+    // Opens each file in turn, as far as the window limit allows; every
+    // message while one opens names it.
+    void OpenGraphFiles(const std::vector<std::string>& paths);
+    // The local files among urls that are graph files by their extension or,
+    // for a regular file, by their first bytes.
+    static std::vector<std::string> GraphFilesIn(const QList<QUrl>& urls);
+    // Ctrl+N goes on the New item of kindCode, or of the first kind when it
+    // has none.
+    void PutNewKeyOn(int kindCode);
 
 private:
     // A view of kind for window as an MDI child, shown; the child frees itself on close.
     TGraphWindowView* AddView(const TViewKindEntry& kind, std::unique_ptr<TFuncWinAncestor> window);
-    QRect FreeNewWindowRect(const QMdiSubWindow& added, int existing) const;
+    // Gives a filled window the size that shows its whole bitmap, as far as
+    // the area allows, at the first free place of the cascade.
+    void Place(QMdiSubWindow& added);
+    QRect FreeNewWindowRect(const QMdiSubWindow& added, const QSize& preferred, int scrollBar = 0) const;
 
     QWidget& Frame;
     QMdiArea& Area;
@@ -74,6 +90,7 @@ private:
     TFrameHooks Hooks;
     std::map<int, TViewKindEntry> Kinds;
     std::map<int, QAction*> NewItems;
+    int NewKeyKind = 0;
 };
 
 } // namespace curvex

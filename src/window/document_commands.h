@@ -17,10 +17,10 @@ bool ChooseGraphToOpen(std::string& path);
 
 // Save File: under the window's name, or as a name the user picks when it has none.
 void SaveDocument(TFuncWinAncestor& window);
-// Save File As: under a name the user picks; nothing on Cancel.
+// Save File As: under a name the user picks, the window's own proposed; nothing on Cancel.
 void SaveDocumentAs(TFuncWinAncestor& window);
-// Save As Bitmap File: BMP, PNG, SVG or PDF by the name's extension, else by
-// the chooser's filter.
+// Save As Bitmap File: PNG, BMP, SVG or PDF by the name's extension, else by
+// the chooser's filter; the name proposed is the graph's with ".png".
 void SaveDocumentBitmap(TFuncWinAncestor& window);
 // Print: the print chooser (the region may be chosen when there is one), the
 // copies, and where the pages went when they went to a file.

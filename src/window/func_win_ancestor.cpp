@@ -60,6 +60,15 @@ void TFuncWinAncestor::AttachHost(TWindowHost* host)
 
 void TFuncWinAncestor::SetModified(bool modified)
 {
+    if (RestoringDocument)
+        return;
+    if (modified)
+        History.NoteChange();
+    ShowModified(modified);
+}
+
+void TFuncWinAncestor::ShowModified(bool modified)
+{
     if (modified == ModifiedFlag)
         return;
     ModifiedFlag = modified;
@@ -96,16 +105,22 @@ void TFuncWinAncestor::SaveGraph()
 {
     ClearSelections();
     if (SaveGraphToFile(FilePath))
-        SetModified(false);
+        DocumentSaved();
 }
 
 void TFuncWinAncestor::SaveGraphAs(const std::string& name)
 {
     ClearSelections();
     if (SaveGraphToFile(name)) {
-        SetModified(false);
+        DocumentSaved();
         SetFileName(name);
     }
+}
+
+void TFuncWinAncestor::DocumentSaved()
+{
+    SetModified(false);
+    History.MarkSaved();
 }
 
 // A changed window that was never saved is asked about too, by its caption,
@@ -131,7 +146,7 @@ bool TFuncWinAncestor::QuerySaveChanges()
     } else if (!SaveGraphToFile(FilePath)) {
         return false;
     }
-    SetModified(false);
+    DocumentSaved();
     return true;
 }
 
@@ -178,10 +193,20 @@ bool TFuncWinAncestor::AddFunction(std::unique_ptr<TGraphFuncObj> object)
 
 void TFuncWinAncestor::ApplyBitmapSize(int width, int height)
 {
+    // A step shown again keeps the scroll position while the size stays.
+    if (RestoringDocument) {
+        if (QSize(width, height) != Bitmap.size()) {
+            SetBitmapSize(width, height);
+            CenterBitmap();
+        }
+        RedrawGraph();
+        return;
+    }
     SetBitmapSize(width, height);
     CenterBitmap();
     RedrawGraph();
     SetModified(false);
+    History.Restart();
 }
 
 void TFuncWinAncestor::AdoptLoadedOverlay(TLabelList labels, TFloodFillList fills, QSize size)
@@ -197,6 +222,60 @@ void TFuncWinAncestor::AdoptLoadedOverlay(TLabelList labels, TFloodFillList fill
     LabelEditor.Replace(std::move(labels));
     FillList = std::move(fills);
     ApplyBitmapSize(size.width(), size.height());
+}
+
+TDocumentState TFuncWinAncestor::CaptureDocument() const
+{
+    return {GraphFileImage(KindEntry().Code, BitmapSize(), [this](TGraphFileWriter& file) { WriteGraphBody(file); }),
+            Region.Selected, Region.Selected ? Region.TopLeft : QPoint(),
+            Region.Selected ? Region.BottomRight : QPoint()};
+}
+
+bool TFuncWinAncestor::RestoreDocument(const TDocumentState& state)
+{
+    TGraphFileReader file;
+    int kind = 0;
+    if (!file.OpenImage(state.File, kind))
+        return false;
+    if (kind != KindEntry().Code) {
+        file.Close();
+        ReportCorruptFile();
+        return false;
+    }
+    ClearSelections();
+    // Set first, so that the redraw of the load frames it.
+    Region = {state.RegionSelected, state.RegionTopLeft, state.RegionBottomRight};
+    RestoringDocument = true;
+    bool loaded = false;
+    try {
+        loaded = LoadGraphData(file);
+    } catch (...) {
+        RestoringDocument = false;
+        throw;
+    }
+    RestoringDocument = false;
+    if (!loaded)
+        Region.Selected = false;
+    return loaded;
+}
+
+bool TFuncWinAncestor::InGesture() const
+{
+    const TMouseMode mode = MouseMode();
+    return (mode != TMouseMode::Idle && mode != TMouseMode::Typing) || Tools.GestureDepth > 0 || Tools.RotateDragging;
+}
+
+void TFuncWinAncestor::Undo() { StepHistory(&TUndoHistory::Undo); }
+
+void TFuncWinAncestor::Redo() { StepHistory(&TUndoHistory::Redo); }
+
+void TFuncWinAncestor::StepHistory(bool (TUndoHistory::*step)())
+{
+    if (InGesture())
+        return;
+    LabelEditor.FinishTyping();
+    if ((History.*step)())
+        ShowModified(History.ChangedSinceSaved());
 }
 
 void TFuncWinAncestor::ClearBitmap(TColor color)
@@ -321,16 +400,16 @@ void TFuncWinAncestor::PrintGraph(bool selectionOnly, int copies, TPrinterTarget
         ShowError("Out of Memory");
         return;
     }
+    const QSize scaled = percent == 100
+                             ? source.size()
+                             : QSize(ScaledSide(source.width(), percent), ScaledSide(source.height(), percent));
     for (int copy = 0; copy < copies; ++copy) {
         QPainter* page = printer.BeginDocument();
         if (!page)
             return;
-        if (percent == 100)
-            PaintPictureArea(*page, *picture, source, QRectF(QPointF(0, 0), source.size()), true);
-        else
-            PaintPictureArea(*page, *picture, source,
-                             QRectF(0, 0, ScaledSide(source.width(), percent), ScaledSide(source.height(), percent)),
-                             true);
+        // The painter's device is the printable area, its origin at the area's top left.
+        const QPaintDevice* area = page->device();
+        PaintPictureArea(*page, *picture, source, PlaceOnPage(scaled, QSizeF(area->width(), area->height())), true);
         printer.EndDocument();
     }
 }
@@ -480,6 +559,7 @@ void TFuncWinAncestor::GraphMouseUp(const TToolState& tools, unsigned, int x, in
     }
     if (MouseMode() != TMouseMode::Typing)
         SetMouseMode(TMouseMode::Idle);
+    History.Resume();
 }
 
 void TFuncWinAncestor::GraphKeyPress(char key)

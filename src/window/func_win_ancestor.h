@@ -13,6 +13,7 @@
 #include "window/flood_fill.h"
 #include "window/graph_func_obj.h"
 #include "window/label_editor.h"
+#include "window/undo_history.h"
 #include "window/view_history.h"
 #include "window/view_tools.h"
 #include "window/window_host.h"
@@ -60,7 +61,7 @@ enum TShiftState : unsigned {
     ssMiddle = 32,
 };
 
-class TFuncWinAncestor : private TLabelSite {
+class TFuncWinAncestor : private TLabelSite, private TUndoSite {
 public:
     TFuncWinAncestor();
     virtual ~TFuncWinAncestor();
@@ -159,6 +160,18 @@ public:
     // True when the window may close; asks to save a changed window.
     bool QuerySaveChanges();
 
+    // Every change the user makes to the document is a step of the undo
+    // stack (undo_history.h); the modified flag follows it back to the state
+    // last saved. Undo and Redo end typing first, so that the text typed is
+    // a step of its own, and do nothing during a drag.
+    void Undo();
+    void Redo();
+    bool CanUndo() const { return History.Stack().canUndo(); }
+    bool CanRedo() const { return History.Stack().canRedo(); }
+    QUndoStack& UndoStack() { return History.Stack(); }
+    // The document as a step holds it.
+    TDocumentState CaptureDocument() const override;
+
     TColor PickFunctionColor(int index) const;
     // False, after saying so, when the window holds MaxFunctions functions.
     bool CheckFunctionLimit() const;
@@ -253,6 +266,15 @@ private:
     void MarkModified() override { SetModified(true); }
     bool HasFloodFills() const override { return !FillList.empty(); }
     void DropWindowGesture() override { OwnMouseMode = TMouseMode::Idle; }
+    // What the undo history sees of the window.
+    bool RestoreDocument(const TDocumentState& state) override;
+    bool InGesture() const override;
+    // Saved as it is now: unmodified, and the undo stack's clean state.
+    void DocumentSaved();
+    // The flag and its report, with no change noted.
+    void ShowModified(bool modified);
+    // Undo or Redo: step is the history's.
+    void StepHistory(bool (TUndoHistory::*step)());
     // Takes the mouse for one of the window's own modes (or gives it back).
     void SetMouseMode(TMouseMode mode);
 
@@ -326,6 +348,9 @@ private:
     TWindowHost* CurrentHost = &HeadlessHost;
     std::string CaptionText;
     TLabelEditor LabelEditor{*this};
+    // While a step is shown again: nothing it does is a change of its own.
+    bool RestoringDocument = false;
+    TUndoHistory History{*this};
 };
 
 } // namespace curvex

@@ -62,6 +62,8 @@ void TFuncWinAncestor::EndRegion()
     SetMouseMode(TMouseMode::Idle);
     const std::optional<QRect> region =
         FinishRegionDrag(Region.TopLeft, Region.BottomRight, Bitmap.width(), Bitmap.height());
+    // The region is the user's to undo, though no file holds it.
+    History.NoteChange();
     if (!region) {
         Region.Selected = false;
         DrawRegionFrame(Canvas(), Region.TopLeft, Region.BottomRight, TPenMode::NotXor);
@@ -92,6 +94,7 @@ void TFuncWinAncestor::SelectRegion(QPoint topLeft, QPoint bottomRight)
     Region.BottomRight = bottomRight;
     DrawRegionFrame(Canvas(), Region.TopLeft, Region.BottomRight, TPenMode::NotXor);
     ImageChanged();
+    History.NoteChange();
 }
 
 } // namespace curvex

@@ -251,6 +251,7 @@ void TFuncWinAncestor::EndViewGesture()
     if (Tools.GestureDepth > 0 && --Tools.GestureDepth == 0) {
         RecordView();
         Host().ViewToolsChanged();
+        History.Resume();
     }
 }
 

@@ -18,6 +18,8 @@ public:
     virtual ~TGraphFuncObj() = default;
     // The line for this function in the function list editor (at most 255 characters).
     virtual std::string GetDescription() const = 0;
+    // That line whole, however long the definition (the batch tool's info).
+    virtual std::string FullDescription() const { return GetDescription(); }
     // Takes defaultColor and runs the add dialog; true when the user confirmed
     // and the object holds the accepted values.
     virtual bool RunAddDialog(TColor defaultColor) = 0;

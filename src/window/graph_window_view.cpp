@@ -208,6 +208,12 @@ TGraphWindowView::~TGraphWindowView()
 
 qreal TGraphWindowView::DevicePixelRatio() const { return devicePixelRatioF(); }
 
+QSize TGraphWindowView::sizeHint() const
+{
+    const int frame = 2 * ScrollArea->frameWidth();
+    return ImageWidget->size() + QSize(frame, frame);
+}
+
 void TGraphWindowView::ImageChanged(const QRect&) { ImageWidget->update(); }
 
 void TGraphWindowView::ModifiedChanged(bool modified)

@@ -79,6 +79,8 @@ public:
 
     // Device pixels per bitmap pixel's logical size.
     qreal DevicePixelRatio() const;
+    // The size that shows the whole bitmap.
+    QSize sizeHint() const override;
 
 protected:
     // Adds a menu item that runs command under the event guard.

@@ -195,17 +195,36 @@ bool ReadBitmapSize(TGraphFileReader& reader, QSize& size)
     return true;
 }
 
+namespace {
+
+void WriteGraph(TGraphFileWriter& writer, int kindCode, QSize bitmap,
+                const std::function<void(TGraphFileWriter&)>& writeBody)
+{
+    writer.WriteHeader(kindCode);
+    writer.WriteInt16(bitmap.height());
+    writer.WriteInt16(bitmap.width());
+    writeBody(writer);
+}
+
+} // namespace
+
 bool WriteGraphFile(const std::string& path, int kindCode, QSize bitmap,
                     const std::function<void(TGraphFileWriter&)>& writeBody)
 {
     TGraphFileWriter writer;
     if (!writer.Create(path))
         return false;
-    writer.WriteHeader(kindCode);
-    writer.WriteInt16(bitmap.height());
-    writer.WriteInt16(bitmap.width());
-    writeBody(writer);
+    WriteGraph(writer, kindCode, bitmap, writeBody);
     return writer.Finish();
+}
+
+QByteArray GraphFileImage(int kindCode, QSize bitmap, const std::function<void(TGraphFileWriter&)>& writeBody)
+{
+    TGraphFileWriter writer;
+    writer.CreateImage();
+    WriteGraph(writer, kindCode, bitmap, writeBody);
+    writer.Finish();
+    return writer.Image();
 }
 
 } // namespace curvex

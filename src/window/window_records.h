@@ -11,6 +11,7 @@
 #include "window/draw_label.h"
 #include "window/flood_fill.h"
 
+#include <QByteArray>
 #include <QSize>
 
 #include <functional>
@@ -51,6 +52,8 @@ bool ReadBitmapSize(TGraphFileReader& reader, QSize& size);
 // previous file is left untouched.
 bool WriteGraphFile(const std::string& path, int kindCode, QSize bitmap,
                     const std::function<void(TGraphFileWriter&)>& writeBody);
+// The same file's bytes in memory.
+QByteArray GraphFileImage(int kindCode, QSize bitmap, const std::function<void(TGraphFileWriter&)>& writeBody);
 
 // The sections every window kind ends its body with: the labels, then the fills.
 void WriteLabelsAndFills(TGraphFileWriter& writer, const TLabelList& labels, const TFloodFillList& fills);

@@ -38,12 +38,18 @@ check 1 'Error: Invalid Function Domain' --x=-1 -- 'sqrt(x)'
 check 1 'Error: Factorial to Big' --x=21 -- 'fact(x)'
 check 1 'Function Definition: Illegal Char at Character 2' -- 'x,y'
 
-# Texts longer than the GUI's fields hold are refused, never cut.
+# Every text is taken up to the engine's 255 characters, beyond the dialogs'
+# fields (250 for a definition, 50 for a value); a longer one is refused,
+# never cut: cut to 255, "x+0...01" would read as "x+0...0".
 zeros=$(printf '%0247d' 0)
 check 0 '3' --x=2 -- "${zeros}1+x"
-check 1 'curvex-batch: the definition is longer than 250 characters' --x=2 -- "${zeros}01+x"
-check 1 'curvex-batch: the value of x is longer than 50 characters' --x="$(printf '%051d' 2)" -- 'x'
-check 1 'curvex-batch: the value of z is longer than 50 characters' --z="$(printf '%051d' 2)" -- 'z'
+check 0 '3' --x=2 -- "${zeros}000001+x"
+check 1 'Function Definition: Illegal Char at Character 255' -- "${zeros}000001+,"
+check 1 'curvex-batch: the definition is longer than 255 characters' --x=2 -- "x+$(printf '%0254d' 1)"
+check 0 '2' --x="$(printf '%0255d' 2)" -- 'x'
+check 0 '2' --z="$(printf '%0255d' 2)" -- 'z'
+check 1 'curvex-batch: the value of x is longer than 255 characters' --x="$(printf '%0256d' 2)" -- 'x'
+check 1 'curvex-batch: the value of z is longer than 255 characters' --z="$(printf '%0256d' 2)" -- 'z'
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures case(s) failed"

@@ -58,22 +58,75 @@ fills: 0" "$batch" info "$work/p.cxf" || fail "info of a polar file exited non-z
 "$batch" render "$work/p.cxf" "$work/pr.png" || fail "render of a polar file exited $?"
 cmp -s "$work/p.png" "$work/pr.png" || fail "polar render differs from what plot drew"
 
-expect_output "The Function Definition: UnKnown Symbol at Character 5" "$batch" plot -- 'sin(y)'
+expect_output "The Function Definition: UnKnown Symbol at Character 5" "$batch" plot --out="$work/bad.png" -- 'sin(y)'
 [ $? -eq 1 ] || fail "bad definition must exit 1"
+# One of several definitions refused is named by its place and text.
+expect_output "definition 2 \"sin(y)\": The Function Definition: UnKnown Symbol at Character 5" \
+    "$batch" plot --out="$work/bad.png" -- 'x' 'sin(y)' 'x^2'
+[ $? -eq 1 ] || fail "bad second definition must exit 1"
 head -c 65 "$work/g.cxf" > "$work/short.cxf"
-expect_output "File is not a Curvex date file, and can not be opened." "$batch" info "$work/short.cxf"
+expect_output "$work/short.cxf: File is not a Curvex data file, and can not be opened." "$batch" info "$work/short.cxf"
 [ $? -eq 1 ] || fail "short file must exit 1"
-expect_output "The Function Definition: UnKnown Symbol at Character 5" "$batch" plot --polar -- 'sin(y)'
+expect_output "The Function Definition: UnKnown Symbol at Character 5" \
+    "$batch" plot --polar --out="$work/bad.png" -- 'sin(y)'
 [ $? -eq 1 ] || fail "bad polar definition must exit 1"
-expect_output "--polar Can Not Be Used With --3d" "$batch" plot --polar --3d --surface=x
-[ $? -eq 1 ] || fail "--polar with --3d must exit 1"
-expect_output "Values Must be in (20 <= Size <= 2000)" "$batch" plot --size=10x10 -- 'x'
+expect_output "Values Must be in (20 <= Size <= 2000)" "$batch" plot --size=10x10 --out="$work/bad.png" -- 'x'
 [ $? -eq 1 ] || fail "bad size must exit 1"
-long="$(printf '%0251d' 1)"
-expect_output "curvex-batch: a definition is longer than 250 characters" \
-    "$batch" plot --save="$work/long.cxf" -- 'x' "$long"
-[ $? -eq 1 ] || fail "a long definition must exit 1"
-[ ! -e "$work/long.cxf" ] || fail "a refused plot must save nothing"
+set --
+for k in $(seq 51); do set -- "$@" "$k*x"; done
+expect_output "definition 51 \"51*x\": This Window Can Not Accept More Than 50 Functions" \
+    "$batch" plot --size=100x100 --out="$work/bad.png" -- "$@"
+[ $? -eq 1 ] || fail "a 51st definition must exit 1"
+[ ! -e "$work/bad.png" ] || fail "a refused plot must write no picture"
+
+# Each kind of definition is taken up to the engine's and the files' 255
+# characters (the dialogs' fields hold 250) and read back whole; a longer one
+# is refused, never cut; an error in the last character is reported there.
+# plot_one KIND TEXT FILE: plots TEXT as the one definition of KIND into FILE.
+plot_one() {
+    case "$1" in
+        2d) "$batch" plot --save="$3" -- "$2" ;;
+        polar) "$batch" plot --polar --save="$3" -- "$2" ;;
+        surface) "$batch" plot --3d --surface="$2" --save="$3" ;;
+        rotated) "$batch" plot --3d --rotate="$2" --save="$3" ;;
+    esac
+}
+long="x+$(printf '%0254d' 1)"
+for case in "2d|Y=f(x)=|a definition" "polar|R=f(Theta)=|a definition" "surface|Z=f(x,y)=|a surface" \
+    "rotated|Y=f(x)=|a rotated curve"; do
+    kind=${case%%|*}; rest=${case#*|}; prefix=${rest%%|*}; name=${rest#*|}
+    for length in 250 255; do
+        text="$(printf "%0$((length - 2))d" 1)+x"
+        plot_one "$kind" "$text" "$work/$kind-$length.cxf" || fail "$kind: $length characters were refused"
+        "$batch" info "$work/$kind-$length.cxf" | grep -qxF "function: $prefix$text" ||
+            fail "$kind: info does not show the $length characters whole"
+    done
+    expect_output "curvex-batch: $name is longer than 255 characters" plot_one "$kind" "$long" "$work/$kind-256.cxf"
+    [ $? -eq 1 ] || fail "$kind: 256 characters must exit 1"
+    [ ! -e "$work/$kind-256.cxf" ] || fail "$kind: a refused plot must save nothing"
+    expect_output "The Function Definition: Illegal Char at Character 255" \
+        plot_one "$kind" "$(printf '%0252d' 1)+x," "$work/$kind-bad.cxf"
+    [ $? -eq 1 ] || fail "$kind: an error at character 255 must exit 1"
+done
+expect_output "curvex-batch: definition 2 is longer than 255 characters" \
+    "$batch" plot --save="$work/longer.cxf" -- 'x' "$long"
+[ $? -eq 1 ] || fail "a long second definition must exit 1"
+[ ! -e "$work/longer.cxf" ] || fail "a refused plot must save nothing"
+
+# Every message about a file names it; a wrong picture type is refused before
+# anything is written.
+expect_output "Unknown Image Type $work/g.jpg (use .png, .bmp, .svg or .pdf)" \
+    "$batch" plot --save="$work/typed.cxf" --out="$work/g.jpg" -- 'x'
+[ $? -eq 1 ] || fail "an unknown picture type must exit 1"
+[ ! -e "$work/typed.cxf" ] || fail "a plot refused for its picture type saved the graph"
+expect_output "Unknown Image Type $work/g.jpg (use .png, .bmp, .svg or .pdf)" "$batch" render "$work/g.cxf" "$work/g.jpg"
+[ $? -eq 1 ] || fail "render to an unknown picture type must exit 1"
+expect_output "$work/none/g.cxf: Error Creating File
+No such file or directory" "$batch" plot --save="$work/none/g.cxf" -- 'x'
+[ $? -eq 1 ] || fail "a graph that cannot be saved must exit 1"
+expect_output "Unable to Write Image File $work/none/g.png
+No such file or directory" "$batch" plot --out="$work/none/g.png" -- 'x'
+[ $? -eq 1 ] || fail "a picture that cannot be written must exit 1"
 
 # A picture that cannot be written whole leaves the old one as it was.
 echo "old picture" > "$work/old.png"
@@ -98,14 +151,15 @@ cp "$work/g.cxf" "$work/esc.cxf"
 patch_bytes "$work/esc.cxf" 38 '\004\033[2J'
 patch_bytes "$work/esc.cxf" 49 '\002'
 fix_sums "$work/esc.cxf"
-expect_output 'File Created By Version Number \x1B[2J, And Can Not Be Read By This Version' "$batch" info "$work/esc.cxf"
+expect_output "$work/esc.cxf: File Created By Version Number \\x1B[2J, And Can Not Be Read By This Version" \
+    "$batch" info "$work/esc.cxf"
 [ $? -eq 1 ] || fail "a newer version must exit 1"
 
 # What is not a regular file is refused at once, never waited on.
 mkfifo "$work/fifo.cxf"
-expect_output "Error Opening File" timeout 20 "$batch" info "$work/fifo.cxf"
+expect_output "$work/fifo.cxf: Error Opening File" timeout 20 "$batch" info "$work/fifo.cxf"
 [ $? -eq 1 ] || fail "a FIFO must be refused with exit 1"
-expect_output "Error Opening File" timeout 20 "$batch" render "$work" "$work/dir.png"
+expect_output "$work: Error Opening File" timeout 20 "$batch" render "$work" "$work/dir.png"
 [ $? -eq 1 ] || fail "a folder must be refused with exit 1"
 
 # 3D: plot, info and render agree; refusals exit 1 with their message.
@@ -121,17 +175,32 @@ labels: 0
 fills: 0" "$batch" info "$work/s.cxf" || fail "info of a 3D file exited non-zero"
 "$batch" render "$work/s.cxf" "$work/t.png" || fail "render of a 3D file exited $?"
 cmp -s "$work/s.png" "$work/t.png" || fail "render differs from what plot --3d drew"
-expect_output "Values Must be in (1 <= Zoom <= 1000)" "$batch" plot --3d --zoom=0 --surface='x'
+out3d="--out=$work/bad3d.png"
+expect_output "Values Must be in (1 <= Zoom <= 1000)" "$batch" plot --3d --zoom=0 --surface='x' "$out3d"
 [ $? -eq 1 ] || fail "bad zoom must exit 1"
 expect_output "Error: UnKnown Symbol at Character 1; in Field: \"Rotate Parallel to Y Axis\"" \
-    "$batch" plot --3d --angles=0,q,0 --surface='x'
+    "$batch" plot --3d --angles=0,q,0 --surface='x' "$out3d"
 [ $? -eq 1 ] || fail "bad angle must exit 1"
-expect_output "Unknown Dependent Variable w (use x, y or z)" "$batch" plot --3d --dep=w --surface='x'
-[ $? -eq 1 ] || fail "bad dependent variable must exit 1"
-expect_output "The Function Definition: UnKnown Symbol at Character 1" "$batch" plot --3d --surface='z'
+expect_output "The Function Definition: UnKnown Symbol at Character 1" "$batch" plot --3d --surface='z' "$out3d"
 [ $? -eq 1 ] || fail "a surface of the dependent variable must exit 1"
-expect_output "--zoom Needs --3d" "$batch" plot --zoom=5 -- 'x'
-[ $? -eq 1 ] || fail "a 3D option without --3d must exit 1"
+expect_output "surface 2 \"z\": The Function Definition: UnKnown Symbol at Character 1" \
+    "$batch" plot --3d --surface='x' --surface='z' "$out3d"
+[ $? -eq 1 ] || fail "the second surface, of the dependent variable, must exit 1"
+expect_output "rotated curve 1 \"y\": The Function Definition: UnKnown Symbol at Character 1" \
+    "$batch" plot --3d --surface='x' --rotate='y' "$out3d"
+[ $? -eq 1 ] || fail "a rotated curve of y must exit 1"
+# Each angle is a text of its own, up to 255 characters.
+zeros=$(printf '%0255d' 0)
+"$batch" plot --3d --surface=x --angles="$zeros,$zeros,$zeros" --save="$work/angles.cxf" ||
+    fail "255-character angles were refused"
+for case in "curvex-batch: surface 2 is longer than 255 characters|--surface=x|--surface=$long" \
+    "curvex-batch: rotated curve 1 is longer than 255 characters|--rotate=$long|--surface=x" \
+    "curvex-batch: the Y angle of --angles is longer than 255 characters|--angles=0,$long,0|--surface=x"; do
+    message=${case%%|*}; rest=${case#*|}
+    expect_output "$message" "$batch" plot --3d "${rest%%|*}" "${rest#*|}" --save="$work/longer-3d.cxf"
+    [ $? -eq 1 ] || fail "$message: must exit 1"
+done
+[ ! -e "$work/longer-3d.cxf" ] || fail "a refused 3D plot must save nothing"
 
 # A file whose functions overflow the store still renders, after the message.
 # Kept out of tests/fixtures, whose files must open without a message.

@@ -8,13 +8,16 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 
 # check STATUS WHERE TEXT ARGS...: WHERE (out or err) must hold TEXT and the
-# other stream must be empty.
+# other stream must be empty; a usage error (2) also shows a usage line.
 check() {
     expected_status="$1"; where="$2"; text="$3"; shift 3
     "$batch" "$@" >"$work/out" 2>"$work/err"
     status=$?
     if [ "$where" = out ]; then other=err; else other=out; fi
-    if [ "$status" != "$expected_status" ] || ! grep -qF -- "$text" "$work/$where" || [ -s "$work/$other" ]; then
+    usage_ok=true
+    [ "$expected_status" != 2 ] || grep -q '^Usage: curvex-batch ' "$work/err" || usage_ok=false
+    if [ "$status" != "$expected_status" ] || ! grep -qF -- "$text" "$work/$where" || [ -s "$work/$other" ] ||
+        [ "$usage_ok" = false ]; then
         echo "FAIL: curvex-batch $*"
         echo "  expected status $expected_status and [$text] on std$where only"
         echo "  got status $status, stdout:"; sed 's/^/    /' "$work/out"
@@ -46,9 +49,31 @@ check 2 err 'Usage: curvex-batch calc' calc
 check 2 err 'Usage: curvex-batch calc' calc -- x x
 check 2 err 'Usage: curvex-batch info FILE.cxf' info
 check 2 err 'Usage: curvex-batch render' render only-one.cxf
-# A program message is not a usage error.
-check 1 err 'Error Opening File' info "$work/missing.cxf"
+# A value not of its option's form, options that do not go together and a
+# plot with nowhere to go are usage errors; the value is shown escaped.
+png="--out=$work/p.png"
+check 2 err 'nothing to do: give --save=FILE.cxf, --out=IMAGE or both' plot x
+check 2 err 'nothing to do' plot --3d --surface=x
+check 2 err "Invalid value 'abc' for --size (use WxH)" plot --size=abc "$png" x
+check 2 err "Invalid value '100x' for --size (use WxH)" plot --size=100x "$png" x
+check 2 err "Invalid value '100x100x100' for --size (use WxH)" plot --size=100x100x100 "$png" x
+check 2 err "Invalid value 'a\x1B[2J' for --size" plot --size="$(printf 'a\033[2J')" "$png" x
+check 2 err "Invalid value 'abc' for --zoom (use a whole number N)" plot --3d --zoom=abc --surface=x "$png"
+check 2 err "Invalid value '2.5' for --zoom" plot --3d --zoom=2.5 --surface=x "$png"
+check 2 err "Invalid value 'w' for --dep (use x, y or z)" plot --3d --dep=w --surface=x "$png"
+check 2 err "Invalid value '1,2' for --angles (use AX,AY,AZ)" plot --3d --angles=1,2 --surface=x "$png"
+check 2 err "Invalid value '1,2,3,4' for --angles" plot --3d --angles=1,2,3,4 --surface=x "$png"
+check 2 err '--zoom Needs --3d' plot --zoom=5 "$png" -- x
+check 2 err '--surface Needs --3d' plot --surface=x "$png"
+check 2 err '--polar Can Not Be Used With --3d' plot --polar --3d --surface=x "$png"
+check 2 err 'A 3D Plot Takes Its Definitions With --surface and --rotate' plot --3d "$png" -- x
+# A program message is not a usage error; one about a file names it.
+check 1 err "$work/missing.cxf: Error Opening File" info "$work/missing.cxf"
+check 1 err "$work/missing.cxf: Error Opening File" render "$work/missing.cxf" "$work/r.png"
 check 1 out 'Division by Zero' calc -- '1/0'
+check 1 err 'Values Must be in (20 <= Size <= 2000)' plot --size=10x10 "$png" x
+check 1 err 'Values Must be in (20 <= Size <= 2000)' plot --size=99999999999x100 "$png" x
+check 1 err 'Values Must be in (1 <= Zoom <= 1000)' plot --3d --zoom=1001 --surface=x "$png"
 # Qt's own help options are not ours.
 check 2 err "Unknown option 'help-all'" calc --help-all
 

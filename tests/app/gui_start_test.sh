@@ -1,6 +1,7 @@
 #!/bin/sh
-# curvex before its window: --help and --version without a display, and one
-# line instead of Qt's platform text when no display can be reached.
+# curvex before its window: --help and --version without a display, the usage
+# on standard error for an option it does not know, and one line instead of
+# Qt's platform text when no display can be reached.
 set -u
 curvex="$1"
 work=$(mktemp -d)
@@ -30,13 +31,33 @@ check() {
     fi
 }
 
-check 0 'Usage: curvex [FILE.cxf]' 0 -- --help
-check 0 'Usage: curvex [FILE.cxf]' 0 -- -h
+check 0 'Usage: curvex [OPTION...] [FILE.cxf...]' 0 -- --help
+check 0 'Usage: curvex [OPTION...] [FILE.cxf...]' 0 -- -h
 check 0 'curvex 0.' 0 -- --version
 check 0 'curvex 0.' 0 -- some.cxf --version
 check 1 '' 1 -- some.cxf
+check 1 '' 1 -- a.cxf -style Fusion b.cxf
+check 1 '' 1 -- -- -odd.cxf
 # A display that cannot be reached gives the same line, not Qt's text.
 check 1 '' 1 DISPLAY=:987654 XDG_RUNTIME_DIR="$work" -- some.cxf
+
+# usage_error OPTION ARGS...: status 2, nothing on standard output, OPTION
+# named and the usage on standard error.
+usage_error() {
+    option="$1"; shift
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$curvex" "$@" >"$work/out" 2>"$work/err"
+    status=$?
+    if [ "$status" != 2 ] || [ -s "$work/out" ] || ! head -n 1 "$work/err" | grep -qF "'$option'" ||
+        ! grep -qF 'Usage: curvex [OPTION...] [FILE.cxf...]' "$work/err"; then
+        echo "FAIL: curvex $* should be a usage error"
+        echo "  got status $status, stdout:"; sed 's/^/    /' "$work/out"
+        echo "  stderr:"; sed 's/^/    /' "$work/err"
+        failures=$((failures + 1))
+    fi
+}
+usage_error frobnicate --frobnicate
+usage_error x some.cxf -x
+usage_error -style some.cxf -style
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures case(s) failed"

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,25 @@ TEST_F(MixedWindows, ANewWindowTakesAFreePlaceOfTheCascade)
     EXPECT_EQ(corner(added), freed);
     EXPECT_NE(corner(added), corner(first));
     EXPECT_NE(corner(added), corner(third));
+}
+
+// Ctrl+N makes a window of the active one's kind; with none, a 2D Cartesian one.
+TEST_F(MixedWindows, CtrlNMakesAWindowOfTheActiveKind)
+{
+    Form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    const auto pressCtrlN = [this] {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &Form, Qt::Key_N,
+                        Qt::ControlModifier);
+        return Form.ActiveView() ? Form.ActiveView()->Window().KindEntry().Code : -1;
+    };
+    EXPECT_EQ(pressCtrlN(), Cartesian2DKind().Code);
+    for (const int code : {PolarKind().Code, Cartesian3DKind().Code, Cartesian2DKind().Code}) {
+        Form.Maker().NewWindow(code);
+        const int before = Form.WindowCount();
+        EXPECT_EQ(pressCtrlN(), code);
+        EXPECT_EQ(Form.WindowCount(), before + 1) << code;
+    }
 }
 
 // An opened window shows its bitmap as it was drawn while it loaded: sized and

@@ -1,13 +1,20 @@
-// Help from the dialogs: the F1 key opens the page the Help button opens, and
-// the help window stays usable while a dialog is modal.
+// Help from the dialogs: the F1 key opens the page the Help button opens, a
+// topic of the manual, and the help window stays usable while a dialog is
+// modal.
 
 #include "engine/calculator_dlg.h"
 #include "graph2d/add_2d_func_dlg.h"
+#include "graph2d/add_polar_func_dlg.h"
 #include "graph2d/func_2d_win.h"
+#include "graph2d/polar_func_obj.h"
 #include "graph2d/settings_2d_dlg.h"
+#include "graph2d/settings_polar_dlg.h"
 #include "graph2d/status_2d.h"
+#include "graph2d/std_axis_list_dlg.h"
 #include "navigation/change_2d_view_dlg.h"
+#include "navigation/change_polar_view_dlg.h"
 #include "navigation/zoom_2d_hot_key_dlg.h"
+#include "platform/help_topics.h"
 #include "platform/help_window.h"
 #include "platform/qt_application.h"
 #include "platform/qt_dialog_util.h"
@@ -42,6 +49,7 @@ TFuncList EmptyList;
 TZoomIncrements2D Increments = DefaultZoomIncrements2D;
 TWindowSettings Settings;
 TFunc2DObj Function;
+TPolarFuncObj PolarFunction;
 
 struct TDialogCase {
     const char* Name;
@@ -68,6 +76,10 @@ const TDialogCase DialogCases[] =
         {"Settings2D", [] { return new TSettings2DDlg; }},
         {"Change2DView", [] { return new TChange2DViewDlg; }},
         {"ZoomHotKeys", [] { return new TZoom2DHotKeyDlg(Increments); }},
+        {"SettingsPolar", [] { return new TSettingsPolarDlg; }},
+        {"StandardAxisLists", [] { return new TStdAxisListDlg; }},
+        {"AddPolarFunction", [] { return new TAddPolarFuncDlg(PolarFunction, true); }},
+        {"ChangePolarView", [] { return new TChangePolarViewDlg; }},
 };
 
 class DialogHelpKey : public ::testing::TestWithParam<TDialogCase> {};
@@ -84,6 +96,8 @@ TEST_P(DialogHelpKey, OpensTheHelpButtonsPage)
     QTest::keyClick(dialog.get(), Qt::Key_F1);
     ASSERT_EQ(help.Topics.size(), button ? 2u : 1u);
     EXPECT_EQ(help.Topics.front(), help.Topics.back());
+    // Not the contents that an unknown number falls back to.
+    EXPECT_TRUE(IsHelpTopic(help.Topics.front())) << help.Topics.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DialogHelpKey, ::testing::ValuesIn(DialogCases),

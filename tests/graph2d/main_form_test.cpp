@@ -133,9 +133,10 @@ TEST_F(MainFormTest, AWindowOutOfMemoryLeavesNoEmptyFrame)
 
 TEST_F(MainFormTest, KindMenusMergeIntoTheMenuBar)
 {
-    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Graph", "&Label", "&Window", "&Help"}));
+    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Edit", "&Graph", "&Label", "&Window", "&Help"}));
     Form.Maker().NewWindow(Cartesian2DKind().Code);
-    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Graph", "F&unction", "&View", "&Label", "&Window", "&Help"}));
+    EXPECT_EQ(MenuTitles(),
+              (QStringList{"&File", "&Edit", "&Graph", "F&unction", "&View", "&Label", "&Window", "&Help"}));
 }
 
 TEST_F(MainFormTest, ClosingAChangedUnsavedWindowAsksByItsCaption)
@@ -192,6 +193,10 @@ TEST_F(MainFormTest, ShortcutsAndCaptions)
         QKeySequence Shortcut;
     } items[] = {
         {"SaveFile1", "&Save File", QKeySequence("Ctrl+S")},
+        {"SaveFileAs1", "Save File &As...", QKeySequence("Ctrl+Shift+S")},
+        {"Print1", "P&rint...", QKeySequence("Ctrl+P")},
+        {"CopyBitmaptoClopboard1", "&Copy Bitmap to Clipboard", QKeySequence("Ctrl+C")},
+        {"FullScreen1", "Full &Screen", QKeySequence(Qt::Key_F11)},
         {"OpenFile1", "&Open File...", QKeySequence("Ctrl+O")},
         {"CloseFile1", "&Close File", QKeySequence("Ctrl+W")},
         {"Exit1", "E&xit", QKeySequence("Ctrl+Q")},
@@ -201,7 +206,7 @@ TEST_F(MainFormTest, ShortcutsAndCaptions)
         {"DeleteSelected2", "&Delete Selected Label", QKeySequence(Qt::Key_Delete)},
         {"CenterBitmap1", "&Center Bitmap", QKeySequence(Qt::Key_F12)},
         {"hlp1", "Help &Contents...", QKeySequence(Qt::Key_F1)},
-        {"New2DCartisian1", "New &2D Cartisian", {}},
+        {"New2DCartisian1", "New &2D Cartesian", QKeySequence("Ctrl+N")}, // no window is active
         {"FunctionCalculator1", "&Function Calculator...", {}},
     };
     for (const auto& item : items) {
@@ -447,7 +452,7 @@ TEST_F(MainFormTest, AFailedOpenLeavesNoWindowAndKeepsTheRecentEntry)
     junk.write(QByteArray(300, 'x'));
     junk.close();
     Form.AddRecentFile(path.toStdString());
-    prompt.Expect(NotGraphFileText);
+    prompt.Expect("File is not a Curvex data file, and can not be opened.");
     Form.findChild<QAction*>("FL1")->trigger();
     EXPECT_EQ(Form.WindowCount(), 0);
     EXPECT_EQ(Form.RecentFilePaths().size(), 1u);

@@ -129,8 +129,13 @@ TEST_F(MdiFrameTest, NewWindowsStayInsideTheArea)
         windows << Sub(Form.Maker().NewWindow(Cartesian2DKind().Code));
     QApplication::processEvents();
     ExpectInsideArea(windows);
-    for (QMdiSubWindow* window : windows)
-        EXPECT_EQ(window->size(), QSize(560, 420));
+    // Each shows its whole bitmap where the area lets it, else reaches the area's edge.
+    const QRect area = Area()->viewport()->rect();
+    for (QMdiSubWindow* window : windows) {
+        const QSize shown = window->findChild<QScrollArea*>("ScrollBox1")->viewport()->size();
+        EXPECT_TRUE(shown.width() == 1000 || window->geometry().right() == area.right()) << window->x();
+        EXPECT_TRUE(shown.height() == 1000 || window->geometry().bottom() == area.bottom()) << window->y();
+    }
     // A frame too small for the usual size shrinks the new window to fit.
     Form.Item("CloseFile1")->trigger();
     QApplication::processEvents();
@@ -253,10 +258,10 @@ TEST_F(MdiFrameTest, SaveAsBitmapWritesTheFormatTheNameOrFilterAsksFor)
         int Filter;
         const char* Magic;
     } cases[] = {
-        {"export.png", 0, "\x89PNG"}, {"export.PNG", 0, "\x89PNG"},
-        {"export.bmp", 1, "BM"},      // the extension wins over the filter
-        {"export.img", 1, "\x89PNG"}, // an unknown one leaves it to the filter
-        {"export.img", 0, "BM"},      {"export.svg", 0, "<?xml"},
+        {"export.png", 1, "\x89PNG"}, {"export.PNG", 1, "\x89PNG"},
+        {"export.bmp", 0, "BM"},      // the extension wins over the filter
+        {"export.img", 0, "\x89PNG"}, // an unknown one leaves it to the filter
+        {"export.img", 1, "BM"},      {"export.svg", 0, "<?xml"},
         {"export.img", 2, "<?xml"},   {"export.PDF", 1, "%PDF"},
         {"export.img", 3, "%PDF"},
     };
@@ -267,8 +272,8 @@ TEST_F(MdiFrameTest, SaveAsBitmapWritesTheFormatTheNameOrFilterAsksFor)
         TSaveAnswer chooser(path.toStdString(), c.Filter);
         Form.Item("SaveAsBMPFile1")->trigger();
         EXPECT_EQ(chooser.Asked.Filter,
-                  "Bitmap File (*.bmp)|*.bmp|PNG File (*.png)|*.png|SVG File (*.svg)|*.svg|PDF File (*.pdf)|*.pdf");
-        EXPECT_EQ(chooser.Asked.DefaultExtension, "bmp");
+                  "PNG File (*.png)|*.png|Bitmap File (*.bmp)|*.bmp|SVG File (*.svg)|*.svg|PDF File (*.pdf)|*.pdf");
+        EXPECT_EQ(chooser.Asked.DefaultExtension, "png");
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.Name;
         EXPECT_TRUE(file.readAll().startsWith(c.Magic)) << c.Name << ' ' << c.Filter;

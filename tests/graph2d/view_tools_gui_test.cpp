@@ -107,6 +107,9 @@ TEST_F(ViewToolsGui, MenuItemsAndTheirKeysClashWithNothing)
                 << key.toString().toStdString() << ": " << it->second.toStdString() << " and "
                 << action->objectName().toStdString();
         }
+    // The Edit menu's keys are among those checked.
+    for (const char* key : {"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y"})
+        EXPECT_TRUE(owners.contains(QKeySequence(key).toString())) << key;
     // The new items' letters are theirs alone in the View menu.
     const auto letter = [](const QString& text) {
         const qsizetype amp = text.indexOf('&');

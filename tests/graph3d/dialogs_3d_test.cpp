@@ -6,6 +6,7 @@
 #include "graph3d/settings_3d_dlg.h"
 #include "navigation/hot_key_3d_dlg.h"
 #include "platform/color_sample_widget.h"
+#include "platform/help_topics.h"
 #include "platform/qt_application.h"
 #include "platform/spin_edit_widget.h"
 
@@ -254,6 +255,7 @@ TEST_P(Dialog3DLook, F1OpensTheHelpButtonsPageAndTheCaptionFits)
     Click(dialog.get(), "HelpBtn");
     QTest::keyClick(dialog.get(), Qt::Key_F1);
     EXPECT_EQ(help.Topics, (std::vector<int>{GetParam().Topic, GetParam().Topic}));
+    EXPECT_TRUE(IsHelpTopic(GetParam().Topic));
     QFont bold = dialog->font();
     bold.setBold(true);
     EXPECT_GE(dialog->width(), QFontMetrics(bold).horizontalAdvance(caption) + 100);

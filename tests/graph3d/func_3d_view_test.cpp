@@ -69,7 +69,7 @@ TEST_F(Func3DViewTest, NewThreeDCartesianOpensAWindowWithItsMenus)
     QStringList titles;
     for (QAction* action : Form.menuBar()->actions())
         titles << action->text();
-    EXPECT_EQ(titles, (QStringList{"&File", "&Graph", "F&unction", "&View", "&Label", "&Window", "&Help"}));
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Graph", "F&unction", "&View", "&Label", "&Window", "&Help"}));
     EXPECT_EQ(Form.StatusLine().Caption(0), "Zoom: 20");
     EXPECT_EQ(Form.StatusLine().Caption(1), "Rotate X:0 Y:0 Z:0");
     EXPECT_EQ(Form.StatusLine().Caption(2), "");
@@ -91,9 +91,9 @@ TEST_F(Func3DViewTest, MenuItemsCaptionsAndShortcuts)
     ASSERT_EQ(menus.size(), 2);
     EXPECT_EQ(items(menus[0]),
               (QStringList{"New2DRotation1 New &2D Rotation (X,Y)... ", "NewFunctionXYZ1 New &3D Function (X,Y,Z)... ",
-                           "-", "EditFuctionList1 &Edit Fuction List... "}));
+                           "-", "EditFuctionList1 &Edit Function List... "}));
     EXPECT_EQ(items(menus[1]),
-              (QStringList{"ChangeView1 C&hange View... ", "HotKeySettings1 &Hot Key Settings... ", "-",
+              (QStringList{"ChangeView1 C&hange View... ", "HotKeySettings1 Hot &Key Settings... ", "-",
                            "ZoomIn1 Zoom &In F3", "ZoomOut1 Zoom &Out F4", "-", "RotateUp1 Rotate + to &X Axis F5",
                            "RotateDown1 Rotate - to X Axis F6", "RotateLeft1 Rotate + to &Y Axis F7",
                            "RotateRight1 Rotate - to Y Axis F8", "SpinLeft1 Rotate + to &Z Axis F9",

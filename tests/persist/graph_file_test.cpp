@@ -149,6 +149,59 @@ TEST_F(GraphFileTest, ChangedBodyByteIsRefused)
     }
 }
 
+// A file in memory (an undo step) is the file byte for byte and reads back
+// through the same checks.
+TEST_F(GraphFileTest, AnImageInMemoryIsTheFileAndReadsBackAsIt)
+{
+    TScriptedPrompt prompt;
+    const TSample2D sample = SmallSample();
+    const std::string path = PathOf("sample.cxf");
+    ASSERT_TRUE(sample.Save(path));
+    const QByteArray image = sample.Image();
+    EXPECT_EQ(TFileBytes(image.begin(), image.end()), ReadAll(path));
+    TGraphFileReader reader;
+    int kind = 0;
+    ASSERT_TRUE(reader.OpenImage(image, kind));
+    EXPECT_EQ(kind, Cartesian2DKind().Code);
+    TGraph2DData data;
+    ASSERT_TRUE(Load2DGraphData(reader, NewFunc2D, data));
+    EXPECT_EQ(data.BitmapSize, sample.BitmapSize);
+    ASSERT_EQ(data.Functions.size(), 1u);
+    EXPECT_EQ(static_cast<TFunc2DObj&>(*data.Functions[0]).Settings().HiBound, 3.0L);
+    EXPECT_EQ(data.Labels.size(), 2u);
+    ASSERT_EQ(data.Fills.size(), 1u);
+    EXPECT_EQ(data.Fills[0].Color, clRed);
+    EXPECT_TRUE(prompt.Shown.empty());
+}
+
+TEST_F(GraphFileTest, ADamagedImageIsRefusedWithTheMessageOfTheFile)
+{
+    const struct {
+        const char* Name;
+        std::function<void(QByteArray&)> Change;
+        const char* Message;
+    } cases[] = {
+        {"body byte", [](QByteArray& b) { b[300] = static_cast<char>(b[300] ^ 0x10); }, CorruptFileText},
+        {"cut short", [](QByteArray& b) { b.chop(40); }, CorruptFileText},
+        {"no trailer", [](QByteArray& b) { b.truncate(GraphHeaderSize); }, NotGraphFileText},
+        {"magic", [](QByteArray& b) { b[5] = 'x'; }, NotGraphFileText},
+        {"empty", [](QByteArray& b) { b.clear(); }, NotGraphFileText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QByteArray image = SmallSample().Image();
+        c.Change(image);
+        TScriptedPrompt prompt;
+        prompt.Expect(c.Message);
+        TGraphFileReader reader;
+        int kind = 0;
+        TGraph2DData data;
+        EXPECT_FALSE(reader.OpenImage(image, kind) && Load2DGraphData(reader, NewFunc2D, data));
+        prompt.VerifyAllShown();
+        EXPECT_TRUE(data.Functions.empty());
+    }
+}
+
 TEST_F(GraphFileTest, ChangeKeepingTheByteSumInFillersIsAccepted)
 {
     const std::string path = PathOf("sample.cxf");

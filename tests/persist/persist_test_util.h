@@ -95,6 +95,13 @@ struct TSample2D {
             Write2DGraphBody(writer, {View, LabelFont, Functions, Labels, Fills}, Settings);
         });
     }
+    // The same file in memory.
+    QByteArray Image() const
+    {
+        return GraphFileImage(Cartesian2DKind().Code, BitmapSize, [this](TGraphFileWriter& writer) {
+            Write2DGraphBody(writer, {View, LabelFont, Functions, Labels, Fills}, Settings);
+        });
+    }
 };
 
 // Reads a 2D file as opening it does: the container, the kind code (another

@@ -4,14 +4,20 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace curvex {
 namespace {
@@ -25,15 +31,43 @@ TEST(HelpTopics, EveryPageIsCompiledIn)
     }
     // The dialogs' Help buttons each reach a page of their own.
     for (const int context : {1005, 2000, 2005, 2010, 2015, 4000, 4010, 4035, 4050})
-        EXPECT_NE(HelpTopicPage(context), "index.md") << context;
+        EXPECT_STRNE(HelpTopicFor(context).Page, "index.md") << context;
 }
 
 TEST(HelpTopics, UnknownContextGivesContents)
 {
-    EXPECT_EQ(HelpTopicPage(HelpContents), "index.md");
-    EXPECT_EQ(HelpTopicPage(4050), "calculator.md");
-    EXPECT_EQ(HelpTopicPage(1234), "index.md");
-    EXPECT_EQ(HelpTopicPage(-1), "index.md");
+    EXPECT_STREQ(HelpTopicFor(1234).Page, "index.md");
+    EXPECT_STREQ(HelpTopicFor(1234).Section, "curvex-help");
+    EXPECT_FALSE(IsHelpTopic(1234));
+    EXPECT_TRUE(IsHelpTopic(4045));
+    EXPECT_STREQ(HelpTopicFor(HelpContents).Page, "index.md");
+    EXPECT_STREQ(HelpTopicFor(4050).Page, "calculator.md");
+    EXPECT_STREQ(HelpTopicFor(-1).Page, "index.md");
+}
+
+TEST(HelpTopics, HeadingAnchorsAreTheLinksTheManualUses)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"The view", "the-view"},
+        {"2D graph settings", "2d-graph-settings"},
+        {"Surfaces: New 3D Function (X,Y,Z)", "surfaces-new-3d-function-xyz"},
+        {"Files: graphs, bitmap files and the clipboard", "files-graphs-bitmap-files-and-the-clipboard"},
+        // Each space stays a hyphen where a dropped sign stood between two.
+        {"Rotate + to X", "rotate--to-x"},
+        {"  Hot_Key-Settings ", "hot_key-settings"},
+    };
+    for (const auto& [heading, anchor] : cases)
+        EXPECT_EQ(HeadingAnchor(heading).toStdString(), anchor) << heading;
+}
+
+// The block of the heading whose anchor is name; an invalid block without one.
+QTextBlock SectionBlock(const QTextDocument& document, const QString& name)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorNames().contains(name))
+                return block;
+    return {};
 }
 
 class HelpWindow : public testing::Test {
@@ -67,6 +101,87 @@ TEST_F(HelpWindow, ShowTopicShowsItsPage)
     EXPECT_FALSE(Window.isModal());
 }
 
+// Every context opens its page with its section's heading at the top of the
+// window, or in view when the page ends before the heading could reach the top.
+TEST_F(HelpWindow, EveryTopicOpensAtItsSection)
+{
+    for (const THelpTopic& topic : HelpTopics()) {
+        SCOPED_TRACE(topic.Context);
+        Window.Browser()->verticalScrollBar()->setValue(0);
+        Window.ShowTopic(topic.Context);
+        ASSERT_EQ(Page(), topic.Page);
+        const QTextBlock heading = SectionBlock(*Window.Browser()->document(), topic.Section);
+        ASSERT_TRUE(heading.isValid()) << topic.Page << " has no section " << topic.Section;
+        EXPECT_GT(heading.blockFormat().headingLevel(), 0) << topic.Section;
+        const QScrollBar* scroll = Window.Browser()->verticalScrollBar();
+        const int top = Window.Browser()->cursorRect(QTextCursor(heading)).top();
+        EXPECT_GE(top, 0) << topic.Section;
+        EXPECT_LT(top, Window.Browser()->viewport()->height()) << topic.Section;
+        if (scroll->value() < scroll->maximum()) {
+            EXPECT_LE(top, 2) << topic.Section;
+        }
+    }
+}
+
+// Two dialogs whose sections lie far down their pages: the polar view's
+// heading comes to the top, the last section of the 3D page into view.
+TEST_F(HelpWindow, ChangePolarViewAndTheThreeDHotKeysOpenAtTheirSections)
+{
+    QTextBrowser& browser = *Window.Browser();
+    Window.ShowTopic(2015);
+    EXPECT_GT(browser.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(browser.cursorForPosition(QPoint(20, 8)).block().text().toStdString(), "The view");
+    Window.ShowTopic(4020);
+    EXPECT_EQ(browser.verticalScrollBar()->value(), browser.verticalScrollBar()->maximum());
+    EXPECT_GT(browser.verticalScrollBar()->value(), 0);
+    const QTextBlock last = browser.cursorForPosition(QPoint(20, browser.viewport()->height() - 2)).block();
+    EXPECT_TRUE(last.text().startsWith("See also")) << last.text().toStdString();
+    const QTextBlock section = SectionBlock(*browser.document(), "hot-key-settings");
+    ASSERT_TRUE(section.isValid());
+    const int heading = browser.cursorRect(QTextCursor(section)).top();
+    EXPECT_GE(heading, 0);
+    EXPECT_LT(heading, browser.viewport()->height());
+    // F1 again, after reading elsewhere on the page, goes back to the section.
+    browser.verticalScrollBar()->setValue(0);
+    Window.ShowTopic(4020);
+    EXPECT_EQ(browser.verticalScrollBar()->value(), browser.verticalScrollBar()->maximum());
+}
+
+// Pictures wider than the window take its width, in proportion, as the window
+// is resized; the others keep their size. No page then scrolls sideways.
+TEST_F(HelpWindow, WidePicturesFitTheWindowsWidth)
+{
+    Window.ShowTopic(2015);
+    for (const int width : {560, 1200, 420}) {
+        SCOPED_TRACE(width);
+        Window.resize(width, 600);
+        QApplication::processEvents();
+        const QTextBrowser& browser = *Window.Browser();
+        const qreal room = browser.viewport()->width() - 2 * browser.document()->documentMargin();
+        int pictures = 0;
+        for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                if (!it.fragment().charFormat().isImageFormat())
+                    continue;
+                ++pictures;
+                const QTextImageFormat picture = it.fragment().charFormat().toImageFormat();
+                const QString original = QUrl(picture.name()).adjusted(QUrl::RemoveQuery).toString();
+                const QSize natural = QImage(":/help/" + original).size();
+                SCOPED_TRACE(picture.name().toStdString());
+                EXPECT_DOUBLE_EQ(picture.width(), std::min<qreal>(natural.width(), room));
+                EXPECT_NEAR(picture.height() / picture.width(), qreal(natural.height()) / natural.width(), 1e-9);
+            }
+        }
+        EXPECT_EQ(pictures, 3);
+        EXPECT_EQ(browser.horizontalScrollBar()->maximum(), 0);
+    }
+    for (const THelpTopic& topic : HelpTopics()) {
+        Window.ShowTopic(topic.Context);
+        QApplication::processEvents();
+        EXPECT_EQ(Window.Browser()->horizontalScrollBar()->maximum(), 0) << topic.Page;
+    }
+}
+
 TEST_F(HelpWindow, CalculatorPageText)
 {
     Window.ShowTopic(4050);
@@ -94,10 +209,12 @@ TEST_F(HelpWindow, LinksBetweenPagesWork)
     EXPECT_EQ(Page(), "index.md");
 }
 
-// Every link of every page leads to a page of the manual.
+// Every link of every page leads to a page of the manual, and to a section of
+// it when it names one.
 TEST_F(HelpWindow, LinksLeadToPages)
 {
     int links = 0;
+    std::vector<std::pair<std::string, QUrl>> sections;
     for (const THelpTopic& topic : HelpTopics()) {
         Window.ShowTopic(topic.Context);
         const QUrl page = Window.Browser()->source();
@@ -109,16 +226,25 @@ TEST_F(HelpWindow, LinksLeadToPages)
                     EXPECT_TRUE(QFile::exists(":" + picture.path()))
                         << topic.Page << " shows " << picture.path().toStdString();
                 }
-                if (!format.isAnchor())
+                if (!format.isAnchor() || format.anchorHref().isEmpty())
                     continue;
                 ++links;
                 const QUrl target = page.resolved(QUrl(format.anchorHref()));
                 EXPECT_TRUE(QFile::exists(":" + target.path()))
                     << topic.Page << " -> " << format.anchorHref().toStdString();
+                if (target.hasFragment())
+                    sections.emplace_back(topic.Page, target);
             }
         }
     }
     EXPECT_GT(links, 20);
+    // A link to a section opens its page there.
+    EXPECT_GE(sections.size(), 2u);
+    for (const auto& [from, target] : sections) {
+        Window.Browser()->setSource(target);
+        EXPECT_TRUE(SectionBlock(*Window.Browser()->document(), target.fragment()).isValid())
+            << from << " -> " << target.toString().toStdString();
+    }
 }
 
 TEST(HelpWindowInstalled, ServesHelp)

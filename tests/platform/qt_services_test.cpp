@@ -152,8 +152,58 @@ TEST(QtChoosers, OpenFileNeedsAnExistingFile)
         static_cast<QDialog*>(dialog)->accept();
     });
     std::string path;
-    ASSERT_TRUE(choosers.ChooseOpenFile({"Open A Curvex File", "Curvex File(*.cxf)|*.cxf", "cxf"}, path));
+    ASSERT_TRUE(choosers.ChooseOpenFile({"Open A Curvex File", "Curvex File(*.cxf)|*.cxf", "cxf", ""}, path));
     EXPECT_EQ(QFileInfo(QString::fromStdString(path)), QFileInfo(existing));
+}
+
+// Each kind of file dialog starts in the folder last chosen in one of its
+// kind, unless the name proposed has a folder; a dialog of no kind keeps none.
+TEST(QtChoosers, FileDialogsStartInTheLastFolderOfTheirKind)
+{
+    QTemporaryDir first, second;
+    const QString picked = second.filePath("b.cxf");
+    QFile(picked).open(QIODevice::WriteOnly);
+    TQtChoosers choosers;
+    choosers.SetLastFolder("Graph", first.path().toStdString());
+    const auto startsIn = [](const QTemporaryDir& dir) {
+        return [&dir](QFileDialog* dialog) {
+            return dialog->directory().absolutePath() == QDir(dir.path()).absolutePath();
+        };
+    };
+    testing::OnModal<QFileDialog>([&](QFileDialog* dialog) {
+        EXPECT_TRUE(startsIn(first)(dialog)) << dialog->directory().absolutePath().toStdString();
+        EXPECT_EQ(dialog->nameFilters(), (QStringList{"Curvex graphs (*.cxf)", "All files (*)"}));
+        dialog->selectFile(picked);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    std::string path;
+    ASSERT_TRUE(choosers.ChooseOpenFile(
+        {"Open A Curvex File", "Curvex graphs (*.cxf)|*.cxf|All files (*)|*", "cxf", "Graph"}, path));
+    EXPECT_EQ(choosers.LastFolders().at("Graph"), second.path().toStdString());
+
+    const struct {
+        const char* Name;
+        const char* Kind;
+        QString Proposed;
+        const QTemporaryDir& StartsIn;
+        QString Saved;
+    } cases[] = {
+        {"the folder the open dialog chose", "Graph", "new.cxf", second, first.filePath("new.cxf")},
+        {"the folder the save dialog chose", "Graph", "other.cxf", first, second.filePath("other.cxf")},
+        {"a proposed folder", "Graph", first.filePath("named.cxf"), first, second.filePath("named.cxf")},
+        {"none: the folder of no kind is kept", "", second.filePath("x.cxf"), second, first.filePath("x.cxf")},
+    };
+    for (const auto& c : cases) {
+        testing::OnModal<QFileDialog>([&](QFileDialog* dialog) {
+            EXPECT_TRUE(startsIn(c.StartsIn)(dialog)) << c.Name;
+            dialog->selectFile(c.Saved);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        path = c.Proposed.toStdString();
+        ASSERT_TRUE(choosers.ChooseSaveFile({"Save File As", "Curvex graphs (*.cxf)", "cxf", c.Kind}, path)) << c.Name;
+    }
+    EXPECT_EQ(choosers.LastFolders().at("Graph"), second.path().toStdString());
+    EXPECT_EQ(choosers.LastFolders().count(""), 0u);
 }
 
 TEST(QtChoosers, SaveFileAsksBeforeReplacingAndAddsTheExtension)
@@ -176,7 +226,7 @@ TEST(QtChoosers, SaveFileAsksBeforeReplacingAndAddsTheExtension)
         static_cast<QDialog*>(dialog)->accept();
     }});
     std::string path;
-    ASSERT_TRUE(choosers.ChooseSaveFile({"Save File As", "Curvex File (*.cxf)|*.cxf", "cxf"}, path));
+    ASSERT_TRUE(choosers.ChooseSaveFile({"Save File As", "Curvex File (*.cxf)|*.cxf", "cxf", ""}, path));
     EXPECT_EQ(QFileInfo(QString::fromStdString(path)), QFileInfo(dir.filePath("new.cxf")));
     ASSERT_EQ(prompt.Shown.size(), 1u);
     EXPECT_EQ(prompt.Shown[0].Kind, TMsgKind::Confirmation);
@@ -213,7 +263,7 @@ TEST(QtChoosers, SaveFileTakesTheChosenFiltersExtension)
         });
         std::string path;
         int index = -1;
-        ASSERT_TRUE(choosers.ChooseSaveFile({"Save As Bitmap File", filter, "bmp"}, path, index)) << c.Typed;
+        ASSERT_TRUE(choosers.ChooseSaveFile({"Save As Bitmap File", filter, "bmp", ""}, path, index)) << c.Typed;
         EXPECT_EQ(QFileInfo(QString::fromStdString(path)).fileName(), c.Saved);
         EXPECT_EQ(index, c.Index) << c.Typed;
     }

@@ -21,6 +21,25 @@ TEST(RecentFiles, NewestFirstAtMostFiveAndNamelessWindowsAddNothing)
     EXPECT_EQ(files.Paths().size(), 4u);
 }
 
+TEST(RecentFiles, AFileListedAgainMovesToTheTop)
+{
+    TRecentFiles files;
+    for (const char* path : {"a", "b", "c", "b"})
+        files.Add(path);
+    EXPECT_EQ(files.Paths(), (TPaths{"b", "c", "a"}));
+    files.Add(std::string(300, 'p'));
+    files.Add(std::string(256, 'p')); // the same once cut
+    EXPECT_EQ(files.Paths(), (TPaths{std::string(255, 'p'), "b", "c", "a"}));
+}
+
+TEST(RecentFiles, AStoredListKeepsItsOrderAndRules)
+{
+    TRecentFiles files;
+    files.Add("old");
+    files.Assign({"a", "b", "a", "", "c", "d", "e", "f"});
+    EXPECT_EQ(files.Paths(), (TPaths{"a", "b", "c", "d", "e"}));
+}
+
 TEST(RecentFiles, LongPathsAreCutTo255)
 {
     TRecentFiles files;

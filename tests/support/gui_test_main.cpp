@@ -1,8 +1,12 @@
 // main() of every test program: a QApplication (offscreen unless a display is
 // asked for), so that widget, font and image tests can run, then all tests.
 // A Qt warning, critical or fatal message fails the test that caused it.
+// The user's configuration folder is a private one of the run, so that no
+// test can read or change the user's settings.
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +42,10 @@ int main(int argc, char** argv)
     // The German locale that the locale tests switch to lives in the build tree.
     if (qEnvironmentVariableIsEmpty("LOCPATH"))
         qputenv("LOCPATH", CURVEX_TEST_LOCPATH);
+    QTemporaryDir configFolder;
+    if (!configFolder.isValid())
+        return 1;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder.path()));
     QApplication app(argc, argv);
     qInstallMessageHandler(FailOnQtWarnings);
     return RUN_ALL_TESTS();

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace curvex {
@@ -78,8 +80,9 @@ public:
     ~TScriptedChoosers() override { SetChoosers(Previous); }
     bool ChooseColor(TColor, TColor&) override { return false; }
     bool ChooseFont(TFontSpec&) override { return false; }
-    bool ChooseOpenFile(const TFileDialogInfo&, std::string& path) override
+    bool ChooseOpenFile(const TFileDialogInfo& dialog, std::string& path) override
     {
+        Dialogs.push_back(dialog);
         path = Path;
         return Answer;
     }
@@ -91,6 +94,8 @@ public:
     bool ChooseSaveFile(const TFileDialogInfo& dialog, std::string& path, int& filterIndex) override
     {
         Titles.push_back(dialog.Title);
+        Dialogs.push_back(dialog);
+        Proposed.push_back(path);
         path = Path;
         filterIndex = Filter;
         return Answer;
@@ -113,6 +118,9 @@ public:
     int Copies = 1;
     std::string PrintFile;
     std::vector<std::string> Titles;
+    std::vector<TFileDialogInfo> Dialogs;
+    // The names the save dialogs were opened with.
+    std::vector<std::string> Proposed;
     TPrintRequest Asked;
     int Pages = 0;
 
@@ -152,8 +160,8 @@ TEST(DocumentCommands, BitmapFormatFollowsTheNameThenTheFilter)
         int Filter;
         const char* Signature;
     };
-    for (const TCase& c : {TCase{"plain", 1, "\x89PNG"}, TCase{"plain2", 0, "BM"}, TCase{"named.bmp", 1, "BM"},
-                           TCase{"named.PNG", 0, "\x89PNG"}}) {
+    for (const TCase& c : {TCase{"plain", 0, "\x89PNG"}, TCase{"plain2", 1, "BM"}, TCase{"named.bmp", 0, "BM"},
+                           TCase{"named.PNG", 1, "\x89PNG"}}) {
         choosers.Path = dir.filePath(c.Name).toStdString();
         choosers.Filter = c.Filter;
         SaveDocumentBitmap(window);
@@ -162,6 +170,45 @@ TEST(DocumentCommands, BitmapFormatFollowsTheNameThenTheFilter)
         EXPECT_TRUE(file.readAll().startsWith(c.Signature)) << c.Name;
     }
     EXPECT_EQ(choosers.Titles.front(), "Save As Bitmap File");
+}
+
+// The dialogs' filters, the names they propose and the folder each kind starts in.
+TEST(DocumentCommands, DialogsProposeTheGraphsNameAndKeepTheirFolders)
+{
+    TScriptedChoosers choosers;
+    TSavingWindow window;
+    choosers.Answer = false;
+    SaveDocumentBitmap(window); // never saved: a name of its own
+    SaveDocumentAs(window);
+    choosers.Answer = true;
+    choosers.Path = "/tmp/orbit.cxf";
+    SaveDocument(window);
+    choosers.Answer = false;
+    SaveDocumentBitmap(window);
+    SaveDocumentAs(window);
+    std::string opened;
+    ChooseGraphToOpen(opened);
+    EXPECT_EQ(choosers.Proposed, (std::vector<std::string>{"graph.png", "", "", "orbit.png", "/tmp/orbit.cxf"}));
+    const struct {
+        const char* Title;
+        const char* Filter;
+        const char* Extension;
+        const char* Folder;
+    } dialogs[] = {
+        {"Save As Bitmap File",
+         "PNG File (*.png)|*.png|Bitmap File (*.bmp)|*.bmp|SVG File (*.svg)|*.svg|PDF File (*.pdf)|*.pdf", "png",
+         "Bitmap"},
+        {"Open A Curvex File", "Curvex graphs (*.cxf)|*.cxf|All files (*)|*", "cxf", "Graph"},
+        {"Save File As", "Curvex graphs (*.cxf)", "cxf", "Graph"},
+    };
+    for (const auto& d : dialogs) {
+        const auto asked = std::find_if(choosers.Dialogs.begin(), choosers.Dialogs.end(),
+                                        [&](const TFileDialogInfo& info) { return info.Title == d.Title; });
+        ASSERT_NE(asked, choosers.Dialogs.end()) << d.Title;
+        EXPECT_EQ(asked->Filter, d.Filter) << d.Title;
+        EXPECT_EQ(asked->DefaultExtension, d.Extension) << d.Title;
+        EXPECT_EQ(asked->FolderKind, d.Folder) << d.Title;
+    }
 }
 
 TEST(DocumentCommands, PrintOffersTheRegionPrintsTheCopiesAndNamesTheFile)

@@ -1,8 +1,10 @@
 #include "window/func_win_ancestor.h"
 #include "window/window_kind.h"
 
+#include "pdf_probe.h"
 #include "persist/graph_file.h"
 #include "platform/printer.h"
+#include "platform/qprinter_target.h"
 #include "scripted_prompt.h"
 #include "window/window_dialogs.h"
 #include "window/window_settings.h"
@@ -11,10 +13,12 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 namespace curvex {
@@ -300,6 +304,83 @@ TEST_F(AncestorTest, PrintOneJobPerCopyAtTheScale)
     ASSERT_EQ(scaled.Pages.size(), 1u);
     EXPECT_EQ(InkExtent(scaled.Pages[0]), QSize(78, 58));
 }
+
+// A page set up in the print dialog and the bitmap printed on it at 100 %.
+struct TPageCase {
+    const char* Name;
+    QPageSize::PageSizeId Size;
+    QPageLayout::Orientation Orientation;
+    QSize Bitmap;
+};
+
+// At 96 dots per inch the default 1000 x 1000 bitmap is 750 pt wide, wider
+// than A4 (595 pt) and Letter (612 pt) in either orientation.
+const TPageCase PageCases[] = {
+    {"A4PortraitSquare", QPageSize::A4, QPageLayout::Portrait, {1000, 1000}},
+    {"A4LandscapeSquare", QPageSize::A4, QPageLayout::Landscape, {1000, 1000}},
+    {"LetterPortraitSquare", QPageSize::Letter, QPageLayout::Portrait, {1000, 1000}},
+    {"LetterLandscapeSquare", QPageSize::Letter, QPageLayout::Landscape, {1000, 1000}},
+    {"A4PortraitWide", QPageSize::A4, QPageLayout::Portrait, {2000, 500}},
+    {"A4LandscapeWide", QPageSize::A4, QPageLayout::Landscape, {2000, 500}},
+    {"LetterPortraitWide", QPageSize::Letter, QPageLayout::Portrait, {2000, 500}},
+    {"LetterLandscapeWide", QPageSize::Letter, QPageLayout::Landscape, {2000, 500}},
+    // Fits: stays at the printable area's top left, one dot per pixel.
+    {"A4PortraitSmall", QPageSize::A4, QPageLayout::Portrait, {400, 300}},
+};
+
+class PrintToPdf : public AncestorTest, public ::testing::WithParamInterface<TPageCase> {};
+
+// Prints through the printer path of the GUI to a PDF file and reads back where the picture landed.
+TEST_P(PrintToPdf, TheWholePictureLandsInThePrintableArea)
+{
+    const TPageCase& row = GetParam();
+    Window.ApplyBitmapSize(row.Bitmap.width(), row.Bitmap.height());
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("page.pdf"));
+    printer.setPageSize(QPageSize(row.Size));
+    printer.setPageOrientation(row.Orientation);
+    {
+        TQPrinterTarget target(printer);
+        Window.PrintGraph(false, 1, target);
+        EXPECT_EQ(target.LastOutputFile(), dir.filePath("page.pdf"));
+    }
+    const testing::TPdfPage page = testing::ReadPdfPage(dir.filePath("page.pdf"));
+    const QPageLayout layout = printer.pageLayout();
+    const QRectF full = layout.fullRectPoints();
+    EXPECT_NEAR(page.MediaBox.width(), full.width(), 0.5);
+    EXPECT_NEAR(page.MediaBox.height(), full.height(), 0.5);
+    // Drawn as shapes, the background's area spanning the whole picture.
+    EXPECT_TRUE(page.Images.empty());
+    ASSERT_FALSE(page.Paths.empty());
+    const QRectF image = page.Ink();
+
+    // The printable area in the page's own coordinates, y going up; within a dot.
+    const QRectF paint = layout.paintRect(QPageLayout::Point);
+    const QRectF area(paint.left(), full.height() - paint.bottom(), paint.width(), paint.height());
+    const double dot = 72.0 / printer.resolution();
+    EXPECT_TRUE(area.adjusted(-dot, -dot, dot, dot).contains(image))
+        << "image " << image.x() << ", " << image.y() << " " << image.width() << " x " << image.height() << " in "
+        << area.x() << ", " << area.y() << " " << area.width() << " x " << area.height();
+    EXPECT_NEAR(image.width() * row.Bitmap.height(), image.height() * row.Bitmap.width(), 0.01 * row.Bitmap.width())
+        << "proportions kept";
+
+    const QSizeF natural = QSizeF(row.Bitmap) * dot;
+    if (natural.width() <= area.width() && natural.height() <= area.height()) {
+        EXPECT_NEAR(image.width(), natural.width(), 0.01);
+        EXPECT_NEAR(image.left(), area.left(), dot);
+        EXPECT_NEAR(image.bottom(), area.bottom(), dot); // the top edge, y going up
+        return;
+    }
+    // Shrunk: spans the area one way and is centred the other.
+    EXPECT_TRUE(std::abs(image.width() - area.width()) <= dot || std::abs(image.height() - area.height()) <= dot);
+    EXPECT_NEAR(image.left() - area.left(), area.right() - image.right(), dot);
+    EXPECT_NEAR(image.top() - area.top(), area.bottom() - image.bottom(), dot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PrintToPdf, ::testing::ValuesIn(PageCases),
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(AncestorTest, SaveBitmapFile)
 {
