@@ -1,6 +1,6 @@
 #pragma once
 
-// Vector pictures as documents: SVG (QSvgGenerator) and PDF (QPdfWriter),
+// Vector pictures as documents: SVG (written here, one element a shape) and PDF (QPdfWriter),
 // one page the size of the bitmap (or of the part of it asked for), in
 // pixels at 96 dots per inch; and painting one onto a printer's page.
 

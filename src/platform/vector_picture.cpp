@@ -11,20 +11,6 @@ namespace {
 
 QColor ToQColor(TColor color) { return QColor::fromRgb(ToRgb32(color)); }
 
-// The canvas's dash lengths in pen widths; round caps add half a width at
-// each end of a dash, so the dashes are one width shorter and the gaps longer.
-QList<qreal> DashPattern(TPenStyle style)
-{
-    switch (style) {
-    case TPenStyle::Dash: return {17, 7};
-    case TPenStyle::Dot: return {2, 4};
-    case TPenStyle::DashDot: return {8, 7, 2, 7};
-    case TPenStyle::DashDotDot: return {8, 4, 2, 4, 2, 4};
-    case TPenStyle::Solid: break;
-    }
-    return {};
-}
-
 QPen ToQPen(const TVectorPen& pen)
 {
     QPen qpen(ToQColor(pen.Color), pen.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -170,6 +156,25 @@ template <typename OnLine> void AddHatchRuns(QPainterPath& path, const TAreaMask
 
 } // namespace
 
+// The canvas's dash lengths in pen widths; round caps add half a width at
+// each end of a dash, so the dashes are one width shorter and the gaps longer.
+QList<qreal> DashPattern(TPenStyle style)
+{
+    switch (style) {
+    case TPenStyle::Dash: return {17, 7};
+    case TPenStyle::Dot: return {2, 4};
+    case TPenStyle::DashDot: return {8, 7, 2, 7};
+    case TPenStyle::DashDotDot: return {8, 4, 2, 4, 2, 4};
+    case TPenStyle::Solid: break;
+    }
+    return {};
+}
+
+QPolygonF DrawnPoints(const TVectorPicture::TShape& polyline)
+{
+    return polyline.Pen.Style == TPenStyle::Solid ? Simplified(polyline.Points) : polyline.Points;
+}
+
 QPainterPath AreaPath(const std::vector<TPixelRun>& runs, TBrushStyle style)
 {
     QPainterPath path;
@@ -297,7 +302,7 @@ void TVectorPicture::Paint(QPainter& painter) const
         case TKind::Polyline:
             painter.setPen(ToQPen(shape.Pen));
             painter.setBrush(Qt::NoBrush);
-            painter.drawPolyline(shape.Pen.Style == TPenStyle::Solid ? Simplified(shape.Points) : shape.Points);
+            painter.drawPolyline(DrawnPoints(shape));
             break;
         case TKind::Figure:
             painter.setPen(ToQPen(shape.Pen));

@@ -59,13 +59,10 @@ public:
     void AddPixel(int x, int y, TColor color);
     void AddText(QPointF baseline, const QString& text, const QFont& font, TColor color);
 
-    // Paints the picture in bitmap pixels, antialiased, onto painter.
-    void Paint(QPainter& painter) const;
-    // The count of shapes kept, for tests.
-    std::size_t ShapeCount() const { return Shapes.size(); }
-
-private:
     enum class TKind { Polyline, Figure, Area, Text };
+    // One shape as it is drawn: a polyline's Points and a figure's Box in
+    // Pen, an area's Path filled with Fill, a text in Font and Fill at its
+    // baseline's start (Box's top left).
     struct TShape {
         TKind Kind = TKind::Polyline;
         TVectorPen Pen;
@@ -78,6 +75,15 @@ private:
         QString Text;
         QFont Font;
     };
+
+    // Paints the picture in bitmap pixels, antialiased, onto painter.
+    void Paint(QPainter& painter) const;
+    // The shapes in drawing order, for writers of other formats.
+    const std::vector<TShape>& ShapeList() const { return Shapes; }
+    // The count of shapes kept, for tests.
+    std::size_t ShapeCount() const { return Shapes.size(); }
+
+private:
     void Insert(TShape shape, bool underLines);
 
     QSize Size;
@@ -89,5 +95,10 @@ private:
 
 // The path that covers the brush pixels of runs (see AddArea).
 QPainterPath AreaPath(const std::vector<TPixelRun>& runs, TBrushStyle style);
+// The points a polyline is drawn through: a solid one leaves out those a
+// straight piece draws within a third of a pixel.
+QPolygonF DrawnPoints(const TVectorPicture::TShape& polyline);
+// A dashed style's dash and gap lengths in pen widths; empty when solid.
+QList<qreal> DashPattern(TPenStyle style);
 
 } // namespace curvex

@@ -150,6 +150,17 @@ QImage RasterisePdf(const QString& pdf, QSize size, const QString& folder)
     return QImage(stem + ".png");
 }
 
+// The picture as rsvg-convert draws it, on white; a null image without the tool.
+QImage RasteriseSvgWithRsvg(const QString& svg, QSize size, const QString& folder)
+{
+    if (QStandardPaths::findExecutable("rsvg-convert").isEmpty())
+        return {};
+    const QString png = QDir(folder).filePath("rsvg.png");
+    Run("rsvg-convert",
+        {"-w", QString::number(size.width()), "-h", QString::number(size.height()), "-b", "white", "-o", png, svg});
+    return QImage(png);
+}
+
 void ExpectWellFormedSvg(const QByteArray& svg, QSize size, bool labels)
 {
     QXmlStreamReader xml(svg);
@@ -212,6 +223,10 @@ TEST_P(VectorPictures, MatchTheBitmap)
         SCOPED_TRACE("svg");
         ExpectSamePicture(bitmap, RasteriseSvg(svgBytes, c.Size), window->BackgroundColor());
     }
+    if (const QImage rsvg = RasteriseSvgWithRsvg(svg, c.Size, dir.path()); !rsvg.isNull()) {
+        SCOPED_TRACE("svg through rsvg-convert");
+        ExpectSamePicture(bitmap, rsvg, window->BackgroundColor());
+    }
     ExpectPdfDocument(pdf, c.Size, c.Labels);
     {
         SCOPED_TRACE("pdf");
@@ -252,6 +267,41 @@ TEST(VectorRegion, IsThePartOfTheBitmap)
     ASSERT_TRUE(EncodeSvg(window->VectorPicture(), area, "region", svg));
     ExpectWellFormedSvg(svg, area.size(), true);
     ExpectSamePicture(window->Image().copy(area), RasteriseSvg(svg, area.size()), window->BackgroundColor());
+}
+
+// Texts keep every character XML can hold, escaped, and lose only those it
+// cannot; coordinates off the pixel grid and left of the area keep their values.
+TEST(VectorSvg, EscapesTextsAndWritesNumbersAsTheyAre)
+{
+    TVectorPicture picture(QSize(100, 80));
+    const QPoint line[] = {{-3, 4}, {60, 70}, {-1, 10}};
+    picture.AddPolyline(line, 3, {clRed, 2, TPenStyle::Dash});
+    QFont font("DejaVu Sans");
+    font.setPixelSize(15);
+    font.setItalic(true);
+    picture.AddText(QPointF(10.25, 40), QString::fromUtf8("a < b & \"c\" > 'd' \x01\u00e9\U0001F600"), font, clBlue);
+    QByteArray svg;
+    ASSERT_TRUE(EncodeSvg(picture, QRect(0, 0, 100, 80), "x & <y>", svg));
+
+    QXmlStreamReader xml(svg);
+    QStringList texts, points, fonts;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (xml.name() == QLatin1String("polyline"))
+                points << attributes.value("points").toString() << attributes.value("stroke").toString()
+                       << attributes.value("stroke-width").toString()
+                       << attributes.value("stroke-dasharray").toString();
+            if (xml.name() == QLatin1String("text"))
+                fonts << attributes.value("x").toString() << attributes.value("font-size").toString()
+                      << attributes.value("font-style").toString() << attributes.value("font-family").toString();
+            if (xml.name() == QLatin1String("title") || xml.name() == QLatin1String("text"))
+                texts << xml.readElementText();
+        }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(texts, QStringList({"x & <y>", QString::fromUtf8("a < b & \"c\" > 'd' \u00e9\U0001F600")}));
+    EXPECT_EQ(points, QStringList({"-2.5,4.5 60.5,70.5 -0.5,10.5", "#ff0000", "2", "34 14"}));
+    EXPECT_EQ(fonts, QStringList({"10.25", "15", "italic", "DejaVu Sans"}));
 }
 
 } // namespace
