@@ -8,6 +8,7 @@
 
 #include "platform/prompt.h"
 #include "platform/qt_application.h"
+#include "platform/qt_choosers.h"
 #include "shell/qt_window_dialogs.h"
 #include "shot_tools.h"
 
@@ -31,6 +32,7 @@ constexpr TPicture Pictures[] = {
     {"labels", LabelsBeingTyped},
     {"labels-selected", LabelsSelected},
     {"file-menu", FileMenu},
+    {"print-preview", PrintPreview},
     {"window-menu", WindowMenu},
     {"edit-menu", EditMenuAfterAChange},
     {"view-history", ViewMenuWithHistory},
@@ -117,8 +119,10 @@ int main(int argc, char** argv)
     }
     TShotPrompt prompt;
     curvex::TQtWindowDialogs windowDialogs;
+    curvex::TQtChoosers choosers;
     curvex::SetPrompt(&prompt);
     curvex::SetWindowDialogs(&windowDialogs);
+    curvex::SetChoosers(&choosers);
     int failed = 0;
     for (const TPicture& picture : Pictures) {
         if (!Wanted(picture.Name, argc, argv))
@@ -131,6 +135,7 @@ int main(int argc, char** argv)
             ++failed;
         }
     }
+    curvex::SetChoosers(nullptr);
     curvex::SetWindowDialogs(nullptr);
     curvex::SetPrompt(nullptr);
     if (failed)

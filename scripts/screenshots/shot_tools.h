@@ -102,6 +102,7 @@ QImage AddFunctionDialog();
 QImage LabelsBeingTyped();
 QImage LabelsSelected();
 QImage FileMenu();
+QImage PrintPreview();
 QImage WindowMenu();
 QImage EditMenuAfterAChange();
 QImage ViewMenuWithHistory();
