@@ -72,15 +72,15 @@ class RatioReporter : public bench::TRatioReporter {
 protected:
     void PrintRatios(std::FILE* out) override
     {
-        std::fprintf(out, "\n%-7s %10s %10s %9s %11s\n", "format", "ms", "png ms", "ratio", "kB");
+        std::fprintf(out, "\n%-7s %10s %10s %9s %11s %11s\n", "format", "ms", "png ms", "ratio", "kB", "png kB");
         const auto png = Times.find("BM_WritePng50Curves");
         for (const char* name : {"svg", "pdf"}) {
             std::string run = std::string("BM_Write") + char(name[0] - 'a' + 'A') + (name + 1) + "50Curves";
             const auto vector = Times.find(run);
             if (vector == Times.end() || png == Times.end())
                 continue;
-            std::fprintf(out, "%-7s %10.1f %10.1f %9.2f %11.1f\n", name, vector->second, png->second,
-                         vector->second / png->second, FileSizes[name] / 1024.0);
+            std::fprintf(out, "%-7s %10.1f %10.1f %9.2f %11.1f %11.1f\n", name, vector->second, png->second,
+                         vector->second / png->second, FileSizes[name] / 1024.0, FileSizes["png"] / 1024.0);
         }
         std::fprintf(out, "limits: svg ratio 3.00, svg 1024.0 kB\n");
     }
