@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include "curves_50.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
@@ -72,27 +73,11 @@ void BM_DirectPainter(benchmark::State& state)
 }
 BENCHMARK(BM_DirectPainter)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-constexpr int CurveCount = 50;
-
-// A window with the 50 curves sin(k x) + x / k.
-void AddCurves(TFunc2DWin& window, bool fixUp)
-{
-    for (int k = 1; k <= CurveCount; ++k) {
-        auto object = std::make_unique<TFunc2DObj>();
-        object->Calc().SetFunction(TVarSet::vsX, "sin(" + std::to_string(k) + "*x)+x/" + std::to_string(k));
-        auto settings = object->Settings();
-        settings.AsymFixUp = fixUp;
-        settings.Color = window.PickFunctionColor(k - 1);
-        object->SetSettings(settings);
-        window.AddFunction(std::move(object));
-    }
-}
-
 void BM_Redraw50Curves(benchmark::State& state)
 {
     TFunc2DWin window;
     window.InitNewGraph();
-    AddCurves(window, state.range(0) != 0);
+    bench::AddCurves(window, state.range(0) != 0);
     for (auto _ : state)
         window.RedrawGraph();
 }
@@ -107,7 +92,7 @@ void BM_Limit50Curves(benchmark::State& state)
     std::vector<QPoint> points(1000);
     for (auto _ : state) {
         image.fill(Qt::white);
-        for (int k = 1; k <= CurveCount; ++k) {
+        for (int k = 1; k <= bench::CurveCount; ++k) {
             for (int j = 0; j < 1000; ++j) {
                 const long double x = (j - 499) / 35.0L;
                 const long double y = x87::Sin(k * x) + x / k;

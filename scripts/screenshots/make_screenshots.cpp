@@ -8,6 +8,7 @@
 
 #include "platform/prompt.h"
 #include "platform/qt_application.h"
+#include "platform/qt_choosers.h"
 #include "shell/qt_window_dialogs.h"
 #include "shot_tools.h"
 
@@ -32,6 +33,7 @@ constexpr TPicture Pictures[] = {
     {"labels", LabelsBeingTyped},
     {"labels-selected", LabelsSelected},
     {"file-menu", FileMenu},
+    {"print-preview", PrintPreview},
     {"window-menu", WindowMenu},
     {"edit-menu", EditMenuAfterAChange},
     {"view-history", ViewMenuWithHistory},
@@ -118,8 +120,10 @@ int main(int argc, char** argv)
     }
     TShotPrompt prompt;
     curvex::TQtWindowDialogs windowDialogs;
+    curvex::TQtChoosers choosers;
     curvex::SetPrompt(&prompt);
     curvex::SetWindowDialogs(&windowDialogs);
+    curvex::SetChoosers(&choosers);
     int failed = 0;
     for (const TPicture& picture : Pictures) {
         if (!Wanted(picture.Name, argc, argv))
@@ -132,6 +136,7 @@ int main(int argc, char** argv)
             ++failed;
         }
     }
+    curvex::SetChoosers(nullptr);
     curvex::SetWindowDialogs(nullptr);
     curvex::SetPrompt(nullptr);
     if (failed)

@@ -107,6 +107,7 @@ QImage RootsDialog();
 QImage LabelsBeingTyped();
 QImage LabelsSelected();
 QImage FileMenu();
+QImage PrintPreview();
 QImage WindowMenu();
 QImage EditMenuAfterAChange();
 QImage ViewMenuWithHistory();

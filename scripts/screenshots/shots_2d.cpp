@@ -223,6 +223,18 @@ QImage FileMenu()
     return frame.GrabMenu("File1", 10, {560, 0});
 }
 
+QImage PrintPreview()
+{
+    TShotFrame frame({1000, 720});
+    if (!frame.Open("curves.cxf"))
+        return {};
+    return GrabModal([&] { frame.Run("PrintPreview1"); },
+                     [](QWidget& preview) {
+        preview.resize(760, 620);
+        Settle();
+    });
+}
+
 QImage WindowMenu()
 {
     TShotFrame frame({1000, 720});

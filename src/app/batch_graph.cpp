@@ -20,27 +20,23 @@ namespace {
 // A path from the command line, as its bytes.
 std::string PathBytes(const QString& path) { return ArgumentBytes(path); }
 
-// The picture format of path's extension, or nullptr.
-const char* ImageFormat(const QString& path)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == "png" ? "PNG" : suffix == "bmp" ? "BMP" : nullptr;
-}
-
-// False, after saying so, unless path ends in .png or .bmp.
+// False, after saying so, unless path ends in .png, .bmp, .svg or .pdf.
 bool CheckImageType(const QString& path)
 {
-    if (ImageFormat(path))
+    if (KnownImageFormat(PathBytes(path)))
         return true;
-    ShowError("Unknown Image Type " + FileContext(path) + " (use .png or .bmp)");
+    ShowError("Unknown Image Type " + FileContext(path) + " (use .png, .bmp, .svg or .pdf)");
     return false;
 }
 
 std::string ImageFailure(const QString& path) { return "Unable to Write Image File " + FileContext(path); }
 
-bool WriteImage(const TFuncWinAncestor& window, const QString& path)
+bool WriteImage(TFuncWinAncestor& window, const QString& path)
 {
-    return SaveImageFile(window.Image(), PathBytes(path), ImageFormat(path), ImageFailure(path));
+    const std::optional<TImageFormat> format = KnownImageFormat(PathBytes(path));
+    if (!format)
+        return CheckImageType(path);
+    return window.WritePictureFile(PathBytes(path), *format, ImageFailure(path));
 }
 
 // False after the message the save would give when an output of the options
@@ -90,7 +86,7 @@ struct TPlotOptions {
     QCommandLineOption Polar{"polar", "Make a polar window: each DEFINITION gives r of theta."};
     QCommandLineOption Size{"size", "The bitmap size (default 1000x1000).", "WxH", "1000x1000"};
     QCommandLineOption Save{"save", "Save the graph to FILE.cxf.", "FILE.cxf"};
-    QCommandLineOption Out{"out", "Write the picture to IMAGE (.png or .bmp).", "IMAGE"};
+    QCommandLineOption Out{"out", "Write the picture to IMAGE (.png, .bmp, .svg or .pdf).", "IMAGE"};
     TPlot3DOptions ThreeD;
 
     QList<QCommandLineOption> All() const { return QList{Polar, Size, Save, Out} + ThreeD.All(); }

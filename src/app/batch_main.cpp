@@ -32,7 +32,8 @@ const TBatchCommand Commands[] = {
      curvex::RunCalcCommand},
     {{"info", "FILE.cxf", "Print the kind, bitmap size, functions, labels and fills of a graph file.", 1, 1},
      curvex::RunInfoCommand},
-    {{"render", "FILE.cxf OUT.png|OUT.bmp", "Draw a graph file as its window does and write the picture.", 2, 2},
+    {{"render", "FILE.cxf OUT.png|OUT.bmp|OUT.svg|OUT.pdf",
+      "Draw a graph file as its window does and write the picture.", 2, 2},
      curvex::RunRenderCommand},
     {{"plot",
       "[--polar] [--size=WxH] [--save=FILE.cxf] [--out=IMAGE] [--3d [--surface=DEF]... [--dep=x|y|z] "

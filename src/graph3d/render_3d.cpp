@@ -1,6 +1,7 @@
 #include "graph3d/render_3d.h"
 
 #include "platform/clip_segment.h"
+#include "platform/vector_picture.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -33,6 +34,7 @@ void TRenderer3D::Begin(QImage& image, TCanvas& canvas, const TSettings3D& setti
     XMax = image.width() - 1;
     YMax = image.height() - 1;
     LabelCanvas = &canvas;
+    Vector = canvas.AttachedVector();
     Settings = &settings;
     LabelFont = &labelFont;
     Ends = axes;
@@ -63,6 +65,10 @@ void TRenderer3D::DrawAxis(int k, const TAxisEnds3D& axis)
     const bool xMajor = dx > dy;
     XMajor[k] = xMajor;
     const std::uint32_t color = ToRgb32(Settings->AxisColor);
+    if (Vector) {
+        const QPoint ends[2] = {QPoint(ax, ay), QPoint(bx, by)};
+        Vector->AddPolyline(ends, 2, {Settings->AxisColor, 1, TPenStyle::Solid});
+    }
     const auto plot = [&](int px, int py) {
         const qsizetype at = py * Stride + px;
         Bits[at] = color;
@@ -188,6 +194,10 @@ void TRenderer3D::ClipAndDraw(const TScreenPoint3D& a, const TScreenPoint3D& b)
                         static_cast<unsigned>(y1) <= static_cast<unsigned>(YMax);
     if (!inside && !ClipSegmentToBitmap(x0, y0, x1, y1, XMax, YMax))
         return;
+    if (Vector) {
+        const QPoint ends[2] = {QPoint(x0, y0), QPoint(x1, y1)};
+        Vector->AddPolyline(ends, 2, {PenColor, 1, TPenStyle::Solid});
+    }
     if (y0 > y1) {
         std::swap(x0, x1);
         std::swap(y0, y1);

@@ -47,7 +47,11 @@ public:
     void Begin(QImage& image, TCanvas& canvas, const TSettings3D& settings, const TFontSpec& labelFont,
                const std::array<TAxisEnds3D, 3>& axes);
     // The colour of the segments that follow.
-    void SetColor(TColor color) { Pen = ToRgb32(color); }
+    void SetColor(TColor color)
+    {
+        PenColor = color;
+        Pen = ToRgb32(color);
+    }
     // One segment of the wireframe, in ascending depth order.
     void DrawSegment(const TScreenPoint3D& a, const TScreenPoint3D& b, int depth)
     {
@@ -96,7 +100,10 @@ private:
     int XMax = 0;
     int YMax = 0;
     std::uint32_t Pen = 0;
+    TColor PenColor = clBlack;
     TCanvas* LabelCanvas = nullptr;
+    // The canvas's vector picture, which gets every line as a segment.
+    TVectorPicture* Vector = nullptr;
     const TSettings3D* Settings = nullptr;
     const TFontSpec* LabelFont = nullptr;
 

@@ -1,5 +1,7 @@
 #include "platform/canvas.h"
 
+#include "platform/vector_picture.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -408,6 +410,24 @@ std::vector<TSpan> FigureInside(const TFigure& figure, int width, int height)
     return set.Normalised();
 }
 
+std::vector<TPixelRun> ToRuns(const std::vector<TSpan>& spans)
+{
+    std::vector<TPixelRun> runs;
+    runs.reserve(spans.size());
+    for (const TSpan& span : spans)
+        runs.push_back({span.Y, span.X0, span.X1});
+    return runs;
+}
+
+TFigureKind FigureKindOf(const TFigure& figure)
+{
+    if (figure.CornerWidth == 0 || figure.CornerHeight == 0)
+        return TFigureKind::Rectangle;
+    if (figure.CornerWidth == figure.X2 - figure.X1 && figure.CornerHeight == figure.Y2 - figure.Y1)
+        return TFigureKind::Ellipse;
+    return TFigureKind::RoundRect;
+}
+
 // Scanline fill with an explicit span stack; the visited mask lets it end when
 // the filled pixels keep the seed colour (hatches, brush colour == seed).
 class TFloodFill {
@@ -430,6 +450,24 @@ public:
             if (job.Y >= 0 && job.Y < Height)
                 ScanRow(job, jobs);
         }
+    }
+
+    // The pixels visited, row by row.
+    std::vector<TPixelRun> Region() const
+    {
+        std::vector<TPixelRun> runs;
+        for (int y = 0; y < Height; ++y) {
+            const std::uint8_t* seen = Visited.data() + static_cast<std::size_t>(y) * Width;
+            for (int x = 0; x < Width; ++x) {
+                if (!seen[x])
+                    continue;
+                const int x0 = x;
+                while (x + 1 < Width && seen[x + 1])
+                    ++x;
+                runs.push_back({y, x0, x});
+            }
+        }
+        return runs;
     }
 
 private:
@@ -560,10 +598,17 @@ void TCanvas::Polyline(const QPoint* points, int count)
     DrawLines(points, count);
 }
 
+void TCanvas::RecordLines(const QPoint* points, int count)
+{
+    if (Vector && PenModeValue == TPenMode::Copy)
+        Vector->AddPolyline(points, count, {PenColorValue, PenWidthValue, PenStyleValue});
+}
+
 void TCanvas::DrawLines(const QPoint* points, int count)
 {
     if (count < 2 || !Ready())
         return;
+    RecordLines(points, count);
     const std::uint32_t rgb = ToRgb32(PenColorValue);
     if (FastPen()) {
         for (int i = 1; i < count; ++i)
@@ -598,11 +643,18 @@ void TCanvas::DrawFigure(int x1, int y1, int x2, int y2, int cornerWidth, int co
     TSpanSet cover(Target->width(), Target->height());
     AddBorder(cover, State->Pen, figure);
     const std::vector<TSpan> pen = cover.Normalised();
+    const bool record = Vector && PenModeValue == TPenMode::Copy;
     if (BrushStyleValue != TBrushStyle::Clear) {
         const std::vector<TSpan> inside = Subtract(FigureInside(figure, Target->width(), Target->height()), pen);
         PaintBrush(*Target, inside, ToRgb32(BrushColorValue), BrushStyleValue, PenModeValue);
+        if (record)
+            Vector->AddArea(ToRuns(inside), BrushColorValue, BrushStyleValue);
     }
     PaintSpans(*Target, pen, ToRgb32(PenColorValue), PenModeValue);
+    if (record)
+        Vector->AddFigure(
+            FigureKindOf(figure), QRect(QPoint(figure.X1, figure.Y1), QPoint(figure.X2 - 1, figure.Y2 - 1)),
+            QSize(figure.CornerWidth, figure.CornerHeight), {PenColorValue, PenWidthValue, PenStyleValue});
 }
 
 void TCanvas::FillRect(const QRect& rect)
@@ -614,6 +666,8 @@ void TCanvas::FillRect(const QRect& rect)
     for (int y = area.top(); !area.isEmpty() && y <= area.bottom(); ++y)
         rows.push_back({y, area.left(), area.right()});
     PaintBrush(*Target, rows, ToRgb32(BrushColorValue), BrushStyleValue, TPenMode::Copy);
+    if (Vector)
+        Vector->AddArea(ToRuns(rows), BrushColorValue, BrushStyleValue);
 }
 
 namespace {
@@ -727,6 +781,8 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     if (visible.isEmpty())
         return;
     const std::uint32_t rgb = ToRgb32(FontValue.Color);
+    if (Vector)
+        Vector->AddText(baseline, string, State->Font, FontValue.Color);
     if (qint64(stamp.Box.width()) * stamp.Box.height() <= TTextStampCache::MaxMaskPixels) {
         const QPoint origin = baseline + stamp.Box.topLeft();
         PaintMask(*Target, TextStamps.Mask(stamp, State->Font, string), origin, rgb);
@@ -761,15 +817,21 @@ TColor TCanvas::Pixel(int x, int y) const
 
 void TCanvas::SetPixel(int x, int y, TColor color)
 {
-    if (Target->valid(x, y) && Ready())
+    if (Target->valid(x, y) && Ready()) {
         RowOf(*Target, y)[x] = ToRgb32(color);
+        if (Vector)
+            Vector->AddPixel(x, y, color);
+    }
 }
 
 void TCanvas::FloodFill(int x, int y, TColor seedColor)
 {
     if (BrushStyleValue == TBrushStyle::Clear || !Target->valid(x, y) || !Ready())
         return;
-    TFloodFill(*Target, ToRgb32(seedColor), ToRgb32(BrushColorValue), BrushStyleValue).Run(x, y);
+    TFloodFill fill(*Target, ToRgb32(seedColor), ToRgb32(BrushColorValue), BrushStyleValue);
+    fill.Run(x, y);
+    if (Vector)
+        Vector->AddFill(fill.Region(), BrushColorValue, BrushStyleValue);
 }
 
 void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& src)

@@ -39,6 +39,8 @@
 
 namespace curvex {
 
+class TVectorPicture;
+
 enum class TPenStyle : std::uint8_t { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4 };
 enum class TPenMode : std::uint8_t { Copy = 0, NotXor = 1 };
 // 4 has lines falling from left to right ("\"), 5 lines rising ("/"); hatches
@@ -67,6 +69,10 @@ public:
     TCanvas& operator=(const TCanvas&) = delete;
 
     QImage& Image() { return *Target; }
+    // While a vector picture is attached, what the canvas draws in copy mode
+    // is kept there too (see platform/vector_picture.h); nullptr detaches.
+    void AttachVector(TVectorPicture* picture) { Vector = picture; }
+    TVectorPicture* AttachedVector() const { return Vector; }
     int Width() const;
     int Height() const;
 
@@ -135,7 +141,10 @@ private:
     void DrawLines(const QPoint* points, int count);
     void DrawFigure(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
 
+    void RecordLines(const QPoint* points, int count);
+
     QImage* Target;
+    TVectorPicture* Vector = nullptr;
     TColor PenColorValue = clBlack;
     int PenWidthValue = 1;
     TPenStyle PenStyleValue = TPenStyle::Solid;

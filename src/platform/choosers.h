@@ -7,6 +7,7 @@
 #include "platform/font.h"
 #include "platform/printer.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,6 +46,9 @@ public:
     virtual bool ChoosePrint(TPrintRequest& request) = 0;
     // Where the jobs of the last print request go; nullptr when nothing can print.
     virtual std::unique_ptr<TPrinterTarget> PrintTarget() { return nullptr; }
+    // Shows the pages print draws on the target it is handed, as the printer
+    // would print them, until the user closes the preview (or prints from it).
+    virtual void ShowPrintPreview(const std::function<void(TPrinterTarget&)>& print) { (void)print; }
 
     // The folder last chosen in the file dialogs of each kind.
     const std::map<std::string, std::string>& LastFolders() const { return Folders; }

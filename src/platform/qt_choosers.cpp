@@ -12,7 +12,9 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QStringList>
 
 namespace curvex {
@@ -202,5 +204,39 @@ bool TQtChoosers::ChoosePrint(TPrintRequest& request)
 }
 
 std::unique_ptr<TPrinterTarget> TQtChoosers::PrintTarget() { return std::make_unique<TQPrinterTarget>(*ThePrinter); }
+
+namespace {
+
+// The preview's pages: each job is drawn on the printer the dialog hands over.
+class TPreviewTarget final : public TPrinterTarget {
+public:
+    explicit TPreviewTarget(QPrinter& printer) : Printer(printer) {}
+    QPainter* BeginDocument() override
+    {
+        if (Painter.isActive())
+            Printer.newPage();
+        else if (!Painter.begin(&Printer))
+            return nullptr;
+        return &Painter;
+    }
+    void EndDocument() override {}
+
+private:
+    QPrinter& Printer;
+    QPainter Painter;
+};
+
+} // namespace
+
+void TQtChoosers::ShowPrintPreview(const std::function<void(TPrinterTarget&)>& print)
+{
+    QPrintPreviewDialog dialog(ThePrinter.get(), QApplication::activeWindow());
+    dialog.setObjectName("PrintPreviewDialog");
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&print](QPrinter* printer) {
+        TPreviewTarget target(*printer);
+        print(target);
+    });
+    dialog.exec();
+}
 
 } // namespace curvex

@@ -35,6 +35,8 @@ public:
     // so the printer itself is left at one copy.
     bool ChoosePrint(TPrintRequest& request) override;
     std::unique_ptr<TPrinterTarget> PrintTarget() override;
+    // QPrintPreviewDialog ("PrintPreviewDialog") over the same printer.
+    void ShowPrintPreview(const std::function<void(TPrinterTarget&)>& print) override;
 
     // The printer the print dialog set up; print jobs go to it.
     QPrinter& Printer() { return *ThePrinter; }

@@ -283,6 +283,11 @@ bool SaveImageFile(const QImage& image, const std::string& path, const char* for
         ShowError("Out of Memory");
         return false;
     }
+    return SaveEncodedFile(bytes, path, failure);
+}
+
+bool SaveEncodedFile(const QByteArray& bytes, const std::string& path, const std::string& failure)
+{
     std::signal(SIGXFSZ, SIG_IGN);
     TSaveTemp file;
     qint64 done = 0;

@@ -69,4 +69,7 @@ private:
 // "Unable to Write Bitmap File a.bmp") with the system's reason below it.
 bool SaveImageFile(const QImage& image, const std::string& path, const char* format, const std::string& failure);
 
+// Writes bytes already encoded (an SVG or PDF picture) as SaveImageFile does.
+bool SaveEncodedFile(const QByteArray& bytes, const std::string& path, const std::string& failure);
+
 } // namespace curvex

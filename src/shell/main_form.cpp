@@ -165,6 +165,13 @@ void TMainForm::BuildFileMenu()
         },
         true);
     AddItem(
+        FileMenu, "PrintPreview1", "Print Pre&view...",
+        [this] {
+        if (TFuncWinAncestor* window = ActiveWindow())
+            PreviewDocument(*window);
+        },
+        true);
+    AddItem(
         FileMenu, "Print1", "P&rint...", [this] { Print(); }, true, QKeySequence("Ctrl+P"));
     FileMenu->addSeparator();
     AddItem(

@@ -57,13 +57,17 @@ void SaveDocumentBitmap(TFuncWinAncestor& window)
 {
     std::string path = NameWithExtension(window, "png");
     int filter = 0;
-    if (!Choosers().ChooseSaveFile(
-            {"Save As Bitmap File", "PNG File (*.png)|*.png|Bitmap File (*.bmp)|*.bmp", "png", BitmapFolder}, path,
-            filter) ||
+    if (!Choosers().ChooseSaveFile({"Save As Bitmap File",
+                                    "PNG File (*.png)|*.png|Bitmap File (*.bmp)|*.bmp|SVG File (*.svg)|*.svg|"
+                                    "PDF File (*.pdf)|*.pdf",
+                                    "png", BitmapFolder},
+                                   path, filter) ||
         path.empty())
         return;
     // The name's extension decides; a name without a known one takes the filter's format.
-    const TImageFormat chosen = filter == 1 ? TImageFormat::Bmp : TImageFormat::Png;
+    static constexpr TImageFormat Filters[] = {TImageFormat::Png, TImageFormat::Bmp, TImageFormat::Svg,
+                                               TImageFormat::Pdf};
+    const TImageFormat chosen = filter >= 0 && filter < 4 ? Filters[filter] : TImageFormat::Png;
     window.SaveBitmapToFile(path, ImageFormatFor(path, chosen));
 }
 
@@ -81,6 +85,11 @@ void PrintDocument(TFuncWinAncestor& window)
     // Without a printer the pages go to a PDF file; say where.
     if (!target->OutputFile().empty())
         ShowInformation("Printed To File " + target->OutputFile());
+}
+
+void PreviewDocument(TFuncWinAncestor& window)
+{
+    Choosers().ShowPrintPreview([&window](TPrinterTarget& target) { window.PrintGraph(false, 1, target); });
 }
 
 } // namespace curvex

@@ -19,11 +19,13 @@ bool ChooseGraphToOpen(std::string& path);
 void SaveDocument(TFuncWinAncestor& window);
 // Save File As: under a name the user picks, the window's own proposed; nothing on Cancel.
 void SaveDocumentAs(TFuncWinAncestor& window);
-// Save As Bitmap File: PNG or BMP by the name's extension, else by the
-// chooser's filter; the name proposed is the graph's with ".png".
+// Save As Bitmap File: PNG, BMP, SVG or PDF by the name's extension, else by
+// the chooser's filter; the name proposed is the graph's with ".png".
 void SaveDocumentBitmap(TFuncWinAncestor& window);
 // Print: the print chooser (the region may be chosen when there is one), the
 // copies, and where the pages went when they went to a file.
 void PrintDocument(TFuncWinAncestor& window);
+// Print Preview: the page Print would print, in the print preview.
+void PreviewDocument(TFuncWinAncestor& window);
 
 } // namespace curvex

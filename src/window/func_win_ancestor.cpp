@@ -3,6 +3,7 @@
 #include "platform/printer.h"
 #include "platform/prompt.h"
 #include "platform/safe_file.h"
+#include "platform/vector_export.h"
 #include "window/document_commands.h"
 #include "window/window_dialogs.h"
 #include "window/window_kind.h"
@@ -307,6 +308,12 @@ void TFuncWinAncestor::DrawLabelsAndFills()
 
 void TFuncWinAncestor::RedrawWith(TColor background, const std::function<void()>& drawKind)
 {
+    if (DrawingPicture) {
+        ClearBitmap(background);
+        drawKind();
+        DrawLabelsAndFills();
+        return;
+    }
     SetModified(true);
     TBusyBracket busy(Host().Listener());
     ClearBitmap(background);
@@ -385,9 +392,10 @@ void TFuncWinAncestor::PrintGraph(bool selectionOnly, int copies, TPrinterTarget
     const bool useRegion = selectionOnly && Region.Selected;
     ClearSelections();
     const int percent = WindowSettings().PrintScalePercent;
-    QImage source;
+    const QRect source = useRegion ? RegionRect(Region.TopLeft, Region.BottomRight) : Bitmap.rect();
+    std::optional<TVectorPicture> picture;
     try {
-        source = useRegion ? RegionImage() : Bitmap;
+        picture = VectorPicture();
     } catch (const std::bad_alloc&) {
         ShowError("Out of Memory");
         return;
@@ -401,23 +409,25 @@ void TFuncWinAncestor::PrintGraph(bool selectionOnly, int copies, TPrinterTarget
             return;
         // The painter's device is the printable area, its origin at the area's top left.
         const QPaintDevice* area = page->device();
-        page->drawImage(PlaceOnPage(scaled, QSizeF(area->width(), area->height())), source);
+        PaintPictureArea(*page, *picture, source, PlaceOnPage(scaled, QSizeF(area->width(), area->height())), true);
         printer.EndDocument();
     }
 }
 
-// With a region selected, asks whether it or the whole bitmap is wanted.
-bool TFuncWinAncestor::ChooseOutputImage(bool forClipboard, QImage& image)
+bool TFuncWinAncestor::ChooseOutputRegion(bool forClipboard, bool& useRegion)
 {
-    if (!Region.Selected) {
-        ClearSelections();
-        image = Bitmap;
-        return true;
-    }
-    bool useSelected = true;
-    if (!WindowDialogs().UseRegionQuery(forClipboard, useSelected))
+    useRegion = Region.Selected;
+    if (Region.Selected && !WindowDialogs().UseRegionQuery(forClipboard, useRegion))
         return false;
     ClearSelections();
+    return true;
+}
+
+bool TFuncWinAncestor::ChooseOutputImage(bool forClipboard, QImage& image)
+{
+    bool useSelected = false;
+    if (!ChooseOutputRegion(forClipboard, useSelected))
+        return false;
     try {
         image = useSelected ? RegionImage() : Bitmap;
     } catch (const std::bad_alloc&) {
@@ -427,18 +437,34 @@ bool TFuncWinAncestor::ChooseOutputImage(bool forClipboard, QImage& image)
     return true;
 }
 
-TImageFormat ImageFormatFor(const std::string& path, TImageFormat fallback)
+std::optional<TImageFormat> KnownImageFormat(const std::string& path)
 {
     const QString suffix = QFileInfo(QString::fromLocal8Bit(path.c_str())).suffix().toLower();
     if (suffix == QLatin1String("png"))
         return TImageFormat::Png;
     if (suffix == QLatin1String("bmp"))
         return TImageFormat::Bmp;
-    return fallback;
+    if (suffix == QLatin1String("svg"))
+        return TImageFormat::Svg;
+    if (suffix == QLatin1String("pdf"))
+        return TImageFormat::Pdf;
+    return std::nullopt;
+}
+
+TImageFormat ImageFormatFor(const std::string& path, TImageFormat fallback)
+{
+    return KnownImageFormat(path).value_or(fallback);
 }
 
 bool TFuncWinAncestor::SaveBitmapToFile(const std::string& name, TImageFormat format)
 {
+    if (format == TImageFormat::Svg || format == TImageFormat::Pdf) {
+        bool useRegion = false;
+        if (!ChooseOutputRegion(false, useRegion))
+            return false;
+        const QRect area = useRegion ? RegionRect(Region.TopLeft, Region.BottomRight) : Bitmap.rect();
+        return WriteVectorFile(area, name, format, "Unable to Write Bitmap File " + FileNamePart(name));
+    }
     QImage image;
     return ChooseOutputImage(false, image) && WriteBitmapFile(image, name, format);
 }

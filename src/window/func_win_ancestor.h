@@ -8,6 +8,7 @@
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/font.h"
+#include "platform/vector_picture.h"
 #include "window/draw_label.h"
 #include "window/flood_fill.h"
 #include "window/graph_func_obj.h"
@@ -40,10 +41,13 @@ inline constexpr std::array<TColor, 15> FunctionPalette = {
     clGray, clSilver, clLime,  clFuchsia, clAqua, clBlack, clWhite,
 };
 
-enum class TImageFormat { Bmp, Png };
+// The bitmap's pixels (BMP, PNG) or the picture's shapes (SVG, PDF).
+enum class TImageFormat { Bmp, Png, Svg, Pdf };
 
-// The format a bitmap file's name asks for by its extension (.bmp, .png, any
-// case); otherwise fallback.
+// The format a picture file's name asks for by its extension (.bmp, .png,
+// .svg, .pdf, any case); nothing for another one.
+std::optional<TImageFormat> KnownImageFormat(const std::string& path);
+// The format the name asks for; otherwise fallback.
 TImageFormat ImageFormatFor(const std::string& path, TImageFormat fallback);
 
 enum class TZoomStep : std::uint8_t { In, Out };
@@ -188,7 +192,13 @@ public:
     void CenterBitmap();
     void ChangeBitmapSize();
     void PrintGraph(bool selectionOnly, int copies, TPrinterTarget& printer);
+    // The region or the whole picture (asked when a region is selected), in format.
     bool SaveBitmapToFile(const std::string& name, TImageFormat format = TImageFormat::Bmp);
+    // The bitmap's picture as shapes: RedrawGraph draws it again with a
+    // vector picture attached to the canvas, doing nothing else a redraw does.
+    TVectorPicture VectorPicture();
+    // The whole picture in format, or false after failure (its message).
+    bool WritePictureFile(const std::string& name, TImageFormat format, const std::string& failure);
     void CopyBitmapToClipboard();
     void ClearSelections() override;
 
@@ -280,6 +290,10 @@ private:
     // Drops the labels and fills that lie wholly beyond a smaller bitmap.
     void DropLabelsAndFillsBeyond(QSize size);
     bool WriteBitmapFile(const QImage& image, const std::string& name, TImageFormat format);
+    // Asks, with a region selected, whether it (true) or the whole bitmap is wanted.
+    bool ChooseOutputRegion(bool forClipboard, bool& useRegion);
+    // The area of the picture as SVG or PDF (func_win_picture.cpp).
+    bool WriteVectorFile(const QRect& area, const std::string& name, TImageFormat format, const std::string& failure);
     // Resizes the bitmap (a new size from the user), drops what lies beyond it and redraws.
     void ResizeBitmap(int width, int height);
     bool StartZoomBox(unsigned shift, int x, int y);
@@ -331,6 +345,8 @@ private:
     TRegion Region;
 
     std::unique_ptr<TCanvas> CanvasPtr;
+    // While VectorPicture redraws: RedrawWith draws and nothing else.
+    bool DrawingPicture = false;
     TWindowSettings OwnSettings;
     TWindowSettings* SharedSettings = &OwnSettings;
     THeadlessHost HeadlessHost;

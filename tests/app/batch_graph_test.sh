@@ -32,6 +32,17 @@ fills: 0" "$batch" info "$work/g.cxf" || fail "info exited non-zero"
 cmp -s "$work/g.png" "$work/r.png" || fail "render differs from what plot drew"
 "$batch" render "$work/g.cxf" "$work/r.bmp" || fail "render to bmp exited $?"
 [ "$(head -c 2 "$work/r.bmp")" = "BM" ] || fail "not a bitmap file"
+# Vector pictures: SVG and PDF by the name, from render and plot alike; an
+# unknown type names those that work and writes nothing.
+"$batch" render "$work/g.cxf" "$work/r.svg" || fail "render to svg exited $?"
+grep -q '<svg width="400" height="300"' "$work/r.svg" || fail "the svg is not the bitmap's size"
+"$batch" render "$work/g.cxf" "$work/r.pdf" || fail "render to pdf exited $?"
+[ "$(head -c 4 "$work/r.pdf")" = "%PDF" ] || fail "not a pdf file"
+"$batch" plot --size=200x100 --out="$work/o.svg" -- 'x' || fail "plot --out=svg exited $?"
+grep -q '<svg width="200" height="100"' "$work/o.svg" || fail "plot did not write the svg"
+expect_output "Unknown Image Type $work/r.gif (use .png, .bmp, .svg or .pdf)" "$batch" render "$work/g.cxf" "$work/r.gif"
+[ $? -eq 1 ] || fail "an unknown image type must exit 1"
+[ ! -e "$work/r.gif" ] || fail "an unknown image type wrote a file"
 size=$(wc -c < "$work/g.cxf")
 [ "$size" -gt 227 ] || fail "saved file too small: $size"
 
@@ -104,11 +115,11 @@ expect_output "curvex-batch: definition 2 is longer than 255 characters" \
 
 # Every message about a file names it; a wrong picture type is refused before
 # anything is written.
-expect_output "Unknown Image Type $work/g.jpg (use .png or .bmp)" \
+expect_output "Unknown Image Type $work/g.jpg (use .png, .bmp, .svg or .pdf)" \
     "$batch" plot --save="$work/typed.cxf" --out="$work/g.jpg" -- 'x'
 [ $? -eq 1 ] || fail "an unknown picture type must exit 1"
 [ ! -e "$work/typed.cxf" ] || fail "a plot refused for its picture type saved the graph"
-expect_output "Unknown Image Type $work/g.jpg (use .png or .bmp)" "$batch" render "$work/g.cxf" "$work/g.jpg"
+expect_output "Unknown Image Type $work/g.jpg (use .png, .bmp, .svg or .pdf)" "$batch" render "$work/g.cxf" "$work/g.jpg"
 [ $? -eq 1 ] || fail "render to an unknown picture type must exit 1"
 expect_output "$work/none/g.cxf: Error Creating File
 No such file or directory" "$batch" plot --save="$work/none/g.cxf" -- 'x'

@@ -36,7 +36,7 @@ check 0 out 'Usage: curvex-batch calc [--x=TEXT] [--z=TEXT] [--scientific] [--] 
 check 0 out '  --x=TEXT ' calc -h
 check 0 out '  --save=FILE.cxf ' plot --help
 check 0 out 'Usage: curvex-batch info FILE.cxf' info --help
-check 0 out 'Usage: curvex-batch render FILE.cxf OUT.png|OUT.bmp' render --help
+check 0 out 'Usage: curvex-batch render FILE.cxf OUT.png|OUT.bmp|OUT.svg|OUT.pdf' render --help
 check 2 err "Unknown option 'y'" calc --y=1 -- x
 check 2 err "put -- before" calc -1/2
 check 2 err "Missing value after '--x' (use --x=TEXT)" calc --x

@@ -52,7 +52,7 @@ protected:
 
 TEST_F(MainFormTest, WindowItemsFollowTheOpenWindows)
 {
-    const char* windowItems[] = {"CloseFile1",  "SaveAsBMPFile1",         "PrintScale1",  "Print1",
+    const char* windowItems[] = {"CloseFile1",  "SaveAsBMPFile1",         "PrintScale1",  "Print1", "PrintPreview1",
                                  "BitmapSize1", "CopyBitmaptoClopboard1", "CenterBitmap1"};
     for (const char* name : windowItems)
         EXPECT_FALSE(Form.Item(name)->isEnabled()) << name;

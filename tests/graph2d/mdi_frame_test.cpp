@@ -261,7 +261,9 @@ TEST_F(MdiFrameTest, SaveAsBitmapWritesTheFormatTheNameOrFilterAsksFor)
         {"export.png", 1, "\x89PNG"}, {"export.PNG", 1, "\x89PNG"},
         {"export.bmp", 0, "BM"},      // the extension wins over the filter
         {"export.img", 0, "\x89PNG"}, // an unknown one leaves it to the filter
-        {"export.img", 1, "BM"},
+        {"export.img", 1, "BM"},      {"export.svg", 0, "<?xml"},
+        {"export.img", 2, "<?xml"},   {"export.PDF", 1, "%PDF"},
+        {"export.img", 3, "%PDF"},
     };
     QTemporaryDir dir;
     TGraphWindowView* view = Form.Maker().NewWindow(Cartesian2DKind().Code);
@@ -269,16 +271,19 @@ TEST_F(MdiFrameTest, SaveAsBitmapWritesTheFormatTheNameOrFilterAsksFor)
         const QString path = dir.filePath(c.Name);
         TSaveAnswer chooser(path.toStdString(), c.Filter);
         Form.Item("SaveAsBMPFile1")->trigger();
-        EXPECT_EQ(chooser.Asked.Filter, "PNG File (*.png)|*.png|Bitmap File (*.bmp)|*.bmp");
+        EXPECT_EQ(chooser.Asked.Filter,
+                  "PNG File (*.png)|*.png|Bitmap File (*.bmp)|*.bmp|SVG File (*.svg)|*.svg|PDF File (*.pdf)|*.pdf");
         EXPECT_EQ(chooser.Asked.DefaultExtension, "png");
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.Name;
         EXPECT_TRUE(file.readAll().startsWith(c.Magic)) << c.Name << ' ' << c.Filter;
         file.close();
-        // Either format holds the bitmap pixel for pixel.
-        EXPECT_EQ(QImage(path, nullptr).convertToFormat(QImage::Format_RGB32),
-                  view->Window().Image().convertToFormat(QImage::Format_RGB32))
-            << c.Name;
+        // Either bitmap format holds the bitmap pixel for pixel.
+        if (c.Magic[0] == 'B' || c.Magic[0] == '\x89') {
+            EXPECT_EQ(QImage(path, nullptr).convertToFormat(QImage::Format_RGB32),
+                      view->Window().Image().convertToFormat(QImage::Format_RGB32))
+                << c.Name;
+        }
         file.remove();
     }
 }

@@ -17,6 +17,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -299,6 +301,29 @@ TEST(QtChoosers, PrintOffersAndReturnsTheSelectionAndCopies)
     EXPECT_FALSE(plain.SelectionChosen);
     EXPECT_EQ(plain.Copies, 1);
     EXPECT_FALSE(choosers.ChoosePrint(plain));
+}
+
+// The preview asks for the pages on the chooser's printer and shows what
+// was drawn on them: one job, one page.
+TEST(QtChoosers, PrintPreviewShowsThePagesPrintDraws)
+{
+    TQtChoosers choosers;
+    int pages = 0;
+    testing::OnModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* dialog) {
+        EXPECT_EQ(dialog->objectName(), "PrintPreviewDialog");
+        const auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->pageCount(), 1);
+        dialog->reject();
+    });
+    choosers.ShowPrintPreview([&](TPrinterTarget& target) {
+        QPainter* page = target.BeginDocument();
+        ASSERT_NE(page, nullptr);
+        page->fillRect(QRect(0, 0, 50, 50), Qt::black);
+        target.EndDocument();
+        ++pages;
+    });
+    EXPECT_GE(pages, 1);
 }
 
 // Points HOME at a folder of its own for its lifetime.

@@ -1,11 +1,14 @@
 #include "pdf_probe.h"
 
 #include <QFile>
+#include <QPolygonF>
 #include <QRegularExpression>
 #include <QTransform>
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace curvex::testing {
@@ -32,13 +35,22 @@ QByteArray Inflate(const QByteArray& data)
     return result == Z_STREAM_END ? out : QByteArray();
 }
 
+// The operators that end a path by painting it.
+bool PaintsPath(const QByteArray& op)
+{
+    static const QByteArray painters[] = {"f", "F", "f*", "S", "s", "B", "B*", "b", "b*"};
+    return std::find(std::begin(painters), std::end(painters), op) != std::end(painters);
+}
+
 // Follows q, Q and cm through a content stream; each Do draws the unit square
-// through the matrix in force.
-void CollectImages(const QByteArray& content, std::vector<QRectF>& images)
+// through the matrix in force, and m, l, c and re add points to the path that
+// a painting operator draws.
+void CollectDrawing(const QByteArray& content, TPdfPage& page)
 {
     std::vector<QTransform> saved;
     QTransform matrix;
     std::vector<double> operands;
+    QPolygonF path;
     for (const QByteArray& token : content.simplified().split(' ')) {
         bool isNumber = false;
         const double value = token.toDouble(&isNumber);
@@ -55,7 +67,19 @@ void CollectImages(const QByteArray& content, std::vector<QRectF>& images)
             const double* m = operands.data() + operands.size() - 6;
             matrix = QTransform(m[0], m[1], m[2], m[3], m[4], m[5]) * matrix;
         } else if (token == "Do") {
-            images.push_back(matrix.mapRect(QRectF(0, 0, 1, 1)));
+            page.Images.push_back(matrix.mapRect(QRectF(0, 0, 1, 1)));
+        } else if ((token == "m" || token == "l") && operands.size() >= 2) {
+            path << matrix.map(QPointF(operands[operands.size() - 2], operands.back()));
+        } else if (token == "c" && operands.size() >= 6) {
+            for (std::size_t k = operands.size() - 6; k < operands.size(); k += 2)
+                path << matrix.map(QPointF(operands[k], operands[k + 1]));
+        } else if (token == "re" && operands.size() >= 4) {
+            const double* r = operands.data() + operands.size() - 4;
+            path << matrix.map(QPolygonF(QRectF(r[0], r[1], r[2], r[3])));
+        } else if (PaintsPath(token) || token == "n") {
+            if (token != "n" && !path.isEmpty())
+                page.Paths.push_back(path.boundingRect());
+            path.clear();
         }
         if (!token.startsWith('/'))
             operands.clear();
@@ -63,6 +87,15 @@ void CollectImages(const QByteArray& content, std::vector<QRectF>& images)
 }
 
 } // namespace
+
+QRectF TPdfPage::Ink() const
+{
+    QRectF ink;
+    for (const std::vector<QRectF>* rects : {&Images, &Paths})
+        for (const QRectF& rect : *rects)
+            ink |= rect;
+    return ink;
+}
 
 TPdfPage ReadPdfPage(const QString& path)
 {
@@ -88,7 +121,7 @@ TPdfPage ReadPdfPage(const QString& path)
         if (dictionary < 0 || end < 0)
             break;
         if (head.contains("/FlateDecode") && !head.contains("/Subtype") && !head.contains("/Length1"))
-            CollectImages(Inflate(pdf.mid(begin, end - begin)), page.Images);
+            CollectDrawing(Inflate(pdf.mid(begin, end - begin)), page);
         at = end + 3;
     }
     return page;

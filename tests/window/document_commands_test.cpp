@@ -195,7 +195,9 @@ TEST(DocumentCommands, DialogsProposeTheGraphsNameAndKeepTheirFolders)
         const char* Extension;
         const char* Folder;
     } dialogs[] = {
-        {"Save As Bitmap File", "PNG File (*.png)|*.png|Bitmap File (*.bmp)|*.bmp", "png", "Bitmap"},
+        {"Save As Bitmap File",
+         "PNG File (*.png)|*.png|Bitmap File (*.bmp)|*.bmp|SVG File (*.svg)|*.svg|PDF File (*.pdf)|*.pdf", "png",
+         "Bitmap"},
         {"Open A Curvex File", "Curvex graphs (*.cxf)|*.cxf|All files (*)|*", "cxf", "Graph"},
         {"Save File As", "Curvex graphs (*.cxf)", "cxf", "Graph"},
     };

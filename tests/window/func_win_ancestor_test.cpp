@@ -294,7 +294,11 @@ TEST_F(AncestorTest, PrintOneJobPerCopyAtTheScale)
     TWindowSettings settings;
     Window.UseWindowSettings(settings);
     settings.PrintScalePercent = 200;
-    Window.Canvas().SetPixel(39, 29, clBlack);
+    // The page is drawn again from the window's shapes: a label's outline
+    // on the last column and row reaches the far edge.
+    auto corner = std::make_unique<TDrawRectangle>();
+    corner->SetPoints(38, 28, 40, 30);
+    Window.Labels().Append(std::move(corner));
     TRecordingPrinter scaled;
     Window.PrintGraph(false, 1, scaled);
     ASSERT_EQ(scaled.Pages.size(), 1u);
@@ -347,8 +351,10 @@ TEST_P(PrintToPdf, TheWholePictureLandsInThePrintableArea)
     const QRectF full = layout.fullRectPoints();
     EXPECT_NEAR(page.MediaBox.width(), full.width(), 0.5);
     EXPECT_NEAR(page.MediaBox.height(), full.height(), 0.5);
-    ASSERT_EQ(page.Images.size(), 1u);
-    const QRectF image = page.Images.front();
+    // Drawn as shapes, the background's area spanning the whole picture.
+    EXPECT_TRUE(page.Images.empty());
+    ASSERT_FALSE(page.Paths.empty());
+    const QRectF image = page.Ink();
 
     // The printable area in the page's own coordinates, y going up; within a dot.
     const QRectF paint = layout.paintRect(QPageLayout::Point);
