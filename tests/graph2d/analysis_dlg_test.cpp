@@ -213,7 +213,8 @@ TEST_P(AnalysisFieldErrors, ShowTheEnginesMessageAndKeepTheFocus)
         prompt.VerifyAllShown();
         ASSERT_EQ(prompt.Shown.size(), 1u);
         EXPECT_EQ(prompt.Shown[0].Kind, TMsgKind::Error);
-        EXPECT_TRUE(field->hasFocus());
+        // The dialog's focus, whether or not a loaded desktop has activated it.
+        EXPECT_EQ(dialog.focusWidget(), field);
     });
 }
 
