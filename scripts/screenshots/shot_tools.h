@@ -106,6 +106,7 @@ QImage WindowMenu();
 QImage EditMenuAfterAChange();
 QImage ViewMenuWithHistory();
 QImage FittedBitmap();
+QImage FloodFillStyleDialog();
 QImage ZoomBoxDragged();
 QImage TraceOnCurve();
 QImage ZoomedWithMouse();

@@ -39,6 +39,7 @@ constexpr THelpTopic Topics[] = {
     {6000, "cartesian-window.md", "the-2d-cartesian-window"},
     {6005, "polar-window.md", "the-polar-window"},
     {6010, "3d-window.md", "the-3d-window"},
+    {HelpGettingStarted, "getting-started.md", "getting-started"},
 };
 
 const THelpTopic* FindTopic(int context)
