@@ -38,6 +38,7 @@ constexpr TPicture Pictures[] = {
     {"edit-menu", EditMenuAfterAChange},
     {"view-history", ViewMenuWithHistory},
     {"fit-bitmap", FittedBitmap},
+    {"flood-fill-style", FloodFillStyleDialog},
     {"zoom-box", ZoomBoxDragged},
     {"trace", TraceOnCurve},
     {"mouse-zoom", ZoomedWithMouse},

@@ -112,6 +112,7 @@ QImage WindowMenu();
 QImage EditMenuAfterAChange();
 QImage ViewMenuWithHistory();
 QImage FittedBitmap();
+QImage FloodFillStyleDialog();
 QImage ZoomBoxDragged();
 QImage TraceOnCurve();
 QImage ZoomedWithMouse();

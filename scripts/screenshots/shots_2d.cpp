@@ -270,6 +270,12 @@ QImage ViewMenuWithHistory()
     return frame.GrabMenu("View1", 10, {720, 0});
 }
 
+QImage FloodFillStyleDialog()
+{
+    TShotFrame frame({1000, 720});
+    return GrabModal([&] { frame.Run("FloodFillStyle1"); });
+}
+
 QImage FittedBitmap()
 {
     TShotFrame frame({1200, 760});

@@ -6,6 +6,8 @@
 namespace curvex {
 
 inline constexpr int HelpContents = 0;
+// The tour a new user starts with.
+inline constexpr int HelpGettingStarted = 6015;
 
 class THelp {
 public:

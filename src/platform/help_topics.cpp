@@ -44,6 +44,7 @@ constexpr THelpTopic Topics[] = {
     {7010, "analysis.md", "intersections"},
     {7015, "analysis.md", "area"},
     {7020, "analysis.md", "table-of-values"},
+    {HelpGettingStarted, "getting-started.md", "getting-started"},
 };
 
 const THelpTopic* FindTopic(int context)

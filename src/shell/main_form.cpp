@@ -335,6 +335,8 @@ void TMainForm::BuildHelpMenu()
     AddItem(
         menu, "hlp1", "Help &Contents...", [] { Help().ShowTopic(HelpContents); }, false, QKeySequence(Qt::Key_F1));
     AddItem(
+        menu, "GettingStarted1", "&Getting Started", [] { Help().ShowTopic(HelpGettingStarted); }, false);
+    AddItem(
         menu, "About1", "&About...", [this] { ShowAboutBox(this); }, false);
     menu->addSeparator();
     AddItem(

@@ -31,11 +31,21 @@ for file in bin/curvex bin/curvex-batch share/applications/$id.desktop share/met
     share/mime/packages/$id.xml share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png \
     share/icons/hicolor/scalable/mimetypes/application-x-curvex-graph.svg \
     share/icons/hicolor/48x48/mimetypes/application-x-curvex-graph.png \
-    share/man/man1/curvex.1.gz share/man/man1/curvex-batch.1.gz share/doc/curvex/index.md \
+    share/man/man1/curvex.1.gz share/man/man1/curvex-batch.1.gz share/doc/curvex/README.md \
+    share/doc/curvex/docs/index.md \
     share/doc/curvex/copyright share/doc/curvex/changelog.gz; do
     [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "installed desktop file"
+
+# Every relative link and picture of the installed README and manual pages
+# leads to an installed file.
+for page in "$prefix"/share/doc/curvex/README.md "$prefix"/share/doc/curvex/docs/*.md; do
+    for target in $(grep -o '](\([^)#]*\)[^)]*)' "$page" | sed 's/^](\([^)#]*\).*/\1/'); do
+        case "$target" in "" | *:*) continue ;; esac
+        [ -e "$(dirname "$page")/$target" ] || fail "installed ${page#"$prefix"/} links $target, which is not installed"
+    done
+done
 
 # The licence: MIT, in the metainfo and in Debian's machine-readable form.
 grep -q '<project_license>MIT</project_license>' "$dist/$id.metainfo.xml" || fail "metainfo names no MIT licence"

@@ -5,6 +5,8 @@
 #include "graph2d/graph2d_kind_view.h"
 #include "persist/graph_file.h"
 #include "platform/choosers.h"
+#include "platform/help.h"
+#include "platform/help_topics.h"
 #include "scripted_prompt.h"
 #include "window/window_kind.h"
 
@@ -206,6 +208,7 @@ TEST_F(MainFormTest, ShortcutsAndCaptions)
         {"DeleteSelected2", "&Delete Selected Label", QKeySequence(Qt::Key_Delete)},
         {"CenterBitmap1", "&Center Bitmap", QKeySequence(Qt::Key_F12)},
         {"hlp1", "Help &Contents...", QKeySequence(Qt::Key_F1)},
+        {"GettingStarted1", "&Getting Started", {}},
         {"New2DCartisian1", "New &2D Cartesian", QKeySequence("Ctrl+N")}, // no window is active
         {"FunctionCalculator1", "&Function Calculator...", {}},
     };
@@ -222,6 +225,16 @@ TEST_F(MainFormTest, ShortcutsAndCaptions)
 
 namespace curvex {
 namespace {
+
+// Help > Getting Started opens the tour, the first page of the contents.
+TEST_F(MainFormTest, GettingStartedOpensTheTour)
+{
+    testing::TRecordingHelp help;
+    Form.Item("GettingStarted1")->trigger();
+    ASSERT_EQ(help.Topics.size(), 1u);
+    EXPECT_EQ(help.Topics.front(), HelpGettingStarted);
+    EXPECT_STREQ(HelpTopicFor(HelpGettingStarted).Page, "getting-started.md");
+}
 
 TEST_F(MainFormTest, WindowKeysSwitchAndClose)
 {
