@@ -273,6 +273,8 @@ QImage ViewMenuWithHistory()
 QImage FloodFillStyleDialog()
 {
     TShotFrame frame({1000, 720});
+    // The style as a first run has it, whichever pictures were made before.
+    FloodFillStyle = 0;
     return GrabModal([&] { frame.Run("FloodFillStyle1"); });
 }
 
