@@ -1,6 +1,7 @@
 #include "app/batch_commands.h"
 
 #include "app/batch_messages.h"
+#include "app/batch_plot_2d.h"
 #include "app/batch_plot_3d.h"
 
 #include "platform/prompt.h"
@@ -88,8 +89,10 @@ struct TPlotOptions {
     QCommandLineOption Save{"save", "Save the graph to FILE.cxf.", "FILE.cxf"};
     QCommandLineOption Out{"out", "Write the picture to IMAGE (.png, .bmp, .svg or .pdf).", "IMAGE"};
     TPlot3DOptions ThreeD;
+    TPlot2DOptions TwoD;
 
-    QList<QCommandLineOption> All() const { return QList{Polar, Size, Save, Out} + ThreeD.All(); }
+    QList<QCommandLineOption> All() const { return QList{Polar, Size, Save, Out} + ThreeD.All() + TwoD.All(); }
+    QList<QCommandLineOption> Repeatable() const { return ThreeD.Repeatable() + TwoD.Repeatable(); }
 };
 
 // Two whole numbers joined by x; each may have spaces around it, as a number
@@ -102,13 +105,18 @@ const QRegularExpression& SizeForm()
 
 // -1, or BatchUsageError after the message: a value not of its form, options
 // that do not go together, nothing to save or render.
-int CheckPlotUsage(const QCommandLineParser& parser, const TPlotOptions& options, const TBatchUsage& usage)
+int CheckPlotUsage(const QCommandLineParser& parser, const TPlotOptions& options, const TBatchUsage& usage,
+                   const QStringList& arguments)
 {
     if (!SizeForm().match(parser.value(options.Size)).hasMatch())
         return ReportBadValue(usage, options.Size, parser.value(options.Size), "WxH");
     if (parser.isSet(options.Polar) && parser.isSet(options.ThreeD.ThreeD))
         return ReportUsageError(usage, "--polar Can Not Be Used With --3d");
     if (const int status = options.ThreeD.CheckUsage(parser, usage, !parser.positionalArguments().isEmpty());
+        status >= 0)
+        return status;
+    if (const int status = options.TwoD.CheckUsage(parser, usage, arguments, options.ThreeD.Zoom,
+                                                   parser.isSet(options.ThreeD.ThreeD), parser.isSet(options.Polar));
         status >= 0)
         return status;
     if (!parser.isSet(options.Save) && !parser.isSet(options.Out))
@@ -128,25 +136,6 @@ bool ReadPlotSize(const QString& text, int& width, int& height)
         return true;
     ShowError("Values Must be in (20 <= Size <= 2000)");
     return false;
-}
-
-// A window of kind with the definitions added as its add dialog would;
-// nullptr after the message of the first refusal, which names the definition
-// when there are several.
-std::unique_ptr<TFuncWinAncestor> Plot2D(const TWindowKindEntry& kind, const QStringList& definitions, int width,
-                                         int height)
-{
-    auto window = kind.NewWindow();
-    window->ApplyBitmapSize(width, height);
-    for (qsizetype k = 0; k < definitions.size(); ++k) {
-        const TMessageContext context(DefinitionContext("definition", k, definitions.size(), definitions[k]));
-        const TColor color = window->PickFunctionColor(static_cast<int>(window->Functions().size()));
-        auto object = kind.NewCurve(definitions[k].toLatin1().toStdString(), color);
-        if (!object || !window->CheckFunctionLimit())
-            return nullptr;
-        window->AddFunction(std::move(object));
-    }
-    return window;
 }
 
 } // namespace
@@ -186,10 +175,10 @@ int RunPlotCommand(const TBatchUsage& usage, const QStringList& arguments)
 {
     QCommandLineParser parser;
     const TPlotOptions options;
-    if (const int status = ParseBatchArguments(parser, options.All(), usage, arguments, options.ThreeD.Repeatable());
+    if (const int status = ParseBatchArguments(parser, options.All(), usage, arguments, options.Repeatable());
         status >= 0)
         return status;
-    if (const int status = CheckPlotUsage(parser, options, usage); status >= 0)
+    if (const int status = CheckPlotUsage(parser, options, usage, arguments); status >= 0)
         return status;
     const QStringList definitions = parser.positionalArguments();
     int width = 0, height = 0;
@@ -204,8 +193,8 @@ int RunPlotCommand(const TBatchUsage& usage, const QStringList& arguments)
         const auto window = Plot3D(parser, options.ThreeD, width, height);
         return window ? SaveAndRender(*window, parser, options.Save, options.Out) : 1;
     }
-    const auto window =
-        Plot2D(*FindWindowKindByKey(parser.isSet(options.Polar) ? "polar" : "2d"), definitions, width, height);
+    const auto window = Plot2D(*FindWindowKindByKey(parser.isSet(options.Polar) ? "polar" : "2d"), parser, options.TwoD,
+                               options.ThreeD.Zoom, arguments, QSize(width, height), parser.isSet(options.Size));
     return window ? SaveAndRender(*window, parser, options.Save, options.Out) : 1;
 }
 

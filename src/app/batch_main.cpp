@@ -36,8 +36,10 @@ const TBatchCommand Commands[] = {
       "Draw a graph file as its window does and write the picture.", 2, 2},
      curvex::RunRenderCommand},
     {{"plot",
-      "[--polar] [--size=WxH] [--save=FILE.cxf] [--out=IMAGE] [--3d [--surface=DEF]... [--dep=x|y|z] "
-      "[--rotate=DEF]... [--angles=AX,AY,AZ] [--zoom=N]] [--] [DEFINITION...]",
+      "[--polar] [--size=WxH] [--like=TEMPLATE.cxf] [--zoom=N] [--center=X,Y | --xrange=A:B [--yrange=C:D]] "
+      "[--no-axes] [--no-labels] [--ticks=N] [--background=COLOR] [--save=FILE.cxf] [--out=IMAGE] [--3d "
+      "[--surface=DEF]... [--dep=x|y|z] [--rotate=DEF]... [--angles=AX,AY,AZ]] [[--from=A] [--to=B] "
+      "[--color=COLOR] [--width=N] [--fixup|--no-fixup] [--samples=N] DEFINITION]... [--] [DEFINITION...]",
       "Plot definitions of x in a new 2D Cartesian window, of theta in a polar window with --polar, or with --3d "
       "surfaces and rotated curves in a new 3D Cartesian window; save and/or render it.",
       0, -1},

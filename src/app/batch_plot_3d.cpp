@@ -77,7 +77,7 @@ template <class Object, class Check> bool Append(TFunc3DWin& window, std::unique
 int TPlot3DOptions::CheckUsage(const QCommandLineParser& parser, const TBatchUsage& usage, bool hasDefinitions) const
 {
     if (!parser.isSet(ThreeD)) {
-        for (const QCommandLineOption* option : {&Surface, &Dep, &Rotate, &Angles, &Zoom})
+        for (const QCommandLineOption* option : {&Surface, &Dep, &Rotate, &Angles})
             if (parser.isSet(*option))
                 return ReportUsageError(usage, "--" + option->names().constFirst() + " Needs --3d");
         return -1;
@@ -88,7 +88,7 @@ int TPlot3DOptions::CheckUsage(const QCommandLineParser& parser, const TBatchUsa
     if (!ParseDependentVariable(parser.value(Dep), depVar))
         return ReportBadValue(usage, Dep, parser.value(Dep), "x, y or z");
     static const QRegularExpression wholeNumber("^\\s*[+-]?[0-9]+\\s*$");
-    if (!wholeNumber.match(parser.value(Zoom)).hasMatch())
+    if (parser.isSet(Zoom) && !wholeNumber.match(parser.value(Zoom)).hasMatch())
         return ReportBadValue(usage, Zoom, parser.value(Zoom), "a whole number N");
     if (parser.value(Angles).count(',') != 2)
         return ReportBadValue(usage, Angles, parser.value(Angles), "AX,AY,AZ");
@@ -101,8 +101,9 @@ std::unique_ptr<TFunc3DWin> Plot3D(const QCommandLineParser& parser, const TPlot
     TVarSet depVar = TVarSet::vsXY;
     ParseDependentVariable(parser.value(options.Dep), depVar);
     TView3D view;
-    bool zoomOk = false;
-    view.Zoom = parser.value(options.Zoom).toInt(&zoomOk);
+    bool zoomOk = true;
+    if (parser.isSet(options.Zoom))
+        view.Zoom = parser.value(options.Zoom).toInt(&zoomOk);
     if (!zoomOk || view.Zoom < MinZoom3D || view.Zoom > MaxZoom3D) {
         ShowError("Values Must be in (1 <= Zoom <= 1000)");
         return nullptr;

@@ -19,14 +19,15 @@ struct TPlot3DOptions {
     QCommandLineOption Dep{"dep", "With --3d: the dependent variable of the surfaces: x, y or z.", "x|y|z", "z"};
     QCommandLineOption Rotate{"rotate", "With --3d: add y=f(x) on 0..1 rotated about the X axis.", "DEF"};
     QCommandLineOption Angles{"angles", "With --3d: the rotation angles in degrees.", "AX,AY,AZ", "0,0,0"};
-    QCommandLineOption Zoom{"zoom", "With --3d: pixels per graph unit, 1 to 1000.", "N", "20"};
+    // Shared with the 2D and polar windows, whose zoom need not be whole.
+    QCommandLineOption Zoom{"zoom", "Pixels per graph unit: 0.0001 to 10000, with --3d a whole 1 to 1000.", "N"};
 
     QList<QCommandLineOption> All() const { return {ThreeD, Surface, Dep, Rotate, Angles, Zoom}; }
     // Options given once per definition.
     QList<QCommandLineOption> Repeatable() const { return {Surface, Rotate}; }
     // -1, or BatchUsageError after the message, when a 3D option comes
     // without --3d, --3d with plain definitions, or a value of --dep, --zoom
-    // or --angles is not of its form.
+    // (with --3d) or --angles is not of its form.
     int CheckUsage(const QCommandLineParser& parser, const TBatchUsage& usage, bool hasDefinitions) const;
 };
 

@@ -1,5 +1,7 @@
 #include "graph2d/qt_settings_parts.h"
 
+#include "graph2d/settings_check.h"
+
 #include "engine/compiler.h"
 #include "engine/expr_error.h"
 #include "platform/choosers.h"
@@ -90,22 +92,23 @@ QToolButton* AddStyleButton(QButtonGroup* group, int style, const char* name, co
     return button;
 }
 
+namespace {
+
+// True for no message; else shows it and puts the focus back on edit.
+bool AcceptField(QLineEdit* edit, const std::string& message)
+{
+    if (message.empty())
+        return true;
+    ShowError(message);
+    edit->setFocus();
+    return false;
+}
+
+} // namespace
+
 bool EvalSettingsValue(QLineEdit* edit, const char* name, bool positive, const char* rangeMessage, long double& value)
 {
-    ExprError error = ErrNone;
-    const long double v = EvalConstExpr(Latin1(edit), error);
-    std::string message;
-    if (error)
-        message = std::string(name) + ": " + ErrorText(error);
-    else if (positive ? !(v > 0) : !(v >= 0)) // a NaN is refused too
-        message = rangeMessage;
-    if (!message.empty()) {
-        ShowError(message);
-        edit->setFocus();
-        return false;
-    }
-    value = v;
-    return true;
+    return AcceptField(edit, CheckSettingsValue(Latin1(edit), name, positive, rangeMessage, value));
 }
 
 QButtonGroup* TCommonSettingsControls::MakeStyleButtons(QWidget* parent, const char* prefix, QToolButton* (&buttons)[5])
@@ -199,8 +202,7 @@ void TCommonSettingsControls::AddAxisPenRows(QVBoxLayout* column) const
 
 bool TCommonSettingsControls::ValidateIncrement()
 {
-    return EvalSettingsValue(IncrementsEdit, "Tick Mark Increments", false, "Tick Mark Increments Must Be >= 0",
-                             TickIncr);
+    return AcceptField(IncrementsEdit, CheckTickIncrement(Latin1(IncrementsEdit), TickIncr));
 }
 
 } // namespace curvex

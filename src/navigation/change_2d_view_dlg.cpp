@@ -26,9 +26,6 @@ namespace {
 
 constexpr int EditMaxLength = 50;
 constexpr int PixelsMaxDigits = 9;
-// Beyond this a product is not converted at all.
-constexpr long double ConvertibleLimit = 2147483597.0L;
-
 QLineEdit* MakeEdit(const char* name, QWidget* parent)
 {
     auto* edit = Named(new QLineEdit(parent), name);
@@ -170,18 +167,7 @@ void TChange2DViewDlg::UpdateFromPixels()
 
 std::optional<std::pair<int, int>> TChange2DViewDlg::GraphToPixels(long double x, long double y) const
 {
-    x87::ClearFlags();
-    const long double p = x * ViewZoom;
-    const long double q = y * ViewZoom;
-    const bool fault = (x87::StatusWord() & x87::FaultFlags) != 0;
-    x87::ClearFlags();
-    if (fault || !(std::fabs(p) < ConvertibleLimit) || !(std::fabs(q) < ConvertibleLimit))
-        return std::nullopt;
-    const long double pixX = x87::RoundInt(p);
-    const long double pixY = x87::RoundInt(q);
-    if (std::fabs(pixX) > MaxViewCenterPix || std::fabs(pixY) > MaxViewCenterPix)
-        return std::nullopt;
-    return std::pair{static_cast<int>(pixX), static_cast<int>(pixY)};
+    return CenterToPixels2D(x, y, ViewZoom);
 }
 
 void TChange2DViewDlg::SetPixels(const std::pair<int, int>& pixels)
@@ -193,11 +179,10 @@ void TChange2DViewDlg::SetPixels(const std::pair<int, int>& pixels)
 
 bool TChange2DViewDlg::EvalField(const char* name, QLineEdit* edit, long double& value)
 {
-    ExprError code = ErrNone;
-    value = EvalConstExpr(Latin1(edit), code);
-    if (code == ErrNone)
+    const std::string message = EvalViewField(name, Latin1(edit), value);
+    if (message.empty())
         return true;
-    ShowError(std::string(name) + ": " + ErrorText(code));
+    ShowError(message);
     return false;
 }
 
@@ -208,13 +193,13 @@ bool TChange2DViewDlg::CommitZoomField()
         ZoomEdit->setFocus();
         return false;
     }
-    if (zoom >= MinZoom2D && zoom <= MaxZoom2D) {
+    if (ViewZoomInRange(zoom)) {
         ViewZoom = zoom;
         UpdateFromPixels();
         return true;
     }
     constexpr unsigned buttons = mbOK | mbCancel | mbIgnore;
-    switch (Prompt().Show(TMsgKind::Error, "Error View Zoom Must Be <= 10,000 and >= 0.0001", buttons)) {
+    switch (Prompt().Show(TMsgKind::Error, ViewZoomRangeText, buttons)) {
     case TMsgResult::Cancel: SetText(ZoomEdit, FormatValue15(ViewZoom)); break;
     case TMsgResult::Ignore:
         ViewZoom = zoom >= 1 ? MaxZoom2D : MinZoom2D;
@@ -241,9 +226,7 @@ bool TChange2DViewDlg::CommitGraphField(bool isX)
         return true;
     }
     const bool negative = value < 0;
-    const long double bound = (negative ? -1.0L : 1.0L) * MaxViewCenterPix / ViewZoom;
-    const std::string message = std::string("Error ") + name + " Must Be " + (negative ? ">= " : "<= ") +
-                                FormatValue15(bound) + " at the Current Zoom";
+    const std::string message = CenterRangeText(name, value, ViewZoom);
     switch (Prompt().Show(TMsgKind::Error, message, mbOK | mbCancel | mbIgnore)) {
     case TMsgResult::Cancel: SetText(edit, FormatValue15(isX ? CenterX : CenterY)); break;
     case TMsgResult::Ignore:

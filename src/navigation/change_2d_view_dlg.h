@@ -4,6 +4,7 @@
 // shown at once in graph units and in whole pixels from the graph origin.
 
 #include "navigation/view_state_2d.h"
+#include "navigation/zoom_2d.h"
 
 #include <QDialog>
 
@@ -17,8 +18,6 @@ class QVBoxLayout;
 namespace curvex {
 
 class TSpinEdit;
-
-inline constexpr int MaxViewCenterPix = 1000000;
 
 // Each field is checked when the focus leaves it for another control of the
 // dialog; a field that refuses its text shows why and takes the focus back.

@@ -1,6 +1,11 @@
 #include "navigation/zoom_2d.h"
 
+#include "engine/compiler.h"
+#include "engine/number_text.h"
+#include "engine/x87.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace curvex {
 namespace {
@@ -11,7 +16,41 @@ constexpr std::array<long double, 7> BandEdges = {MaxZoom2D, 1000.0L, 100.0L, 20
 // The same for the four bands of the 3D zoom.
 constexpr std::array<int, 5> BandEdges3D = {MaxZoom3D, 500, 200, 20, MinZoom3D};
 
+// Beyond this a product is not converted at all.
+constexpr long double ConvertibleLimit = 2147483597.0L;
+
 } // namespace
+
+std::string EvalViewField(const char* name, const std::string& text, long double& value)
+{
+    ExprError code = ErrNone;
+    value = EvalConstExpr(text, code);
+    return code == ErrNone ? std::string() : std::string(name) + ": " + ErrorText(code);
+}
+
+std::optional<std::pair<int, int>> CenterToPixels2D(long double x, long double y, long double zoom)
+{
+    x87::ClearFlags();
+    const long double p = x * zoom;
+    const long double q = y * zoom;
+    const bool fault = (x87::StatusWord() & x87::FaultFlags) != 0;
+    x87::ClearFlags();
+    if (fault || !(std::fabs(p) < ConvertibleLimit) || !(std::fabs(q) < ConvertibleLimit))
+        return std::nullopt;
+    const long double pixX = x87::RoundInt(p);
+    const long double pixY = x87::RoundInt(q);
+    if (std::fabs(pixX) > MaxViewCenterPix || std::fabs(pixY) > MaxViewCenterPix)
+        return std::nullopt;
+    return std::pair{static_cast<int>(pixX), static_cast<int>(pixY)};
+}
+
+std::string CenterRangeText(const char* name, long double value, long double zoom)
+{
+    const bool negative = value < 0;
+    const long double bound = (negative ? -1.0L : 1.0L) * MaxViewCenterPix / zoom;
+    return std::string("Error ") + name + " Must Be " + (negative ? ">= " : "<= ") + FormatValue15(bound) +
+           " at the Current Zoom";
+}
 
 bool ZoomIn2D(long double& zoom, const TZoomIncrements2D& increments)
 {

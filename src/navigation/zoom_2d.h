@@ -6,12 +6,27 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace curvex {
 
 // The zoom of a 2D Cartesian or polar window, in pixels per graph unit.
 inline constexpr long double MinZoom2D = 0.0001L;
 inline constexpr long double MaxZoom2D = 10000.0L;
+
+// The view dialog's checks, which the batch tool's view options share.
+inline constexpr int MaxViewCenterPix = 1000000;
+inline constexpr const char* ViewZoomRangeText = "Error View Zoom Must Be <= 10,000 and >= 0.0001";
+inline bool ViewZoomInRange(long double zoom) { return zoom >= MinZoom2D && zoom <= MaxZoom2D; }
+// Evaluates a field's text into value; the message ("Zoom Value: ...") when it does not evaluate, else empty.
+std::string EvalViewField(const char* name, const std::string& text, long double& value);
+// The whole pixels (rounded) of a centre in graph units at zoom, or nothing
+// when beyond MaxViewCenterPix either way.
+std::optional<std::pair<int, int>> CenterToPixels2D(long double x, long double y, long double zoom);
+// "Error Cartesian X Center Value Must Be <= 28571.4285714286 at the Current Zoom"
+std::string CenterRangeText(const char* name, long double value, long double zoom);
 
 // The limits of an increment set in the hot key dialog.
 inline constexpr long double MinZoomIncrement2D = 0.00001L;

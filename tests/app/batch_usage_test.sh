@@ -71,7 +71,23 @@ check 2 err "Invalid value '2.5' for --zoom" plot --3d --zoom=2.5 --surface=x "$
 check 2 err "Invalid value 'w' for --dep (use x, y or z)" plot --3d --dep=w --surface=x "$png"
 check 2 err "Invalid value '1,2' for --angles (use AX,AY,AZ)" plot --3d --angles=1,2 --surface=x "$png"
 check 2 err "Invalid value '1,2,3,4' for --angles" plot --3d --angles=1,2,3,4 --surface=x "$png"
-check 2 err '--zoom Needs --3d' plot --zoom=5 "$png" -- x
+# The options of the 2D and polar windows: forms and combinations.
+check 2 err '--from Can Not Be Used With --3d' plot --3d --from=1 --surface=x "$png"
+check 2 err '--samples Needs --polar' plot --samples=20 "$png" -- x
+check 2 err '--fixup Can Not Be Used With --polar' plot --polar --fixup "$png" -- x
+check 2 err '--yrange Needs --xrange' plot --yrange=0:1 "$png" -- x
+check 2 err '--zoom Can Not Be Used With --xrange' plot --xrange=0:1 --zoom=3 "$png" -- x
+check 2 err '--center Can Not Be Used With --xrange' plot --xrange=0:1 --center=0,0 "$png" -- x
+check 2 err "Invalid value '1' for --center (use X,Y)" plot --center=1 "$png" x
+check 2 err "Invalid value '1' for --xrange (use A:B)" plot --xrange=1 "$png" x
+check 2 err "Invalid value '1:2:3' for --yrange (use C:D)" plot --xrange=0:1 --yrange=1:2:3 "$png" x
+check 2 err "Invalid value 'pink' for --color (use a palette name or #RRGGBB)" plot --color=pink "$png" x
+check 2 err "Invalid value '#12345' for --background" plot --background=#12345 "$png" x
+check 2 err "Invalid value 'wide' for --width (use a whole number N)" plot --width=wide "$png" x
+check 2 err "Invalid value '1.5' for --samples" plot --polar --samples=1.5 "$png" x
+check 2 err "--width applies to the definitions after it, and none follows" plot "$png" x --width=2
+check 2 err "Missing value after '--from' (use --from=A)" plot --from 1 "$png" x
+check 2 err "Unknown option 'fix-up'" plot --fix-up "$png" x
 check 2 err '--surface Needs --3d' plot --surface=x "$png"
 check 2 err '--polar Can Not Be Used With --3d' plot --polar --3d --surface=x "$png"
 check 2 err 'A 3D Plot Takes Its Definitions With --surface and --rotate' plot --3d "$png" -- x
@@ -82,6 +98,24 @@ check 1 out 'Division by Zero' calc -- '1/0'
 check 1 err 'Values Must be in (20 <= Size <= 2000)' plot --size=10x10 "$png" x
 check 1 err 'Values Must be in (20 <= Size <= 2000)' plot --size=99999999999x100 "$png" x
 check 1 err 'Values Must be in (1 <= Zoom <= 1000)' plot --3d --zoom=1001 --surface=x "$png"
+# A value the dialogs refuse gets their message, named by its option.
+check 1 err '--zoom: Error View Zoom Must Be <= 10,000 and >= 0.0001' plot --zoom=20000 "$png" x
+check 1 err '--zoom: Zoom Value: UnKnown Symbol at Character 1' plot --zoom=abc "$png" x
+check 1 err '--center: Error Cartesian X Center Value Must Be <= 28571.4285714285714 at the Current Zoom' \
+    plot --center=1000000,0 "$png" x
+check 1 err '--center: Error Cartesian Y Center Value Must Be >= -2000 at the Current Zoom' \
+    plot --zoom=500 --center=0,-3000 "$png" x
+check 1 err '--center: Cartesian Y Center Value: UnKnown Symbol at Character 1' plot --center=1,q "$png" x
+check 1 err '--xrange: Lower Bound must be <= Upper Bound' plot --xrange=3:1 "$png" x
+check 1 err '--xrange: Error View Zoom Must Be <= 10,000 and >= 0.0001' plot --xrange=1:1 "$png" x
+check 1 err '--yrange: Error View Zoom Must Be <= 10,000 and >= 0.0001' plot --xrange=0:1 --yrange=0:100000000 "$png" x
+check 1 err '--width: Values Must be in (1 <= Line Width <= 10)' plot --width=11 "$png" x
+check 1 err '--samples: Values Must be in (10 <= Samples <= 10000)' plot --polar --samples=5 "$png" x
+check 1 err '--ticks: Tick Mark Increments Must Be >= 0' plot --ticks=-1 "$png" x
+check 1 err '--ticks: Tick Mark Increments: UnKnown Symbol at Character 1' plot --ticks=q "$png" x
+check 1 err 'Lower Bound must be <= Upper Bound' plot --from=2 --to=1 "$png" x
+check 1 err 'definition 2 "x": Upper Bound: UnKnown Symbol at Character 1' plot "$png" x --to=q x
+check 1 err 'Lower Bound: Must be >= -100pi and <= 100pi' plot --polar --from=-400 "$png" x
 # Qt's own help options are not ours.
 check 2 err "Unknown option 'help-all'" calc --help-all
 

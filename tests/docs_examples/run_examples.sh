@@ -3,8 +3,9 @@
 # pages prints what the text shows under it, and every relative link and
 # picture of the README and the manual leads to a file.
 # An example is a fenced block (a .nf block in a man page) whose first line
-# starts with "$ curvex-batch": each such line is run, and the lines up to the
-# next one are its output (standard output and standard error together). The
+# starts with "$ curvex-batch": each such line is run (with the lines it
+# continues with a closing backslash), and the lines up to the next one are its
+# output (standard output and standard error together). The
 # examples of one page run in order in one folder holding examples/*.cxf,
 # waves.cxf (sin(x) and cos(2x)/2) and a text file notes.txt.
 set -u
@@ -32,11 +33,10 @@ examples() {
 
 # Runs the command, compares what it printed with the text expected.
 check() {
-    page="$1"; command="$2"; expected="$3"
-    [ -n "$command" ] || return 0
-    got=$(cd "$folder" && PATH="$work/bin:$PATH" sh -c "$command" 2>&1)
-    [ "$got" = "$expected" ] || fail "$page: \$ $command
-  expected: [$expected]
+    [ -n "$2" ] || return 0
+    got=$(cd "$folder" && PATH="$work/bin:$PATH" sh -c "$2" 2>&1)
+    [ "$got" = "$3" ] || fail "$1: \$ $2
+  expected: [$3]
   got:      [$got]"
 }
 
@@ -49,12 +49,19 @@ for page in "$source_dir"/README.md "$source_dir"/docs/*.md "$source_dir"/dist/m
     printf 'a note\n' >"$folder/notes.txt"
     (cd "$folder" && "$batch" plot --save=waves.cxf -- 'sin(x)' 'cos(2x)/2') || fail "$name: making waves.cxf"
     examples "$page" >"$work/table"
-    command=""; expected=""
+    command=""; expected=""; continued=""
     while IFS= read -r line; do
+        if [ -n "$continued" ]; then
+            command="$command
+$line"
+            case "$line" in *\\) ;; *) continued="" ;; esac
+            continue
+        fi
         case "$line" in
         '$ curvex-batch '*)
             check "$name" "$command" "$expected"
-            command=${line#'$ '}; expected=""; count=$((count + 1)) ;;
+            command=${line#'$ '}; expected=""; count=$((count + 1))
+            case "$line" in *\\) continued=1 ;; esac ;;
         @@)
             check "$name" "$command" "$expected"
             command=""; expected="" ;;
