@@ -112,7 +112,8 @@ int CheckPlotUsage(const QCommandLineParser& parser, const TPlotOptions& options
         return ReportBadValue(usage, options.Size, parser.value(options.Size), "WxH");
     if (parser.isSet(options.Polar) && parser.isSet(options.ThreeD.ThreeD))
         return ReportUsageError(usage, "--polar Can Not Be Used With --3d");
-    if (const int status = options.ThreeD.CheckUsage(parser, usage, !parser.positionalArguments().isEmpty());
+    if (const int status = options.ThreeD.CheckUsage(parser, usage, arguments, options.TwoD.Color,
+                                                     !parser.positionalArguments().isEmpty());
         status >= 0)
         return status;
     if (const int status = options.TwoD.CheckUsage(parser, usage, arguments, options.ThreeD.Zoom,
@@ -190,7 +191,7 @@ int RunPlotCommand(const TBatchUsage& usage, const QStringList& arguments)
         if (!CheckLength(definitions[k], DefinitionName("definition", k, definitions.size())))
             return 1;
     if (parser.isSet(options.ThreeD.ThreeD)) {
-        const auto window = Plot3D(parser, options.ThreeD, width, height);
+        const auto window = Plot3D(parser, options.ThreeD, options.TwoD.Color, arguments, width, height);
         return window ? SaveAndRender(*window, parser, options.Save, options.Out) : 1;
     }
     const auto window = Plot2D(*FindWindowKindByKey(parser.isSet(options.Polar) ? "polar" : "2d"), parser, options.TwoD,

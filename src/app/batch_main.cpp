@@ -38,7 +38,9 @@ const TBatchCommand Commands[] = {
     {{"plot",
       "[--polar] [--size=WxH] [--like=TEMPLATE.cxf] [--zoom=N] [--center=X,Y | --xrange=A:B [--yrange=C:D]] "
       "[--no-axes] [--no-labels] [--ticks=N] [--background=COLOR] [--save=FILE.cxf] [--out=IMAGE] [--3d "
-      "[--surface=DEF]... [--dep=x|y|z] [--rotate=DEF]... [--angles=AX,AY,AZ]] [[--from=A] [--to=B] "
+      "[[--range1=A:B] [--range2=A:B] [--lines=N1,N2] [--detail=D1,D2] [--color=COLOR] --surface=DEF]... "
+      "[--dep=x|y|z] [[--rot-range=A:B] [--axis=x|y|X1,Y1,X2,Y2] [--rot-lines=LINES,CIRCLES] "
+      "[--rot-detail=LINES,CIRCLES] [--color=COLOR] --rotate=DEF]... [--angles=AX,AY,AZ]] [[--from=A] [--to=B] "
       "[--color=COLOR] [--width=N] [--fixup|--no-fixup] [--samples=N] DEFINITION]... [--] [DEFINITION...]",
       "Plot definitions of x in a new 2D Cartesian window, of theta in a polar window with --polar, or with --3d "
       "surfaces and rotated curves in a new 3D Cartesian window; save and/or render it.",

@@ -40,7 +40,8 @@ constexpr std::array<std::pair<const char*, TColor>, 16> PaletteNames = {{
     {"white", clWhite},
 }};
 
-// A palette name in any case, or #RRGGBB.
+} // namespace
+
 std::optional<TColor> ParseColor(const QString& text)
 {
     for (const auto& [name, color] : PaletteNames)
@@ -53,6 +54,8 @@ std::optional<TColor> ParseColor(const QString& text)
     return MakeColor(match.captured(1).toInt(nullptr, 16), match.captured(2).toInt(nullptr, 16),
                      match.captured(3).toInt(nullptr, 16));
 }
+
+namespace {
 
 bool IsWholeNumber(const QString& text)
 {
@@ -117,7 +120,8 @@ QList<TCurveArguments> CurvesInOrder(const TPlot2DOptions& options, const QStrin
     return curves;
 }
 
-// Shows message, if any, in the context of option; true when there was none.
+} // namespace
+
 bool Accept(const QCommandLineOption& option, const std::string& message)
 {
     if (message.empty())
@@ -127,8 +131,6 @@ bool Accept(const QCommandLineOption& option, const std::string& message)
     return false;
 }
 
-// A whole number of the usage-checked value of option within lo..hi;
-// otherwise false after "Values Must be in (lo <= NAME <= hi)".
 bool ReadWhole(const QCommandLineOption& option, const QString& text, int lo, int hi, const char* name, int& value)
 {
     bool ok = false;
@@ -137,6 +139,8 @@ bool ReadWhole(const QCommandLineOption& option, const QString& text, int lo, in
         return true;
     return Accept(option, QString("Values Must be in (%1 <= %2 <= %3)").arg(lo).arg(name).arg(hi).toStdString());
 }
+
+namespace {
 
 // Two expressions of the usage-checked form "A:B", with A <= B.
 bool ReadRange(const QCommandLineOption& option, const QString& text, long double& lo, long double& hi)
@@ -354,8 +358,9 @@ int TPlot2DOptions::CheckUsage(const QCommandLineParser& parser, const TBatchUsa
                                const QCommandLineOption& zoom, bool threeD, bool polar) const
 {
     if (threeD) {
+        // The colour is also the 3D definitions' own.
         for (const QCommandLineOption& option : All())
-            if (parser.isSet(option))
+            if (parser.isSet(option) && option.names() != Color.names())
                 return ReportUsageError(usage, "--" + option.names().constFirst() + " Can Not Be Used With --3d");
         return -1;
     }

@@ -5,16 +5,29 @@
 
 #include "app/batch_args.h"
 
+#include "platform/color.h"
 #include "window/func_win_ancestor.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace curvex {
 
 struct TWindowKindEntry;
+
+// A palette name in any case, or #RRGGBB.
+std::optional<TColor> ParseColor(const QString& text);
+
+// Shows message, if any, in the context of option; true when there was none.
+bool Accept(const QCommandLineOption& option, const std::string& message);
+
+// A whole number of the usage-checked value of option within lo..hi;
+// otherwise false after "Values Must be in (lo <= NAME <= hi)".
+bool ReadWhole(const QCommandLineOption& option, const QString& text, int lo, int hi, const char* name, int& value);
 
 struct TPlot2DOptions {
     QCommandLineOption Center{"center", "The view centre in graph units.", "X,Y"};

@@ -22,19 +22,43 @@ struct TPlot3DOptions {
     // Shared with the 2D and polar windows, whose zoom need not be whole.
     QCommandLineOption Zoom{"zoom", "Pixels per graph unit: 0.0001 to 10000, with --3d a whole 1 to 1000.", "N"};
 
-    QList<QCommandLineOption> All() const { return {ThreeD, Surface, Dep, Rotate, Angles, Zoom}; }
-    // Options given once per definition.
-    QList<QCommandLineOption> Repeatable() const { return {Surface, Rotate}; }
+    // Options of the surfaces after them.
+    QCommandLineOption Range1{"range1", "With --3d: the first variable's bounds of the surfaces after it.", "A:B"};
+    QCommandLineOption Range2{"range2", "With --3d: the second variable's bounds of the surfaces after it.", "A:B"};
+    QCommandLineOption Lines{"lines", "With --3d: the wire lines of the surfaces after it, 0 to 100 each.", "N1,N2"};
+    QCommandLineOption Detail{"detail", "With --3d: the wire detail of the surfaces after it.", "D1,D2"};
+    // Options of the rotated curves after them.
+    QCommandLineOption RotRange{"rot-range", "With --3d: the x bounds of the rotated curves after it.", "A:B"};
+    QCommandLineOption Axis{"axis", "With --3d: the axis of the rotated curves after it.", "x|y|X1,Y1,X2,Y2"};
+    QCommandLineOption RotLines{"rot-lines", "With --3d: the lines and circles of the rotated curves after it.",
+                                "LINES,CIRCLES"};
+    QCommandLineOption RotDetail{"rot-detail", "With --3d: the line and circle detail of the rotated curves after it.",
+                                 "LINES,CIRCLES"};
+
+    QList<QCommandLineOption> All() const
+    {
+        return {ThreeD, Surface, Dep,    Rotate,   Angles, Zoom,     Range1,
+                Range2, Lines,   Detail, RotRange, Axis,   RotLines, RotDetail};
+    }
+    // Options given once per definition, and those of the definitions after them.
+    QList<QCommandLineOption> Repeatable() const
+    {
+        return {Surface, Rotate, Range1, Range2, Lines, Detail, RotRange, Axis, RotLines, RotDetail};
+    }
     // -1, or BatchUsageError after the message, when a 3D option comes
-    // without --3d, --3d with plain definitions, or a value of --dep, --zoom
-    // (with --3d) or --angles is not of its form.
-    int CheckUsage(const QCommandLineParser& parser, const TBatchUsage& usage, bool hasDefinitions) const;
+    // without --3d, --3d with plain definitions, a value of --dep, --zoom
+    // (with --3d), --angles or an option of the definitions after it
+    // (color, the 2D windows' own, among them) is not of its form, or no
+    // definition of its kind follows such an option.
+    int CheckUsage(const QCommandLineParser& parser, const TBatchUsage& usage, const QStringList& arguments,
+                   const QCommandLineOption& color, bool hasDefinitions) const;
 };
 
 // A window of width x height with the surfaces, then the rotated curves, of
-// the options (whose usage has been checked), drawn; nullptr after the
-// message of the first refusal.
-std::unique_ptr<TFunc3DWin> Plot3D(const QCommandLineParser& parser, const TPlot3DOptions& options, int width,
+// the options (whose usage has been checked), each with the options written
+// before it, drawn; nullptr after the message of the first refusal.
+std::unique_ptr<TFunc3DWin> Plot3D(const QCommandLineParser& parser, const TPlot3DOptions& options,
+                                   const QCommandLineOption& color, const QStringList& arguments, int width,
                                    int height);
 
 } // namespace curvex

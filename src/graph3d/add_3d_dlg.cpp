@@ -82,13 +82,13 @@ TAdd3DDlg::TAdd3DDlg(TC3DFuncObj& object, bool addMode, QWidget* parent)
 
     Var1LoEdit = MakeLineEdit("EBeginVar1Str", 50, object.Settings().Var1LoStr, this);
     Var1HiEdit = MakeLineEdit("EEndVar1Str", 50, object.Settings().Var1HiStr, this);
-    Var1LinesEdit = MakeWireCountEdit("EVar1Lines", 100, object.Settings().Var1Lines, this);
+    Var1LinesEdit = MakeWireCountEdit("EVar1Lines", MaxWireLines, object.Settings().Var1Lines, this);
     Var1LinesLabel = Named(new QLabel(this), "EVar1LinesLabel");
     Var1DetailEdit = MakeWireCountEdit("EVar1Detail", std::max(MaxWireDetail(object.Settings().Var2Lines), 0),
                                        object.Settings().Var1Detail, this);
     Var2LoEdit = MakeLineEdit("EBeginVar2Str", 50, object.Settings().Var2LoStr, this);
     Var2HiEdit = MakeLineEdit("EEndVar2Str", 50, object.Settings().Var2HiStr, this);
-    Var2LinesEdit = MakeWireCountEdit("EVar2Lines", 100, object.Settings().Var2Lines, this);
+    Var2LinesEdit = MakeWireCountEdit("EVar2Lines", MaxWireLines, object.Settings().Var2Lines, this);
     Var2LinesLabel = Named(new QLabel(this), "EVar2LinesLabel");
     Var2DetailEdit = MakeWireCountEdit("EVar2Detail", std::max(MaxWireDetail(object.Settings().Var1Lines), 0),
                                        object.Settings().Var2Detail, this);

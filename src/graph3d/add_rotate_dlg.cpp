@@ -80,8 +80,8 @@ TAddRotateDlg::TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent)
     lineLayout->addWidget(Point2YEdit, 2, 2);
 
     auto* appearanceBox = Named(new QGroupBox("Function Appearance", this), "AppearanceGroupBox");
-    LinesEdit = MakeWireCountEdit("ELines", 100, object.Settings().Lines, appearanceBox);
-    CirclesEdit = MakeWireCountEdit("ECircles", 100, object.Settings().Circles, appearanceBox);
+    LinesEdit = MakeWireCountEdit("ELines", MaxWireLines, object.Settings().Lines, appearanceBox);
+    CirclesEdit = MakeWireCountEdit("ECircles", MaxWireLines, object.Settings().Circles, appearanceBox);
     CircleDetailEdit = MakeWireCountEdit("ECircleDetail", std::max(MaxWireDetail(object.Settings().Lines), 0),
                                          object.Settings().CircleDetail, appearanceBox);
     LineDetailEdit = MakeWireCountEdit("ELineDetail", std::max(MaxWireDetail(object.Settings().Circles), 0),

@@ -62,7 +62,9 @@ private:
     bool Shown = false;
 };
 
-// The largest detail n with lines + (lines - 1) * n <= 100.
+// The most wire lines of one family, and the largest detail n with
+// lines + (lines - 1) * n <= 100 beside a family of lines.
+inline constexpr int MaxWireLines = 100;
 int MaxWireDetail(int lines);
 
 // A function value beyond -700..700 is clamped to the limit with roundDown

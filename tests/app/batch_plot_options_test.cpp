@@ -4,6 +4,8 @@
 #include "app/window_kinds.h"
 #include "graph2d/func_2d_win.h"
 #include "graph2d/func_polar_win.h"
+#include "graph3d/c3d_func_obj.h"
+#include "graph3d/rot_func_obj.h"
 #include "scripted_prompt.h"
 
 #include <QImage>
@@ -41,6 +43,16 @@ const TFunc2DObj& Curve(const TFuncWinAncestor& window, std::size_t k)
 const TPolarFuncObj& PolarCurve(const TFuncWinAncestor& window, std::size_t k)
 {
     return static_cast<const TPolarFuncObj&>(*window.Functions().at(k));
+}
+
+const TC3DSettings& Surface(const TFuncWinAncestor& window, std::size_t k)
+{
+    return dynamic_cast<const TC3DFuncObj&>(*window.Functions().at(k)).Settings();
+}
+
+const TRotSettings& Rotated(const TFuncWinAncestor& window, std::size_t k)
+{
+    return dynamic_cast<const TRotFuncObj&>(*window.Functions().at(k)).Settings();
 }
 
 const TFunc2DWin& Cartesian(const TFuncWinAncestor& window) { return dynamic_cast<const TFunc2DWin&>(window); }
@@ -159,6 +171,79 @@ const TOptionCase OptionCases[] =
     EXPECT_FALSE(s.ShowLabels);
     EXPECT_EQ(s.TickIncr, 0.0L);
     EXPECT_EQ(s.BackColor, clYellow);
+     }},
+    // The surfaces' options hold for the surfaces after them until given again.
+    {"SurfaceOptionsCarryOn",
+     {"--3d", "--range1=-pi:2", "--range2=0:3", "--lines=10,4", "--detail=3,5", "--color=red", "--surface=x*y",
+      "--surface=x", "--range1=-1:1", "--surface=y"},
+     [](const auto& w) {
+    ASSERT_EQ(w.Functions().size(), 3u);
+    for (std::size_t k : {0u, 1u, 2u}) {
+        const TC3DSettings& s = Surface(w, k);
+        EXPECT_EQ(s.Var2LoStr, "0");
+        EXPECT_EQ(s.Var2HiStr, "3");
+        EXPECT_EQ(s.Var2Hi, 3.0L);
+        EXPECT_EQ(s.Var1Lines, 10);
+        EXPECT_EQ(s.Var2Lines, 4);
+        EXPECT_EQ(s.Var1Detail, 3);
+        EXPECT_EQ(s.Var2Detail, 5);
+        EXPECT_EQ(s.Color, clRed);
+    }
+    EXPECT_EQ(Surface(w, 1).Var1LoStr, "-pi");
+    EXPECT_EQ(Surface(w, 1).Var1Lo, -3.141592653589793238462643383279502884L);
+    EXPECT_EQ(Surface(w, 1).Var1HiStr, "2");
+    EXPECT_EQ(Surface(w, 2).Var1LoStr, "-1");
+    EXPECT_EQ(Surface(w, 2).Var1Lo, -1.0L);
+     }},
+    // Without --detail the default detail is cut to what the lines leave room for, as the dialog cuts it.
+    {"DetailCutToTheLines",
+     {"--3d", "--lines=40,100", "--surface=x"},
+     [](const auto& w) {
+    EXPECT_EQ(Surface(w, 0).Var1Detail, 0);
+    EXPECT_EQ(Surface(w, 0).Var2Detail, 1);
+     }},
+    {"RotatedOptionsCarryOn",
+     {"--3d", "--rot-range=-1:2", "--axis=0,0,1,pi", "--rot-lines=3,8", "--rot-detail=4,1", "--color=#102030",
+      "--rotate=x^2", "--axis=Y", "--rotate=x"},
+     [](const auto& w) {
+    ASSERT_EQ(w.Functions().size(), 2u);
+    for (std::size_t k : {0u, 1u}) {
+        const TRotSettings& s = Rotated(w, k);
+        EXPECT_EQ(s.BeginXStr, "-1");
+        EXPECT_EQ(s.EndXStr, "2");
+        EXPECT_EQ(s.BeginX, -1.0L);
+        EXPECT_EQ(s.EndX, 2.0L);
+        EXPECT_EQ(s.Lines, 3);
+        EXPECT_EQ(s.Circles, 8);
+        EXPECT_EQ(s.LineDetail, 4);
+        EXPECT_EQ(s.CircleDetail, 1);
+        EXPECT_EQ(s.Color, MakeColor(0x10, 0x20, 0x30));
+    }
+    const TRotSettings& line = Rotated(w, 0);
+    EXPECT_EQ(line.RotAxis, RotAboutLine);
+    EXPECT_EQ(line.LineP2XStr, "1");
+    EXPECT_EQ(line.LineP2YStr, "pi");
+    EXPECT_EQ(line.LineP2Y, 3.141592653589793238462643383279502884L);
+    EXPECT_EQ(Rotated(w, 1).RotAxis, RotAboutY);
+     }},
+    // Each kind takes only its own options, and both the colour; the surfaces come first.
+    {"EachKindItsOwnOptions",
+     {"--3d", "--color=navy", "--rot-lines=2,2", "--rotate=x", "--lines=2,3", "--surface=y"},
+     [](const auto& w) {
+    ASSERT_EQ(w.Functions().size(), 2u);
+    EXPECT_EQ(Surface(w, 0).Var1Lines, 2);
+    EXPECT_EQ(Surface(w, 0).Var2Lines, 3);
+    EXPECT_EQ(Surface(w, 0).Color, clNavy);
+    EXPECT_EQ(Rotated(w, 1).Lines, 2);
+    EXPECT_EQ(Rotated(w, 1).Circles, 2);
+    EXPECT_EQ(Rotated(w, 1).Color, clNavy);
+    EXPECT_EQ(Rotated(w, 1).RotAxis, RotAboutX);
+     }},
+    {"SurfaceColourOnlyWhereGiven",
+     {"--3d", "--surface=x", "--color=lime", "--surface=y"},
+     [](const auto& w) {
+    EXPECT_EQ(Surface(w, 0).Color, clBlue);
+    EXPECT_EQ(Surface(w, 1).Color, clLime);
      }},
     };
 

@@ -116,6 +116,26 @@ check 1 err '--ticks: Tick Mark Increments: UnKnown Symbol at Character 1' plot 
 check 1 err 'Lower Bound must be <= Upper Bound' plot --from=2 --to=1 "$png" x
 check 1 err 'definition 2 "x": Upper Bound: UnKnown Symbol at Character 1' plot "$png" x --to=q x
 check 1 err 'Lower Bound: Must be >= -100pi and <= 100pi' plot --polar --from=-400 "$png" x
+# The 3D definitions' options: the add dialogs' checks and messages, named by the option.
+check 1 err '--range1: X Lower Bound Must be <= Upper Bound' plot --3d --range1=2:1 --surface=x "$png"
+check 1 err '--range2: Y Upper Bound: UnKnown Symbol at Character 1' plot --3d --range2=0:q --surface=x "$png"
+check 1 err 'surface 2 "y": --lines: Values Must be in (0 <= Lines <= 100)' \
+    plot --3d --surface=x --lines=101,1 --surface=y "$png"
+check 1 err '--detail: Values Must be in (0 <= Detail <= 18)' plot --3d --detail=19,0 --surface=x "$png"
+check 1 err '--rot-range: Lower Bound must be <= Upper Bound' plot --3d --rot-range=3:1 --rotate=x "$png"
+check 1 err '--axis: Point 2 Y: UnKnown Symbol at Character 1' plot --3d --axis=0,0,1,q --rotate=x "$png"
+check 1 err '--rot-detail: Values Must be in (0 <= Detail <= 0)' \
+    plot --3d --rot-lines=100,100 --rot-detail=1,0 --rotate=x "$png"
+check 1 err 'The Function Definition: UnKnown Symbol' plot --3d --range1=0:1 --surface=q "$png"
+check 2 err "Invalid value '1' for --lines (use N1,N2)" plot --3d --lines=1 --surface=x "$png"
+check 2 err "Invalid value '1,a' for --rot-detail (use LINES,CIRCLES)" plot --3d --rot-detail=1,a --rotate=x "$png"
+check 2 err "Invalid value '1:2:3' for --range2 (use A:B)" plot --3d --range2=1:2:3 --surface=x "$png"
+check 2 err "Invalid value 'z' for --axis (use x, y or X1,Y1,X2,Y2)" plot --3d --axis=z --rotate=x "$png"
+check 2 err "Invalid value 'bad' for --color (use a palette name or #RRGGBB)" plot --3d --color=bad --rotate=x "$png"
+check 2 err '--lines applies to the surfaces after it, and none follows' plot --3d --lines=1,2 --rotate=x "$png"
+check 2 err '--axis applies to the rotated curves after it, and none follows' plot --3d --axis=y --surface=x "$png"
+check 2 err '--color applies to the definitions after it, and none follows' plot --3d --surface=x --color=red "$png"
+check 2 err '--rot-lines Needs --3d' plot --rot-lines=1,2 "$png" x
 # Qt's own help options are not ours.
 check 2 err "Unknown option 'help-all'" calc --help-all
 
