@@ -230,14 +230,7 @@ bool AddSurface(TFunc3DWin& window, const TPlot3DOptions& options, const TDefini
     const TC3DCheck check = CheckC3DFields(*object, depVar, texts);
     if (!check.Ok)
         return Refuse(SurfaceOption(options, definition, check.Focus), check.Message);
-    settings.Var1LoStr = texts.Var1Lo.substr(0, 50);
-    settings.Var1HiStr = texts.Var1Hi.substr(0, 50);
-    settings.Var2LoStr = texts.Var2Lo.substr(0, 50);
-    settings.Var2HiStr = texts.Var2Hi.substr(0, 50);
-    settings.Var1Lo = check.Var1Lo;
-    settings.Var1Hi = check.Var1Hi;
-    settings.Var2Lo = check.Var2Lo;
-    settings.Var2Hi = check.Var2Hi;
+    StoreC3DBounds(texts, check, settings);
     settings.DepVar = depVar;
     object->SetSettings(settings);
     return Append(window, std::move(object), definition.Color);
@@ -270,18 +263,7 @@ bool AddRotated(TFunc3DWin& window, const TPlot3DOptions& options, const TDefini
     const TRotCheck check = CheckRotFields(*object, texts);
     if (!check.Ok)
         return Refuse(RotatedOption(options, definition, check.Focus), check.Message);
-    settings.BeginXStr = texts.BeginX.substr(0, 50);
-    settings.EndXStr = texts.EndX.substr(0, 50);
-    settings.LineP1XStr = texts.LineP1X.substr(0, 50);
-    settings.LineP1YStr = texts.LineP1Y.substr(0, 50);
-    settings.LineP2XStr = texts.LineP2X.substr(0, 50);
-    settings.LineP2YStr = texts.LineP2Y.substr(0, 50);
-    settings.BeginX = check.BeginX;
-    settings.EndX = check.EndX;
-    settings.LineP1X = check.LineP1X;
-    settings.LineP1Y = check.LineP1Y;
-    settings.LineP2X = check.LineP2X;
-    settings.LineP2Y = check.LineP2Y;
+    StoreRotNumbers(texts, check, settings);
     object->SetSettings(settings);
     return Append(window, std::move(object), definition.Color);
 }

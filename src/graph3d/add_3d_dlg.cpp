@@ -198,14 +198,7 @@ bool TAdd3DDlg::StoreFields()
     TC3DSettings settings = Object.Settings();
     settings.DepVar = DepVar;
     settings.Color = ColorSample->Color();
-    settings.Var1LoStr = texts.Var1Lo.substr(0, 50);
-    settings.Var1HiStr = texts.Var1Hi.substr(0, 50);
-    settings.Var2LoStr = texts.Var2Lo.substr(0, 50);
-    settings.Var2HiStr = texts.Var2Hi.substr(0, 50);
-    settings.Var1Lo = check.Var1Lo;
-    settings.Var1Hi = check.Var1Hi;
-    settings.Var2Lo = check.Var2Lo;
-    settings.Var2Hi = check.Var2Hi;
+    StoreC3DBounds(texts, check, settings);
     settings.Var1Lines = Var1LinesEdit->Value();
     settings.Var1Detail = Var1DetailEdit->Value();
     settings.Var2Lines = Var2LinesEdit->Value();

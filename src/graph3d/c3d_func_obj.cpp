@@ -121,4 +121,16 @@ TC3DCheck CheckC3DFields(TC3DFuncObj& object, TVarSet depVar, const TC3DTexts& t
     return check;
 }
 
+void StoreC3DBounds(const TC3DTexts& texts, const TC3DCheck& check, TC3DSettings& settings)
+{
+    settings.Var1LoStr = texts.Var1Lo.substr(0, 50);
+    settings.Var1HiStr = texts.Var1Hi.substr(0, 50);
+    settings.Var2LoStr = texts.Var2Lo.substr(0, 50);
+    settings.Var2HiStr = texts.Var2Hi.substr(0, 50);
+    settings.Var1Lo = check.Var1Lo;
+    settings.Var1Hi = check.Var1Hi;
+    settings.Var2Lo = check.Var2Lo;
+    settings.Var2Hi = check.Var2Hi;
+}
+
 } // namespace curvex

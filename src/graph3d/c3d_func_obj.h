@@ -69,4 +69,8 @@ struct TC3DTexts {
 // text does not compile).
 TC3DCheck CheckC3DFields(TC3DFuncObj& object, TVarSet depVar, const TC3DTexts& texts);
 
+// The bounds of a passed check into settings: the texts (at most 50
+// characters, as the fields hold) and their values.
+void StoreC3DBounds(const TC3DTexts& texts, const TC3DCheck& check, TC3DSettings& settings);
+
 } // namespace curvex

@@ -180,4 +180,20 @@ TRotCheck CheckRotFields(TRotFuncObj& object, const TRotTexts& texts)
     return check;
 }
 
+void StoreRotNumbers(const TRotTexts& texts, const TRotCheck& check, TRotSettings& settings)
+{
+    settings.BeginXStr = texts.BeginX.substr(0, 50);
+    settings.EndXStr = texts.EndX.substr(0, 50);
+    settings.LineP1XStr = texts.LineP1X.substr(0, 50);
+    settings.LineP1YStr = texts.LineP1Y.substr(0, 50);
+    settings.LineP2XStr = texts.LineP2X.substr(0, 50);
+    settings.LineP2YStr = texts.LineP2Y.substr(0, 50);
+    settings.BeginX = check.BeginX;
+    settings.EndX = check.EndX;
+    settings.LineP1X = check.LineP1X;
+    settings.LineP1Y = check.LineP1Y;
+    settings.LineP2X = check.LineP2X;
+    settings.LineP2Y = check.LineP2Y;
+}
+
 } // namespace curvex

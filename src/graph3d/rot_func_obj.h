@@ -72,4 +72,8 @@ struct TRotTexts {
 // compiles the definition into object.Calc (kept when it does not compile).
 TRotCheck CheckRotFields(TRotFuncObj& object, const TRotTexts& texts);
 
+// The six numbers of a passed check into settings: the texts (at most 50
+// characters, as the fields hold) and their values.
+void StoreRotNumbers(const TRotTexts& texts, const TRotCheck& check, TRotSettings& settings);
+
 } // namespace curvex
