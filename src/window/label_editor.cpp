@@ -345,11 +345,26 @@ void TLabelEditor::TypeCharacter(char key)
     if (canvas.TextWidth(Typed + key) + DragStart.x() > Site.BitmapSize().width())
         return;
     Typed += key;
+    WriteTypedText();
+    ImageChanged();
+}
+
+void TLabelEditor::WriteTypedText()
+{
+    TCanvas& canvas = Site.Canvas();
+    canvas.SetFont(Font);
     canvas.SetBrushStyle(TBrushStyle::Clear);
     canvas.TextOut(DragStart.x(), DragStart.y(), Typed);
     HideTypingCaret();
     ShowTypingCaret();
-    ImageChanged();
+}
+
+void TLabelEditor::DrawTypedText()
+{
+    if (!Typing())
+        return;
+    TypingNeedsRedraw = false;
+    WriteTypedText();
 }
 
 // Overdraws the text in the background colour, then writes it one shorter.
@@ -363,12 +378,9 @@ void TLabelEditor::EraseTypedCharacter()
     canvas.SetBrushStyle(TBrushStyle::Clear);
     canvas.SetFont(erase);
     canvas.TextOut(DragStart.x(), DragStart.y(), Typed);
-    canvas.SetFont(Font);
     Typed.pop_back();
     TypingNeedsRedraw = true;
-    canvas.TextOut(DragStart.x(), DragStart.y(), Typed);
-    HideTypingCaret();
-    ShowTypingCaret();
+    WriteTypedText();
     ImageChanged();
 }
 
