@@ -122,5 +122,19 @@ TEST_F(TypingTextTest, EditingWhileTypingRedrawsTheTextAndMovesTheCaret)
     EXPECT_TRUE(Window().Image() == BlankWith("Wide text", CreateSystemFont()));
 }
 
+// Tab and Ctrl+letter come as control characters, which no font draws: they are dropped.
+TEST_F(TypingTextTest, ControlCharactersAreNotTyped)
+{
+    QTest::keyClicks(View, "a");
+    PressKey(Qt::Key_Tab, Qt::NoModifier, "\t");
+    PressKey(Qt::Key_B, Qt::ControlModifier, QString(QChar(2)));
+    PressKey(Qt::Key_G, Qt::ControlModifier, QString(QChar(7)));
+    for (const char key : {'\t', '\x02', '\x1f', '\x7f'})
+        Window().GraphKeyPress(key);
+    QTest::keyClicks(View, "b");
+    EXPECT_EQ(Window().Labels().TypedText(), "ab");
+    EXPECT_TRUE(Window().Image() == BlankWith("ab", CreateSystemFont()));
+}
+
 } // namespace
 } // namespace curvex
