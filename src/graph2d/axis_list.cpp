@@ -3,6 +3,8 @@
 #include "engine/number_text.h"
 
 #include <algorithm>
+#include <deque>
+#include <map>
 #include <utility>
 
 namespace curvex {
@@ -43,14 +45,23 @@ void SortAxisList(TAxisList& list)
     }
 }
 
-TAxisParse ParseAxisLines(const std::vector<std::string>& lines)
+TAxisParse ParseAxisLines(const std::vector<std::string>& lines, const TAxisList& shown)
 {
+    // Each shown line's angles, in order: two angles may share one text.
+    std::map<std::string, std::deque<long double>> exact;
+    const std::vector<std::string> shownLines = AxisListLines(shown);
+    for (std::size_t i = 0; i < shownLines.size(); ++i)
+        if (shown.Angles[i] >= 0 && shown.Angles[i] < 360) // as its text would read back
+            exact[shownLines[i]].push_back(shown.Angles[i]);
     TAxisParse parse;
     for (std::size_t i = 0; i < lines.size() && parse.List.Count < MaxPolarAxes; ++i) {
         if (lines[i].empty())
             continue;
         long double angle = 0;
-        if (!ParseDegrees(lines[i], angle)) {
+        if (auto same = exact.find(lines[i]); same != exact.end() && !same->second.empty()) {
+            angle = same->second.front();
+            same->second.pop_front();
+        } else if (!ParseDegrees(lines[i], angle)) {
             parse.Ok = false;
             parse.BadLine = static_cast<int>(i);
             return parse;

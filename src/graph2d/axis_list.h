@@ -25,12 +25,14 @@ void SortAxisList(TAxisList& list);
 // The memo's lines, each a plain decimal angle brought into 0..360; empty
 // lines are skipped, at most MaxPolarAxes angles are taken. On a line that
 // is no number, BadLine is its zero-based index and the list is not usable.
+// A line still as AxisListLines wrote it for an angle of shown gives that
+// angle exactly, not its rounded text.
 struct TAxisParse {
     bool Ok = true;
     int BadLine = -1;
     TAxisList List;
 };
-TAxisParse ParseAxisLines(const std::vector<std::string>& lines);
+TAxisParse ParseAxisLines(const std::vector<std::string>& lines, const TAxisList& shown = {});
 
 // One line per angle, as the memo shows them.
 std::vector<std::string> AxisListLines(const TAxisList& list);

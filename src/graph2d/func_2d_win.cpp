@@ -70,6 +70,7 @@ const TWindowKindEntry& Cartesian2DKind()
             return nullptr;
         },
         .StatusForms = StatusForms2D(),
+        .NewItemHelpContext = 6000,
     };
     return entry;
 }

@@ -112,6 +112,7 @@ const TWindowKindEntry& PolarKind()
             return nullptr;
         },
         .StatusForms = StatusFormsPolar(),
+        .NewItemHelpContext = 6005,
     };
     return entry;
 }

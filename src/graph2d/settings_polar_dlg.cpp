@@ -194,6 +194,7 @@ void TSettingsPolarDlg::ShowWorkingList()
     for (const std::string& line : AxisListLines(Working))
         lines.push_back(QString::fromLatin1(line.c_str()));
     AxisListEdit->setPlainText(lines.join('\n'));
+    Shown = Working;
 }
 
 bool TSettingsPolarDlg::ParseAxisList()
@@ -203,7 +204,7 @@ bool TSettingsPolarDlg::ParseAxisList()
     std::vector<std::string> lines;
     for (const QString& line : AxisListEdit->toPlainText().split('\n'))
         lines.push_back(line.toLatin1().toStdString());
-    const TAxisParse parse = ParseAxisLines(lines);
+    const TAxisParse parse = ParseAxisLines(lines, Shown);
     if (parse.Ok) {
         Working = parse.List;
         SortAxisList(Working);

@@ -76,6 +76,8 @@ private:
     int CurrentTickType = 0;
     TAxisList Working;
     TAxisList Starting;
+    // The list the memo was last written from: its untouched lines read back exactly.
+    TAxisList Shown;
     bool InAxisListParse = false;
 };
 

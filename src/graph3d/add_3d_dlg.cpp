@@ -96,8 +96,6 @@ TAdd3DDlg::TAdd3DDlg(TC3DFuncObj& object, bool addMode, QWidget* parent)
         MakeVarGroup("Var1GroupBox", Var1LoEdit, Var1HiEdit, Var1LinesLabel, Var1LinesEdit, Var1DetailEdit, this);
     Var2GroupBox =
         MakeVarGroup("Var2GroupBox", Var2LoEdit, Var2HiEdit, Var2LinesLabel, Var2LinesEdit, Var2DetailEdit, this);
-    ApplyWireDetailLimit(Var2LinesEdit, Var1DetailEdit);
-    ApplyWireDetailLimit(Var1LinesEdit, Var2DetailEdit);
 
     auto* values = Named(new QGroupBox("Values > 700", this), "ValuesGroupBox");
     auto* dontDrawButton = Named(new QRadioButton("Don't Draw", values), "ERadioDontDraw");

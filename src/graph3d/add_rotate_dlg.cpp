@@ -86,8 +86,6 @@ TAddRotateDlg::TAddRotateDlg(TRotFuncObj& object, bool addMode, QWidget* parent)
                                          object.Settings().CircleDetail, appearanceBox);
     LineDetailEdit = MakeWireCountEdit("ELineDetail", std::max(MaxWireDetail(object.Settings().Circles), 0),
                                        object.Settings().LineDetail, appearanceBox);
-    ApplyWireDetailLimit(LinesEdit, CircleDetailEdit);
-    ApplyWireDetailLimit(CirclesEdit, LineDetailEdit);
     ColorSample = MakeColorSample("EFuncSample", object.Settings().Color, appearanceBox);
     auto* colorButton = Named(new QPushButton("Color", appearanceBox), "EFuncColor");
     auto* appearanceLayout = new QGridLayout(appearanceBox);

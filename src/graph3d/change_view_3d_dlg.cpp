@@ -52,8 +52,8 @@ TChangeView3DDlg::TChangeView3DDlg(const TView3D& view, QWidget* parent)
     auto* zoomLabel = new QLabel("(Pixels Per Graph Unit)", zoomBox);
     zoomLabel->setBuddy(ZoomEdit);
     auto* zoomColumn = new QVBoxLayout(zoomBox);
-    zoomColumn->addWidget(ZoomEdit, 0, Qt::AlignLeft);
     zoomColumn->addWidget(zoomLabel);
+    zoomColumn->addWidget(ZoomEdit, 0, Qt::AlignLeft);
 
     QDialogButtonBox* buttons = MakeOkCancelHelp(this, HelpContext);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);

@@ -3,43 +3,12 @@
 #include "graph3d/change_view_3d_dlg.h"
 #include "navigation/hot_key_3d_dlg.h"
 #include "platform/event_guard.h"
-#include "platform/help.h"
+#include "platform/menu_item_help.h"
 #include "window/func_list_dlg.h"
 
-#include <QKeyEvent>
 #include <QMenu>
 
 namespace curvex {
-namespace {
-
-constexpr const char* HelpContextProperty = "helpContext";
-
-// F1 over a highlighted menu item with a help context closes the menu and
-// opens that page; other keys go on to the menu.
-class TMenuItemHelp final : public QObject {
-public:
-    explicit TMenuItemHelp(QMenu* menu) : QObject(menu), Menu(menu) { menu->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
-            return false;
-        const QAction* item = Menu->activeAction();
-        const int context = item ? item->property(HelpContextProperty).toInt() : 0;
-        if (context == 0)
-            return false;
-        Menu->close();
-        GuardEvent([context] { Help().ShowTopic(context); });
-        return true;
-    }
-
-private:
-    QMenu* Menu;
-};
-
-} // namespace
-
 TFunc3DView::TFunc3DView(std::unique_ptr<TFunc3DWin> window, QWidget* parent)
     : TGraphWindowView(std::move(window), parent), FunctionMenu(new QMenu("F&unction", this)),
       ViewMenu(new QMenu("&View", this))
@@ -62,7 +31,7 @@ TFunc3DView::TFunc3DView(std::unique_ptr<TFunc3DWin> window, QWidget* parent)
     ViewMenu->addSeparator();
     // The zoom and rotation items share the page on the window's bitmap and view.
     const auto step = [&](const char* name, const char* caption, Qt::Key key, std::function<void()> command) {
-        AddItem(ViewMenu, name, caption, key, std::move(command))->setProperty(HelpContextProperty, StepHelpContext);
+        SetItemHelpContext(AddItem(ViewMenu, name, caption, key, std::move(command)), StepHelpContext);
     };
     step("ZoomIn1", "Zoom &In", Qt::Key_F3, [&w] { w.ZoomIn(); });
     step("ZoomOut1", "Zoom &Out", Qt::Key_F4, [&w] { w.ZoomOut(); });
@@ -76,7 +45,6 @@ TFunc3DView::TFunc3DView(std::unique_ptr<TFunc3DWin> window, QWidget* parent)
     ViewMenu->addSeparator();
     step("RotateAllAxistoZero1", "&Rotate All Axis to Zero", {}, [&w] { w.RotateAllAxisToZero(); });
     AddViewToolItems(ViewMenu);
-    new TMenuItemHelp(ViewMenu);
 }
 
 TFunc3DView::~TFunc3DView() = default;

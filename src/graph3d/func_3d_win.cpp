@@ -64,6 +64,7 @@ const TWindowKindEntry& Cartesian3DKind()
         .Key = "3d",
         .NewCurve = {},
         .StatusForms = StatusForms3D(),
+        .NewItemHelpContext = 6010,
     };
     return entry;
 }

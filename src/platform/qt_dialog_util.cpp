@@ -55,6 +55,28 @@ void CenterOnScreen(QDialog* dialog)
         dialog->move(shown->availableGeometry().center() - dialog->rect().center());
 }
 
+namespace {
+
+class TCenterWhenShown final : public QObject {
+public:
+    explicit TCenterWhenShown(QDialog* dialog) : QObject(dialog), Dialog(dialog) { dialog->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == Dialog && event->type() == QEvent::Show && !event->spontaneous())
+            CenterOnScreen(Dialog);
+        return false;
+    }
+
+private:
+    QDialog* Dialog;
+};
+
+} // namespace
+
+void CenterOnScreenWhenShown(QDialog* dialog) { new TCenterWhenShown(dialog); }
+
 QDialogButtonBox* MakeOkCancelHelp(QDialog* dialog, int helpContext)
 {
     return MakeDialogButtons(dialog, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help,

@@ -57,6 +57,8 @@ void WidenForTitle(QDialog* dialog, QWidget* content);
 
 // Centres dialog on its screen; for the dialogs that place themselves.
 void CenterOnScreen(QDialog* dialog);
+// Centres dialog on its screen (its parent's) each time the program shows it.
+void CenterOnScreenWhenShown(QDialog* dialog);
 
 // Drops every connection from dialog's children to dialog. A dialog whose
 // fields check themselves when they lose the focus calls it in its destructor:

@@ -29,6 +29,7 @@ TBmpSizeDlg::TBmpSizeDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName("BmpSizeDlg");
     setWindowTitle("Change Current Window Bitmap Size");
+    CenterOnScreenWhenShown(this);
 
     auto* rangeLabel = Named(new QLabel("Values Must be in (20 <= Size <= 2000)", this), "RangeLabel");
     rangeLabel->setAlignment(Qt::AlignCenter);

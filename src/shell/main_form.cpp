@@ -6,6 +6,7 @@
 #include "platform/choosers.h"
 #include "platform/event_guard.h"
 #include "platform/help.h"
+#include "platform/menu_item_help.h"
 #include "platform/prompt.h"
 #include "shell/about_dlg.h"
 #include "shell/edit_menu.h"
@@ -78,6 +79,10 @@ TMainForm::TMainForm(TWindowSettings& settings, QWidget* parent)
     BuildLabelMenu();
     BuildWindowMenu();
     BuildHelpMenu();
+    SetItemHelpContexts();
+    for (QAction* menu : menuBar()->actions())
+        if (menu->menu())
+            WatchItemHelp(menu->menu());
     Labels = new TLabelTools(*this, *RegionItem, *EditTextItem,
                              {[this] { return Views(); }, [this] { return ActiveWindow(); }});
     Status = new TStatusBar(*this, [this] { GuardEvent([this] { EditStatusLineSettings(); }); });
@@ -345,6 +350,28 @@ void TMainForm::BuildHelpMenu()
         menu, "StatusLineSettings1", "Status &Line Settings...", [this] { EditStatusLineSettings(); }, false);
 }
 
+// The pages F1 opens over the frame's items; the New items take theirs from their kinds.
+void TMainForm::SetItemHelpContexts()
+{
+    static constexpr std::pair<const char*, int> contexts[] = {
+        {"OpenFile1", 5020},
+        {"SaveFile1", 5020},
+        {"SaveFileAs1", 5020},
+        {"SaveAsBMPFile1", 5020},
+        {"SelectBitmapRegion1", 5015},
+        {"ShowLabelToolBar1", 5010},
+        {"SelectLastCreatedLabel1", 5010},
+        {"DeleteSelected2", 5010},
+        {"DeleteAllShapes1", 5010},
+        {"DeleteLastFloodFill1", 5010},
+        {"DeleteAllFloodFills1", 5010},
+        {"CenterBitmap1", 5000},
+        {"FunctionCalculator1", 4050},
+    };
+    for (const auto& [name, context] : contexts)
+        SetItemHelpContext(Item(name), context);
+}
+
 // The dialog offers the forms of the kinds registered, in kind code order.
 void TMainForm::EditStatusLineSettings()
 {
@@ -413,8 +440,10 @@ void TMainForm::SwapKindMenus(TGraphWindowView* view)
     for (QMenu* menu : CurrentKindMenus)
         menuBar()->removeAction(menu->menuAction());
     CurrentKindMenus = view ? view->KindMenus() : QList<QMenu*>{};
-    for (QMenu* menu : CurrentKindMenus)
+    for (QMenu* menu : CurrentKindMenus) {
+        WatchItemHelp(menu);
         menuBar()->insertMenu(LabelMenu->menuAction(), menu);
+    }
 }
 
 void TMainForm::BusyChanged(bool busy)

@@ -94,6 +94,7 @@ private:
     void BuildLabelMenu();
     void BuildWindowMenu();
     void BuildHelpMenu();
+    void SetItemHelpContexts();
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> command,
                      bool needsWindow, const QKeySequence& shortcut = {});
     void RefreshWindowItems();

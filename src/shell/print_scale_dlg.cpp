@@ -17,6 +17,7 @@ TPrintScaleDlg::TPrintScaleDlg(int percent, QWidget* parent) : QDialog(parent)
 {
     setObjectName("PrintScaleDlg");
     setWindowTitle("Print Scale");
+    CenterOnScreenWhenShown(this);
 
     ScaleBox = new QGroupBox("Stretch or Shrink Before Printing (Percentage)", this);
     ScaleBox->setObjectName("ScaleBox");

@@ -2,6 +2,7 @@
 
 #include "persist/graph_file.h"
 #include "platform/event_guard.h"
+#include "platform/menu_item_help.h"
 #include "platform/prompt.h"
 #include "shell/mdi_layout.h"
 #include "window/document_commands.h"
@@ -59,6 +60,7 @@ void TWindowMaker::AddViewKind(const TViewKindEntry& entry)
     Kinds.emplace(entry.Code, entry);
     auto* item = new QAction(QString::fromStdString(kind->NewItemCaption), &Frame);
     item->setObjectName(QString::fromStdString(kind->NewItemName));
+    SetItemHelpContext(item, kind->NewItemHelpContext);
     const auto next = NewItems.upper_bound(entry.Code);
     FileMenu.insertAction(next == NewItems.end() ? &NewItemsEnd : next->second, item);
     NewItems.emplace(entry.Code, item);

@@ -39,6 +39,7 @@ TFuncListDlg::TFuncListDlg(const TFuncList& list, QWidget* parent) : QDialog(par
 {
     setObjectName("FuncListDlg");
     setWindowTitle("Edit Function List");
+    CenterOnScreenWhenShown(this);
 
     FunctionListBox = Named(new QListWidget(this), "FListBox");
     FunctionListBox->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -301,6 +301,7 @@ void TFuncWinAncestor::DrawLabelsAndFills()
         canvas.SetPenMode(TPenMode::Copy);
         ReplayFloodFills(canvas, FillList);
     }
+    LabelEditor.DrawTypedText();
     if (Region.Selected)
         DrawRegionFrame(canvas, Region.TopLeft, Region.BottomRight, TPenMode::NotXor);
     LabelEditor.DrawSelectionMarks();

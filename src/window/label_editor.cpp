@@ -16,6 +16,13 @@ QRect BoxOf(const TDrawLabel& label) { return QRect(QPoint(label.X1(), label.Y1(
 
 void SetBox(TDrawLabel& label, const QRect& box) { label.SetPoints(box.left(), box.top(), box.right(), box.bottom()); }
 
+// Tab, Ctrl+letter and the like: no font draws them.
+bool IsControlCharacter(char key)
+{
+    const auto code = static_cast<unsigned char>(key);
+    return code < 32 || (code >= 127 && code < 160);
+}
+
 } // namespace
 
 void TLabelEditor::ImageChanged() { Site.Host().ImageChanged(QRect(QPoint(0, 0), Site.BitmapSize())); }
@@ -105,7 +112,7 @@ void TLabelEditor::TypeKey(char key)
         EraseTypedCharacter();
     else if (key == 13 || key == 27)
         FinishTyping();
-    else if (static_cast<unsigned char>(key) >= 32)
+    else if (!IsControlCharacter(key))
         TypeCharacter(key);
 }
 
@@ -345,11 +352,26 @@ void TLabelEditor::TypeCharacter(char key)
     if (canvas.TextWidth(Typed + key) + DragStart.x() > Site.BitmapSize().width())
         return;
     Typed += key;
+    WriteTypedText();
+    ImageChanged();
+}
+
+void TLabelEditor::WriteTypedText()
+{
+    TCanvas& canvas = Site.Canvas();
+    canvas.SetFont(Font);
     canvas.SetBrushStyle(TBrushStyle::Clear);
     canvas.TextOut(DragStart.x(), DragStart.y(), Typed);
     HideTypingCaret();
     ShowTypingCaret();
-    ImageChanged();
+}
+
+void TLabelEditor::DrawTypedText()
+{
+    if (!Typing())
+        return;
+    TypingNeedsRedraw = false;
+    WriteTypedText();
 }
 
 // Overdraws the text in the background colour, then writes it one shorter.
@@ -363,12 +385,9 @@ void TLabelEditor::EraseTypedCharacter()
     canvas.SetBrushStyle(TBrushStyle::Clear);
     canvas.SetFont(erase);
     canvas.TextOut(DragStart.x(), DragStart.y(), Typed);
-    canvas.SetFont(Font);
     Typed.pop_back();
     TypingNeedsRedraw = true;
-    canvas.TextOut(DragStart.x(), DragStart.y(), Typed);
-    HideTypingCaret();
-    ShowTypingCaret();
+    WriteTypedText();
     ImageChanged();
 }
 

@@ -101,6 +101,8 @@ public:
     void ClearLabelSelection();
     // Redraws the selection marks after a redraw of the bitmap.
     void DrawSelectionMarks();
+    // While typing: the typed text over a redrawn bitmap, the caret after it.
+    void DrawTypedText();
 
     // A new shape: the rubber band from a press to the release.
     void StartShape(int x, int y);
@@ -136,6 +138,8 @@ private:
     // Fits a changed text label's box to its font and the bitmap, and redraws.
     void RefitText(TDrawText& text);
     void TypeCharacter(char key);
+    // Writes the typed text at its origin and puts the caret after it.
+    void WriteTypedText();
     void EraseTypedCharacter();
     void ImageChanged();
     // Takes the mouse for mode (or gives it back with Idle).

@@ -40,6 +40,8 @@ struct TWindowKindEntry {
     // The kind's status forms, as the status line settings dialog offers
     // them; no groups for a kind without any.
     TStatusFormSection StatusForms;
+    // The help context of the New item.
+    int NewItemHelpContext = 0;
 };
 
 // Adds entry; throws std::logic_error when its code, or its key, is

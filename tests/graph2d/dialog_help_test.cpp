@@ -54,32 +54,35 @@ TPolarFuncObj PolarFunction;
 struct TDialogCase {
     const char* Name;
     std::function<QDialog*()> Make;
+    // The section of the manual about the dialog (the contents for the About box).
+    const char* Section;
     friend void PrintTo(const TDialogCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 const TDialogCase DialogCases[] =
     {
-        {"About", [] { return new TAboutBox; }},
-        {"BitmapSize", [] { return new TBmpSizeDlg; }},
-        {"Calculator", [] { return new TCalculatorDlg; }},
-        {"EditText", [] { return new TEditTextDlg; }},
-        {"FloodFillStyle", [] { return new TFloodFillStyleDlg; }},
-        {"FunctionList", [] { return new TFuncListDlg(EmptyList); }},
-        {"PrintScale", [] { return new TPrintScaleDlg(Settings.PrintScalePercent); }},
-        {"SelectedRegion", [] { return new TSelectedRegionDlg(100, 100); }},
+        {"About", [] { return new TAboutBox; }, "curvex-help"},
+        {"BitmapSize", [] { return new TBmpSizeDlg; }, "bitmap-size"},
+        {"Calculator", [] { return new TCalculatorDlg; }, "the-function-calculator"},
+        {"EditText", [] { return new TEditTextDlg; }, "edit-label-text"},
+        {"FloodFillStyle", [] { return new TFloodFillStyleDlg; }, "flood-fill-style"},
+        {"FunctionList", [] { return new TFuncListDlg(EmptyList); }, "the-function-list"},
+        {"PrintScale", [] { return new TPrintScaleDlg(Settings.PrintScalePercent); }, "print-scale"},
+        {"SelectedRegion", [] { return new TSelectedRegionDlg(100, 100); }, "selected-bitmap-region"},
         {"StatusLine",
          [] {
     return new TStatusLineDlg(Settings, {StatusForms2D(), StatusFormsPolar()});
-         }},
-        {"UseRegion", [] { return new TUseRegionDlg; }},
-        {"Add2DFunction", [] { return new TAdd2DFuncDlg(Function, true); }},
-        {"Settings2D", [] { return new TSettings2DDlg; }},
-        {"Change2DView", [] { return new TChange2DViewDlg; }},
-        {"ZoomHotKeys", [] { return new TZoom2DHotKeyDlg(Increments); }},
-        {"SettingsPolar", [] { return new TSettingsPolarDlg; }},
-        {"StandardAxisLists", [] { return new TStdAxisListDlg; }},
-        {"AddPolarFunction", [] { return new TAddPolarFuncDlg(PolarFunction, true); }},
-        {"ChangePolarView", [] { return new TChangePolarViewDlg; }},
+         },
+         "status-line-settings"},
+        {"UseRegion", [] { return new TUseRegionDlg; }, "area-to-use"},
+        {"Add2DFunction", [] { return new TAdd2DFuncDlg(Function, true); }, "plotting-functions"},
+        {"Settings2D", [] { return new TSettings2DDlg; }, "2d-graph-settings"},
+        {"Change2DView", [] { return new TChange2DViewDlg; }, "change-view"},
+        {"ZoomHotKeys", [] { return new TZoom2DHotKeyDlg(Increments); }, "zoom-hot-key-settings"},
+        {"SettingsPolar", [] { return new TSettingsPolarDlg; }, "polar-graph-settings"},
+        {"StandardAxisLists", [] { return new TStdAxisListDlg; }, "standard-axis-lists"},
+        {"AddPolarFunction", [] { return new TAddPolarFuncDlg(PolarFunction, true); }, "adding-a-polar-curve"},
+        {"ChangePolarView", [] { return new TChangePolarViewDlg; }, "the-view"},
 };
 
 class DialogHelpKey : public ::testing::TestWithParam<TDialogCase> {};
@@ -98,6 +101,7 @@ TEST_P(DialogHelpKey, OpensTheHelpButtonsPage)
     EXPECT_EQ(help.Topics.front(), help.Topics.back());
     // Not the contents that an unknown number falls back to.
     EXPECT_TRUE(IsHelpTopic(help.Topics.front())) << help.Topics.front();
+    EXPECT_STREQ(HelpTopicFor(help.Topics.front()).Section, GetParam().Section);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DialogHelpKey, ::testing::ValuesIn(DialogCases),

@@ -322,3 +322,34 @@ TEST_F(MdiFrameTest, TheFrameTitleNamesAMaximisedGraphOnceWithItsMarker)
 
 } // namespace
 } // namespace curvex
+
+namespace curvex {
+namespace {
+
+// Bitmap Size, Print Scale and the function list open in the middle of the
+// frame's screen, wherever the frame stands on it.
+TEST_F(MdiFrameTest, SmallDialogsOpenCentredOnTheScreen)
+{
+    TQtWindowDialogs dialogs;
+    TWindowDialogs* previous = SetWindowDialogs(&dialogs);
+    const QRect screen = Form.screen()->availableGeometry();
+    Form.setGeometry(QRect(screen.topLeft(), screen.size() / 2));
+    Form.Maker().NewWindow(Cartesian2DKind().Code);
+    const char* const items[] = {"BitmapSize1", "PrintScale1", "EditFunctionList1"};
+    for (const char* item : items) {
+        SCOPED_TRACE(item);
+        Form.activateWindow(); // the dialog's parent
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+        QPoint centre;
+        testing::OnModal<QDialog>([&centre](QDialog* dialog) {
+            centre = dialog->frameGeometry().center();
+            dialog->reject();
+        });
+        Form.Item(item)->trigger();
+        EXPECT_LE((centre - screen.center()).manhattanLength(), 8) << "off by more than the window frame";
+    }
+    SetWindowDialogs(previous);
+}
+
+} // namespace
+} // namespace curvex

@@ -355,3 +355,77 @@ TEST(SettingsPolarDlgLifetime, DestroyingItWithTheFocusInTheMemoRunsNoCheck)
 
 } // namespace
 } // namespace curvex
+
+namespace curvex {
+namespace {
+
+// Angles the memo can only show rounded to six decimals.
+const long double Fine = 22.1234567L, Third = 100.0L / 3;
+
+TEST(AxisLines, UntouchedLinesReadBackExactly)
+{
+    TAxisList shown;
+    shown.Count = 4;
+    shown.Angles[0] = Fine;
+    shown.Angles[1] = 22.1234568L; // the same text as Fine
+    shown.Angles[2] = Third;
+    shown.Angles[3] = 400; // a file's angle out of range reads as its text does
+    const struct {
+        const char* Name;
+        std::vector<std::string> Lines;
+        std::vector<long double> Angles;
+    } cases[] = {
+        {"untouched", {"22.123457", "22.123457", "33.333333", "40"}, {Fine, 22.1234568L, Third, 40}},
+        {"one line changed", {"22.123457", "10", "33.333333"}, {Fine, 10, Third}},
+        {"a line typed before them", {"1.5", "33.333333", "22.123457"}, {1.5L, Third, Fine}},
+        {"a text shown once, given twice", {"33.333333", "33.333333"}, {Third, 33.333333L}},
+        {"the rounded text typed anew", {"22.1234570"}, {22.123457L}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TAxisParse parse = ParseAxisLines(c.Lines, shown);
+        ASSERT_TRUE(parse.Ok);
+        EXPECT_EQ(Angles(parse.List), c.Angles);
+    }
+}
+
+TEST_F(SettingsPolarDlgTest, OkStoresAnUntouchedListAsItWas)
+{
+    Settings.AxisCount = 2;
+    Settings.AxisAngles[0] = Fine;
+    Settings.AxisAngles[1] = Third;
+    Open();
+    EXPECT_EQ(Child<QPlainTextEdit>(Dialog, "EAxisList")->toPlainText(), MemoOf({"22.123457", "33.333333"}));
+    // Through the memo and out of it, then OK.
+    Child<QPlainTextEdit>(Dialog, "EAxisList")->setFocus();
+    Child<QLineEdit>(Dialog, "ETickMarkIncrements")->setFocus();
+    QApplication::processEvents();
+    QTest::mouseClick(Child<QPushButton>(Dialog, "OKBtn"), Qt::LeftButton);
+    ASSERT_EQ(Dialog.result(), QDialog::Accepted);
+    Dialog.StoreSettings(Settings, Font);
+    EXPECT_EQ(Settings.AxisCount, 2);
+    EXPECT_EQ(Settings.AxisAngles[0], Fine);
+    EXPECT_EQ(Settings.AxisAngles[1], Third);
+}
+
+TEST_F(SettingsPolarDlgTest, OkStoresTheSpecifiedIntervalsExactly)
+{
+    Open();
+    OnModal<TStdAxisListDlg>([](TStdAxisListDlg* dialog) {
+        Child<QRadioButton>(dialog, "ERadioIntervals")->setChecked(true);
+        TypeInto(Child<QLineEdit>(dialog, "EIntervalAmt"), "1.23456789");
+        Child<QPushButton>(dialog, "OKBtn")->click();
+    });
+    Child<QPushButton>(Dialog, "Button1")->click();
+    const TAxisList chosen = Dialog.WorkingList();
+    ASSERT_EQ(chosen.Count, 292);
+    QTest::mouseClick(Child<QPushButton>(Dialog, "OKBtn"), Qt::LeftButton);
+    ASSERT_EQ(Dialog.result(), QDialog::Accepted);
+    Dialog.StoreSettings(Settings, Font);
+    EXPECT_EQ(Settings.AxisCount, 292);
+    EXPECT_EQ(Settings.AxisAngles[1], 1.23456789L);
+    EXPECT_EQ(Angles(AxisListOf(Settings)), Angles(chosen));
+}
+
+} // namespace
+} // namespace curvex

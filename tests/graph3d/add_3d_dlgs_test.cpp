@@ -126,6 +126,34 @@ TEST(Add3DDialog, DetailLimitsFollowTheOtherLineCount)
     EXPECT_TRUE(Child<TSpinEdit>(dialog, "EVar1Detail")->isReadOnly());
 }
 
+// Loading only sets the details' maximum: a Modify dialog on 100 lines opens
+// with the other detail editable; leaving the lines field makes it read-only.
+TEST(Add3DDialogs, LoadingLeavesTheDetailsEditable)
+{
+    TC3DFuncObj surface;
+    ASSERT_TRUE(surface.Calc().SetFunction(TVarSet::vsXZ, "x+z"));
+    TC3DSettings settings = surface.Settings();
+    settings.Var1Lines = 100;
+    surface.SetSettings(settings);
+    TAdd3DDlg dialog(surface, false);
+    ShowActive(dialog);
+    EXPECT_EQ(Child<TSpinEdit>(dialog, "EVar2Detail")->maximum(), 0);
+    EXPECT_FALSE(Child<TSpinEdit>(dialog, "EVar2Detail")->isReadOnly());
+    TypeAndLeave(Child<TSpinEdit>(dialog, "EVar1Lines"), "100");
+    EXPECT_TRUE(Child<TSpinEdit>(dialog, "EVar2Detail")->isReadOnly());
+
+    TRotFuncObj curve;
+    TRotSettings rotated = curve.Settings();
+    rotated.Lines = 100;
+    curve.SetSettings(rotated);
+    TAddRotateDlg rotate(curve, false);
+    ShowActive(rotate);
+    EXPECT_EQ(Child<TSpinEdit>(rotate, "ECircleDetail")->maximum(), 0);
+    EXPECT_FALSE(Child<TSpinEdit>(rotate, "ECircleDetail")->isReadOnly());
+    TypeAndLeave(Child<TSpinEdit>(rotate, "ELines"), "100");
+    EXPECT_TRUE(Child<TSpinEdit>(rotate, "ECircleDetail")->isReadOnly());
+}
+
 TEST(Add3DDialog, RefusesBadFieldsWithFocusAndKeepsTheObjectOnCancel)
 {
     const struct {

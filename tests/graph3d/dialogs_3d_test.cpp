@@ -67,6 +67,9 @@ TEST(ChangeView3D, ShowsTheAnglesNormalisedAndTrimmed)
     QLabel* zoomLabel = testing::BuddyOf(dialog, zoom);
     ASSERT_NE(zoomLabel, nullptr);
     EXPECT_EQ(zoomLabel->text(), "(Pixels Per Graph Unit)");
+    // The field stands under its label.
+    dialog.show();
+    EXPECT_LE(zoomLabel->geometry().bottom(), zoom->geometry().top());
     EXPECT_TRUE(Child<QPushButton>(&dialog, "OKBtn")->isDefault());
     testing::TRecordingHelp help;
     dialog.show();
