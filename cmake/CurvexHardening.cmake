@@ -5,6 +5,8 @@
 # beside __FILE__). Every build but a debug or sanitizer one has it, so the
 # tests run what the package ships.
 option(CURVEX_HARDENING "Compile and link with the hardening flags of dpkg-buildflags" ON)
+# ON once the flags are applied: the install test checks the programs for them.
+set(CURVEX_HARDENED OFF)
 find_program(CURVEX_DPKG_BUILDFLAGS dpkg-buildflags)
 if(CURVEX_HARDENING AND CURVEX_DPKG_BUILDFLAGS AND NOT CURVEX_SANITIZE)
     foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
@@ -24,6 +26,9 @@ if(CURVEX_HARDENING AND CURVEX_DPKG_BUILDFLAGS AND NOT CURVEX_SANITIZE)
     list(JOIN hardening_CXXFLAGS " " cxxflags)
     list(JOIN hardening_LDFLAGS " " ldflags)
     message(STATUS "Hardening: ${cppflags} ${cxxflags}; linking ${ldflags}")
+    if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+        set(CURVEX_HARDENED ON)
+    endif()
 elseif(CURVEX_HARDENING AND NOT CURVEX_SANITIZE)
     message(STATUS "Hardening: dpkg-buildflags not found, building without")
 endif()

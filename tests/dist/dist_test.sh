@@ -2,7 +2,9 @@
 # The desktop files validate, an install into a temporary prefix runs, and
 # the installed MIME package recognises graph files by content and by name.
 set -u
-source_dir="$1"; build_dir="$2"; probe="$3"
+# HARDENED (ON or OFF) says whether the build carries the hardening flags;
+# a sanitizer or debug build does not.
+source_dir="$1"; build_dir="$2"; probe="$3"; hardened="${4:-ON}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -61,6 +63,7 @@ logged=$(gzip -dc "$prefix/share/doc/curvex/changelog.gz" | dpkg-parsechangelog 
 # The programs are hardened as Debian builds them; a stripped install drops
 # their symbols and the compiler's notes.
 for program in curvex curvex-batch; do
+    [ "$hardened" = ON ] || { echo "note: $program is built without hardening, not checked"; continue; }
     dynamic=$(readelf -d "$prefix/bin/$program")
     echo "$dynamic" | grep -q 'BIND_NOW' || fail "$program is not linked with -z now"
     readelf -lW "$prefix/bin/$program" | grep -q 'GNU_RELRO' || fail "$program has no read-only relocations"
