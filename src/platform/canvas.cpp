@@ -408,14 +408,21 @@ std::vector<TSpan> FigureInside(const TFigure& figure, int width, int height)
     return set.Normalised();
 }
 
-// Scanline fill with an explicit span stack; the visited mask lets it end when
-// the filled pixels keep the seed colour (hatches, brush colour == seed).
+// Scanline fill with an explicit span stack. A solid fill in a colour other
+// than the seed's ends by itself; hatches and a brush of the seed's colour
+// need the visited mask, which is kept all clear between fills: only the runs
+// a fill marked are cleared after it.
 class TFloodFill {
 public:
-    TFloodFill(QImage& image, std::uint32_t seed, std::uint32_t fill, TBrushStyle style)
+    TFloodFill(QImage& image, std::uint32_t seed, std::uint32_t fill, TBrushStyle style,
+               std::vector<std::uint8_t>& mask)
         : Width(image.width()), Height(image.height()), Bits(image.bits()), Stride(image.bytesPerLine()),
-          Seed(seed & 0xFFFFFFu), Fill(fill), Style(style), Visited(static_cast<std::size_t>(Width) * Height)
+          Seed(seed & 0xFFFFFFu), Fill(fill), Style(style),
+          Masked(style != TBrushStyle::Solid || (fill & 0xFFFFFFu) == Seed), Visited(mask)
     {
+        const std::size_t size = static_cast<std::size_t>(Width) * Height;
+        if (Masked && Visited.size() != size)
+            Visited.assign(size, 0);
     }
 
     void Run(int x, int y)
@@ -423,13 +430,21 @@ public:
         SelectRow(y);
         if (!Inside(x))
             return;
-        std::vector<TJob> jobs{{x, x, y, 1}, {x, x, y - 1, -1}};
-        while (!jobs.empty()) {
-            const TJob job = jobs.back();
-            jobs.pop_back();
-            if (job.Y >= 0 && job.Y < Height)
-                ScanRow(job, jobs);
+        try {
+            std::vector<TJob> jobs{{x, x, y, 1}, {x, x, y - 1, -1}};
+            while (!jobs.empty()) {
+                const TJob job = jobs.back();
+                jobs.pop_back();
+                if (job.Y >= 0 && job.Y < Height)
+                    ScanRow(job, jobs);
+            }
+        } catch (...) {
+            Visited.clear(); // runs may be unrecorded: the next fill starts afresh
+            throw;
         }
+        for (const TJob& run : Marked)
+            std::fill(Visited.begin() + static_cast<std::ptrdiff_t>(run.Y) * Width + run.X1,
+                      Visited.begin() + static_cast<std::ptrdiff_t>(run.Y) * Width + run.X2 + 1, 0);
     }
 
 private:
@@ -441,15 +456,22 @@ private:
     void SelectRow(int y)
     {
         Row = reinterpret_cast<std::uint32_t*>(Bits + static_cast<qsizetype>(y) * Stride);
-        Seen = Visited.data() + static_cast<std::size_t>(y) * Width;
+        if (Masked)
+            Seen = Visited.data() + static_cast<std::size_t>(y) * Width;
         RowY = y;
     }
-    bool Inside(int x) const { return x >= 0 && x < Width && !Seen[x] && (Row[x] & 0xFFFFFFu) == Seed; }
+    bool Inside(int x) const { return x >= 0 && x < Width && (!Masked || !Seen[x]) && (Row[x] & 0xFFFFFFu) == Seed; }
     void Set(int x)
     {
-        Seen[x] = 1;
+        if (Masked)
+            Seen[x] = 1;
         if (Style == TBrushStyle::Solid || HatchHit(Style, x, RowY))
             Row[x] = Fill;
+    }
+    void Mark(int x1, int x2)
+    {
+        if (Masked)
+            Marked.push_back({x1, x2, RowY, 0});
     }
 
     void ScanRow(const TJob& job, std::vector<TJob>& jobs)
@@ -459,12 +481,17 @@ private:
         if (Inside(x)) {
             for (; Inside(x - 1); --x)
                 Set(x - 1);
-            if (x < x1)
+            if (x < x1) {
+                Mark(x, x1 - 1);
                 jobs.push_back({x, x1 - 1, job.Y - job.Dy, -job.Dy});
+            }
         }
         while (x1 <= job.X2) {
+            const int start = x1;
             for (; Inside(x1); ++x1)
                 Set(x1);
+            if (x1 > start)
+                Mark(start, x1 - 1);
             if (x1 > x)
                 jobs.push_back({x, x1 - 1, job.Y + job.Dy, job.Dy});
             if (x1 - 1 > job.X2)
@@ -480,7 +507,9 @@ private:
     qsizetype Stride;
     std::uint32_t Seed, Fill;
     TBrushStyle Style;
-    std::vector<std::uint8_t> Visited;
+    bool Masked;
+    std::vector<std::uint8_t>& Visited;
+    std::vector<TJob> Marked;
     std::uint32_t* Row = nullptr;
     std::uint8_t* Seen = nullptr;
     int RowY = 0;
@@ -494,6 +523,7 @@ struct TCanvas::TState {
     QFontMetrics Metrics;
     QString FontKey;
     TPenShape Pen = MakePenShape(TPenStyle::Solid, 1);
+    std::vector<std::uint8_t> FillMask; // all clear between fills
 };
 
 TCanvas::TCanvas(QImage& image) : Target(&image), State(std::make_unique<TState>(FontValue)) {}
@@ -769,7 +799,7 @@ void TCanvas::FloodFill(int x, int y, TColor seedColor)
 {
     if (BrushStyleValue == TBrushStyle::Clear || !Target->valid(x, y) || !Ready())
         return;
-    TFloodFill(*Target, ToRgb32(seedColor), ToRgb32(BrushColorValue), BrushStyleValue).Run(x, y);
+    TFloodFill(*Target, ToRgb32(seedColor), ToRgb32(BrushColorValue), BrushStyleValue, State->FillMask).Run(x, y);
 }
 
 void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& src)
