@@ -64,11 +64,33 @@ public:
             Spans.push_back({y, x0, x1});
     }
 
+    // The spans in row order, each row's from the left, overlaps merged. The
+    // rows are sorted by counting (a wide pen adds thousands of spans out of
+    // order), then each row by its left ends.
     std::vector<TSpan> Normalised()
     {
-        std::sort(Spans.begin(), Spans.end(),
-                  [](const TSpan& a, const TSpan& b) { return a.Y != b.Y ? a.Y < b.Y : a.X0 < b.X0; });
+        const auto byLeft = [](const TSpan& a, const TSpan& b) { return a.X0 < b.X0; };
+        const auto inOrder = [](const TSpan& a, const TSpan& b) { return a.Y != b.Y ? a.Y < b.Y : a.X0 < b.X0; };
+        if (!std::is_sorted(Spans.begin(), Spans.end(), inOrder)) {
+            std::vector<std::size_t> start(static_cast<std::size_t>(Height) + 1, 0);
+            for (const TSpan& span : Spans)
+                ++start[static_cast<std::size_t>(span.Y) + 1];
+            for (std::size_t y = 1; y < start.size(); ++y)
+                start[y] += start[y - 1];
+            std::vector<TSpan> rows(Spans.size());
+            std::vector<std::size_t> next(start.begin(), start.end() - 1);
+            for (const TSpan& span : Spans)
+                rows[next[static_cast<std::size_t>(span.Y)]++] = span;
+            for (std::size_t y = 0; y + 1 < start.size(); ++y) {
+                const auto first = rows.begin() + static_cast<std::ptrdiff_t>(start[y]);
+                const auto last = rows.begin() + static_cast<std::ptrdiff_t>(start[y + 1]);
+                if (!std::is_sorted(first, last, byLeft))
+                    std::sort(first, last, byLeft);
+            }
+            Spans = std::move(rows);
+        }
         std::vector<TSpan> merged;
+        merged.reserve(Spans.size());
         for (const TSpan& span : Spans) {
             if (!merged.empty() && merged.back().Y == span.Y && span.X0 <= merged.back().X1 + 1)
                 merged.back().X1 = std::max(merged.back().X1, span.X1);
