@@ -431,20 +431,16 @@ std::vector<TSpan> FigureInside(const TFigure& figure, int width, int height)
 }
 
 // Scanline fill with an explicit span stack. A solid fill in a colour other
-// than the seed's ends by itself; hatches and a brush of the seed's colour
-// need the visited mask, which is kept all clear between fills: only the runs
-// a fill marked are cleared after it.
+// than the seed's ends by itself, since a painted pixel no longer matches.
+// Hatches and a brush of the seed's colour would not: they first flood in a
+// stand-in colour, recording the runs, and then paint the brush over those.
 class TFloodFill {
 public:
-    TFloodFill(QImage& image, std::uint32_t seed, std::uint32_t fill, TBrushStyle style,
-               std::vector<std::uint8_t>& mask)
+    TFloodFill(QImage& image, std::uint32_t seed, std::uint32_t fill, TBrushStyle style)
         : Width(image.width()), Height(image.height()), Bits(image.bits()), Stride(image.bytesPerLine()),
           Seed(seed & 0xFFFFFFu), Fill(fill), Style(style),
-          Masked(style != TBrushStyle::Solid || (fill & 0xFFFFFFu) == Seed), Visited(mask)
+          Direct(style == TBrushStyle::Solid && (fill & 0xFFFFFFu) != Seed)
     {
-        const std::size_t size = static_cast<std::size_t>(Width) * Height;
-        if (Masked && Visited.size() != size)
-            Visited.assign(size, 0);
     }
 
     void Run(int x, int y)
@@ -461,12 +457,15 @@ public:
                     ScanRow(job, jobs);
             }
         } catch (...) {
-            Visited.clear(); // runs may be unrecorded: the next fill starts afresh
+            // Every run in the stand-in colour is recorded: they get the seed back.
+            for (const TJob& run : Runs)
+                Paint(run, [&](int, std::uint32_t pixel) { return (pixel & 0xFF000000u) | Seed; });
             throw;
         }
-        for (const TJob& run : Marked)
-            std::fill(Visited.begin() + static_cast<std::ptrdiff_t>(run.Y) * Width + run.X1,
-                      Visited.begin() + static_cast<std::ptrdiff_t>(run.Y) * Width + run.X2 + 1, 0);
+        for (const TJob& run : Runs)
+            Paint(run, [&](int at, std::uint32_t pixel) {
+                return Style == TBrushStyle::Solid || HatchHit(Style, at, run.Y) ? Fill : (pixel & 0xFF000000u) | Seed;
+            });
     }
 
 private:
@@ -475,25 +474,26 @@ private:
         int X1, X2, Y, Dy;
     };
 
-    void SelectRow(int y)
+    void SelectRow(int y) { Row = reinterpret_cast<std::uint32_t*>(Bits + static_cast<qsizetype>(y) * Stride); }
+    bool Inside(int x) const { return x >= 0 && x < Width && (Row[x] & 0xFFFFFFu) == Seed; }
+    // The stand-in differs from the seed in its lowest bit and keeps the pixel's alpha byte.
+    void Set(int x) { Row[x] = Direct ? Fill : (Row[x] & 0xFF000000u) | (Seed ^ 1u); }
+    // Before a run is painted: room to record it, so that recording cannot fail.
+    void Reserve()
     {
-        Row = reinterpret_cast<std::uint32_t*>(Bits + static_cast<qsizetype>(y) * Stride);
-        if (Masked)
-            Seen = Visited.data() + static_cast<std::size_t>(y) * Width;
-        RowY = y;
+        if (!Direct && Runs.size() == Runs.capacity())
+            Runs.reserve(2 * Runs.size() + 64);
     }
-    bool Inside(int x) const { return x >= 0 && x < Width && (!Masked || !Seen[x]) && (Row[x] & 0xFFFFFFu) == Seed; }
-    void Set(int x)
+    void Record(int x1, int x2, int y)
     {
-        if (Masked)
-            Seen[x] = 1;
-        if (Style == TBrushStyle::Solid || HatchHit(Style, x, RowY))
-            Row[x] = Fill;
+        if (!Direct)
+            Runs.push_back({x1, x2, y, 0});
     }
-    void Mark(int x1, int x2)
+    template <class Pixel> void Paint(const TJob& run, Pixel pixel)
     {
-        if (Masked)
-            Marked.push_back({x1, x2, RowY, 0});
+        auto* row = reinterpret_cast<std::uint32_t*>(Bits + static_cast<qsizetype>(run.Y) * Stride);
+        for (int x = run.X1; x <= run.X2; ++x)
+            row[x] = pixel(x, row[x]);
     }
 
     void ScanRow(const TJob& job, std::vector<TJob>& jobs)
@@ -501,19 +501,21 @@ private:
         SelectRow(job.Y);
         int x1 = job.X1, x = x1;
         if (Inside(x)) {
+            Reserve();
             for (; Inside(x - 1); --x)
                 Set(x - 1);
             if (x < x1) {
-                Mark(x, x1 - 1);
+                Record(x, x1 - 1, job.Y);
                 jobs.push_back({x, x1 - 1, job.Y - job.Dy, -job.Dy});
             }
         }
         while (x1 <= job.X2) {
             const int start = x1;
+            Reserve();
             for (; Inside(x1); ++x1)
                 Set(x1);
             if (x1 > start)
-                Mark(start, x1 - 1);
+                Record(start, x1 - 1, job.Y);
             if (x1 > x)
                 jobs.push_back({x, x1 - 1, job.Y + job.Dy, job.Dy});
             if (x1 - 1 > job.X2)
@@ -529,12 +531,9 @@ private:
     qsizetype Stride;
     std::uint32_t Seed, Fill;
     TBrushStyle Style;
-    bool Masked;
-    std::vector<std::uint8_t>& Visited;
-    std::vector<TJob> Marked;
+    bool Direct;
+    std::vector<TJob> Runs; // painted in the stand-in colour
     std::uint32_t* Row = nullptr;
-    std::uint8_t* Seen = nullptr;
-    int RowY = 0;
 };
 
 } // namespace
@@ -545,7 +544,6 @@ struct TCanvas::TState {
     QFontMetrics Metrics;
     QString FontKey;
     TPenShape Pen = MakePenShape(TPenStyle::Solid, 1);
-    std::vector<std::uint8_t> FillMask; // all clear between fills
 };
 
 TCanvas::TCanvas(QImage& image) : Target(&image), State(std::make_unique<TState>(FontValue)) {}
@@ -821,7 +819,7 @@ void TCanvas::FloodFill(int x, int y, TColor seedColor)
 {
     if (BrushStyleValue == TBrushStyle::Clear || !Target->valid(x, y) || !Ready())
         return;
-    TFloodFill(*Target, ToRgb32(seedColor), ToRgb32(BrushColorValue), BrushStyleValue, State->FillMask).Run(x, y);
+    TFloodFill(*Target, ToRgb32(seedColor), ToRgb32(BrushColorValue), BrushStyleValue).Run(x, y);
 }
 
 void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& src)
