@@ -366,6 +366,18 @@ TSpan FigureRow(const TFigure& figure, int y)
 // The figure's pixels with a 4-neighbour outside it, in row y: one or two spans.
 int BorderPieces(const TFigure& figure, int y, std::array<TSpan, 2>& pieces)
 {
+    if (figure.CornerHeight == 0) {
+        // A plain rectangle: its first and last rows whole, its sides between.
+        if (y < figure.Y1 || y >= figure.Y2)
+            return 0;
+        if (y == figure.Y1 || y == figure.Y2 - 1 || figure.X2 - figure.X1 <= 2) {
+            pieces[0] = {y, figure.X1, figure.X2 - 1};
+            return 1;
+        }
+        pieces[0] = {y, figure.X1, figure.X1};
+        pieces[1] = {y, figure.X2 - 1, figure.X2 - 1};
+        return 2;
+    }
     const TSpan row = FigureRow(figure, y), up = FigureRow(figure, y - 1), down = FigureRow(figure, y + 1);
     if (row.X0 > row.X1)
         return 0;
