@@ -446,12 +446,11 @@ std::vector<TSpan> FigureInside(const TFigure& figure, int width, int height)
 // than the seed's ends by itself, since a painted pixel no longer matches.
 // Hatches and a brush of the seed's colour would not: they first flood in a
 // stand-in colour, recording the runs, and then paint the brush over those.
-class TFloodFill {
+template <bool Direct> class TFloodFill {
 public:
     TFloodFill(QImage& image, std::uint32_t seed, std::uint32_t fill, TBrushStyle style)
         : Width(image.width()), Height(image.height()), Bits(image.bits()), Stride(image.bytesPerLine()),
-          Seed(seed & 0xFFFFFFu), Fill(fill), Style(style),
-          Direct(style == TBrushStyle::Solid && (fill & 0xFFFFFFu) != Seed)
+          Seed(seed & 0xFFFFFFu), Fill(fill), Style(style)
     {
     }
 
@@ -474,10 +473,18 @@ public:
                 Paint(run, [&](int, std::uint32_t pixel) { return (pixel & 0xFF000000u) | Seed; });
             throw;
         }
-        for (const TJob& run : Runs)
+        // Brushes repeat every 8 rows and columns: bit c of hits[r] is whether
+        // the brush paints the columns x & 7 == c of the rows y & 7 == r.
+        std::array<unsigned, 8> hits{};
+        for (int r = 0; r < 8; ++r)
+            for (int c = 0; c < 8; ++c)
+                hits[static_cast<std::size_t>(r)] |= static_cast<unsigned>(HatchHit(Style, c, r)) << c;
+        for (const TJob& run : Runs) {
+            const unsigned row = hits[static_cast<std::size_t>(run.Y & 7)];
             Paint(run, [&](int at, std::uint32_t pixel) {
-                return Style == TBrushStyle::Solid || HatchHit(Style, at, run.Y) ? Fill : (pixel & 0xFF000000u) | Seed;
+                return row >> (at & 7) & 1 ? Fill : (pixel & 0xFF000000u) | Seed;
             });
+        }
     }
 
 private:
@@ -543,7 +550,6 @@ private:
     qsizetype Stride;
     std::uint32_t Seed, Fill;
     TBrushStyle Style;
-    bool Direct;
     std::vector<TJob> Runs; // painted in the stand-in colour
     std::uint32_t* Row = nullptr;
 };
@@ -831,7 +837,11 @@ void TCanvas::FloodFill(int x, int y, TColor seedColor)
 {
     if (BrushStyleValue == TBrushStyle::Clear || !Target->valid(x, y) || !Ready())
         return;
-    TFloodFill(*Target, ToRgb32(seedColor), ToRgb32(BrushColorValue), BrushStyleValue).Run(x, y);
+    const std::uint32_t seed = ToRgb32(seedColor), fill = ToRgb32(BrushColorValue);
+    if (BrushStyleValue == TBrushStyle::Solid && (fill & 0xFFFFFFu) != (seed & 0xFFFFFFu))
+        TFloodFill<true>(*Target, seed, fill, BrushStyleValue).Run(x, y);
+    else
+        TFloodFill<false>(*Target, seed, fill, BrushStyleValue).Run(x, y);
 }
 
 void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& src)
