@@ -193,9 +193,15 @@ template <class TVisit> long long WalkLine(QPoint a, QPoint b, const QRect& clip
     const long long first = std::max(0LL, sign > 0 ? lo - m0 : m0 - hi);
     const long long last = std::min(steps - 1, sign > 0 ? hi - m0 : m0 - lo);
     const long long den = 2 * steps;
-    const __int128 num = static_cast<__int128>(2) * first * minor + steps;
-    const __int128 q = FloorDiv(num, den);
-    long long rest = static_cast<long long>(num - q * den);
+    // Where the walk starts on its first pixel (most lines do), the minor
+    // coordinate starts there too: no 128-bit division.
+    __int128 q = 0;
+    long long rest = steps;
+    if (first != 0) {
+        const __int128 num = static_cast<__int128>(2) * first * minor + steps;
+        q = FloorDiv(num, den);
+        rest = static_cast<long long>(num - q * den);
+    }
     int n = static_cast<int>((xMajor ? a.y() : a.x()) + q);
     int m = static_cast<int>(m0 + sign * first);
     for (long long i = first; i <= last; ++i, m += sign) {
@@ -215,14 +221,26 @@ template <class TVisit> long long WalkLine(QPoint a, QPoint b, const QRect& clip
     return steps;
 }
 
-void FastLine(QImage& image, QPoint a, QPoint b, std::uint32_t rgb)
+// The image as the thin solid pen draws on it, taken once per call.
+struct TPixels {
+    explicit TPixels(QImage& image)
+        : Bits(image.bits()), Stride(image.bytesPerLine()), Width(image.width()), Height(image.height()),
+          Rect(image.rect())
+    {
+    }
+    uchar* Bits;
+    qsizetype Stride;
+    int Width, Height;
+    QRect Rect;
+};
+
+void FastLine(const TPixels& image, QPoint a, QPoint b, std::uint32_t rgb)
 {
-    const int width = image.width(), height = image.height();
-    uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    WalkLine(a, b, image.rect(), [&](int x, int y, long long) {
-        if (static_cast<unsigned>(x) < static_cast<unsigned>(width) &&
-            static_cast<unsigned>(y) < static_cast<unsigned>(height))
+    uchar* const bits = image.Bits;
+    const qsizetype stride = image.Stride;
+    const auto width = static_cast<unsigned>(image.Width), height = static_cast<unsigned>(image.Height);
+    WalkLine(a, b, image.Rect, [&](int x, int y, long long) {
+        if (static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height)
             reinterpret_cast<std::uint32_t*>(bits + y * stride)[x] = rgb;
     });
 }
@@ -634,8 +652,9 @@ void TCanvas::DrawLines(const QPoint* points, int count)
         return;
     const std::uint32_t rgb = ToRgb32(PenColorValue);
     if (FastPen()) {
+        const TPixels pixels(*Target);
         for (int i = 1; i < count; ++i)
-            FastLine(*Target, points[i - 1], points[i], rgb);
+            FastLine(pixels, points[i - 1], points[i], rgb);
         return;
     }
     TSpanSet cover(Target->width(), Target->height());
