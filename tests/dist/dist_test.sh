@@ -48,9 +48,15 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.tx
 logged=$(gzip -dc "$prefix/share/doc/curvex/changelog.gz" | dpkg-parsechangelog -l- -S Version)
 [ "$logged" = "$version" ] || fail "changelog names version [$logged], the project [$version]"
 
-# The programs are hardened as Debian builds them; a stripped install drops
+# The programs are hardened as Debian builds them, unless the tree is built
+# without (sanitizers, or CURVEX_HARDENING=OFF); a stripped install drops
 # their symbols and the compiler's notes.
+sanitize=$(sed -n 's/^CURVEX_SANITIZE:STRING=//p' "$build_dir/CMakeCache.txt")
+hardening=$(sed -n 's/^CURVEX_HARDENING:BOOL=//p' "$build_dir/CMakeCache.txt")
+hardened=yes
+[ -z "$sanitize" ] && [ "$hardening" != OFF ] || hardened=no
 for program in curvex curvex-batch; do
+    [ "$hardened" = yes ] || break
     dynamic=$(readelf -d "$prefix/bin/$program")
     echo "$dynamic" | grep -q 'BIND_NOW' || fail "$program is not linked with -z now"
     readelf -lW "$prefix/bin/$program" | grep -q 'GNU_RELRO' || fail "$program has no read-only relocations"
