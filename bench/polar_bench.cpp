@@ -55,6 +55,28 @@ void BM_RedrawPolar(benchmark::State& state)
 }
 BENCHMARK(BM_RedrawPolar)->Arg(0)->Arg(1)->ArgName("curves")->Unit(benchmark::kMicrosecond);
 
+// Wide pens: a 2000 x 2000 window, the 50 curves grown to fill it, of 10,000
+// samples each at pen width 10.
+void BM_RedrawPolarWidePens(benchmark::State& state)
+{
+    TFuncPolarWin window;
+    window.InitNewGraph();
+    window.ApplyBitmapSize(2000, 2000);
+    for (int k = 1; k <= CurveCount; ++k) {
+        auto object = std::make_unique<TPolarFuncObj>();
+        object->Calc().SetFunction(TVarSet::vsPolar, "3.5*(" + CurveDefinition(k) + ")");
+        auto settings = object->Settings();
+        settings.Samples = 10000;
+        settings.LineWidth = 10;
+        settings.Color = window.PickFunctionColor(k - 1);
+        object->SetSettings(settings);
+        window.AddFunction(std::move(object));
+    }
+    for (auto _ : state)
+        window.RedrawGraph();
+}
+BENCHMARK(BM_RedrawPolarWidePens)->Unit(benchmark::kMillisecond);
+
 // The default grid drawn directly: 8 axes from the centre to the edges, a dash
 // every 35 pixels across each, each labelled.
 struct TDirectGrid {
@@ -130,6 +152,11 @@ class RatioReporter : public bench::TRatioReporter {
 protected:
     void PrintRatios(std::FILE* out) override
     {
+        // In milliseconds, its unit.
+        if (const auto wide = Times.find("BM_RedrawPolarWidePens"); wide != Times.end())
+            std::fprintf(out,
+                         "\n2000 x 2000, 50 curves of 10,000 samples at pen width 10: %.0f ms, ratio to 500 ms %.2f\n",
+                         wide->second, wide->second / 500);
         const auto redraw = Times.find("BM_RedrawPolar/curves:1");
         const auto grid = Times.find("BM_RedrawPolar/curves:0");
         const auto limit = Times.find("BM_LimitPolar/grid:1");

@@ -170,8 +170,8 @@ protected:
             const char* Redraw;
             const char* Limit;
             double Goal;
-        } rows[] = {{"rotation", "BM_Redraw3DAfterRotation", "BM_LimitAfterRotation", 2.0},
-                    {"zoom", "BM_Redraw3DAfterZoom", "BM_LimitAfterZoom", 1.5}};
+        } rows[] = {{"rotation", "BM_Redraw3DAfterRotation", "BM_LimitAfterRotation", 1.2},
+                    {"zoom", "BM_Redraw3DAfterZoom", "BM_LimitAfterZoom", 1.2}};
         std::fprintf(out, "\n%-10s %10s %10s %8s %6s\n", "after", "redraw ms", "limit ms", "ratio", "goal");
         for (const auto& row : rows) {
             const auto redraw = Times.find(row.Redraw), limit = Times.find(row.Limit);

@@ -147,9 +147,13 @@ protected:
         std::fprintf(out, "\n%-6s %12s %12s %8s\n", "size", "redraw us", "direct us", "ratio");
         const auto plain = Times.find("BM_Redraw200LabelsAndFills/with:0");
         const auto with = Times.find("BM_Redraw200LabelsAndFills/with:1");
-        if (plain != Times.end() && with != Times.end())
-            std::fprintf(out, "200 labels and 200 fills: %.1f us, without them %.1f us, their share %.1f us\n",
-                         with->second, plain->second, with->second - plain->second);
+        const auto flood = Times.find("BM_FloodWholeBitmap");
+        if (plain != Times.end() && with != Times.end() && flood != Times.end())
+            std::fprintf(out,
+                         "200 labels and 200 fills: %.1f us, without them %.1f us, their share %.1f us, "
+                         "one flood of the whole bitmap %.1f us, ratio %.2f (goal 1.0)\n",
+                         with->second, plain->second, with->second - plain->second, flood->second,
+                         (with->second - plain->second) / flood->second);
         const auto limit = Times.find("BM_Limit50Curves");
         for (const char* fixUp : {"0", "1"}) {
             const auto redraw = Times.find(std::string("BM_Redraw50Curves/fixup:") + fixUp);

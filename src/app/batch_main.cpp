@@ -9,6 +9,10 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
 namespace {
 
 // The batch tool speaks through its own messages; Qt's remark about a missing
@@ -24,6 +28,8 @@ void FilterQtMessages(QtMsgType type, const QMessageLogContext&, const QString& 
 struct TBatchCommand {
     curvex::TBatchUsage Usage;
     int (*Run)(const curvex::TBatchUsage&, const QStringList&);
+    // Opens or draws a graph: fonts and pictures need the GUI application.
+    bool Graphs = false;
 };
 
 const TBatchCommand Commands[] = {
@@ -31,10 +37,12 @@ const TBatchCommand Commands[] = {
       "Evaluate a function of x and z as the function calculator does.", 1, 1},
      curvex::RunCalcCommand},
     {{"info", "FILE.cxf", "Print the kind, bitmap size, functions, labels and fills of a graph file.", 1, 1},
-     curvex::RunInfoCommand},
+     curvex::RunInfoCommand,
+     true},
     {{"render", "FILE.cxf OUT.png|OUT.bmp|OUT.svg|OUT.pdf",
       "Draw a graph file as its window does and write the picture.", 2, 2},
-     curvex::RunRenderCommand},
+     curvex::RunRenderCommand,
+     true},
     {{"plot",
       "[--polar] [--size=WxH] [--like=TEMPLATE.cxf] [--zoom=N] [--center=X,Y | --xrange=A:B [--yrange=C:D]] "
       "[--no-axes] [--no-labels] [--ticks=N] [--background=COLOR] [--save=FILE.cxf] [--out=IMAGE] [--3d "
@@ -45,7 +53,8 @@ const TBatchCommand Commands[] = {
       "Plot definitions of x in a new 2D Cartesian window, of theta in a polar window with --polar, or with --3d "
       "surfaces and rotated curves in a new 3D Cartesian window; save and/or render it.",
       0, -1},
-     curvex::RunPlotCommand},
+     curvex::RunPlotCommand,
+     true},
     {{"roots", "[--from=A] [--to=B] [--] DEFINITION", "Print the roots of a function of x from A to B, ascending.", 1,
       1},
      curvex::RunRootsCommand},
@@ -87,11 +96,20 @@ int UsageError(const QString& message)
 int main(int argc, char* argv[])
 {
     qInstallMessageHandler(FilterQtMessages);
-    // Fonts and pictures need a GUI application, but never a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName("curvex-batch");
+    const QString name = argc < 2 ? QString() : curvex::DecodeArgument(argv[1]);
+    const auto found = std::find_if(std::begin(Commands), std::end(Commands),
+                                    [&](const TBatchCommand& known) { return name == known.Usage.Command; });
+    // A command that only prints starts without the GUI platform and fonts;
+    // the others need a GUI application, but never a screen.
+    std::unique_ptr<QCoreApplication> app;
+    if (found != std::end(Commands) && found->Graphs) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName("curvex-batch");
     curvex::RegisterWindowKinds();
     // As their bytes, not as Qt decodes them: a file name need not be UTF-8.
     QStringList arguments;
@@ -100,9 +118,8 @@ int main(int argc, char* argv[])
     if (arguments.size() < 2)
         return UsageError("a command is needed");
     const QString command = arguments.takeAt(1);
-    for (const auto& known : Commands)
-        if (command == known.Usage.Command)
-            return known.Run(known.Usage, arguments);
+    if (found != std::end(Commands))
+        return found->Run(found->Usage, arguments);
     if (arguments.size() == 1 && (command == "--help" || command == "-h" || command == "help")) {
         QTextStream out(stdout);
         PrintUsage(out);

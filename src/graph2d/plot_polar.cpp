@@ -2,9 +2,12 @@
 
 #include "engine/calc_machine.h"
 #include "engine/x87.h"
+#include "engine/x87_run.h"
 #include "graph2d/point_buffer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace curvex {
@@ -141,22 +144,28 @@ void PlotPolarFunction(TCanvas& canvas, const TPolarFuncObj& object, const TView
     const long double span = object.Settings().HiBound - object.Settings().LoBound;
     const long double zoom = map.View.Zoom;
     const TScaledRect view{map.LeftEdge, map.RightEdge, map.BottomEdge, map.TopEdge};
-    for (int i = 0; i <= object.Settings().Samples; ++i) {
-        const long double theta =
-            static_cast<long double>(i) / object.Settings().Samples * span + object.Settings().LoBound;
-        CalcVars[1] = theta;
-        RunCurrentProgram();
-        TPolarSample sample;
-        if (CalcError == 0) {
-            long double s, c;
-            x87::SinCos(theta, s, c);
-            const long double r = CalcStack[1];
-            sample.X = c * r * zoom;
-            sample.Y = s * r * zoom;
-            sample.Valid = std::isfinite(sample.X) && std::isfinite(sample.Y);
-            sample.Inside = sample.Valid && view.Contains(sample.X, sample.Y);
+    // The samples are evaluated a batch at a time: a batch runs faster than single runs.
+    constexpr int BatchSize = 128;
+    long double thetas[BatchSize], radii[BatchSize];
+    std::int32_t errors[BatchSize];
+    const int samples = object.Settings().Samples;
+    for (int first = 0; first <= samples; first += BatchSize) {
+        const int count = std::min(BatchSize, samples + 1 - first);
+        for (int k = 0; k < count; ++k)
+            thetas[k] = static_cast<long double>(first + k) / samples * span + object.Settings().LoBound;
+        RunCurrentProgramAtEach(thetas, radii, errors, count);
+        for (int k = 0; k < count; ++k) {
+            TPolarSample sample;
+            if (errors[k] == 0) {
+                long double s, c;
+                x87::SinCos(thetas[k], s, c);
+                sample.X = c * radii[k] * zoom;
+                sample.Y = s * radii[k] * zoom;
+                sample.Valid = std::isfinite(sample.X) && std::isfinite(sample.Y);
+                sample.Inside = sample.Valid && view.Contains(sample.X, sample.Y);
+            }
+            plotter.Step(sample);
         }
-        plotter.Step(sample);
     }
     plotter.Finish();
 }

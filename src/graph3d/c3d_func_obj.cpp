@@ -1,9 +1,12 @@
 #include "graph3d/c3d_func_obj.h"
 
+#include "engine/x87_run.h"
+
 #include "graph3d/dialogs_3d.h"
 #include "graph3d/line_obj.h"
 #include "graph3d/wire_grid.h"
 
+#include <cstdint>
 #include <new>
 
 namespace curvex {
@@ -60,16 +63,18 @@ void TC3DFuncObj::GenerateWireframe(int index, TLineObj& store)
         std::vector<long double> colValues(cols);
         for (std::size_t c = 0; c < cols; ++c)
             colValues[c] = GridValue(surface.Var1Lo, surface.Var1Hi, c, cols);
+        std::vector<long double> values(cols);
+        std::vector<std::int32_t> errors(cols);
         CurProgram = Definition.Code();
         CurProgramLen = Definition.CodeLen();
         result = WalkWireGrid(store, tag, grid, [&](std::size_t r, std::vector<TGridPoint>& row) {
             const long double b = GridValue(surface.Var2Lo, surface.Var2Hi, r, rows);
+            // A row at a time on the register path, variable 1 in the register.
+            CalcVars[2] = b;
+            RunCurrentProgramAtEach(colValues.data(), values.data(), errors.data(), static_cast<int>(cols));
             for (std::size_t c = 0; c < cols; ++c) {
-                CalcVars[1] = colValues[c];
-                CalcVars[2] = b;
-                RunCurrentProgram();
-                long double f = CalcStack[1];
-                if (CalcError || !ClampFunc3DValue(f, surface.RoundDown))
+                long double f = values[c];
+                if (errors[c] != 0 || !ClampFunc3DValue(f, surface.RoundDown))
                     continue;
                 row[c].Valid = SurfacePoint(surface.DepVar, colValues[c], b, f, row[c].Point);
             }

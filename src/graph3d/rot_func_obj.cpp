@@ -1,11 +1,13 @@
 #include "graph3d/rot_func_obj.h"
 
 #include "engine/number_text.h"
+#include "engine/x87_run.h"
 #include "graph3d/dialogs_3d.h"
 #include "graph3d/line_obj.h"
 #include "graph3d/wire_grid.h"
 
 #include <cmath>
+#include <cstdint>
 #include <new>
 
 namespace curvex {
@@ -120,13 +122,12 @@ void TRotFuncObj::GenerateWireframe(int index, TLineObj& store)
         std::vector<char> valid(cols);
         CurProgram = Definition.Code();
         CurProgramLen = Definition.CodeLen();
-        for (std::size_t c = 0; c < cols; ++c) {
+        std::vector<std::int32_t> errors(cols);
+        for (std::size_t c = 0; c < cols; ++c)
             xs[c] = GridValue(curve.BeginX, curve.EndX, c, cols);
-            CalcVars[1] = xs[c];
-            RunCurrentProgram();
-            fs[c] = CalcStack[1];
-            valid[c] = !CalcError && ClampFunc3DValue(fs[c], curve.RoundDown);
-        }
+        RunCurrentProgramAtEach(xs.data(), fs.data(), errors.data(), static_cast<int>(cols));
+        for (std::size_t c = 0; c < cols; ++c)
+            valid[c] = errors[c] == 0 && ClampFunc3DValue(fs[c], curve.RoundDown);
         const TRotation rotation(curve);
         result = WalkWireGrid(store, tag, grid, [&](std::size_t r, std::vector<TGridPoint>& row) {
             const bool unrotated = r == 0 || r == angles;

@@ -66,11 +66,33 @@ public:
             Spans.push_back({y, x0, x1});
     }
 
+    // The spans in row order, each row's from the left, overlaps merged. The
+    // rows are sorted by counting (a wide pen adds thousands of spans out of
+    // order), then each row by its left ends.
     std::vector<TSpan> Normalised()
     {
-        std::sort(Spans.begin(), Spans.end(),
-                  [](const TSpan& a, const TSpan& b) { return a.Y != b.Y ? a.Y < b.Y : a.X0 < b.X0; });
+        const auto byLeft = [](const TSpan& a, const TSpan& b) { return a.X0 < b.X0; };
+        const auto inOrder = [](const TSpan& a, const TSpan& b) { return a.Y != b.Y ? a.Y < b.Y : a.X0 < b.X0; };
+        if (!std::is_sorted(Spans.begin(), Spans.end(), inOrder)) {
+            std::vector<std::size_t> start(static_cast<std::size_t>(Height) + 1, 0);
+            for (const TSpan& span : Spans)
+                ++start[static_cast<std::size_t>(span.Y) + 1];
+            for (std::size_t y = 1; y < start.size(); ++y)
+                start[y] += start[y - 1];
+            std::vector<TSpan> rows(Spans.size());
+            std::vector<std::size_t> next(start.begin(), start.end() - 1);
+            for (const TSpan& span : Spans)
+                rows[next[static_cast<std::size_t>(span.Y)]++] = span;
+            for (std::size_t y = 0; y + 1 < start.size(); ++y) {
+                const auto first = rows.begin() + static_cast<std::ptrdiff_t>(start[y]);
+                const auto last = rows.begin() + static_cast<std::ptrdiff_t>(start[y + 1]);
+                if (!std::is_sorted(first, last, byLeft))
+                    std::sort(first, last, byLeft);
+            }
+            Spans = std::move(rows);
+        }
         std::vector<TSpan> merged;
+        merged.reserve(Spans.size());
         for (const TSpan& span : Spans) {
             if (!merged.empty() && merged.back().Y == span.Y && span.X0 <= merged.back().X1 + 1)
                 merged.back().X1 = std::max(merged.back().X1, span.X1);
@@ -173,9 +195,15 @@ template <class TVisit> long long WalkLine(QPoint a, QPoint b, const QRect& clip
     const long long first = std::max(0LL, sign > 0 ? lo - m0 : m0 - hi);
     const long long last = std::min(steps - 1, sign > 0 ? hi - m0 : m0 - lo);
     const long long den = 2 * steps;
-    const __int128 num = static_cast<__int128>(2) * first * minor + steps;
-    const __int128 q = FloorDiv(num, den);
-    long long rest = static_cast<long long>(num - q * den);
+    // Where the walk starts on its first pixel (most lines do), the minor
+    // coordinate starts there too: no 128-bit division.
+    __int128 q = 0;
+    long long rest = steps;
+    if (first != 0) {
+        const __int128 num = static_cast<__int128>(2) * first * minor + steps;
+        q = FloorDiv(num, den);
+        rest = static_cast<long long>(num - q * den);
+    }
     int n = static_cast<int>((xMajor ? a.y() : a.x()) + q);
     int m = static_cast<int>(m0 + sign * first);
     for (long long i = first; i <= last; ++i, m += sign) {
@@ -195,14 +223,26 @@ template <class TVisit> long long WalkLine(QPoint a, QPoint b, const QRect& clip
     return steps;
 }
 
-void FastLine(QImage& image, QPoint a, QPoint b, std::uint32_t rgb)
+// The image as the thin solid pen draws on it, taken once per call.
+struct TPixels {
+    explicit TPixels(QImage& image)
+        : Bits(image.bits()), Stride(image.bytesPerLine()), Width(image.width()), Height(image.height()),
+          Rect(image.rect())
+    {
+    }
+    uchar* Bits;
+    qsizetype Stride;
+    int Width, Height;
+    QRect Rect;
+};
+
+void FastLine(const TPixels& image, QPoint a, QPoint b, std::uint32_t rgb)
 {
-    const int width = image.width(), height = image.height();
-    uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    WalkLine(a, b, image.rect(), [&](int x, int y, long long) {
-        if (static_cast<unsigned>(x) < static_cast<unsigned>(width) &&
-            static_cast<unsigned>(y) < static_cast<unsigned>(height))
+    uchar* const bits = image.Bits;
+    const qsizetype stride = image.Stride;
+    const auto width = static_cast<unsigned>(image.Width), height = static_cast<unsigned>(image.Height);
+    WalkLine(a, b, image.Rect, [&](int x, int y, long long) {
+        if (static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height)
             reinterpret_cast<std::uint32_t*>(bits + y * stride)[x] = rgb;
     });
 }
@@ -346,6 +386,18 @@ TSpan FigureRow(const TFigure& figure, int y)
 // The figure's pixels with a 4-neighbour outside it, in row y: one or two spans.
 int BorderPieces(const TFigure& figure, int y, std::array<TSpan, 2>& pieces)
 {
+    if (figure.CornerHeight == 0) {
+        // A plain rectangle: its first and last rows whole, its sides between.
+        if (y < figure.Y1 || y >= figure.Y2)
+            return 0;
+        if (y == figure.Y1 || y == figure.Y2 - 1 || figure.X2 - figure.X1 <= 2) {
+            pieces[0] = {y, figure.X1, figure.X2 - 1};
+            return 1;
+        }
+        pieces[0] = {y, figure.X1, figure.X1};
+        pieces[1] = {y, figure.X2 - 1, figure.X2 - 1};
+        return 2;
+    }
     const TSpan row = FigureRow(figure, y), up = FigureRow(figure, y - 1), down = FigureRow(figure, y + 1);
     if (row.X0 > row.X1)
         return 0;
@@ -428,14 +480,37 @@ TFigureKind FigureKindOf(const TFigure& figure)
     return TFigureKind::RoundRect;
 }
 
-// Scanline fill with an explicit span stack; the visited mask lets it end when
-// the filled pixels keep the seed colour (hatches, brush colour == seed).
-class TFloodFill {
+// Scanline fill with an explicit span stack. A solid fill in a colour other
+// than the seed's ends by itself, since a painted pixel no longer matches.
+// Hatches and a brush of the seed's colour would not: they first flood in a
+// stand-in colour, recording the runs, and then paint the brush over those.
+// With KeepRuns a direct fill records its runs too (a vector picture wants the
+// region).
+template <bool Direct> class TFloodFill {
 public:
-    TFloodFill(QImage& image, std::uint32_t seed, std::uint32_t fill, TBrushStyle style)
+    TFloodFill(QImage& image, std::uint32_t seed, std::uint32_t fill, TBrushStyle style, bool keepRuns)
         : Width(image.width()), Height(image.height()), Bits(image.bits()), Stride(image.bytesPerLine()),
-          Seed(seed & 0xFFFFFFu), Fill(fill), Style(style), Visited(static_cast<std::size_t>(Width) * Height)
+          Seed(seed & 0xFFFFFFu), Fill(fill), Style(style), KeepRuns(!Direct || keepRuns)
     {
+    }
+
+    // The pixels filled, row by row, touching runs of a row joined.
+    std::vector<TPixelRun> Region() const
+    {
+        std::vector<TPixelRun> runs;
+        runs.reserve(Runs.size());
+        for (const TJob& run : Runs)
+            runs.push_back({run.Y, run.X1, run.X2});
+        std::sort(runs.begin(), runs.end(),
+                  [](const TPixelRun& a, const TPixelRun& b) { return a.Y != b.Y ? a.Y < b.Y : a.X0 < b.X0; });
+        std::vector<TPixelRun> joined;
+        for (const TPixelRun& run : runs) {
+            if (!joined.empty() && joined.back().Y == run.Y && joined.back().X1 + 1 >= run.X0)
+                joined.back().X1 = std::max(joined.back().X1, run.X1);
+            else
+                joined.push_back(run);
+        }
+        return joined;
     }
 
     void Run(int x, int y)
@@ -443,31 +518,35 @@ public:
         SelectRow(y);
         if (!Inside(x))
             return;
-        std::vector<TJob> jobs{{x, x, y, 1}, {x, x, y - 1, -1}};
-        while (!jobs.empty()) {
-            const TJob job = jobs.back();
-            jobs.pop_back();
-            if (job.Y >= 0 && job.Y < Height)
-                ScanRow(job, jobs);
-        }
-    }
-
-    // The pixels visited, row by row.
-    std::vector<TPixelRun> Region() const
-    {
-        std::vector<TPixelRun> runs;
-        for (int y = 0; y < Height; ++y) {
-            const std::uint8_t* seen = Visited.data() + static_cast<std::size_t>(y) * Width;
-            for (int x = 0; x < Width; ++x) {
-                if (!seen[x])
-                    continue;
-                const int x0 = x;
-                while (x + 1 < Width && seen[x + 1])
-                    ++x;
-                runs.push_back({y, x0, x});
+        try {
+            std::vector<TJob> jobs{{x, x, y, 1}, {x, x, y - 1, -1}};
+            while (!jobs.empty()) {
+                const TJob job = jobs.back();
+                jobs.pop_back();
+                if (job.Y >= 0 && job.Y < Height)
+                    ScanRow(job, jobs);
             }
+        } catch (...) {
+            // Every run in the stand-in colour is recorded: they get the seed back.
+            if (!Direct)
+                for (const TJob& run : Runs)
+                    Paint(run, [&](int, std::uint32_t pixel) { return (pixel & 0xFF000000u) | Seed; });
+            throw;
         }
-        return runs;
+        if (Direct)
+            return;
+        // Brushes repeat every 8 rows and columns: bit c of hits[r] is whether
+        // the brush paints the columns x & 7 == c of the rows y & 7 == r.
+        std::array<unsigned, 8> hits{};
+        for (int r = 0; r < 8; ++r)
+            for (int c = 0; c < 8; ++c)
+                hits[static_cast<std::size_t>(r)] |= static_cast<unsigned>(HatchHit(Style, c, r)) << c;
+        for (const TJob& run : Runs) {
+            const unsigned row = hits[static_cast<std::size_t>(run.Y & 7)];
+            Paint(run, [&](int at, std::uint32_t pixel) {
+                return row >> (at & 7) & 1 ? Fill : (pixel & 0xFF000000u) | Seed;
+            });
+        }
     }
 
 private:
@@ -476,18 +555,26 @@ private:
         int X1, X2, Y, Dy;
     };
 
-    void SelectRow(int y)
+    void SelectRow(int y) { Row = reinterpret_cast<std::uint32_t*>(Bits + static_cast<qsizetype>(y) * Stride); }
+    bool Inside(int x) const { return x >= 0 && x < Width && (Row[x] & 0xFFFFFFu) == Seed; }
+    // The stand-in differs from the seed in its lowest bit and keeps the pixel's alpha byte.
+    void Set(int x) { Row[x] = Direct ? Fill : (Row[x] & 0xFF000000u) | (Seed ^ 1u); }
+    // Before a run is painted: room to record it, so that recording cannot fail.
+    void Reserve()
     {
-        Row = reinterpret_cast<std::uint32_t*>(Bits + static_cast<qsizetype>(y) * Stride);
-        Seen = Visited.data() + static_cast<std::size_t>(y) * Width;
-        RowY = y;
+        if (KeepRuns && Runs.size() == Runs.capacity())
+            Runs.reserve(2 * Runs.size() + 64);
     }
-    bool Inside(int x) const { return x >= 0 && x < Width && !Seen[x] && (Row[x] & 0xFFFFFFu) == Seed; }
-    void Set(int x)
+    void Record(int x1, int x2, int y)
     {
-        Seen[x] = 1;
-        if (Style == TBrushStyle::Solid || HatchHit(Style, x, RowY))
-            Row[x] = Fill;
+        if (KeepRuns)
+            Runs.push_back({x1, x2, y, 0});
+    }
+    template <class Pixel> void Paint(const TJob& run, Pixel pixel)
+    {
+        auto* row = reinterpret_cast<std::uint32_t*>(Bits + static_cast<qsizetype>(run.Y) * Stride);
+        for (int x = run.X1; x <= run.X2; ++x)
+            row[x] = pixel(x, row[x]);
     }
 
     void ScanRow(const TJob& job, std::vector<TJob>& jobs)
@@ -495,14 +582,21 @@ private:
         SelectRow(job.Y);
         int x1 = job.X1, x = x1;
         if (Inside(x)) {
+            Reserve();
             for (; Inside(x - 1); --x)
                 Set(x - 1);
-            if (x < x1)
+            if (x < x1) {
+                Record(x, x1 - 1, job.Y);
                 jobs.push_back({x, x1 - 1, job.Y - job.Dy, -job.Dy});
+            }
         }
         while (x1 <= job.X2) {
+            const int start = x1;
+            Reserve();
             for (; Inside(x1); ++x1)
                 Set(x1);
+            if (x1 > start)
+                Record(start, x1 - 1, job.Y);
             if (x1 > x)
                 jobs.push_back({x, x1 - 1, job.Y + job.Dy, job.Dy});
             if (x1 - 1 > job.X2)
@@ -518,10 +612,9 @@ private:
     qsizetype Stride;
     std::uint32_t Seed, Fill;
     TBrushStyle Style;
-    std::vector<std::uint8_t> Visited;
+    bool KeepRuns;
+    std::vector<TJob> Runs; // painted in the stand-in colour, or kept for the region
     std::uint32_t* Row = nullptr;
-    std::uint8_t* Seen = nullptr;
-    int RowY = 0;
 };
 
 } // namespace
@@ -611,8 +704,9 @@ void TCanvas::DrawLines(const QPoint* points, int count)
     RecordLines(points, count);
     const std::uint32_t rgb = ToRgb32(PenColorValue);
     if (FastPen()) {
+        const TPixels pixels(*Target);
         for (int i = 1; i < count; ++i)
-            FastLine(*Target, points[i - 1], points[i], rgb);
+            FastLine(pixels, points[i - 1], points[i], rgb);
         return;
     }
     TSpanSet cover(Target->width(), Target->height());
@@ -828,10 +922,19 @@ void TCanvas::FloodFill(int x, int y, TColor seedColor)
 {
     if (BrushStyleValue == TBrushStyle::Clear || !Target->valid(x, y) || !Ready())
         return;
-    TFloodFill fill(*Target, ToRgb32(seedColor), ToRgb32(BrushColorValue), BrushStyleValue);
-    fill.Run(x, y);
+    const std::uint32_t seed = ToRgb32(seedColor), fill = ToRgb32(BrushColorValue);
+    std::vector<TPixelRun> region;
+    if (BrushStyleValue == TBrushStyle::Solid && (fill & 0xFFFFFFu) != (seed & 0xFFFFFFu)) {
+        TFloodFill<true> flood(*Target, seed, fill, BrushStyleValue, Vector != nullptr);
+        flood.Run(x, y);
+        region = flood.Region();
+    } else {
+        TFloodFill<false> flood(*Target, seed, fill, BrushStyleValue, Vector != nullptr);
+        flood.Run(x, y);
+        region = flood.Region();
+    }
     if (Vector)
-        Vector->AddFill(fill.Region(), BrushColorValue, BrushStyleValue);
+        Vector->AddFill(region, BrushColorValue, BrushStyleValue);
 }
 
 void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& src)

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -125,14 +126,37 @@ void TrueColorRows(const QImage& image, bool opaque, std::vector<std::uint8_t>& 
     }
 }
 
-// Appends the IDAT chunk holding rows compressed. Level 3 is the knee for
-// pictures of lines and fills: at 1000 x 1000 pixels about 3 ms, where level 6
-// takes three times as long for a quarter less, and run-length matching alone
-// saves half a millisecond for a file a few per cent larger.
+// Gives each row of rowBytes samples (after its filter byte) the filter of
+// the two, none or up, that leaves it fewer non-zero bytes: rows that repeat
+// the one above, as much of a picture of lines and fills does, become zeros.
+void ChooseFilters(std::vector<std::uint8_t>& rows, std::size_t rowBytes)
+{
+    std::vector<std::uint8_t> above(rowBytes, 0), current(rowBytes);
+    for (std::size_t at = 0; at + rowBytes + 1 <= rows.size(); at += rowBytes + 1) {
+        std::uint8_t* row = rows.data() + at + 1;
+        std::copy(row, row + rowBytes, current.begin());
+        std::size_t plain = 0, up = 0;
+        for (std::size_t i = 0; i < rowBytes; ++i) {
+            plain += current[i] != 0;
+            up += current[i] != above[i];
+        }
+        if (up < plain) {
+            rows[at] = 2;
+            for (std::size_t i = 0; i < rowBytes; ++i)
+                row[i] = static_cast<std::uint8_t>(current[i] - above[i]);
+        }
+        above.swap(current);
+    }
+}
+
+// Appends the IDAT chunk holding rows compressed. With the rows filtered,
+// level 4 is the knee for a 1000 x 1000 picture of 50 curves and fills: about
+// 7 ms for a file as small as the strongest level's (png_bench), where level 3
+// is a tenth larger and level 5 a few per cent smaller for a sixth longer.
 bool AppendImageData(QByteArray& out, const std::vector<std::uint8_t>& rows)
 {
     z_stream stream{};
-    if (deflateInit2(&stream, 3, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&stream, 4, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return false;
     std::vector<std::uint8_t> packed(deflateBound(&stream, rows.size()));
     stream.next_in = const_cast<Bytef*>(rows.data());
@@ -170,6 +194,7 @@ bool EncodePng(const QImage& image, QByteArray& out)
         const bool indexed = PaletteRows(pixels, opaque, *palette, rows);
         if (!indexed)
             TrueColorRows(pixels, opaque, rows);
+        ChooseFilters(rows, rows.size() / static_cast<std::size_t>(pixels.height()) - 1);
 
         static const char signature[] = "\x89PNG\r\n\x1a\n";
         out.append(signature, 8);

@@ -51,6 +51,14 @@ check 0 '2' --z="$(printf '%0255d' 2)" -- 'z'
 check 1 'curvex-batch: the value of x is longer than 255 characters' --x="$(printf '%0256d' 2)" -- 'x'
 check 1 'curvex-batch: the value of z is longer than 255 characters' --z="$(printf '%0256d' 2)" -- 'z'
 
+# Printing needs no GUI platform: calc runs where none can start.
+actual=$(QT_QPA_PLATFORM=no-such-platform "$batch" calc 1+1 2>&1)
+if [ "$actual" != 2 ]; then
+    echo "FAIL: calc without a GUI platform"
+    echo "  got [$actual]"
+    failures=$((failures + 1))
+fi
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures case(s) failed"
     exit 1

@@ -60,8 +60,9 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.tx
 logged=$(gzip -dc "$prefix/share/doc/curvex/changelog.gz" | dpkg-parsechangelog -l- -S Version)
 [ "$logged" = "$version" ] || fail "changelog names version [$logged], the project [$version]"
 
-# The programs are hardened as Debian builds them; a stripped install drops
-# their symbols and the compiler's notes.
+# The programs are hardened as Debian builds them, unless the tree is built
+# without (sanitizers, a debug build or CURVEX_HARDENING=OFF); a stripped
+# install drops their symbols and the compiler's notes.
 for program in curvex curvex-batch; do
     [ "$hardened" = ON ] || { echo "note: $program is built without hardening, not checked"; continue; }
     dynamic=$(readelf -d "$prefix/bin/$program")

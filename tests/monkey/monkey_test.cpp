@@ -3,9 +3,10 @@
 // keys, window resizes, and opening, saving and closing windows, with the
 // message boxes and choosers scripted at random. Nothing may crash or trip a
 // sanitizer, and at the end every window must save, reopen and save again to
-// the same bytes. The run is the same every time unless CURVEX_MONKEY_SEED
-// gives another seed ("random" takes one from the clock);
-// CURVEX_MONKEY_ACTIONS sets its length.
+// the same bytes. The suite's 20,000 actions are four runs of 5,000 from
+// seeds of their own, so that they run side by side; each is the same every
+// time unless CURVEX_MONKEY_SEED gives another seed ("random" takes one from
+// the clock); CURVEX_MONKEY_ACTIONS sets the length of each.
 
 #include "app/window_kinds.h"
 #include "platform/choosers.h"
@@ -372,16 +373,19 @@ void CloseModals()
     }
 }
 
-std::uint64_t Seed()
+constexpr int SuiteRuns = 4;
+constexpr int SuiteActions = 20000;
+
+// The suite's own runs: fixed seeds, so that a pass or a failure repeats.
+std::uint64_t Seed(int run)
 {
-    // The suite's own run: a fixed seed, so that a pass or a failure repeats.
     constexpr std::uint64_t SuiteSeed = 4091659319122;
     const QString text = qEnvironmentVariable("CURVEX_MONKEY_SEED");
     if (text == "random")
         return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     bool ok = false;
     const qulonglong given = text.toULongLong(&ok);
-    return ok ? given : SuiteSeed;
+    return ok ? given : SuiteSeed + static_cast<std::uint64_t>(run);
 }
 
 QByteArray Contents(const QString& path)
@@ -390,13 +394,15 @@ QByteArray Contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TEST(Monkey, RandomUserActionsLeaveEveryWindowSavable)
+class Monkey : public ::testing::TestWithParam<int> {};
+
+TEST_P(Monkey, RandomUserActionsLeaveEveryWindowSavable)
 {
-    const std::uint64_t seed = Seed();
+    const std::uint64_t seed = Seed(GetParam());
     bool ok = false;
     int actions = qEnvironmentVariable("CURVEX_MONKEY_ACTIONS").toInt(&ok);
     if (!ok || actions <= 0)
-        actions = 20000;
+        actions = SuiteActions / SuiteRuns;
     std::printf("monkey seed: %llu (CURVEX_MONKEY_SEED=%llu replays it), %d actions\n",
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed), actions);
     std::fflush(stdout);
@@ -474,6 +480,8 @@ TEST(Monkey, RandomUserActionsLeaveEveryWindowSavable)
     SetChoosers(previousChoosers);
     SetPrompt(previousPrompt);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeded, Monkey, ::testing::Range(0, SuiteRuns));
 
 } // namespace
 } // namespace curvex
