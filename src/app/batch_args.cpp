@@ -31,6 +31,10 @@ void PrintHelp(const QList<QCommandLineOption>& options, const TBatchUsage& usag
         width = std::max(width, static_cast<int>(OptionSpelling(option).size()));
     for (const auto& option : options)
         out << "  " << OptionSpelling(option).leftJustified(width + 2) << option.description() << '\n';
+    if (!usage.Examples.isEmpty())
+        out << "\nExamples:\n";
+    for (const QString& example : usage.Examples)
+        out << "  curvex-batch " << usage.Command << ' ' << example << '\n';
 }
 
 QString RepeatedOption(const QCommandLineParser& parser, const QList<QCommandLineOption>& options,

@@ -24,6 +24,7 @@ struct TBatchUsage {
     QString Summary;  // one line on what the command does
     int MinArguments = 0;
     int MaxArguments = -1; // -1: no limit
+    QStringList Examples;  // command lines --help shows after the options
 };
 
 // An argument as the program got it: UTF-8 where its bytes are, each other

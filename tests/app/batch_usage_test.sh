@@ -38,6 +38,23 @@ check 0 out '  --save=FILE.cxf ' plot --help
 check 0 out 'Usage: curvex-batch info FILE.cxf' info --help
 check 0 out 'Usage: curvex-batch render FILE.cxf OUT.png|OUT.bmp|OUT.svg|OUT.pdf' render --help
 check 2 err "Unknown option 'y'" calc --y=1 -- x
+
+# plot's help shows every one of its options in an example, and each example
+# runs, in order, in a folder of its own.
+"$batch" plot --help >"$work/plot-help"
+sed -n '/^Options:/,/^$/p' "$work/plot-help" | sed -n 's/^  \(--[a-z0-9-]*\).*/\1/p' >"$work/plot-options"
+sed -n '/^Examples:/,$p' "$work/plot-help" | sed -n 's/^  curvex-batch //p' >"$work/plot-examples"
+[ "$(wc -l <"$work/plot-options")" -gt 30 ] || { echo "FAIL: plot --help lists too few options"; failures=$((failures + 1)); }
+while read -r option; do
+    [ "$option" = --help ] && continue
+    grep -qE -- "(^| )$option(=| |$)" "$work/plot-examples" ||
+        { echo "FAIL: no example of plot's $option"; failures=$((failures + 1)); }
+done <"$work/plot-options"
+mkdir "$work/examples"
+while read -r example; do
+    (cd "$work/examples" && eval "\"\$batch\" $example") >"$work/out" 2>&1 ||
+        { echo "FAIL: plot's example failed: $example"; cat "$work/out"; failures=$((failures + 1)); }
+done <"$work/plot-examples"
 check 2 err "put -- before" calc -1/2
 check 2 err "Missing value after '--x' (use --x=TEXT)" calc --x
 # A value follows '='; the next word is never taken for it.
