@@ -150,10 +150,5 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("BM_Engine/" + name).c_str(), BM_Engine, c)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_Native/" + name).c_str(), c.Native)->Unit(benchmark::kMicrosecond);
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    return bench::RunBenchmarks<RatioReporter>(argc, argv);
 }

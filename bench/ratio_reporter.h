@@ -44,4 +44,17 @@ private:
     benchmark::BenchmarkReporter* Inner = benchmark::CreateDefaultDisplayReporter();
 };
 
+// A benchmark program's run: its flags read, then every benchmark they select
+// reported through a Reporter (made after the flags, as it needs them).
+template <class Reporter> int RunBenchmarks(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
+
 } // namespace curvex::bench
