@@ -787,6 +787,7 @@ void BindX87Handlers(TCalcInstr* code, int codeLen)
 } // namespace
 
 const TX87Context X87Context{&CalcStack[1], &Ln10};
+const TX87Context X87BatchContext{nullptr, &Ln10};
 
 long double FinishRegisterRun(std::uint64_t outcome)
 {
@@ -816,6 +817,71 @@ void FinishRegisterBatch(const long double* xs, long double* ys, std::int32_t* e
         ProgCounter = CurProgramLen;
         StackTop = 1;
     }
+}
+
+namespace {
+
+// The row offsets of the values, with the job's numbers held in registers
+// and the clamp by conditional moves: a curve crosses the edges too often for
+// a branch. The comparisons are quiet ones. A loop of its own: interleaved
+// with the runs it costs more.
+void ColumnRows(const TX87Columns& job)
+{
+    const long double* y = job.Ys;
+    std::int32_t* out = job.Rows;
+    int n = job.Count;
+    asm volatile("fldl %[top]\n\t"
+                 "fldl %[bottom]\n\t"
+                 "fldl %[centerY]\n\t"
+                 "fldl %[zoom]\n"
+                 "1:\n\t"
+                 "fldt (%[y])\n\t"
+                 "fmul %%st(1), %%st\n\t"
+                 "fucomi %%st(4), %%st\n\t"
+                 "fcmovnbe %%st(4), %%st\n\t" // above the top
+                 "fucomi %%st(3), %%st\n\t"
+                 "fcmovb %%st(3), %%st\n\t" // below the bottom, or unordered
+                 "fsubr %%st(2), %%st\n\t"  // centerY - c
+                 "fistpl (%[out])\n\t"
+                 "addq $16, %[y]\n\t"
+                 "addq $4, %[out]\n\t"
+                 "decl %[n]\n\t"
+                 "jnz 1b\n\t"
+                 "fstp %%st(0)\n\t"
+                 "fstp %%st(0)\n\t"
+                 "fstp %%st(0)\n\t"
+                 "fstp %%st(0)"
+                 : [y] "+r"(y), [out] "+r"(out), [n] "+r"(n)
+                 : [top] "m"(job.Top), [bottom] "m"(job.Bottom), [centerY] "m"(job.CenterY), [zoom] "m"(job.Zoom)
+                 : "st", "st(1)", "st(2)", "st(3)", "st(4)", "cc", "memory");
+}
+
+} // namespace
+
+void RunCurrentProgramAtColumns(TX87Columns& job)
+{
+    if (job.Count <= 0)
+        return;
+    CurvexRunOnX87Columns(CurProgram, CurProgram + CurProgramLen, CalcVars, &X87BatchContext, &job);
+    // As for a batch: a fault flag cannot be traced to its run.
+    const bool faulted = StatusWord() & FaultFlags;
+    if (faulted)
+        ClearFlags();
+    for (int i = 0; i < job.Count; ++i) {
+        if (faulted || job.Errors[i] != 0) {
+            job.Ys[i] = RunCurrentProgramAt(job.ColumnX(i));
+            job.Errors[i] = CalcError;
+        }
+    }
+    const int last = job.Count - 1;
+    if (!faulted && job.Errors[last] == 0) {
+        CalcVars[1] = job.ColumnX(last);
+        CalcStack[1] = job.Ys[last];
+        CalcError = 0;
+        ProgCounter = CurProgramLen;
+        StackTop = 1;
+    }
+    ColumnRows(job);
 }
 
 // The functions of the register path without a handler of their own: the body

@@ -123,15 +123,104 @@ CurvexRunOnX87At:
         jae     .Lbail
         DISPATCH
 
-// The result above X.
+// The result above X; a context without a result slot keeps it in st0 only.
 .Ldone:
         cmpl    $1, %r10d
         jne     .Lbail
         fstp    %st(1)
         movq    CONTEXT_RESULT(%rcx), %rax
+        testq   %rax, %rax
+        jz      1f
         fld     %st(0)
         fstpt   (%rax)
-        xorl    %eax, %eax
+1:      xorl    %eax, %eax
+        ret
+
+// void CurvexRunOnX87Each(code, end, vars, context, const long double* xs,
+//                         long double* ys, int32 errors[], int count)
+// The run of CurvexRunOnX87At at each xs[i], ys[i] its st0 and errors[i] the
+// low half of its outcome. X is not stored in vars; with a context whose
+// result slot is null neither is the value, so the caller sets the machine
+// state after the batch.
+        .p2align 4
+        .globl  CurvexRunOnX87Each
+        .hidden CurvexRunOnX87Each
+CurvexRunOnX87Each:
+        movl    16(%rsp), %eax          // count
+        testl   %eax, %eax
+        jle     2f
+        pushq   %rbx
+        pushq   %r12
+        pushq   %r13
+        pushq   %r14
+        movq    %r8, %r12               // xs
+        movq    %r9, %r13               // ys
+        movq    40(%rsp), %r14          // errors
+        movl    %eax, %ebx
+        .p2align 4
+1:      fldt    (%r12)
+        call    .Lrun
+        fstpt   (%r13)
+        movl    %eax, (%r14)
+        addq    $16, %r12
+        addq    $16, %r13
+        addq    $4, %r14
+        decl    %ebx
+        jnz     1b
+        popq    %r14
+        popq    %r13
+        popq    %r12
+        popq    %rbx
+2:      ret
+
+// void CurvexRunOnX87Columns(code, end, vars, context, TX87Columns* job)
+// The run of CurvexRunOnX87At at the x of each column of the job: Ys[i] its
+// st0 and Errors[i] the low half of its outcome. The x is made in registers
+// from the job's doubles, which load faster than 80-bit numbers and convert
+// exactly.
+        .set    JOB_CENTER_X, 0
+        .set    JOB_ZOOM, 8
+        .set    JOB_YS, 40
+        .set    JOB_ERRORS, 56
+        .set    JOB_FIRST, 64
+        .set    JOB_COUNT, 68
+
+        .p2align 4
+        .globl  CurvexRunOnX87Columns
+        .hidden CurvexRunOnX87Columns
+CurvexRunOnX87Columns:
+        pushq   %rbx
+        pushq   %r12
+        pushq   %r13
+        pushq   %r14
+        pushq   %r15
+        subq    $16, %rsp               // the column for fild
+        movq    %r8, %r15
+        movl    JOB_FIRST(%r15), %ebx
+        movl    JOB_COUNT(%r15), %r12d
+        movq    JOB_YS(%r15), %r13
+        movq    JOB_ERRORS(%r15), %r14
+        testl   %r12d, %r12d
+        jle     2f
+        .p2align 4
+1:      movl    %ebx, (%rsp)
+        fildl   (%rsp)
+        faddl   JOB_CENTER_X(%r15)
+        fdivl   JOB_ZOOM(%r15)
+        call    .Lrun
+        fstpt   (%r13)
+        movl    %eax, (%r14)
+        incl    %ebx
+        addq    $16, %r13
+        addq    $4, %r14
+        decl    %r12d
+        jnz     1b
+2:      addq    $16, %rsp
+        popq    %r15
+        popq    %r14
+        popq    %r13
+        popq    %r12
+        popq    %rbx
         ret
 
 // Not prepared for this path: empty the stack down to X and leave the run

@@ -7,6 +7,7 @@
 #include "engine/calc_machine.h"
 #include "engine/x87.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace curvex {
@@ -17,6 +18,12 @@ struct TX87Context {
     const long double* Ln10;
 };
 extern const TX87Context X87Context;
+// The same without a result slot: a batch leaves each value in st0 only.
+extern const TX87Context X87BatchContext;
+
+extern "C" void CurvexRunOnX87Each(const TCalcInstr* code, const TCalcInstr* end, const long double* vars,
+                                   const TX87Context* context, const long double* xs, long double* ys,
+                                   std::int32_t* errors, int count);
 
 // The rest of a run that the register path did not finish cleanly (a fault
 // flag, an error, a program it does not take); returns CalcStack[1].
@@ -66,12 +73,41 @@ void FinishRegisterBatch(const long double* xs, long double* ys, std::int32_t* e
 // again one x at a time.
 inline void RunCurrentProgramAtEach(const long double* xs, long double* ys, std::int32_t* errors, int count)
 {
-    for (int i = 0; i < count; ++i) {
-        long double x = xs[i];
-        errors[i] = static_cast<std::int32_t>(RunOnRegisters(x));
-        ys[i] = x;
-    }
+    CurvexRunOnX87Each(CurProgram, CurProgram + CurProgramLen, CalcVars, &X87BatchContext, xs, ys, errors, count);
     FinishRegisterBatch(xs, ys, errors, count);
 }
+
+// The columns of a plot, run in one batch: column First + i stands for
+// x = (First + i + CenterX) / Zoom, and a value y becomes the row offset
+// CenterY - clamp(y * Zoom, Bottom, Top) rounded, a product that is not a
+// number counting as below Bottom. The numbers are doubles (which the caller
+// has found to hold its long doubles exactly); the offsets must lie within
+// the int range for every product in [Bottom, Top].
+struct TX87Columns {
+    double CenterX = 0, Zoom = 1, Top = 0, Bottom = 0, CenterY = 0;
+    long double* Ys = nullptr;
+    std::int32_t* Rows = nullptr;
+    std::int32_t* Errors = nullptr;
+    std::int32_t First = 0, Count = 0;
+
+    long double ColumnX(int i) const { return (First + i + static_cast<long double>(CenterX)) / Zoom; }
+    int Row(long double y) const
+    {
+        const long double s = y * Zoom;
+        const long double c = !(s >= Bottom) ? Bottom : s > Top ? Top : s;
+        return x87::RoundToInt(CenterY - c);
+    }
+};
+static_assert(offsetof(TX87Columns, Zoom) == 8 && offsetof(TX87Columns, CenterY) == 32 &&
+              offsetof(TX87Columns, Ys) == 40 && offsetof(TX87Columns, Errors) == 56 &&
+              offsetof(TX87Columns, First) == 64 && offsetof(TX87Columns, Count) == 68);
+
+extern "C" void CurvexRunOnX87Columns(const TCalcInstr* code, const TCalcInstr* end, const long double* vars,
+                                      const TX87Context* context, TX87Columns* job);
+
+// RunCurrentProgramAt at the x of each column: Errors[i] the error code,
+// Ys[i] the value, Rows[i] its row offset (of no meaning after an error), and
+// the machine state as after the last.
+void RunCurrentProgramAtColumns(TX87Columns& job);
 
 } // namespace curvex

@@ -18,19 +18,25 @@ constexpr int ChunkSize = 128; // columns evaluated in one batch
 class TCurvePlotter {
 public:
     TCurvePlotter(TCanvas& canvas, const TFunc2DObj& object, const TViewMap2D& map)
-        : Buffer(canvas, object.Settings().Color, object.Settings().LineWidth == 1), Map(map)
+        : Buffer(canvas, object.Settings().Color, object.Settings().LineWidth == 1), Map(map), Rows(map),
+          OnColumns(Rows.ColumnJob(map.View.CenterPixX, Columns))
     {
         CurProgram = object.Calc().Code();
         CurProgramLen = object.Calc().CodeLen();
+        Columns.Ys = Ys;
+        Columns.Rows = RowOfColumn;
+        Columns.Errors = Errors;
     }
 
     // The columns are evaluated a chunk at a time, in order, up to EvaluateEnd:
-    // a batch runs faster than single runs.
-    bool Evaluate(int column, long double& y)
+    // a batch runs faster than single runs, and so do the rows of a batch in
+    // a loop of their own.
+    [[gnu::always_inline]] bool Evaluate(int column, long double& y, int& row)
     {
         if (column < ChunkFirst || column >= ChunkFirst + ChunkCount)
             EvaluateChunk(column);
         y = Ys[column - ChunkFirst];
+        row = RowOfColumn[column - ChunkFirst];
         return Errors[column - ChunkFirst] == 0;
     }
 
@@ -38,12 +44,20 @@ public:
     {
         ChunkFirst = first;
         ChunkCount = std::clamp(EvaluateEnd - first, 1, ChunkSize);
+        if (OnColumns) {
+            Columns.First = first - Map.MidColumn;
+            Columns.Count = ChunkCount;
+            RunCurrentProgramAtColumns(Columns);
+            for (int i = 0; i < ChunkCount; ++i)
+                RowOfColumn[i] += Rows.Mid();
+            return;
+        }
         for (int i = 0; i < ChunkCount; ++i)
             Xs[i] = Map.ColumnToGraphX(first + i);
         RunCurrentProgramAtEach(Xs, Ys, Errors, ChunkCount);
+        for (int i = 0; i < ChunkCount; ++i)
+            RowOfColumn[i] = Rows.Row(Ys[i]);
     }
-
-    int RowOf(long double y) const { return CurveRow(Map, y); }
 
     void PlotPlain(int first, int last);
     void PlotWithFixUp(int first, int last);
@@ -54,8 +68,12 @@ private:
 
     TPointBuffer Buffer;
     const TViewMap2D& Map;
+    const TCurveRows Rows;
+    TX87Columns Columns;
+    const bool OnColumns; // the view's numbers allow the column batch
     long double Xs[ChunkSize], Ys[ChunkSize];
     std::int32_t Errors[ChunkSize];
+    int RowOfColumn[ChunkSize];
     int ChunkFirst = 0, ChunkCount = 0;
     int EvaluateEnd = 0; // one past the last column evaluated
     int D1 = Unknown, D2 = Unknown, D3 = Unknown;
@@ -64,13 +82,14 @@ private:
 void TCurvePlotter::PlotPlain(int first, int last)
 {
     EvaluateEnd = last + 1;
-    for (int j = first; j <= last; ++j) {
-        long double y;
-        if (!Evaluate(j, y)) {
-            Buffer.Flush();
-            continue;
+    for (int column = first; column <= last; column += ChunkSize) {
+        EvaluateChunk(column);
+        for (int i = 0; i < ChunkCount; ++i) {
+            if (Errors[i] != 0)
+                Buffer.Flush();
+            else
+                Buffer.Append(QPoint(column + i, RowOfColumn[i]));
         }
-        Buffer.Append(QPoint(j, RowOf(y)));
     }
     Buffer.Flush();
 }
@@ -79,19 +98,20 @@ void TCurvePlotter::PlotWithFixUp(int first, int last)
 {
     EvaluateEnd = last + 2;
     long double previous;
-    bool previousValid = Evaluate(first - 1, previous);
+    int row;
+    bool previousValid = Evaluate(first - 1, previous, row);
     for (int j = first; j <= last + 1; ++j) {
         D1 = D2;
         D2 = D3;
         long double y;
-        if (!Evaluate(j, y)) {
+        if (!Evaluate(j, y, row)) {
             D3 = Unknown;
             FlushFixUp(last + 1);
             previousValid = false;
             continue;
         }
         D3 = !previousValid ? Unknown : y > previous ? Rising : y == previous ? Equal : Falling;
-        AppendChecked(j, RowOf(y));
+        AppendChecked(j, row);
         previous = y;
         previousValid = true;
     }

@@ -8,10 +8,11 @@
 namespace curvex {
 
 // The polyline a curve plotter is collecting: at most Size points, drawn in
-// one call when full or flushed, so that plotting allocates nothing.
+// one call when full or flushed, so that plotting allocates nothing. A curve
+// across a bitmap of usual width takes one call.
 class TPointBuffer {
 public:
-    static constexpr int Size = 128;
+    static constexpr int Size = 1024;
 
     // setLastPixel: the last point of each drawn polyline is painted too (for one-pixel pens).
     TPointBuffer(TCanvas& canvas, TColor color, bool setLastPixel)

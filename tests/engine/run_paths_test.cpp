@@ -1,9 +1,12 @@
 #include "engine_test_util.h"
 
 #include "engine/x87.h"
+#include "engine/x87_run.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -248,6 +251,66 @@ TEST(RunPaths, BatchesAgreeWithSingleRuns)
                 if (single.Error == 0) {
                     EXPECT_TRUE(SameBits(ys[i], single.Value)) << text << " at x = " << static_cast<double>(xs[i]);
                 }
+            }
+            EXPECT_EQ(batchEnd.Error, single.Error) << text;
+            EXPECT_EQ(batchEnd.Counter, single.Counter) << text;
+            if (single.Error == 0) {
+                EXPECT_TRUE(SameBits(batchEnd.Value, single.Value)) << text;
+                EXPECT_EQ(batchEnd.Top, single.Top) << text;
+            }
+        }
+    }
+}
+
+// A column batch gives each column what a run of its own at its x gives, and
+// the row offset of the value by the clamp, whether the columns are clean,
+// hold errors or poles, raise a fault part way or do not fit the registers.
+TEST(RunPaths, ColumnBatchesAgreeWithSingleRuns)
+{
+    const char* const texts[] = {"SIN(3*X)+X/3", "SQRT(X)+LN(X)", "1/X",
+                                 "EXP(X*12000)", "TAN(X)*100000", "X+(X+(X+(X+(X+(X+(X+(X+X)))))))"};
+    struct TView {
+        double CenterX, Zoom, CenterY;
+        int First, Count;
+    } const views[] = {
+        {0, 35, 0, -499, 128},  {0, 35, 0, -7, 14},       {120, 2, -3, 0, 1},
+        {-1e6, 0.5, 1e6, 5, 3}, {0.25, 4, 0.5, -60, 121}, // rows at exact halves
+    };
+    for (const char* text : texts) {
+        TFuncCalc calc;
+        ASSERT_TRUE(calc.SetFunction(TVarSet::vsX, text)) << text;
+        for (const TView& view : views) {
+            std::vector<long double> ys(view.Count);
+            std::vector<std::int32_t> rows(view.Count), errors(view.Count);
+            TX87Columns job;
+            job.CenterX = view.CenterX;
+            job.Zoom = view.Zoom;
+            job.CenterY = view.CenterY;
+            job.Top = view.CenterY + 515;
+            job.Bottom = view.CenterY - 516;
+            job.Ys = ys.data();
+            job.Rows = rows.data();
+            job.Errors = errors.data();
+            job.First = view.First;
+            job.Count = view.Count;
+            CurProgram = calc.Code();
+            CurProgramLen = calc.CodeLen();
+            RunCurrentProgramAtColumns(job);
+            const TOutcome batchEnd{CalcError, CalcStack[1], ProgCounter, StackTop};
+            EXPECT_EQ(x87::TagWord(), 0xFFFF) << text;
+            EXPECT_EQ(x87::StatusWord() & x87::FaultFlags, 0) << text;
+            TOutcome single{};
+            for (int i = 0; i < view.Count; ++i) {
+                const long double x = (view.First + i + static_cast<long double>(view.CenterX)) / view.Zoom;
+                single = RunOn(calc, x, 0.0L, testing::TPath::Memory);
+                ASSERT_EQ(errors[i], single.Error) << text << " at x = " << static_cast<double>(x);
+                if (single.Error != 0)
+                    continue;
+                EXPECT_TRUE(SameBits(ys[i], single.Value)) << text << " at x = " << static_cast<double>(x);
+                const long double s = single.Value * static_cast<long double>(view.Zoom);
+                const long double c = std::isnan(s) ? job.Bottom : std::clamp<long double>(s, job.Bottom, job.Top);
+                EXPECT_EQ(rows[i], static_cast<int>(std::nearbyint(view.CenterY - c)))
+                    << text << " at x = " << static_cast<double>(x);
             }
             EXPECT_EQ(batchEnd.Error, single.Error) << text;
             EXPECT_EQ(batchEnd.Counter, single.Counter) << text;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 namespace curvex {
@@ -145,6 +146,57 @@ TEST_F(PlotTest, RowsAreClampedSixteenPixelsBeyondTheBitmap)
     // The product with the zoom overflows: still placed at the limits.
     EXPECT_EQ(CurveRow(map, 1e4932L), -16);
     EXPECT_EQ(CurveRow(map, -1e4932L), 1015);
+}
+
+// The column batch is taken where the view's numbers are doubles exactly, and
+// its rows are those of CurveRow for values inside, beyond and far beyond the
+// bitmap, at exact halves and overflowing the zoom.
+TEST(CurveRows, TheColumnBatchGivesTheRowsOfCurveRow)
+{
+    const struct {
+        long double Zoom, CenterPixX, CenterPixY;
+        int Width, Height;
+        bool Batch;
+    } views[] = {
+        {35, 0, 0, 1000, 1000, true},     {2, 7, -3, 1001, 999, true},     {0.5L, -1e6L, 1e6L, 640, 480, true},
+        {0.1L, 0, 0, 1000, 1000, false},  {7.3L, 0, 0, 1000, 1000, false}, {1, 0.5L, 0, 100, 100, true},
+        {3, 0, 1e30L, 1000, 1000, false}, // the row offsets round away
+    };
+    const long double ys[] = {0,
+                              1,
+                              -1,
+                              0.25L,
+                              0.75L,
+                              -0.25L,
+                              1.0L / 3,
+                              14.2L,
+                              -14.9L,
+                              1e6L,
+                              -1e6L,
+                              1e4932L,
+                              -1e4932L,
+                              std::numeric_limits<long double>::infinity(),
+                              -std::numeric_limits<long double>::infinity(),
+                              std::numeric_limits<long double>::quiet_NaN()};
+    for (const auto& v : views) {
+        TView2D view;
+        view.Zoom = v.Zoom;
+        view.CenterPixX = v.CenterPixX;
+        view.CenterPixY = v.CenterPixY;
+        const TViewMap2D map(view, v.Width, v.Height);
+        const TCurveRows rows(map);
+        TX87Columns job;
+        ASSERT_EQ(rows.ColumnJob(view.CenterPixX, job), v.Batch) << static_cast<double>(v.Zoom);
+        if (!v.Batch)
+            continue;
+        for (const long double y : ys)
+            EXPECT_EQ(job.Row(y) + rows.Mid(), CurveRow(map, y))
+                << "zoom " << static_cast<double>(v.Zoom) << " y " << static_cast<double>(y);
+        for (int column : {0, 1, v.Width / 2, v.Width - 1}) {
+            job.First = 0;
+            EXPECT_TRUE(job.ColumnX(column - map.MidColumn) == map.ColumnToGraphX(column));
+        }
+    }
 }
 
 TEST_F(PlotTest, LongCurvesAreContinuousAcrossPolylineJoints)
