@@ -3,6 +3,7 @@
 #include "engine/x87.h"
 #include "engine/x87_run.h"
 
+#include <algorithm>
 #include <iterator>
 #include <limits>
 
@@ -821,39 +822,50 @@ void FinishRegisterBatch(const long double* xs, long double* ys, std::int32_t* e
 
 namespace {
 
-// The row offsets of the values, with the job's numbers held in registers
-// and the clamp by conditional moves: a curve crosses the edges too often for
-// a branch. The comparisons are quiet ones. A loop of its own: interleaved
-// with the runs it costs more.
+// The row offsets of the values. Rounding and the subtraction from CenterY
+// are monotonic, so clamping the rounded offset between those of Top and
+// Bottom gives what clamping the product first gives; only a product whose
+// offset does not fit an int (or is not a number) needs the clamp itself.
+// That leaves a short loop of x87 steps and one of integer steps.
 void ColumnRows(const TX87Columns& job)
 {
     const long double* y = job.Ys;
     std::int32_t* out = job.Rows;
     int n = job.Count;
-    asm volatile("fldl %[top]\n\t"
-                 "fldl %[bottom]\n\t"
-                 "fldl %[centerY]\n\t"
+    const bool cleanBefore = !(StatusWord() & FaultFlags);
+    asm volatile("fldl %[centerY]\n\t"
                  "fldl %[zoom]\n"
                  "1:\n\t"
                  "fldt (%[y])\n\t"
                  "fmul %%st(1), %%st\n\t"
-                 "fucomi %%st(4), %%st\n\t"
-                 "fcmovnbe %%st(4), %%st\n\t" // above the top
-                 "fucomi %%st(3), %%st\n\t"
-                 "fcmovb %%st(3), %%st\n\t" // below the bottom, or unordered
-                 "fsubr %%st(2), %%st\n\t"  // centerY - c
-                 "fistpl (%[out])\n\t"
+                 "fsubr %%st(2), %%st\n\t" // centerY - s
+                 "fistpl (%[out])\n\t"     // INT_MIN when it does not fit
                  "addq $16, %[y]\n\t"
                  "addq $4, %[out]\n\t"
                  "decl %[n]\n\t"
                  "jnz 1b\n\t"
                  "fstp %%st(0)\n\t"
-                 "fstp %%st(0)\n\t"
-                 "fstp %%st(0)\n\t"
                  "fstp %%st(0)"
                  : [y] "+r"(y), [out] "+r"(out), [n] "+r"(n)
-                 : [top] "m"(job.Top), [bottom] "m"(job.Bottom), [centerY] "m"(job.CenterY), [zoom] "m"(job.Zoom)
-                 : "st", "st(1)", "st(2)", "st(3)", "st(4)", "cc", "memory");
+                 : [centerY] "m"(job.CenterY), [zoom] "m"(job.Zoom)
+                 : "st", "st(1)", "st(2)", "cc", "memory");
+    const std::int32_t top = RoundToInt(job.CenterY - static_cast<long double>(job.Top));
+    const std::int32_t bottom = RoundToInt(job.CenterY - static_cast<long double>(job.Bottom));
+    bool outside = false;
+    for (int i = 0; i < job.Count; ++i) {
+        const std::int32_t r = job.Rows[i];
+        outside |= r == std::numeric_limits<std::int32_t>::min();
+        job.Rows[i] = std::clamp(r, top, bottom);
+    }
+    if (!outside)
+        return;
+    for (int i = 0; i < job.Count; ++i) {
+        if (job.Rows[i] == top)
+            job.Rows[i] = job.Row(job.Ys[i]);
+    }
+    // The conversions that did not fit raised invalid; the runs did not.
+    if (cleanBefore)
+        ClearFlags();
 }
 
 } // namespace

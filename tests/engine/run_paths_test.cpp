@@ -267,8 +267,13 @@ TEST(RunPaths, BatchesAgreeWithSingleRuns)
 // hold errors or poles, raise a fault part way or do not fit the registers.
 TEST(RunPaths, ColumnBatchesAgreeWithSingleRuns)
 {
-    const char* const texts[] = {"SIN(3*X)+X/3", "SQRT(X)+LN(X)", "1/X",
-                                 "EXP(X*12000)", "TAN(X)*100000", "X+(X+(X+(X+(X+(X+(X+(X+X)))))))"};
+    const char* const texts[] = {"SIN(3*X)+X/3",
+                                 "SQRT(X)+LN(X)",
+                                 "1/X",
+                                 "EXP(X*12000)",
+                                 "TAN(X)*100000",
+                                 "X*10^300",
+                                 "X+(X+(X+(X+(X+(X+(X+(X+X)))))))"};
     struct TView {
         double CenterX, Zoom, CenterY;
         int First, Count;
