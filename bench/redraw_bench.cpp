@@ -1,7 +1,9 @@
 // Redraw of a 2D Cartesian window (background, axes, ticks, labels) against
 // the same picture drawn directly with one QPainter.
 
+#include "engine/func_calc.h"
 #include "engine/x87.h"
+#include "engine/x87_run.h"
 #include "graph2d/func_2d_win.h"
 #include "graph2d/tick_label.h"
 #include "window/draw_label.h"
@@ -105,6 +107,43 @@ void BM_Limit50Curves(benchmark::State& state)
 }
 BENCHMARK(BM_Limit50Curves)->Unit(benchmark::kMicrosecond);
 
+// The limit with the compiled definitions run by the register path's column
+// batch instead of native code: what the evaluation alone adds to it.
+void BM_Limit50CurvesOnRegisters(benchmark::State& state)
+{
+    QImage image(1000, 1000, QImage::Format_RGB32);
+    TCanvas canvas(image);
+    std::vector<QPoint> points(1000);
+    std::vector<TFuncCalc> calcs(bench::CurveCount);
+    for (int k = 1; k <= bench::CurveCount; ++k)
+        calcs[k - 1].SetFunction(TVarSet::vsX, "sin(" + std::to_string(k) + "*x)+x/" + std::to_string(k));
+    constexpr int chunk = 128;
+    long double ys[chunk];
+    std::int32_t rows[chunk], errors[chunk];
+    TX87Columns job;
+    job.Zoom = 35;
+    job.Ys = ys;
+    job.Rows = rows;
+    job.Errors = errors;
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        for (const TFuncCalc& calc : calcs) {
+            CurProgram = calc.Code();
+            CurProgramLen = calc.CodeLen();
+            for (int first = 0; first < 1000; first += chunk) {
+                job.First = first - 499;
+                job.Count = std::min(chunk, 1000 - first);
+                CurvexRunOnX87Columns(CurProgram, CurProgram + CurProgramLen, CalcVars, &X87BatchContext, &job);
+                for (int i = 0; i < job.Count; ++i)
+                    points[first + i] = QPoint(first + i, x87::RoundToInt(-ys[i] * 35) + 499);
+            }
+            canvas.Polyline(points.data(), 1000);
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_Limit50CurvesOnRegisters)->Unit(benchmark::kMicrosecond);
+
 // 200 rectangles with a fill inside each (38 x 38 pixels flooded), on the
 // default window; the figure beside it is the same window without them.
 void BM_Redraw200LabelsAndFills(benchmark::State& state)
@@ -161,6 +200,10 @@ protected:
                 std::fprintf(out, "50 curves, fix-up %s: %.1f us, limit %.1f us, ratio %.2f\n", fixUp, redraw->second,
                              limit->second, redraw->second / limit->second);
         }
+        const auto registers = Times.find("BM_Limit50CurvesOnRegisters");
+        if (registers != Times.end() && limit != Times.end())
+            std::fprintf(out, "50 curves evaluated on the register path, drawn as the limit: %.1f us, ratio %.2f\n",
+                         registers->second, registers->second / limit->second);
         for (const char* size : {"1000", "2000"}) {
             const auto redraw = Times.find(std::string("BM_Redraw2D/") + size);
             const auto direct = Times.find(std::string("BM_DirectPainter/") + size);
