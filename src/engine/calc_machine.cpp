@@ -617,7 +617,7 @@ enum : std::int32_t {
     X87PushVar2 = 46,
     X87PushSmallInt = 47, // the value in the high half
     X87PushX = 48,        // + the number of values above X
-    X87FiniteX = 55,      // tests X first; the handler in the second byte
+    X87FiniteX = 55,      // tests X first; the handler in the second byte (x87_run.S knows the number)
     // A push fused with the operator after it:
     X87OpWithX = 56,     // + 8 * (op - OpPlus) + the values above X; + - * /
     X87OpWithSmall = 88, // + op - OpPlus; + - * /, the constant in the high half

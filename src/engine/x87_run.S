@@ -185,29 +185,43 @@ CurvexRunOnX87Each:
         .set    JOB_FIRST, 64
         .set    JOB_COUNT, 68
 
+        .set    HANDLER_FINITE_X, 55
+
         .p2align 4
         .globl  CurvexRunOnX87Columns
         .hidden CurvexRunOnX87Columns
 CurvexRunOnX87Columns:
         pushq   %rbx
+        pushq   %rbp
         pushq   %r12
         pushq   %r13
         pushq   %r14
         pushq   %r15
-        subq    $16, %rsp               // the column for fild
+        subq    $8, %rsp                // the column for fild
         movq    %r8, %r15
-        movl    JOB_FIRST(%r15), %ebx
         movl    JOB_COUNT(%r15), %r12d
+        testl   %r12d, %r12d
+        jle     3f
+        movl    JOB_FIRST(%r15), %ebx
         movq    JOB_YS(%r15), %r13
         movq    JOB_ERRORS(%r15), %r14
-        testl   %r12d, %r12d
-        jle     2f
+        leaq    .Lhandlers(%rip), %r9   // kept by every handler
+// The first handler once for all runs. Every x is finite, so the test of X
+// that some programs start with is left out.
+        leaq    .Lbail(%rip), %rbp
+        cmpq    %rsi, %rdi
+        jae     1f
+        movzbl  INSTR_HANDLER(%rdi), %eax
+        cmpl    $HANDLER_FINITE_X, %eax
+        jne     0f
+        movzbl  INSTR_HANDLER+1(%rdi), %eax
+0:      movq    (%r9,%rax,8), %rbp
         .p2align 4
 1:      movl    %ebx, (%rsp)
         fildl   (%rsp)
         faddl   JOB_CENTER_X(%r15)
         fdivl   JOB_ZOOM(%r15)
-        call    .Lrun
+        call    2f
         fstpt   (%r13)
         movl    %eax, (%r14)
         incl    %ebx
@@ -215,13 +229,17 @@ CurvexRunOnX87Columns:
         addq    $4, %r14
         decl    %r12d
         jnz     1b
-2:      addq    $16, %rsp
+3:      addq    $8, %rsp
         popq    %r15
         popq    %r14
         popq    %r13
         popq    %r12
+        popq    %rbp
         popq    %rbx
         ret
+2:      movq    %rdi, %r8
+        xorl    %r10d, %r10d
+        jmp     *%rbp
 
 // Not prepared for this path: empty the stack down to X and leave the run
 // to the memory path.
