@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -756,6 +757,20 @@ void TCanvas::FillRect(const QRect& rect)
     if (!Ready())
         return;
     const QRect area = rect & Target->rect();
+    if (BrushStyleValue == TBrushStyle::Solid && !Vector) {
+        // A background is the whole bitmap: its first row is filled and
+        // copied to the others, which the library copies fastest.
+        if (area.isEmpty())
+            return;
+        const qsizetype stride = Target->bytesPerLine();
+        uchar* first = Target->bits() + area.top() * stride + area.left() * qsizetype(sizeof(std::uint32_t));
+        const qsizetype bytes = area.width() * qsizetype(sizeof(std::uint32_t));
+        auto* pixels = reinterpret_cast<std::uint32_t*>(first);
+        std::fill(pixels, pixels + area.width(), ToRgb32(BrushColorValue));
+        for (int y = 1; y < area.height(); ++y)
+            std::memcpy(first + y * stride, first, static_cast<std::size_t>(bytes));
+        return;
+    }
     std::vector<TSpan> rows;
     for (int y = area.top(); !area.isEmpty() && y <= area.bottom(); ++y)
         rows.push_back({y, area.left(), area.right()});
