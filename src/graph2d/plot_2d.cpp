@@ -110,7 +110,9 @@ void TCurvePlotter::PlotWithFixUp(int first, int last)
             previousValid = false;
             continue;
         }
-        D3 = !previousValid ? Unknown : y > previous ? Rising : y == previous ? Equal : Falling;
+        // Without branches: the direction of a curve changes too often to guess.
+        const int direction = static_cast<int>(y > previous) | static_cast<int>(y == previous) << 1;
+        D3 = previousValid ? direction : Unknown;
         AppendChecked(j, row);
         previous = y;
         previousValid = true;
@@ -124,8 +126,9 @@ void TCurvePlotter::AppendChecked(int column, int row)
 {
     Buffer.Push(QPoint(column, row));
     const int count = Buffer.Length();
-    const bool jump =
-        (D1 == Falling && D2 == Rising && D3 == Falling) || (D1 == Rising && D2 == Falling && D3 == Rising);
+    // One comparison of the three directions together, rarely true.
+    const int steps = D1 | D2 << 2 | D3 << 4;
+    const bool jump = steps == (Falling | Rising << 2 | Falling << 4) || steps == (Rising | Falling << 2 | Rising << 4);
     if (jump) {
         if (count < 3)
             return;
