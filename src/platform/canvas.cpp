@@ -248,6 +248,40 @@ void FastLine(const TPixels& image, QPoint a, QPoint b, std::uint32_t rgb)
     });
 }
 
+// The pixels of the rows from y0 + sign * i0 to y0 + sign * (i1 - 1) in one
+// column, those inside the image.
+void FastColumnRun(const TPixels& image, int x, long long y0, int sign, long long i0, long long i1, std::uint32_t rgb)
+{
+    if (static_cast<unsigned>(x) >= static_cast<unsigned>(image.Width) || i0 >= i1)
+        return;
+    long long top = sign > 0 ? y0 + i0 : y0 - (i1 - 1);
+    long long bottom = sign > 0 ? y0 + (i1 - 1) : y0 - i0;
+    top = std::max(top, 0LL);
+    bottom = std::min(bottom, static_cast<long long>(image.Height) - 1);
+    uchar* pixel = image.Bits + top * image.Stride + x * qsizetype(sizeof(std::uint32_t));
+    for (long long y = top; y <= bottom; ++y, pixel += image.Stride)
+        *reinterpret_cast<std::uint32_t*>(pixel) = rgb;
+}
+
+// FastLine from a to the next column, as a curve plot draws most of its
+// segments: at most two vertical runs. The walk's pixel i lies in the second
+// column when 2i >= the number of steps.
+void FastColumnStep(const TPixels& image, QPoint a, int y1, std::uint32_t rgb)
+{
+    const long long dy = 1LL * y1 - a.y(), steps = std::llabs(dy);
+    if (steps <= 1) {
+        if (static_cast<unsigned>(a.x()) < static_cast<unsigned>(image.Width) &&
+            static_cast<unsigned>(a.y()) < static_cast<unsigned>(image.Height))
+            reinterpret_cast<std::uint32_t*>(image.Bits + a.y() * image.Stride)[a.x()] = rgb;
+        return;
+    }
+    const int sign = dy > 0 ? 1 : -1;
+    const long long half = (steps + 1) / 2;
+    FastColumnRun(image, a.x(), a.y(), sign, 0, half, rgb);
+    if (a.x() < std::numeric_limits<int>::max())
+        FastColumnRun(image, a.x() + 1, a.y(), sign, half, steps, rgb);
+}
+
 QRect Reachable(const TSpanSet& set, int reach)
 {
     return QRect(-reach, -reach, set.ImageWidth() + 2 * reach, set.ImageHeight() + 2 * reach);
@@ -706,8 +740,12 @@ void TCanvas::DrawLines(const QPoint* points, int count)
     const std::uint32_t rgb = ToRgb32(PenColorValue);
     if (FastPen()) {
         const TPixels pixels(*Target);
-        for (int i = 1; i < count; ++i)
-            FastLine(pixels, points[i - 1], points[i], rgb);
+        for (int i = 1; i < count; ++i) {
+            if (1LL * points[i].x() - points[i - 1].x() == 1)
+                FastColumnStep(pixels, points[i - 1], points[i].y(), rgb);
+            else
+                FastLine(pixels, points[i - 1], points[i], rgb);
+        }
         return;
     }
     TSpanSet cover(Target->width(), Target->height());

@@ -223,6 +223,27 @@ TEST(CanvasLine, FastAndGeneralPathsAgree)
     }
 }
 
+// A step to the next column, as curves are drawn, paints what the general
+// walk paints: short and steep steps both ways, and steps that leave the
+// bitmap at any edge.
+TEST(CanvasLine, StepsToTheNextColumnPaintWhatTheWalkPaints)
+{
+    for (const int x : {-1, 0, 17, 39, 40}) {
+        for (int y0 = -30; y0 <= 70; y0 += 7) {
+            for (int y1 = -45; y1 <= 85; ++y1) {
+                SCOPED_TRACE(testing::Message() << x << "," << y0 << " - " << x + 1 << "," << y1);
+                QImage fast = Blank(41, 41), general = Blank(41, 41);
+                TCanvas fastCanvas(fast), generalCanvas(general);
+                generalCanvas.SetPenMode(TPenMode::NotXor);
+                const QPoint points[] = {{x, y0}, {x + 1, y1}};
+                fastCanvas.Polyline(points, 2);
+                generalCanvas.Polyline(points, 2);
+                ASSERT_EQ(Differences(fast, general), 0);
+            }
+        }
+    }
+}
+
 // A wide pen keeps the one-pixel line's centre pixels: a horizontal line of
 // width 3 covers the rows above and below and reaches one pixel past each end.
 TEST(CanvasLine, WidePenIsTheOnePixelLineThickened)
