@@ -38,6 +38,7 @@ void TLineObj::Clear()
     for (auto& block : VertexBlocks)
         block.reset();
     std::vector<TWireSegment>().swap(SegmentData);
+    std::vector<TWireScreen>().swap(Screen);
     *Sorter = TWireSorter();
     Changed = true;
     SegCount = 0;
@@ -84,6 +85,10 @@ PWireVertex TLineObj::AppendVertex(const TWirePoint& p, int& result)
             if (!BlockAllowed())
                 throw std::bad_alloc();
             VertexBlocks[std::size_t(VertBlockCount)] = std::make_unique<TWireVertex[]>(VerticesPerBlock);
+            // Room for the block's screen positions, so that projecting never allocates.
+            const std::size_t needed = std::size_t(VertBlockCount + 1) * VerticesPerBlock;
+            if (Screen.capacity() < needed)
+                Screen.reserve(std::min<std::size_t>(std::max(needed, 2 * Screen.capacity()), MaxVertices));
         } catch (const std::bad_alloc&) {
             result = StoreOutOfMemory;
             return nullptr;
@@ -113,6 +118,18 @@ PWireVertex TLineObj::FindOrAppendVertex(const TWirePoint& p, int& result)
     return AppendVertex(p, result);
 }
 
+int TLineObj::IndexOf(PWireVertex v) const
+{
+    // A caller's cached vertex is nearly always in the newest block or the one before.
+    const std::less_equal<const TWireVertex*> notAfter;
+    for (int b = VertBlockCount - 1; b > 0; --b) {
+        const TWireVertex* block = VertexBlocks[std::size_t(b)].get();
+        if (notAfter(block, v) && notAfter(v, block + (VerticesPerBlock - 1)))
+            return b * VerticesPerBlock + int(v - block);
+    }
+    return int(v - VertexBlocks[0].get());
+}
+
 bool TLineObj::AppendSegment(std::uint8_t funcIndex, PWireVertex a, PWireVertex b)
 {
     if (SegCount % SegmentsPerBlock == 0) {
@@ -127,7 +144,8 @@ bool TLineObj::AppendSegment(std::uint8_t funcIndex, PWireVertex a, PWireVertex 
         }
         ++SegBlockCount;
     }
-    SegmentData.push_back(TWireSegment{0, a, b, funcIndex});
+    SegmentData.push_back(
+        TWireSegment{0, a, b, funcIndex, std::uint16_t(IndexOf(a)), std::uint16_t(a == b ? IndexOf(a) : IndexOf(b))});
     ++SegCount;
     return true;
 }
@@ -157,8 +175,10 @@ int TLineObj::AddSegment(std::uint8_t funcIndex, const TWirePoint& p1, const TWi
 
 void TLineObj::TransformVertices(const TViewTrig& t, int zoom, int centerY, int centerX)
 {
+    Screen.resize(std::size_t(VertCount));
     for (int b = 0; b < VertBlockCount; ++b) {
         TWireVertex* block = VertexBlocks[std::size_t(b)].get();
+        TWireScreen* screen = Screen.data() + std::size_t(b) * VerticesPerBlock;
         const int count = std::min(VerticesPerBlock, VertCount - b * VerticesPerBlock);
         for (int i = 0; i < count; ++i) {
             TWireVertex& v = block[i];
@@ -170,6 +190,7 @@ void TLineObj::TransformVertices(const TViewTrig& t, int zoom, int centerY, int 
             const std::int32_t y3 = Fm(t.SinZ, x2) + Fm(y1, t.CosZ);
             v.ScreenX = centerX + Fm(x3, zoom);
             v.ScreenY = centerY - Fm(y3, zoom);
+            screen[i] = {v.ScreenX, v.ScreenY};
         }
     }
 }

@@ -42,6 +42,15 @@ struct TWireSegment {
     PWireVertex VertexA = nullptr; // both ends may be one vertex: a point
     PWireVertex VertexB = nullptr;
     std::uint8_t FuncIndex = 0; // position of the producing function in the window's list
+    // The numbers of VertexA and VertexB, as Vertex() takes them.
+    std::uint16_t IndexA = 0;
+    std::uint16_t IndexB = 0;
+};
+
+// A vertex's bitmap position under the last projection.
+struct TWireScreen {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
 };
 
 // The rotation of a view: cosines and sines of the three angles times 65536, truncated.
@@ -76,6 +85,7 @@ public:
     static constexpr int MaxVertices = VerticesPerBlock * MaxVertexBlocks;  // 65 520
     static constexpr int MaxSegments = SegmentsPerBlock * MaxSegmentBlocks; // 65 520
     static constexpr int MaxFuncColors = 50;
+    static_assert(MaxVertices <= 65536, "vertex numbers are 16 bits");
 
     TLineObj();
     ~TLineObj();
@@ -107,6 +117,9 @@ public:
     const TWireSegment& Segment(int index) const { return SegmentData[std::size_t(index)]; }
     // Vertex number index in the order of creation.
     const TWireVertex& Vertex(int index) const;
+    // The screen positions of the vertices by number, packed for drawing;
+    // valid until the next AddSegment, Project or Clear.
+    std::span<const TWireScreen> ScreenPositions() const { return {Screen.data(), std::size_t(VertCount)}; }
     bool GeometryChanged() const { return Changed; }
 
     // The bounding box of every stored point; it always contains the origin.
@@ -126,6 +139,7 @@ private:
     void WidenBounds(const TWirePoint& p);
     PWireVertex AppendVertex(const TWirePoint& p, int& result);
     PWireVertex FindOrAppendVertex(const TWirePoint& p, int& result);
+    int IndexOf(PWireVertex v) const;
     bool AppendSegment(std::uint8_t funcIndex, PWireVertex a, PWireVertex b);
     void TransformVertices(const TViewTrig& trig, int zoom, int centerY, int centerX);
 
@@ -142,6 +156,7 @@ private:
     // Segments are never referenced from outside, so they live in one array
     // that grows a block of SegmentsPerBlock records at a time.
     std::vector<TWireSegment> SegmentData;
+    std::vector<TWireScreen> Screen; // by vertex number
     std::unique_ptr<TWireSorter> Sorter;
     int SearchStart = 1; // 1-based index of the oldest vertex the duplicate search may return
     std::array<std::int32_t, 6> Bounds{};
