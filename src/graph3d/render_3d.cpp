@@ -190,7 +190,7 @@ void TRenderer3D::DrawSegment(const TScreenPoint3D& a, const TScreenPoint3D& b, 
 {
     if (depth >= NextLabelDepth)
         DrawLabelsUpTo(depth);
-    ClipAndDraw(a.X, a.Y, b.X, b.Y, Pen, PenColor, Vector, [&] { return std::pair(a, b); });
+    ClipAndDraw(a.X, a.Y, b.X, b.Y, Pen, PenColor, Vector, [&a, &b] { return std::pair(a, b); });
 }
 
 void TRenderer3D::DrawWire(const TLineObj& store)
@@ -228,17 +228,19 @@ template <bool Recording> void TRenderer3D::DrawWireRange(const TLineObj& store,
     const TWireSegment* const segments = store.Segments().data();
     const TWireScreen* const screen = store.ScreenPositions().data();
     for (int i = from; i < to; ++i) {
-        const TWireSegment& s = segments[i];
-        const TWireScreen a = screen[s.IndexA], b = screen[s.IndexB];
-        ClipAndDraw(a.X, a.Y, b.X, b.Y, WirePens[s.FuncIndex], WireColors[s.FuncIndex], Recording ? Vector : nullptr,
-                    [&] {
-            return std::pair(TScreenPoint3D{a.X, a.Y, s.VertexA->Depth}, TScreenPoint3D{b.X, b.Y, s.VertexB->Depth});
+        const TWireSegment* const s = segments + i;
+        const TWireScreen a = screen[s->IndexA], b = screen[s->IndexB];
+        ClipAndDraw(a.X, a.Y, b.X, b.Y, WirePens[s->FuncIndex], WireColors[s->FuncIndex], Recording ? Vector : nullptr,
+                    [s, screen] {
+            const TWireScreen pa = screen[s->IndexA], pb = screen[s->IndexB];
+            return std::pair(TScreenPoint3D{pa.X, pa.Y, s->VertexA->Depth},
+                             TScreenPoint3D{pb.X, pb.Y, s->VertexB->Depth});
         });
     }
 }
 
 template <class EndsOf> void TRenderer3D::ClipAndDraw(int x0, int y0, int x1, int y1, std::uint32_t pen,
-                                                      TColor penColor, TVectorPicture* vector, const EndsOf& ends)
+                                                      TColor penColor, TVectorPicture* vector, EndsOf ends)
 {
     // Most segments lie inside: only the others need the clipping.
     const bool inside = static_cast<unsigned>(x0) <= static_cast<unsigned>(XMax) &&
@@ -266,12 +268,14 @@ template <class EndsOf> void TRenderer3D::ClipAndDraw(int x0, int y0, int x1, in
     const std::uint8_t* const mask = AxisMask.data();
     qsizetype at = y0 * stride + x0;
     const auto plot = [&] {
-        if (mask[at] == 0 || !HiddenByAxis(static_cast<int>(at % stride), static_cast<int>(at / stride), xMajor, ends))
+        if (mask[at] == 0) [[likely]]
+            bits[at] = pen;
+        else if (!HiddenByAxis(at, xMajor, ends))
             bits[at] = pen;
     };
     plot();
     int e = 2 * minor - major;
-    for (int n = 0; n < major; ++n) {
+    for (int n = major; n > 0; --n) {
         if (e >= 0) {
             at += minorStep;
             e += 2 * minor - 2 * major;
@@ -283,8 +287,9 @@ template <class EndsOf> void TRenderer3D::ClipAndDraw(int x0, int y0, int x1, in
     }
 }
 
-template <class EndsOf> bool TRenderer3D::HiddenByAxis(int x, int y, bool xMajorLine, const EndsOf& ends) const
+template <class EndsOf> bool TRenderer3D::HiddenByAxis(qsizetype at, bool xMajorLine, EndsOf ends) const
 {
+    const int x = static_cast<int>(at % Stride), y = static_cast<int>(at / Stride);
     const auto [a, b] = ends();
     for (int k = 0; k < 3; ++k) {
         const int i = XMajor[k] ? x : y;

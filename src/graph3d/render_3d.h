@@ -80,9 +80,9 @@ private:
     // The segment from (x0, y0) to (x1, y1) in pen, also into vector when
     // there is one; ends() gives both projected ends with their depths.
     template <class EndsOf> void ClipAndDraw(int x0, int y0, int x1, int y1, std::uint32_t pen, TColor penColor,
-                                             TVectorPicture* vector, const EndsOf& ends);
-    // Whether a nearer axis line passes through the segment pixel (x, y).
-    template <class EndsOf> bool HiddenByAxis(int x, int y, bool xMajorLine, const EndsOf& ends) const;
+                                             TVectorPicture* vector, EndsOf ends);
+    // Whether a nearer axis line passes through the segment pixel at offset at.
+    template <class EndsOf> [[gnu::noinline]] bool HiddenByAxis(qsizetype at, bool xMajorLine, EndsOf ends) const;
 
     std::array<std::array<int, MaxSide>, 3> AxisPosBuf{};
     std::array<std::array<int, MaxSide>, 3> AxisDepthBuf{};
