@@ -275,14 +275,11 @@ template <class EndsOf> void TRenderer3D::ClipAndDraw(int x0, int y0, int x1, in
     };
     plot();
     int e = 2 * minor - major;
+    const int twoMajor = 2 * major, twoMinor = 2 * minor;
     for (int n = major; n > 0; --n) {
-        if (e >= 0) {
-            at += minorStep;
-            e += 2 * minor - 2 * major;
-        } else {
-            e += 2 * minor;
-        }
-        at += majorStep;
+        const int step = ~(e >> 31); // all ones where the error says step
+        at += majorStep + (minorStep & step);
+        e += twoMinor - (twoMajor & step);
         plot();
     }
 }
