@@ -227,7 +227,13 @@ template <bool Recording> void TRenderer3D::DrawWireRange(const TLineObj& store,
 {
     const TWireSegment* const segments = store.Segments().data();
     const TWireScreen* const screen = store.ScreenPositions().data();
+    // The ends lie anywhere in the position array: ask for them early.
+    constexpr int Ahead = 8;
     for (int i = from; i < to; ++i) {
+        if (i + Ahead < to) {
+            __builtin_prefetch(&screen[segments[i + Ahead].IndexA]);
+            __builtin_prefetch(&screen[segments[i + Ahead].IndexB]);
+        }
         const TWireSegment* const s = segments + i;
         const TWireScreen a = screen[s->IndexA], b = screen[s->IndexB];
         ClipAndDraw(a.X, a.Y, b.X, b.Y, WirePens[s->FuncIndex], WireColors[s->FuncIndex], Recording ? Vector : nullptr,
