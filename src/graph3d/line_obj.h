@@ -37,6 +37,13 @@ struct TWireVertex {
 // Valid until the store is cleared or destroyed.
 using PWireVertex = TWireVertex*;
 
+// A vertex as a caller caches it for AddSegment: with its number, which
+// then needs no looking up.
+struct TWireVertexRef {
+    PWireVertex Vertex = nullptr;
+    int Index = 0;
+};
+
 struct TWireSegment {
     std::int32_t Depth = 0;        // under the last projection
     PWireVertex VertexA = nullptr; // both ends may be one vertex: a point
@@ -101,6 +108,8 @@ public:
     // v1 and v2 are the caller's caches of the vertices of p1 and p2 (nullptr:
     // not known yet); on return they hold the vertices used, except that v2 is
     // left alone when p1 equals p2. StoreAdded, StoreFull or StoreOutOfMemory.
+    int AddSegment(std::uint8_t funcIndex, const TWirePoint& p1, const TWirePoint& p2, TWireVertexRef& v1,
+                   TWireVertexRef& v2);
     int AddSegment(std::uint8_t funcIndex, const TWirePoint& p1, const TWirePoint& p2, PWireVertex& v1,
                    PWireVertex& v2);
     // Screen positions and depths for this view, segments sorted back to
@@ -138,9 +147,11 @@ public:
 private:
     void WidenBounds(const TWirePoint& p);
     PWireVertex AppendVertex(const TWirePoint& p, int& result);
-    PWireVertex FindOrAppendVertex(const TWirePoint& p, int& result);
+    // index: the number of the vertex found or appended.
+    PWireVertex FindOrAppendVertex(const TWirePoint& p, int& result, int& index);
+    // The number of a vertex of this store.
     int IndexOf(PWireVertex v) const;
-    bool AppendSegment(std::uint8_t funcIndex, PWireVertex a, PWireVertex b);
+    bool AppendSegment(std::uint8_t funcIndex, const TWireVertexRef& a, const TWireVertexRef& b);
     void TransformVertices(const TViewTrig& trig, int zoom, int centerY, int centerX);
 
     bool Changed = true;
