@@ -208,7 +208,7 @@ void TRenderer3D::DrawWire(const TLineObj& store)
     const int count = static_cast<int>(segments.size());
     while (from < count) {
         int to = count;
-        if (NextLabelDepth != INT_MAX) {
+        if (NextLabel < LabelCount) {
             const auto nearer = std::partition_point(segments.begin() + from, segments.end(),
                                                      [&](const TWireSegment& s) { return s.Depth < NextLabelDepth; });
             to = static_cast<int>(nearer - segments.begin());
