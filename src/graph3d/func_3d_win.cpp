@@ -260,25 +260,7 @@ void TFunc3DWin::Draw3DGraph()
     TRenderer3D& renderer = Renderer();
     renderer.Begin(MutableImage(), Canvas(), GraphSettings, AxisLabelFont, axes);
     Wireframe.Project(trig, CurrentView.Zoom, centerY, centerX);
-    const auto& colors = Wireframe.FuncColors();
-    int lastIndex = 255;
-    const auto& segments = Wireframe.Segments();
-    // The vertices lie in depth order's random order: ask for them early.
-    constexpr std::size_t Ahead = 8;
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-        if (i + Ahead < segments.size()) {
-            __builtin_prefetch(segments[i + Ahead].VertexA);
-            __builtin_prefetch(segments[i + Ahead].VertexB);
-        }
-        const TWireSegment& segment = segments[i];
-        if (segment.FuncIndex != lastIndex) {
-            lastIndex = segment.FuncIndex;
-            renderer.SetColor(lastIndex < static_cast<int>(colors.size()) ? colors[lastIndex] : clBlack);
-        }
-        const TWireVertex& a = *segment.VertexA;
-        const TWireVertex& b = *segment.VertexB;
-        renderer.DrawSegment({a.ScreenX, a.ScreenY, a.Depth}, {b.ScreenX, b.ScreenY, b.Depth}, segment.Depth);
-    }
+    renderer.DrawWire(Wireframe);
     renderer.Finish();
 }
 

@@ -38,6 +38,7 @@ void TLineObj::Clear()
     for (auto& block : VertexBlocks)
         block.reset();
     std::vector<TWireSegment>().swap(SegmentData);
+    std::vector<TWireScreen>().swap(Screen);
     *Sorter = TWireSorter();
     Changed = true;
     SegCount = 0;
@@ -84,6 +85,10 @@ PWireVertex TLineObj::AppendVertex(const TWirePoint& p, int& result)
             if (!BlockAllowed())
                 throw std::bad_alloc();
             VertexBlocks[std::size_t(VertBlockCount)] = std::make_unique<TWireVertex[]>(VerticesPerBlock);
+            // Room for the block's screen positions, so that projecting never allocates.
+            const std::size_t needed = std::size_t(VertBlockCount + 1) * VerticesPerBlock;
+            if (Screen.capacity() < needed)
+                Screen.reserve(std::min<std::size_t>(std::max(needed, 2 * Screen.capacity()), MaxVertices));
         } catch (const std::bad_alloc&) {
             result = StoreOutOfMemory;
             return nullptr;
@@ -99,7 +104,7 @@ PWireVertex TLineObj::AppendVertex(const TWirePoint& p, int& result)
     return &vertex;
 }
 
-PWireVertex TLineObj::FindOrAppendVertex(const TWirePoint& p, int& result)
+PWireVertex TLineObj::FindOrAppendVertex(const TWirePoint& p, int& result, int& index)
 {
     // Newest first, block by block, down to the search start.
     const int oldest = SearchStart - 1;
@@ -107,13 +112,27 @@ PWireVertex TLineObj::FindOrAppendVertex(const TWirePoint& p, int& result)
         TWireVertex* block = VertexBlocks[std::size_t(i / VerticesPerBlock)].get();
         const int first = std::max(oldest, i - i % VerticesPerBlock);
         for (int slot = i % VerticesPerBlock; i >= first; --i, --slot)
-            if (block[slot].Pos == p)
+            if (block[slot].Pos == p) {
+                index = i;
                 return &block[slot];
+            }
     }
+    index = VertCount;
     return AppendVertex(p, result);
 }
 
-bool TLineObj::AppendSegment(std::uint8_t funcIndex, PWireVertex a, PWireVertex b)
+int TLineObj::IndexOf(PWireVertex v) const
+{
+    // A caller's cached vertex is nearly always in the newest block or the one before.
+    const auto at = reinterpret_cast<std::uintptr_t>(v);
+    for (int b = VertBlockCount - 1;; --b) {
+        const std::uintptr_t offset = at - reinterpret_cast<std::uintptr_t>(VertexBlocks[std::size_t(b)].get());
+        if (offset < VerticesPerBlock * sizeof(TWireVertex) || b == 0)
+            return b * VerticesPerBlock + int(offset / sizeof(TWireVertex));
+    }
+}
+
+bool TLineObj::AppendSegment(std::uint8_t funcIndex, const TWireVertexRef& a, const TWireVertexRef& b)
 {
     if (SegCount % SegmentsPerBlock == 0) {
         const std::size_t needed = std::size_t(SegBlockCount + 1) * SegmentsPerBlock;
@@ -127,38 +146,52 @@ bool TLineObj::AppendSegment(std::uint8_t funcIndex, PWireVertex a, PWireVertex 
         }
         ++SegBlockCount;
     }
-    SegmentData.push_back(TWireSegment{0, a, b, funcIndex});
+    SegmentData.push_back(
+        TWireSegment{0, a.Vertex, b.Vertex, funcIndex, std::uint16_t(a.Index), std::uint16_t(b.Index)});
     ++SegCount;
     return true;
 }
 
-int TLineObj::AddSegment(std::uint8_t funcIndex, const TWirePoint& p1, const TWirePoint& p2, PWireVertex& v1,
-                         PWireVertex& v2)
+int TLineObj::AddSegment(std::uint8_t funcIndex, const TWirePoint& p1, const TWirePoint& p2, TWireVertexRef& v1,
+                         TWireVertexRef& v2)
 {
     Changed = true;
     // One call adds at most two vertices and one segment, which then always fit.
     if (VertCount > MaxVertices - 2 || SegCount > MaxSegments - 1)
         return StoreFull;
     int result = StoreAdded;
-    if (!v1)
-        v1 = AppendVertex(p1, result);
+    if (!v1.Vertex) {
+        v1.Index = VertCount;
+        v1.Vertex = AppendVertex(p1, result);
+    }
     if (result != StoreAdded)
         return result;
-    PWireVertex second = v1;
-    if (!(p1 == p2)) {
-        if (!v2)
-            v2 = FindOrAppendVertex(p2, result);
-        if (result != StoreAdded)
-            return result;
-        second = v2;
-    }
-    return AppendSegment(funcIndex, v1, second) ? StoreAdded : StoreOutOfMemory;
+    if (p1 == p2)
+        return AppendSegment(funcIndex, v1, v1) ? StoreAdded : StoreOutOfMemory;
+    if (!v2.Vertex)
+        v2.Vertex = FindOrAppendVertex(p2, result, v2.Index);
+    if (result != StoreAdded)
+        return result;
+    return AppendSegment(funcIndex, v1, v2) ? StoreAdded : StoreOutOfMemory;
+}
+
+int TLineObj::AddSegment(std::uint8_t funcIndex, const TWirePoint& p1, const TWirePoint& p2, PWireVertex& v1,
+                         PWireVertex& v2)
+{
+    TWireVertexRef r1{v1, v1 ? IndexOf(v1) : 0};
+    TWireVertexRef r2{v2, v2 ? IndexOf(v2) : 0};
+    const int result = AddSegment(funcIndex, p1, p2, r1, r2);
+    v1 = r1.Vertex;
+    v2 = r2.Vertex;
+    return result;
 }
 
 void TLineObj::TransformVertices(const TViewTrig& t, int zoom, int centerY, int centerX)
 {
+    Screen.resize(std::size_t(VertCount));
     for (int b = 0; b < VertBlockCount; ++b) {
         TWireVertex* block = VertexBlocks[std::size_t(b)].get();
+        TWireScreen* screen = Screen.data() + std::size_t(b) * VerticesPerBlock;
         const int count = std::min(VerticesPerBlock, VertCount - b * VerticesPerBlock);
         for (int i = 0; i < count; ++i) {
             TWireVertex& v = block[i];
@@ -170,6 +203,7 @@ void TLineObj::TransformVertices(const TViewTrig& t, int zoom, int centerY, int 
             const std::int32_t y3 = Fm(t.SinZ, x2) + Fm(y1, t.CosZ);
             v.ScreenX = centerX + Fm(x3, zoom);
             v.ScreenY = centerY - Fm(y3, zoom);
+            screen[i] = {v.ScreenX, v.ScreenY};
         }
     }
 }

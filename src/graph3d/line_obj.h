@@ -37,11 +37,27 @@ struct TWireVertex {
 // Valid until the store is cleared or destroyed.
 using PWireVertex = TWireVertex*;
 
+// A vertex as a caller caches it for AddSegment: with its number, which
+// then needs no looking up.
+struct TWireVertexRef {
+    PWireVertex Vertex = nullptr;
+    int Index = 0;
+};
+
 struct TWireSegment {
     std::int32_t Depth = 0;        // under the last projection
     PWireVertex VertexA = nullptr; // both ends may be one vertex: a point
     PWireVertex VertexB = nullptr;
     std::uint8_t FuncIndex = 0; // position of the producing function in the window's list
+    // The numbers of VertexA and VertexB, as Vertex() takes them.
+    std::uint16_t IndexA = 0;
+    std::uint16_t IndexB = 0;
+};
+
+// A vertex's bitmap position under the last projection.
+struct TWireScreen {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
 };
 
 // The rotation of a view: cosines and sines of the three angles times 65536, truncated.
@@ -76,6 +92,7 @@ public:
     static constexpr int MaxVertices = VerticesPerBlock * MaxVertexBlocks;  // 65 520
     static constexpr int MaxSegments = SegmentsPerBlock * MaxSegmentBlocks; // 65 520
     static constexpr int MaxFuncColors = 50;
+    static_assert(MaxVertices <= 65536, "vertex numbers are 16 bits");
 
     TLineObj();
     ~TLineObj();
@@ -91,6 +108,8 @@ public:
     // v1 and v2 are the caller's caches of the vertices of p1 and p2 (nullptr:
     // not known yet); on return they hold the vertices used, except that v2 is
     // left alone when p1 equals p2. StoreAdded, StoreFull or StoreOutOfMemory.
+    int AddSegment(std::uint8_t funcIndex, const TWirePoint& p1, const TWirePoint& p2, TWireVertexRef& v1,
+                   TWireVertexRef& v2);
     int AddSegment(std::uint8_t funcIndex, const TWirePoint& p1, const TWirePoint& p2, PWireVertex& v1,
                    PWireVertex& v2);
     // Screen positions and depths for this view, segments sorted back to
@@ -107,6 +126,9 @@ public:
     const TWireSegment& Segment(int index) const { return SegmentData[std::size_t(index)]; }
     // Vertex number index in the order of creation.
     const TWireVertex& Vertex(int index) const;
+    // The screen positions of the vertices by number, packed for drawing;
+    // valid until the next AddSegment, Project or Clear.
+    std::span<const TWireScreen> ScreenPositions() const { return {Screen.data(), std::size_t(VertCount)}; }
     bool GeometryChanged() const { return Changed; }
 
     // The bounding box of every stored point; it always contains the origin.
@@ -125,8 +147,11 @@ public:
 private:
     void WidenBounds(const TWirePoint& p);
     PWireVertex AppendVertex(const TWirePoint& p, int& result);
-    PWireVertex FindOrAppendVertex(const TWirePoint& p, int& result);
-    bool AppendSegment(std::uint8_t funcIndex, PWireVertex a, PWireVertex b);
+    // index: the number of the vertex found or appended.
+    PWireVertex FindOrAppendVertex(const TWirePoint& p, int& result, int& index);
+    // The number of a vertex of this store.
+    int IndexOf(PWireVertex v) const;
+    bool AppendSegment(std::uint8_t funcIndex, const TWireVertexRef& a, const TWireVertexRef& b);
     void TransformVertices(const TViewTrig& trig, int zoom, int centerY, int centerX);
 
     bool Changed = true;
@@ -142,6 +167,7 @@ private:
     // Segments are never referenced from outside, so they live in one array
     // that grows a block of SegmentsPerBlock records at a time.
     std::vector<TWireSegment> SegmentData;
+    std::vector<TWireScreen> Screen; // by vertex number
     std::unique_ptr<TWireSorter> Sorter;
     int SearchStart = 1; // 1-based index of the oldest vertex the duplicate search may return
     std::array<std::int32_t, 6> Bounds{};

@@ -3,9 +3,11 @@
 #include "platform/clip_segment.h"
 #include "platform/vector_picture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace curvex {
 
@@ -184,9 +186,68 @@ void TRenderer3D::DrawLabel(const TLabel& label)
     canvas.TextOut(x, y, text);
 }
 
-void TRenderer3D::ClipAndDraw(const TScreenPoint3D& a, const TScreenPoint3D& b)
+void TRenderer3D::DrawSegment(const TScreenPoint3D& a, const TScreenPoint3D& b, int depth)
 {
-    int x0 = a.X, y0 = a.Y, x1 = b.X, y1 = b.Y;
+    if (depth >= NextLabelDepth)
+        DrawLabelsUpTo(depth);
+    ClipAndDraw(a.X, a.Y, b.X, b.Y, Pen, PenColor, Vector, [&a, &b] { return std::pair(a, b); });
+}
+
+void TRenderer3D::DrawWire(const TLineObj& store)
+{
+    const auto& colors = store.FuncColors();
+    for (std::size_t f = 0; f < WireColors.size(); ++f) {
+        WireColors[f] = f < colors.size() ? colors[f] : clBlack;
+        WirePens[f] = ToRgb32(WireColors[f]);
+    }
+    // The segments come back to front: each label goes before the first
+    // segment at least as near as it, so only the runs between labels are
+    // drawn here.
+    const std::span<const TWireSegment> segments = store.Segments();
+    int from = 0;
+    const int count = static_cast<int>(segments.size());
+    while (from < count) {
+        int to = count;
+        if (NextLabel < LabelCount) {
+            const auto nearer = std::partition_point(segments.begin() + from, segments.end(),
+                                                     [&](const TWireSegment& s) { return s.Depth < NextLabelDepth; });
+            to = static_cast<int>(nearer - segments.begin());
+        }
+        if (Vector)
+            DrawWireRange<true>(store, from, to);
+        else
+            DrawWireRange<false>(store, from, to);
+        if (to < count)
+            DrawLabelsUpTo(segments[std::size_t(to)].Depth);
+        from = to;
+    }
+}
+
+template <bool Recording> void TRenderer3D::DrawWireRange(const TLineObj& store, int from, int to)
+{
+    const TWireSegment* const segments = store.Segments().data();
+    const TWireScreen* const screen = store.ScreenPositions().data();
+    // The ends lie anywhere in the position array: ask for them early.
+    constexpr int Ahead = 8;
+    for (int i = from; i < to; ++i) {
+        if (i + Ahead < to) {
+            __builtin_prefetch(&screen[segments[i + Ahead].IndexA]);
+            __builtin_prefetch(&screen[segments[i + Ahead].IndexB]);
+        }
+        const TWireSegment* const s = segments + i;
+        const TWireScreen a = screen[s->IndexA], b = screen[s->IndexB];
+        ClipAndDraw(a.X, a.Y, b.X, b.Y, WirePens[s->FuncIndex], WireColors[s->FuncIndex], Recording ? Vector : nullptr,
+                    [s, screen] {
+            const TWireScreen pa = screen[s->IndexA], pb = screen[s->IndexB];
+            return std::pair(TScreenPoint3D{pa.X, pa.Y, s->VertexA->Depth},
+                             TScreenPoint3D{pb.X, pb.Y, s->VertexB->Depth});
+        });
+    }
+}
+
+template <class EndsOf> void TRenderer3D::ClipAndDraw(int x0, int y0, int x1, int y1, std::uint32_t pen,
+                                                      TColor penColor, TVectorPicture* vector, EndsOf ends)
+{
     // Most segments lie inside: only the others need the clipping.
     const bool inside = static_cast<unsigned>(x0) <= static_cast<unsigned>(XMax) &&
                         static_cast<unsigned>(x1) <= static_cast<unsigned>(XMax) &&
@@ -194,56 +255,45 @@ void TRenderer3D::ClipAndDraw(const TScreenPoint3D& a, const TScreenPoint3D& b)
                         static_cast<unsigned>(y1) <= static_cast<unsigned>(YMax);
     if (!inside && !ClipSegmentToBitmap(x0, y0, x1, y1, XMax, YMax))
         return;
-    if (Vector) {
-        const QPoint ends[2] = {QPoint(x0, y0), QPoint(x1, y1)};
-        Vector->AddPolyline(ends, 2, {PenColor, 1, TPenStyle::Solid});
+    if (vector) {
+        const QPoint points[2] = {QPoint(x0, y0), QPoint(x1, y1)};
+        vector->AddPolyline(points, 2, {penColor, 1, TPenStyle::Solid});
     }
     if (y0 > y1) {
         std::swap(x0, x1);
         std::swap(y0, y1);
     }
-    const int dx = std::abs(x1 - x0), dy = y1 - y0, s = x1 - x0 > 0 ? 1 : -1;
-    if (dy < dx)
-        DrawLine<true>(x0, y0, dx, dy, s, a, b);
-    else
-        DrawLine<false>(x0, y0, dx, dy, s, a, b);
-}
-
-template <bool XMajorLine>
-void TRenderer3D::DrawLine(int x, int y, int dx, int dy, int s, const TScreenPoint3D& a, const TScreenPoint3D& b)
-{
+    // From the upper end down, a step along the major axis per pixel and
+    // one along the minor axis where the error says so; both as offsets.
+    const int dx = std::abs(x1 - x0), dy = y1 - y0;
+    const bool xMajor = dy < dx;
+    const int major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+    const qsizetype sx = x1 - x0 > 0 ? 1 : -1, stride = Stride;
+    const qsizetype majorStep = xMajor ? sx : stride, minorStep = xMajor ? stride : sx;
     std::uint32_t* const bits = Bits;
     const std::uint8_t* const mask = AxisMask.data();
-    const qsizetype stride = Stride;
-    const std::uint32_t pen = Pen;
+    qsizetype at = y0 * stride + x0;
     const auto plot = [&] {
-        const qsizetype at = y * stride + x;
-        if (mask[at] == 0 || !HiddenByAxis(x, y, XMajorLine, a, b))
+        if (mask[at] == 0) [[likely]]
+            bits[at] = pen;
+        else if (!HiddenByAxis(at, xMajor, ends))
             bits[at] = pen;
     };
     plot();
-    const int major = XMajorLine ? dx : dy, minor = XMajorLine ? dy : dx;
     int e = 2 * minor - major;
-    for (int n = 0; n < major; ++n) {
-        if (e >= 0) {
-            if (XMajorLine)
-                ++y;
-            else
-                x += s;
-            e += 2 * minor - 2 * major;
-        } else {
-            e += 2 * minor;
-        }
-        if (XMajorLine)
-            x += s;
-        else
-            ++y;
+    const int twoMajor = 2 * major, twoMinor = 2 * minor;
+    for (int n = major; n > 0; --n) {
+        const int step = ~(e >> 31); // all ones where the error says step
+        at += majorStep + (minorStep & step);
+        e += twoMinor - (twoMajor & step);
         plot();
     }
 }
 
-bool TRenderer3D::HiddenByAxis(int x, int y, bool xMajorLine, const TScreenPoint3D& a, const TScreenPoint3D& b) const
+template <class EndsOf> bool TRenderer3D::HiddenByAxis(qsizetype at, bool xMajorLine, EndsOf ends) const
 {
+    const int x = static_cast<int>(at % Stride), y = static_cast<int>(at / Stride);
+    const auto [a, b] = ends();
     for (int k = 0; k < 3; ++k) {
         const int i = XMajor[k] ? x : y;
         const int v = XMajor[k] ? y : x;

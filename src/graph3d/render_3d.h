@@ -5,6 +5,7 @@
 // in depth order between them. A segment pixel is left out where a nearer
 // axis line passes through it (larger depth = nearer).
 
+#include "graph3d/line_obj.h"
 #include "graph3d/settings_3d.h"
 #include "platform/canvas.h"
 #include "platform/font.h"
@@ -53,12 +54,10 @@ public:
         Pen = ToRgb32(color);
     }
     // One segment of the wireframe, in ascending depth order.
-    void DrawSegment(const TScreenPoint3D& a, const TScreenPoint3D& b, int depth)
-    {
-        if (depth >= NextLabelDepth)
-            DrawLabelsUpTo(depth);
-        ClipAndDraw(a, b);
-    }
+    void DrawSegment(const TScreenPoint3D& a, const TScreenPoint3D& b, int depth);
+    // Every segment of a projected store in its order, each in its
+    // function's colour (black past the colour table).
+    void DrawWire(const TLineObj& store);
     // The labels not drawn yet.
     void Finish() { DrawLabelsUpTo(INT_MAX); }
 
@@ -77,11 +76,13 @@ private:
     void BuildLabels(const std::array<TAxisEnds3D, 3>& axes);
     void DrawLabelsUpTo(int depth);
     void DrawLabel(const TLabel& label);
-    void ClipAndDraw(const TScreenPoint3D& a, const TScreenPoint3D& b);
-    template <bool XMajorLine>
-    void DrawLine(int x, int y, int dx, int dy, int s, const TScreenPoint3D& a, const TScreenPoint3D& b);
-    // Whether a nearer axis line passes through the segment pixel (x, y).
-    bool HiddenByAxis(int x, int y, bool xMajorLine, const TScreenPoint3D& a, const TScreenPoint3D& b) const;
+    template <bool Recording> void DrawWireRange(const TLineObj& store, int from, int to);
+    // The segment from (x0, y0) to (x1, y1) in pen, also into vector when
+    // there is one; ends() gives both projected ends with their depths.
+    template <class EndsOf> void ClipAndDraw(int x0, int y0, int x1, int y1, std::uint32_t pen, TColor penColor,
+                                             TVectorPicture* vector, EndsOf ends);
+    // Whether a nearer axis line passes through the segment pixel at offset at.
+    template <class EndsOf> [[gnu::noinline]] bool HiddenByAxis(qsizetype at, bool xMajorLine, EndsOf ends) const;
 
     std::array<std::array<int, MaxSide>, 3> AxisPosBuf{};
     std::array<std::array<int, MaxSide>, 3> AxisDepthBuf{};
@@ -101,6 +102,9 @@ private:
     int YMax = 0;
     std::uint32_t Pen = 0;
     TColor PenColor = clBlack;
+    // DrawWire's colours by function index.
+    std::array<TColor, 256> WireColors{};
+    std::array<std::uint32_t, 256> WirePens{};
     TCanvas* LabelCanvas = nullptr;
     // The canvas's vector picture, which gets every line as a segment.
     TVectorPicture* Vector = nullptr;

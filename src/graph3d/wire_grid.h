@@ -16,7 +16,7 @@ namespace curvex {
 struct TGridPoint {
     TWirePoint Point;
     bool Valid = false;
-    PWireVertex Vertex = nullptr; // the vertex once a segment used the point
+    TWireVertexRef Vertex; // the vertex once a segment used the point
 };
 
 // Which rows and columns carry lines (0-based).

@@ -262,6 +262,47 @@ TEST(LineObjTest, FailedBlockAllocationLeavesTheStoreConsistent)
     }
 }
 
+// Vertices cached by the caller across many blocks, points and found
+// duplicates: each segment's numbers name its vertices, and the packed
+// screen positions follow both kinds of projection.
+TEST(LineObjTest, SegmentsNumberTheirEndsAndScreenPositionsFollowTheVertices)
+{
+    TLineObj store;
+    PWireVertex first = nullptr;
+    PWireVertex unused = nullptr;
+    store.AddSegment(1, P(7, 7, 7), P(7, 7, 7), first, unused);
+    AddFresh(store, 9000); // several blocks after the first vertex
+    for (int i = 0; i < 3000; ++i) {
+        store.MarkSearchStart();
+        PWireVertex fresh = nullptr;
+        const std::int32_t k = 20 * One + i;
+        store.AddSegment(2, P(7, 7, 7), P(k, -k, k / 2), first, fresh);
+        PWireVertex other = nullptr;
+        store.AddSegment(0, P(k, 0, 0), P(k, -k, k / 2), other, fresh);
+        PWireVertex found = nullptr;
+        other = nullptr;
+        store.AddSegment(0, P(k, 1, 1), P(k, 0, 0), other, found);
+    }
+    const auto check = [&](const char* after) {
+        SCOPED_TRACE(after);
+        ASSERT_EQ(store.ScreenPositions().size(), std::size_t(store.VertexCount()));
+        for (const TWireSegment& s : store.Segments()) {
+            ASSERT_EQ(&store.Vertex(s.IndexA), s.VertexA);
+            ASSERT_EQ(&store.Vertex(s.IndexB), s.VertexB);
+            for (const TWireVertex* v : {s.VertexA, s.VertexB}) {
+                const TWireScreen& screen = store.ScreenPositions()[std::size_t(v == s.VertexA ? s.IndexA : s.IndexB)];
+                ASSERT_EQ(screen.X, v->ScreenX);
+                ASSERT_EQ(screen.Y, v->ScreenY);
+            }
+        }
+    };
+    const TViewTrig turned{64277, 60547, One, 12785, 25080, 0};
+    EXPECT_EQ(store.Project(turned, 3, 300, 400), TProjectWork::Full);
+    check("a rotation");
+    EXPECT_EQ(store.Project(turned, 9, 310, 400), TProjectWork::Placement);
+    check("a zoom");
+}
+
 TEST(LineObjTest, ProjectRotatesAboutXThenYThenZ)
 {
     constexpr TViewTrig quarterX{0, One, One, One, 0, 0};

@@ -1,7 +1,11 @@
 #include "graph3d/render_3d.h"
 
+#include "platform/vector_picture.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 namespace curvex {
@@ -166,6 +170,79 @@ TEST_F(Render3D, ALabelIsDrawnBetweenTheSegmentsByDepth)
     Renderer.Finish();
     EXPECT_EQ(GlyphRows(Image, 600, farRow, w, 1, clRed), std::vector<int>{farRow});
     EXPECT_TRUE(GlyphRows(Image, 600, nearRow, w, 1, clRed).empty());
+}
+
+// A store drawn whole gives the picture of its segments drawn one by one in
+// its order, each in its function's colour (black past the colour table):
+// the labels between them by depth, the axis pixels in front, the clipping,
+// and the same lines in an attached vector picture.
+TEST_F(Render3D, AStoreDrawnWholeIsItsSegmentsDrawnOneByOne)
+{
+    constexpr int One = 65536;
+    TLineObj store;
+    store.SetFuncColor(0, clBlue);
+    store.SetFuncColor(1, clGreen);
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> coord(-One, One);
+    const std::uint8_t funcs[] = {0, 1, 60};
+    for (int i = 0; i < 600; ++i) {
+        PWireVertex a = nullptr, b = nullptr;
+        const TWirePoint p{coord(random), coord(random), coord(random)};
+        const TWirePoint q =
+            i % 10 == 0 ? p : TWirePoint{p.X + coord(random) / 8, p.Y + coord(random) / 8, coord(random)};
+        store.AddSegment(funcs[i % 3], p, q, a, b);
+    }
+    // Rows across the "+X" label box at the label's own depth: drawn after it.
+    for (int y = 0; y < 50; ++y) {
+        PWireVertex a = nullptr, b = nullptr;
+        store.AddSegment(0, {One * 2 / 3, y * One / 600, One / 2}, {One, y * One / 600, One / 2}, a, b);
+    }
+    for (const TWirePoint& far : {TWirePoint{-9 * One, 0, 0}, TWirePoint{One / 2, 9 * One, One}}) {
+        PWireVertex a = nullptr, b = nullptr;
+        store.AddSegment(1, far, TWirePoint{0, 0, -One / 3}, a, b);
+    }
+    // Zoom 300 about the centre: the wire reaches beyond the bitmap.
+    store.Project(TViewTrig{}, 300, 500, 500);
+    std::array<TAxisEnds3D, 3> axes{};
+    axes[0] = {true, false, {300, 500, -One / 2}, {700, 500, One / 2}};
+    axes[1] = {true, false, {500, 700, -One / 4}, {480, 300, One / 4}};
+    Font.Color = clRed;
+
+    const auto draw = [&](bool whole, TVectorPicture& picture) {
+        Image.fill(ToRgb32(clWhite));
+        Canvas.AttachVector(&picture);
+        Begin(axes);
+        if (whole) {
+            Renderer.DrawWire(store);
+        } else {
+            for (const TWireSegment& s : store.Segments()) {
+                Renderer.SetColor(s.FuncIndex < 2 ? store.FuncColors()[s.FuncIndex] : clBlack);
+                const TWireVertex &a = *s.VertexA, &b = *s.VertexB;
+                Renderer.DrawSegment({a.ScreenX, a.ScreenY, a.Depth}, {b.ScreenX, b.ScreenY, b.Depth}, s.Depth);
+            }
+        }
+        Renderer.Finish();
+        Canvas.AttachVector(nullptr);
+        return Image.copy();
+    };
+    TVectorPicture whole(Image.size()), single(Image.size());
+    const QImage expected = draw(false, single);
+    EXPECT_EQ(draw(true, whole), expected);
+    ASSERT_EQ(whole.ShapeCount(), single.ShapeCount());
+    for (std::size_t i = 0; i < whole.ShapeCount(); ++i) {
+        ASSERT_EQ(whole.ShapeList()[i].Points, single.ShapeList()[i].Points) << i;
+        ASSERT_EQ(whole.ShapeList()[i].Pen, single.ShapeList()[i].Pen) << i;
+        ASSERT_EQ(whole.ShapeList()[i].Text, single.ShapeList()[i].Text) << i;
+    }
+    // Every colour and all four labels are there.
+    for (TColor c : {clBlue, clGreen, clBlack, clRed})
+        EXPECT_TRUE(std::count(reinterpret_cast<const QRgb*>(expected.bits()),
+                               reinterpret_cast<const QRgb*>(expected.bits()) + 1000 * 1000, ToRgb32(c)) > 0)
+            << c;
+    int texts = 0;
+    for (const auto& shape : single.ShapeList())
+        texts += shape.Kind == TVectorPicture::TKind::Text;
+    EXPECT_EQ(texts, 4);
 }
 
 TEST(DepthAlongLine, GrowsFromTheShallowerEnd)
