@@ -7,12 +7,14 @@ include(GNUInstallDirs)
 set(dist ${PROJECT_SOURCE_DIR}/dist)
 
 install(TARGETS curvex curvex-batch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS curvex-batch-core curvex-batch-graphs RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/curvex)
 # `cmake --install --strip` and the package strip the programs as Debian does,
 # without the compiler's .comment and .note sections.
 install(CODE "if(CMAKE_INSTALL_DO_STRIP)
-    foreach(program curvex curvex-batch)
+    foreach(program ${CMAKE_INSTALL_BINDIR}/curvex ${CMAKE_INSTALL_BINDIR}/curvex-batch
+                    ${CMAKE_INSTALL_LIBEXECDIR}/curvex/curvex-batch-core ${CMAKE_INSTALL_LIBEXECDIR}/curvex/curvex-batch-graphs)
         execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note --strip-unneeded
-                                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
+                                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${program}\"
                         COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
 endif()")

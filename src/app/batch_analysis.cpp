@@ -1,6 +1,6 @@
 #include "app/batch_analysis.h"
 
-#include "app/batch_messages.h"
+#include "app/batch_text.h"
 #include "engine/compiler.h"
 #include "numerics/extrema.h"
 #include "numerics/integral.h"

@@ -1,6 +1,6 @@
 #include "app/batch_args.h"
 
-#include "app/batch_messages.h"
+#include "app/batch_text.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>

@@ -1,5 +1,5 @@
 #include "app/batch_commands.h"
-#include "app/batch_messages.h"
+#include "app/batch_text.h"
 
 #include "engine/calculator.h"
 #include "engine/compiler.h"

@@ -1,12 +1,19 @@
-// curvex-batch: Curvex's command-line tool.
+// curvex-batch: Curvex's command-line tool, as the two programs that the
+// launcher starts. Built with CURVEX_BATCH_CORE it runs the commands that only
+// print, linked with Qt Core alone, which loads in a fraction of the time;
+// without, every command, with the GUI libraries that graphs need.
 
 #include "app/batch_analysis.h"
 #include "app/batch_commands.h"
-#include "app/window_kinds.h"
 
 #include "engine/compiler.h"
 
+#ifndef CURVEX_BATCH_CORE
+#include "app/window_kinds.h"
+
 #include <QGuiApplication>
+#endif
+#include <QCoreApplication>
 #include <QTextStream>
 
 #include <algorithm>
@@ -25,6 +32,22 @@ void FilterQtMessages(QtMsgType type, const QMessageLogContext&, const QString& 
         QTextStream(stderr) << message << '\n';
 }
 
+#ifdef CURVEX_BATCH_CORE
+// The launcher hands the commands with graphs to the other program.
+int RunWithGraphs(const curvex::TBatchUsage& usage, const QStringList&)
+{
+    QTextStream(stderr) << "curvex-batch: " << usage.Command << " is run by curvex-batch-graphs\n";
+    return 1;
+}
+constexpr auto InfoCommand = &RunWithGraphs;
+constexpr auto RenderCommand = &RunWithGraphs;
+constexpr auto PlotCommand = &RunWithGraphs;
+#else
+constexpr auto InfoCommand = &curvex::RunInfoCommand;
+constexpr auto RenderCommand = &curvex::RunRenderCommand;
+constexpr auto PlotCommand = &curvex::RunPlotCommand;
+#endif
+
 struct TBatchCommand {
     curvex::TBatchUsage Usage;
     int (*Run)(const curvex::TBatchUsage&, const QStringList&);
@@ -41,7 +64,7 @@ const TBatchCommand Commands[] = {
       {}},
      curvex::RunCalcCommand},
     {{"info", "FILE.cxf", "Print the kind, bitmap size, functions, labels and fills of a graph file.", 1, 1, {}},
-     curvex::RunInfoCommand,
+     InfoCommand,
      true},
     {{"render",
       "FILE.cxf OUT.png|OUT.bmp|OUT.svg|OUT.pdf",
@@ -49,7 +72,7 @@ const TBatchCommand Commands[] = {
       2,
       2,
       {}},
-     curvex::RunRenderCommand,
+     RenderCommand,
      true},
     {{"plot",
       "[--polar] [--size=WxH] [--like=TEMPLATE.cxf] [--zoom=N] [--center=X,Y | --xrange=A:B [--yrange=C:D]] "
@@ -74,7 +97,7 @@ const TBatchCommand Commands[] = {
        "--surface='sin(x)*cos(y)' --out=s.png",
        "--3d --dep=y --surface='x*z' --rot-range=0:2 --axis=x --rot-lines=10,10 --rot-detail=2,2 "
        "--rotate='sqrt(x)' --out=r.png"}},
-     curvex::RunPlotCommand,
+     PlotCommand,
      true},
     {{"roots",
       "[--from=A] [--to=B] [--] DEFINITION",
@@ -139,15 +162,19 @@ int main(int argc, char* argv[])
     // A command that only prints starts without the GUI platform and fonts;
     // the others need a GUI application, but never a screen.
     std::unique_ptr<QCoreApplication> app;
+#ifndef CURVEX_BATCH_CORE
     if (found != std::end(Commands) && found->Graphs) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
     }
+#endif
+    if (!app)
+        app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName("curvex-batch");
+#ifndef CURVEX_BATCH_CORE
     curvex::RegisterWindowKinds();
+#endif
     // As their bytes, not as Qt decodes them: a file name need not be UTF-8.
     QStringList arguments;
     for (int k = 0; k < argc; ++k)

@@ -1,34 +1,8 @@
 #include "app/batch_messages.h"
 
-#include "engine/compiler.h"
 #include "graph3d/graph_3d_func_obj.h"
 
-#include <QTextStream>
-
 namespace curvex {
-
-QString PrintableArgument(const QString& text)
-{
-    QString result;
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        if (code < 32 || (code >= 127 && code <= 159))
-            result += "\\x" + QString::number(code, 16).toUpper().rightJustified(2, '0');
-        else if (code >= 0xDC80 && code <= 0xDCFF && !(result.size() > 0 && result.back().isHighSurrogate()))
-            result += "\\x" + QString::number(code - 0xDC00, 16).toUpper();
-        else
-            result += c;
-    }
-    return result;
-}
-
-bool CheckLength(const QString& text, const QString& what)
-{
-    if (text.size() <= MaxExprLen)
-        return true;
-    QTextStream(stderr) << "curvex-batch: " << what << " is longer than " << MaxExprLen << " characters\n";
-    return false;
-}
 
 TMessageContext::TMessageContext(std::string context)
     : Context(std::move(context)), Inner(Prompt()), Previous(SetPrompt(this))

@@ -2,6 +2,7 @@
 
 // The messages of curvex-batch that say which input they are about.
 
+#include "app/batch_text.h"
 #include "platform/prompt.h"
 
 #include <QString>
@@ -9,14 +10,6 @@
 #include <string>
 
 namespace curvex {
-
-// text with its control characters as \xHH, so that an argument shown in a
-// message cannot drive the terminal.
-QString PrintableArgument(const QString& text);
-
-// Every text the batch tool takes is an expression of the engine's capacity
-// (the dialogs' fields hold fewer); longer ones are refused, never cut.
-bool CheckLength(const QString& text, const QString& what);
 
 // While it lives, each message shown through Prompt() starts with
 // "CONTEXT: ": the name of the file read or written, or the definition added.

@@ -29,7 +29,11 @@ cmake --install "$build_dir" --prefix "$prefix" >"$work/install.log" 2>&1 || { c
 [ "$(env -u QT_QPA_PLATFORM "$prefix/bin/curvex-batch" calc 1+1)" = 2 ] || fail "installed curvex-batch calc 1+1"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/curvex" --version | grep -q '^curvex [0-9]' ||
     fail "installed curvex --version"
-for file in bin/curvex bin/curvex-batch share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+# The launcher starts both of its programs from where they are installed.
+[ "$(env -u QT_QPA_PLATFORM "$prefix/bin/curvex-batch" info "$source_dir/examples/curves.cxf" | head -n 1)" ] ||
+    fail "installed curvex-batch info"
+for file in bin/curvex bin/curvex-batch libexec/curvex/curvex-batch-core libexec/curvex/curvex-batch-graphs \
+    share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/mime/packages/$id.xml share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png \
     share/icons/hicolor/scalable/mimetypes/application-x-curvex-graph.svg \
     share/icons/hicolor/48x48/mimetypes/application-x-curvex-graph.png \
@@ -63,19 +67,20 @@ logged=$(gzip -dc "$prefix/share/doc/curvex/changelog.gz" | dpkg-parsechangelog 
 # The programs are hardened as Debian builds them, unless the tree is built
 # without (sanitizers, a debug build or CURVEX_HARDENING=OFF); a stripped
 # install drops their symbols and the compiler's notes.
-for program in curvex curvex-batch; do
+programs="bin/curvex bin/curvex-batch libexec/curvex/curvex-batch-core libexec/curvex/curvex-batch-graphs"
+for program in $programs; do
     [ "$hardened" = ON ] || { echo "note: $program is built without hardening, not checked"; continue; }
-    dynamic=$(readelf -d "$prefix/bin/$program")
+    dynamic=$(readelf -d "$prefix/$program")
     echo "$dynamic" | grep -q 'BIND_NOW' || fail "$program is not linked with -z now"
-    readelf -lW "$prefix/bin/$program" | grep -q 'GNU_RELRO' || fail "$program has no read-only relocations"
-    symbols=$(nm -D "$prefix/bin/$program")
+    readelf -lW "$prefix/$program" | grep -q 'GNU_RELRO' || fail "$program has no read-only relocations"
+    symbols=$(nm -D "$prefix/$program")
     echo "$symbols" | grep -q ' __stack_chk_fail' || fail "$program has no stack protector"
     echo "$symbols" | grep -Eq ' __[a-z]+_chk@' || fail "$program uses no fortified function"
 done
 cmake --install "$build_dir" --prefix "$work/stripped" --strip >"$work/strip.log" 2>&1 ||
     { cat "$work/strip.log"; fail "install --strip"; }
-for program in curvex curvex-batch; do
-    sections=$(readelf -SW "$work/stripped/bin/$program" | sed -n 's/^ *\[ *[0-9]*\] \([^ ]*\) .*/\1/p')
+for program in $programs; do
+    sections=$(readelf -SW "$work/stripped/$program" | sed -n 's/^ *\[ *[0-9]*\] \([^ ]*\) .*/\1/p')
     for unneeded in .symtab .comment .note; do
         echo "$sections" | grep -qx -- "$unneeded" && fail "stripped $program keeps $unneeded"
     done
