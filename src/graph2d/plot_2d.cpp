@@ -63,7 +63,7 @@ public:
     void PlotWithFixUp(int first, int last);
 
 private:
-    void AppendChecked(int column, int row);
+    void AppendChecked(int column, int row, int& steps);
     void FlushFixUp(int lookAhead);
 
     TPointBuffer Buffer;
@@ -76,7 +76,6 @@ private:
     int RowOfColumn[ChunkSize];
     int ChunkFirst = 0, ChunkCount = 0;
     int EvaluateEnd = 0; // one past the last column evaluated
-    int D1 = Unknown, D2 = Unknown, D3 = Unknown;
 };
 
 void TCurvePlotter::PlotPlain(int first, int last)
@@ -100,20 +99,21 @@ void TCurvePlotter::PlotWithFixUp(int first, int last)
     long double previous;
     int row;
     bool previousValid = Evaluate(first - 1, previous, row);
+    // The directions of the last three steps, two bits each, the newest
+    // highest: kept in a register and compared at once.
+    int steps = Unknown | Unknown << 2 | Unknown << 4;
     for (int j = first; j <= last + 1; ++j) {
-        D1 = D2;
-        D2 = D3;
         long double y;
         if (!Evaluate(j, y, row)) {
-            D3 = Unknown;
+            steps = steps >> 2 | Unknown << 4;
             FlushFixUp(last + 1);
             previousValid = false;
             continue;
         }
         // Without branches: the direction of a curve changes too often to guess.
         const int direction = static_cast<int>(y > previous) | static_cast<int>(y == previous) << 1;
-        D3 = previousValid ? direction : Unknown;
-        AppendChecked(j, row);
+        steps = steps >> 2 | (previousValid ? direction : Unknown) << 4;
+        AppendChecked(j, row, steps);
         previous = y;
         previousValid = true;
     }
@@ -121,13 +121,12 @@ void TCurvePlotter::PlotWithFixUp(int first, int last)
 }
 
 // A single step against the steps before and after it is a jump across an
-// asymptote: the points on each side are drawn, the jump is not.
-void TCurvePlotter::AppendChecked(int column, int row)
+// asymptote: the points on each side are drawn, the jump is not, and the
+// middle step no longer counts.
+void TCurvePlotter::AppendChecked(int column, int row, int& steps)
 {
     Buffer.Push(QPoint(column, row));
     const int count = Buffer.Length();
-    // One comparison of the three directions together, rarely true.
-    const int steps = D1 | D2 << 2 | D3 << 4;
     const bool jump = steps == (Falling | Rising << 2 | Falling << 4) || steps == (Rising | Falling << 2 | Rising << 4);
     if (jump) {
         if (count < 3)
@@ -137,7 +136,7 @@ void TCurvePlotter::AppendChecked(int column, int row)
             Buffer.MarkPoint(count - 3);
         }
         Buffer.KeepLast(2);
-        D2 = Unknown;
+        steps |= Unknown << 2;
     } else if (count == TPointBuffer::Size) {
         Buffer.DrawPoints(0, TPointBuffer::Size - 2);
         Buffer.KeepLast(2);
