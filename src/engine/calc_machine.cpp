@@ -796,7 +796,11 @@ long double FinishRegisterRun(std::uint64_t outcome)
     return CalcStack[1];
 }
 
-void FinishRegisterBatch(const long double* xs, long double* ys, std::int32_t* errors, int count)
+namespace {
+
+// The runs of a batch that did not finish cleanly, the x of run i being
+// xOf(i), and the machine state after the last.
+template <class XOf> void FinishBatch(XOf xOf, long double* ys, std::int32_t* errors, int count)
 {
     if (count <= 0)
         return;
@@ -806,18 +810,25 @@ void FinishRegisterBatch(const long double* xs, long double* ys, std::int32_t* e
         ClearFlags();
     for (int i = 0; i < count; ++i) {
         if (faulted || errors[i] != 0) {
-            ys[i] = RunCurrentProgramAt(xs[i]);
+            ys[i] = RunCurrentProgramAt(xOf(i));
             errors[i] = CalcError;
         }
     }
     const int last = count - 1;
     if (!faulted && errors[last] == 0) {
-        CalcVars[1] = xs[last];
+        CalcVars[1] = xOf(last);
         CalcStack[1] = ys[last];
         CalcError = 0;
         ProgCounter = CurProgramLen;
         StackTop = 1;
     }
+}
+
+} // namespace
+
+void FinishRegisterBatch(const long double* xs, long double* ys, std::int32_t* errors, int count)
+{
+    FinishBatch([xs](int i) { return xs[i]; }, ys, errors, count);
 }
 
 namespace {
@@ -875,24 +886,7 @@ void RunCurrentProgramAtColumns(TX87Columns& job)
     if (job.Count <= 0)
         return;
     CurvexRunOnX87Columns(CurProgram, CurProgram + CurProgramLen, CalcVars, &X87BatchContext, &job);
-    // As for a batch: a fault flag cannot be traced to its run.
-    const bool faulted = StatusWord() & FaultFlags;
-    if (faulted)
-        ClearFlags();
-    for (int i = 0; i < job.Count; ++i) {
-        if (faulted || job.Errors[i] != 0) {
-            job.Ys[i] = RunCurrentProgramAt(job.ColumnX(i));
-            job.Errors[i] = CalcError;
-        }
-    }
-    const int last = job.Count - 1;
-    if (!faulted && job.Errors[last] == 0) {
-        CalcVars[1] = job.ColumnX(last);
-        CalcStack[1] = job.Ys[last];
-        CalcError = 0;
-        ProgCounter = CurProgramLen;
-        StackTop = 1;
-    }
+    FinishBatch([&job](int i) { return job.ColumnX(i); }, job.Ys, job.Errors, job.Count);
     ColumnRows(job);
 }
 
